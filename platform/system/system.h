@@ -1,0 +1,45 @@
+#pragma once
+// Stand-ins for the Windows services the system uses: per-user settings (the
+// registry's application settings), folders, OS version, path tests, opening a
+// document and starting a program.
+#include <string>
+
+namespace sys {
+
+// Per-user settings (VB GetSetting/SaveSetting): an INI file in the user's
+// configuration folder ($KYT_USER_SETTINGS overrides its path), one section per
+// app name + section.
+std::string GetSetting(const std::string& appName, const std::string& section, const std::string& key,
+                       const std::string& defaultValue);
+void SaveSetting(const std::string& appName, const std::string& section, const std::string& key,
+                 const std::string& value);
+std::string UserSettingsPath();
+
+// The common application-data folder: $KYT_COMMON_APPDATA if set, else the
+// platform's shared data folder. "" when it cannot be found.
+std::string CommonAppDataFolder();
+
+// The program's folder (VB App.Path).
+std::string AppPath();
+
+// Major version of the running operating system; $KYT_OS_MAJOR or the test
+// override take precedence.
+int OsMajorVersion();
+void SetOsMajorVersionForTest(int major);  // 0 returns to the environment/system
+
+// Path tests (PathFileExists: file or folder exists; PathIsDirectory).
+bool PathFileExists(const std::string& path);
+bool PathIsDirectory(const std::string& path);
+
+// Opens a document with the desktop's associated program. Returns a
+// ShellExecute-like code: > 32 success, 2 file not found, 3 path not found,
+// 31 no associated program.
+int ShellOpen(const std::string& path);
+
+// Starts a program, detached. False when it cannot be started.
+bool StartProgram(const std::string& path);
+
+// Test hook: replaces the opener/starter (records instead of launching).
+void SetShellHookForTest(int (*open)(const std::string&), bool (*start)(const std::string&));
+
+}  // namespace sys
