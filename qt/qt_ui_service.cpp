@@ -1,0 +1,151 @@
+#include "qt/qt_ui_service.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace qtview {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Message texts are built with CR LF (and LF CR) line breaks.
+QString MessageText(const std::string& prompt) {
+    QString t = Q(prompt);
+    t.replace("\r\n", "\n");
+    t.replace("\n\r", "\n");
+    t.replace('\r', '\n');
+    return t;
+}
+
+struct ButtonDef { int answer; QMessageBox::StandardButton button; };
+
+std::vector<ButtonDef> ButtonsOf(int style) {
+    switch (sys::ButtonSet(style)) {
+    case sys::vbOKCancel: return {{sys::vbOK, QMessageBox::Ok}, {sys::vbCancel, QMessageBox::Cancel}};
+    case sys::vbAbortRetryIgnore:
+        return {{sys::vbAbort, QMessageBox::Abort}, {sys::vbRetry, QMessageBox::Retry}, {sys::vbIgnore, QMessageBox::Ignore}};
+    case sys::vbYesNoCancel:
+        return {{sys::vbYes, QMessageBox::Yes}, {sys::vbNo, QMessageBox::No}, {sys::vbCancel, QMessageBox::Cancel}};
+    case sys::vbYesNo: return {{sys::vbYes, QMessageBox::Yes}, {sys::vbNo, QMessageBox::No}};
+    case sys::vbRetryCancel: return {{sys::vbRetry, QMessageBox::Retry}, {sys::vbCancel, QMessageBox::Cancel}};
+    default: return {{sys::vbOK, QMessageBox::Ok}};
+    }
+}
+
+QMessageBox::Icon IconFor(int style) {
+    switch (sys::IconOf(style)) {
+    case sys::vbCritical: return QMessageBox::Critical;
+    case sys::vbQuestion: return QMessageBox::Question;
+    case sys::vbExclamation: return QMessageBox::Warning;
+    case sys::vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+int QtUiService::MsgBox(const std::string& prompt, int style, const std::string& title) {
+    QMessageBox box(IconFor(style), Q(title), MessageText(prompt), QMessageBox::NoButton, QApplication::activeWindow());
+    const auto defs = ButtonsOf(style);
+    const int escape = sys::EscapeAnswer(style);
+    int defaultIndex = (style & sys::vbDefaultButton3) ? 2 : (style & sys::vbDefaultButton2) ? 1 : 0;
+    if (defaultIndex >= static_cast<int>(defs.size())) defaultIndex = 0;
+    for (size_t i = 0; i < defs.size(); ++i) {
+        QPushButton* b = box.addButton(defs[i].button);
+        if (static_cast<int>(i) == defaultIndex) box.setDefaultButton(b);
+        if (defs[i].answer == escape) box.setEscapeButton(b);
+    }
+    // The wait cursor must not hide a question from the user.
+    const bool restore = overrideActive_;
+    if (restore) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    box.exec();
+    if (restore) QApplication::restoreOverrideCursor();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (const auto& d : defs)
+        if (d.button == clicked) return d.answer;
+    return escape;
+}
+
+std::optional<std::string> QtUiService::InputBox(const std::string& prompt, const std::string& title,
+                                                 const std::string& defaultText) {
+    bool ok = false;
+    QString text = QInputDialog::getText(QApplication::activeWindow(), Q(title), MessageText(prompt),
+                                         QLineEdit::Normal, Q(defaultText), &ok);
+    if (!ok) return std::nullopt;
+    return text.toStdString();
+}
+
+std::string QtFilterFromVb(const std::string& vbFilter) {
+    QStringList parts = Q(vbFilter).split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString desc = parts[i];
+        int paren = desc.indexOf('(');
+        if (paren >= 0) desc = desc.left(paren).trimmed();
+        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+        for (auto& p : patterns) {
+            p = p.trimmed();
+            if (p == "*.*") p = "*";
+        }
+        out << QString("%1 (%2)").arg(desc, patterns.join(' '));
+    }
+    return out.join(";;").toStdString();
+}
+
+std::optional<std::string> QtUiService::FileDialog(const sys::FileDialogRequest& r) {
+    QFileDialog dlg(QApplication::activeWindow(), Q(r.title), Q(r.initDir));
+    dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!r.filter.empty()) {
+        QStringList filters = Q(QtFilterFromVb(r.filter)).split(";;");
+        dlg.setNameFilters(filters);
+        if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dlg.selectNameFilter(filters[r.filterIndex - 1]);
+    }
+    if (!r.defaultExt.empty()) dlg.setDefaultSuffix(Q(r.defaultExt));
+    if (!r.fileName.empty()) dlg.selectFile(Q(r.fileName));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    return dlg.selectedFiles().front().toStdString();
+}
+
+void QtUiService::EndProgram() {
+    // VB's End: the program stops at once, nothing is saved or closed.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void QtUiService::SetMousePointer(int pointer) {
+    pointer_ = pointer;
+    const bool wait = pointer == sys::vbHourglass || pointer == sys::vbArrowHourglass;
+    if (wait && !overrideActive_) {
+        QApplication::setOverrideCursor(pointer == sys::vbHourglass ? Qt::WaitCursor : Qt::BusyCursor);
+        overrideActive_ = true;
+    } else if (!wait && overrideActive_) {
+        QApplication::restoreOverrideCursor();
+        overrideActive_ = false;
+    }
+}
+
+void QtUiService::DoEvents() { QCoreApplication::processEvents(); }
+
+int QtUiService::ScreenWidthTwips() const {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() * 15 : 28800;
+}
+
+int QtUiService::ScreenHeightTwips() const {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() * 15 : 16200;
+}
+
+}  // namespace qtview

@@ -1,0 +1,30 @@
+#pragma once
+// The dialog service of the running program: Qt message boxes, input boxes,
+// file dialogs, the wait cursor and ending the program.
+#include "platform/system/ui_service.h"
+
+namespace qtview {
+
+class QtUiService : public sys::UiService {
+public:
+    int MsgBox(const std::string& prompt, int style, const std::string& title) override;
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override;
+    std::optional<std::string> FileDialog(const sys::FileDialogRequest& request) override;
+    [[noreturn]] void EndProgram() override;
+    void SetMousePointer(int pointer) override;
+    int GetMousePointer() const override { return pointer_; }
+    void DoEvents() override;
+    int ScreenWidthTwips() const override;
+    int ScreenHeightTwips() const override;
+
+private:
+    int pointer_ = sys::vbDefault;
+    bool overrideActive_ = false;
+};
+
+// "Text (*.a;*.b)|*.a;*.b|All (*.*)|*.*" -> "Text (*.a *.b);;All (*)": the patterns of
+// each pair are taken from its second half, so the description cannot change them.
+std::string QtFilterFromVb(const std::string& vbFilter);
+
+}  // namespace qtview
