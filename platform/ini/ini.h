@@ -2,20 +2,31 @@
 // INI files with the semantics of the Windows profile functions: case-insensitive
 // sections and keys, the caller's default for a missing file, section or key,
 // other content of a shared file preserved on write, atomic rewrite.
+//
+// Files are handled as bytes: values come back exactly as stored (UTF-8 or a
+// legacy single-byte code page alike) and a rewrite changes only the line of the
+// key written. Section and key names compare case-insensitively in ASCII.
+#include <optional>
 #include <string>
 
 namespace ini {
 
-// The value of key in section, or defaultText when the file, section or key is
-// missing; "" for an empty value. Truncated to size - 1 characters. Blanks around
-// the value are removed, as are one pair of enclosing quotes.
+// The value of key in section, or defaultText (trailing blanks removed) when the
+// file, section or key is missing; "" for an empty value. Truncated to size - 1
+// bytes, never inside a UTF-8 character. Blanks around the value are removed, as
+// are one pair of enclosing quotes (both '"' or both '\'').
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultText, const std::string& path,
                                     int size = 512);
 
+// The same lookup without default or truncation: nullopt when the file, section
+// or key is missing. The first occurrence of a repeated key counts.
+std::optional<std::string> GetProfileValue(const std::string& section, const std::string& key,
+                                           const std::string& path);
+
 // Writes key=value into section, creating file, section or key as needed and
 // keeping everything else. Returns false (writing nothing) when the value holds a
-// CR or LF or the file cannot be written.
+// CR or LF or the file cannot be written. The folder must exist.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path);
 

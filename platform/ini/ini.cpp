@@ -1,0 +1,302 @@
+#include "platform/ini/ini.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+namespace ini {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Names compare without regard to ASCII case; other bytes must match exactly, as
+// the file may hold UTF-8 or a single-byte code page.
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
+// One line of the file as byte offsets: content is [begin, end), the line ending
+// (CRLF, LF or nothing at the end of the file) is [end, next).
+struct Line {
+    enum Kind { Other, Section, Key } kind = Other;
+    size_t begin = 0, end = 0, next = 0;
+    std::string_view name;   // section or key name, trimmed
+    std::string_view value;  // key value, trimmed, quotes kept
+    size_t keyBegin = 0;     // offset of the key name (after indentation)
+};
+
+std::vector<Line> Parse(const std::string& data) {
+    std::vector<Line> lines;
+    size_t pos = 0;
+    // A UTF-8 byte order mark belongs to no line's text but is kept on rewrite.
+    if (data.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
+    while (pos < data.size()) {
+        Line line;
+        line.begin = pos;
+        size_t nl = data.find('\n', pos);
+        line.next = nl == std::string::npos ? data.size() : nl + 1;
+        line.end = nl == std::string::npos ? data.size() : nl;
+        if (line.end > line.begin && nl != std::string::npos && data[line.end - 1] == '\r') --line.end;
+        std::string_view text(data.data() + line.begin, line.end - line.begin);
+        std::string_view t = Trim(text);
+        if (!t.empty() && t.front() == '[') {
+            size_t close = t.find(']');
+            if (close != std::string_view::npos) {
+                line.kind = Line::Section;
+                line.name = Trim(t.substr(1, close - 1));
+            }
+        } else if (!t.empty() && t.front() != ';') {
+            size_t eq = t.find('=');
+            if (eq != std::string_view::npos) {
+                line.kind = Line::Key;
+                line.name = Trim(t.substr(0, eq));
+                line.value = Trim(t.substr(eq + 1));
+                line.keyBegin = line.begin + static_cast<size_t>(t.data() - text.data());
+            }
+        }
+        lines.push_back(line);
+        pos = line.next;
+    }
+    return lines;
+}
+
+bool ReadAll(const std::string& path, std::string& out) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    out.clear();
+    char buf[8192];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+// Index of the first key line named key inside a section named section, or -1.
+// A section may appear more than once; its parts are searched in file order.
+long FindKey(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
+    bool inSection = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line& l = lines[i];
+        if (l.kind == Line::Section) inSection = SameName(l.name, section);
+        else if (l.kind == Line::Key && inSection && SameName(l.name, key)) return static_cast<long>(i);
+    }
+    return -1;
+}
+
+std::string Unquote(std::string_view v) {
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+    return std::string(v);
+}
+
+bool IsValidUtf8(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t n = (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 0;
+        if (n == 0 || i + n >= s.size()) return false;
+        for (size_t k = 1; k <= n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+// Cuts to at most max bytes; a UTF-8 text is not cut inside a character.
+std::string Truncate(std::string s, int size) {
+    size_t max = size > 0 ? static_cast<size_t>(size - 1) : 0;
+    if (s.size() <= max) return s;
+    size_t cut = max;
+    if (IsValidUtf8(s))
+        while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+    s.resize(cut);
+    return s;
+}
+
+bool HasControl(std::string_view s) {
+    return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+std::mutex& WriteMutex() {
+    static std::mutex m;
+    return m;
+}
+
+// Writes content beside target and renames it over target, so that a reader
+// (this program or the other one sharing the file) sees the old or the new file,
+// never a half-written one.
+bool ReplaceFile(const std::string& path, const std::string& content) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path target = path;
+    if (fs::is_symlink(target, ec)) {
+        fs::path resolved = fs::weakly_canonical(target, ec);
+        if (ec) return false;
+        target = resolved;
+    }
+    fs::path dir = target.parent_path();
+    if (dir.empty()) dir = ".";
+    struct stat st {};
+    bool existed = ::stat(target.c_str(), &st) == 0;
+
+    static std::atomic<unsigned> counter{0};
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        std::string name = ".";
+        name += target.filename().string();
+        name += ".tmp";
+        name += std::to_string(::getpid());
+        name += '_';
+        name += std::to_string(counter.fetch_add(1));
+        tmp = (dir / name).string();
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    bool ok = true;
+    size_t done = 0;
+    while (ok && done < content.size()) {
+        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else done += static_cast<size_t>(n);
+    }
+    if (ok && existed) ::fchmod(fd, st.st_mode & 07777);
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) ok = false;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> GetProfileValue(const std::string& section, const std::string& key,
+                                           const std::string& path) {
+    std::string data;
+    if (!ReadAll(path, data)) return std::nullopt;
+    std::vector<Line> lines = Parse(data);
+    long i = FindKey(lines, Trim(section), Trim(key));
+    if (i < 0) return std::nullopt;
+    return Unquote(lines[static_cast<size_t>(i)].value);
+}
+
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& defaultText, const std::string& path, int size) {
+    std::optional<std::string> value = GetProfileValue(section, key, path);
+    if (!value) {
+        std::string d = defaultText;
+        while (!d.empty() && IsBlank(d.back())) d.pop_back();
+        return Truncate(std::move(d), size);
+    }
+    return Truncate(std::move(*value), size);
+}
+
+bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
+                               const std::string& path) {
+    // A line break would split the line and a NUL ends the text for other readers;
+    // names that could not be read back as written are refused as well.
+    std::string_view sec = Trim(section), k = Trim(key);
+    if (HasControl(value) || HasControl(section) || HasControl(key)) return false;
+    if (sec.empty() || sec.find(']') != std::string_view::npos) return false;
+    if (k.empty() || k.find('=') != std::string_view::npos || k.front() == ';' || k.front() == '[') return false;
+
+    std::lock_guard<std::mutex> lock(WriteMutex());
+    std::string data;
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !ReadAll(path, data)) return false;
+    std::vector<Line> lines = Parse(data);
+
+    // New lines take the file's own line ending.
+    std::string nl = "\n";
+    for (const Line& l : lines)
+        if (l.next > l.end) {
+            nl = data.substr(l.end, l.next - l.end);
+            break;
+        }
+
+    std::string out;
+    long keyLine = FindKey(lines, sec, k);
+    if (keyLine >= 0) {
+        const Line& l = lines[static_cast<size_t>(keyLine)];
+        out.reserve(data.size() + value.size());
+        out.append(data, 0, l.keyBegin);
+        out.append(l.name);
+        out += '=';
+        out += value;
+        out.append(data, l.end, std::string::npos);
+        return ReplaceFile(path, out);
+    }
+
+    std::string entry = std::string(k) + "=" + value + nl;
+    // After the last non-blank line of the first part of the section.
+    long sectionLine = -1, lastFilled = -1;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line& l = lines[i];
+        if (l.kind == Line::Section) {
+            if (sectionLine >= 0) break;
+            if (SameName(l.name, sec)) sectionLine = lastFilled = static_cast<long>(i);
+        } else if (sectionLine >= 0 && !Trim(std::string_view(data.data() + l.begin, l.end - l.begin)).empty()) {
+            lastFilled = static_cast<long>(i);
+        }
+    }
+    if (sectionLine >= 0) {
+        const Line& l = lines[static_cast<size_t>(lastFilled)];
+        out.append(data, 0, l.next);
+        if (l.next == l.end) out += nl;  // the section's last line ended the file without a line break
+        out += entry;
+        out.append(data, l.next, std::string::npos);
+        return ReplaceFile(path, out);
+    }
+
+    out = data;
+    if (!lines.empty()) {
+        const Line& last = lines.back();
+        if (last.next == last.end) out += nl;
+        if (!Trim(std::string_view(data.data() + last.begin, last.end - last.begin)).empty()) out += nl;
+    }
+    out += '[';
+    out += sec;
+    out += ']';
+    out += nl;
+    out += entry;
+    return ReplaceFile(path, out);
+}
+
+}  // namespace ini

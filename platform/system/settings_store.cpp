@@ -1,0 +1,73 @@
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/ini/ini.h"
+#include "platform/system/system.h"
+
+namespace sys {
+
+namespace {
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+std::string HomeFolder() {
+    std::string home = Env("HOME");
+    if (!home.empty()) return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return "";
+}
+
+// One section per application and registry section, as "appName\section", so
+// that several programs (or test runs) can share one store without clashing.
+std::string StoreSection(const std::string& appName, const std::string& section) {
+    return appName + "\\" + section;
+}
+
+bool NeedsQuotes(const std::string& v) {
+    if (v.empty()) return false;
+    auto special = [](char c) { return c == ' ' || c == '\t' || c == '"' || c == '\''; };
+    return special(v.front()) || special(v.back());
+}
+
+}  // namespace
+
+std::string UserSettingsPath() {
+    std::string path = Env("KYT_USER_SETTINGS");
+    if (!path.empty()) return path;
+    std::string config = Env("XDG_CONFIG_HOME");
+    if (config.empty() || config.front() != '/') {
+        std::string home = HomeFolder();
+        if (home.empty()) return "";
+        config = home + "/.config";
+    }
+    return config + "/kyt/settings.ini";
+}
+
+std::string GetSetting(const std::string& appName, const std::string& section, const std::string& key,
+                       const std::string& defaultValue) {
+    std::string path = UserSettingsPath();
+    if (path.empty()) return defaultValue;
+    std::optional<std::string> v = ini::GetProfileValue(StoreSection(appName, section), key, path);
+    return v ? *v : defaultValue;
+}
+
+void SaveSetting(const std::string& appName, const std::string& section, const std::string& key,
+                 const std::string& value) {
+    std::string path = UserSettingsPath();
+    if (path.empty()) return;
+    std::error_code ec;
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    // The store gives back a text exactly as saved: blanks or quotes at its ends
+    // would be taken off by the INI reader, so such a text is written in quotes.
+    std::string stored = NeedsQuotes(value) ? "\"" + value + "\"" : value;
+    ini::WritePrivateProfileString(StoreSection(appName, section), key, stored, path);
+}
+
+}  // namespace sys

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "platform/ini/ini.h"
+#include "support/temp_dir.h"
+
+using ini::GetPrivateProfileString;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+namespace {
+
+const char* const kNotFound = "kein Eintrag gefunden";
+
+// A file as the other program might leave it: comments, blanks, mixed case,
+// quotes, a repeated key and a section that appears twice.
+const char* const kSharedFile =
+    "key before=any section\n"
+    "; Seildatei=comment\n"
+    "[Seildatei]\n"
+    "  Einseil1_dat =   /data/einseil1.dat  \n"
+    "Leer=\n"
+    "Blanks=    \n"
+    "Quoted = \"  spaced value  \"\n"
+    "Single='x'\n"
+    "Half=\"open\n"
+    "Inner=a \"b\" c\n"
+    "Formel_Merker=2\n"
+    "dup=first\n"
+    "dup=second\n"
+    "no equals sign\n"
+    "\n"
+    "[ WUX ]\n"
+    "Druckvorschau=1\n"
+    "[seildatei]\n"
+    "Later=yes\n";
+
+}  // namespace
+
+TEST(IniRead, MissingFileSectionOrKeyGivesTheDefault) {
+    TempDir dir;
+    std::string path = dir.file("vzm_8261.ini");
+    EXPECT_EQ(GetPrivateProfileString("Seildatei", "Einseil1_dat", kNotFound, path), kNotFound);
+    EXPECT_EQ(GetPrivateProfileString("WUX", "x", kNotFound, dir.path().string()), kNotFound);  // a folder
+    WriteFile(path, kSharedFile);
+    EXPECT_EQ(GetPrivateProfileString("Printer", "DeviceName", kNotFound, path), kNotFound);
+    EXPECT_EQ(GetPrivateProfileString("WUX", "Einseil1_dat", kNotFound, path), kNotFound);
+    EXPECT_EQ(GetPrivateProfileString("Seildatei", "no equals sign", kNotFound, path), kNotFound);
+    EXPECT_EQ(GetPrivateProfileString("Seildatei", "; Seildatei", kNotFound, path), kNotFound);
+    EXPECT_EQ(GetPrivateProfileString("", "key before", kNotFound, path), kNotFound);
+    // The caller's default comes back as given, only trailing blanks go.
+    EXPECT_EQ(GetPrivateProfileString("Printer", "DeviceName", "  two words  ", path), "  two words");
+    EXPECT_EQ(GetPrivateProfileString("Printer", "DeviceName", "", path), "");
+}
+
+TEST(IniRead, ValuesAreFoundAndCleanedAsTheProfileFunctionsDo) {
+    TempDir dir;
+    std::string path = dir.file("vzm_8261.ini");
+    WriteFile(path, kSharedFile);
+    struct Case { const char* section; const char* key; const char* expected; };
+    for (Case c : {
+             Case{"Seildatei", "Einseil1_dat", "/data/einseil1.dat"},
+             Case{"SEILDATEI", "einseil1_DAT", "/data/einseil1.dat"},
+             Case{"Seildatei", "Leer", ""},
+             Case{"Seildatei", "Blanks", ""},
+             Case{"Seildatei", "Quoted", "  spaced value  "},
+             Case{"Seildatei", "Single", "x"},
+             Case{"Seildatei", "Half", "\"open"},
+             Case{"Seildatei", "Inner", "a \"b\" c"},
+             Case{"Seildatei", "Formel_merker", "2"},
+             Case{"Seildatei", "dup", "first"},
+             Case{"Seildatei", "Later", "yes"},
+             Case{"wux", "DRUCKVORSCHAU", "1"},
+         }) {
+        EXPECT_EQ(GetPrivateProfileString(c.section, c.key, kNotFound, path), c.expected)
+            << c.section << "/" << c.key;
+    }
+}
+
+TEST(IniRead, ValueIsTruncatedToSizeMinusOne) {
+    TempDir dir;
+    std::string path = dir.file("t.ini");
+    // "Grüße" in UTF-8 and the same word in the single-byte code page of the other program.
+    WriteFile(path, "[S]\nLong=abcdefgh\nUtf8=Gr\xC3\xBC\xC3\x9F" "e\nLatin=Gr\xFC\xDF" "e\n");
+    EXPECT_EQ(GetPrivateProfileString("S", "Long", "", path, 4), "abc");
+    EXPECT_EQ(GetPrivateProfileString("S", "Long", "", path, 9), "abcdefgh");
+    EXPECT_EQ(GetPrivateProfileString("S", "Long", "", path, 1), "");
+    EXPECT_EQ(GetPrivateProfileString("S", "Long", "", path, 0), "");
+    EXPECT_EQ(GetPrivateProfileString("S", "Missing", kNotFound, path, 5), "kein");
+    EXPECT_EQ(GetPrivateProfileString("S", "Utf8", "", path, 4), "Gr");  // not inside "ü"
+    EXPECT_EQ(GetPrivateProfileString("S", "Utf8", "", path, 5), "Gr\xC3\xBC");
+    EXPECT_EQ(GetPrivateProfileString("S", "Latin", "", path, 4), "Gr\xFC");
+    EXPECT_EQ(GetPrivateProfileString("S", "Latin", "", path), "Gr\xFC\xDF" "e");
+}
+
+TEST(IniRead, CrlfFilesAndByteOrderMarkAreRead) {
+    TempDir dir;
+    std::string path = dir.file("t.ini");
+    WriteFile(path, "\xEF\xBB\xBF[WUX]\r\nVollbildmodus=2\r\nBerechnungsdaten=/a b/kyt01.mdb\r\n");
+    EXPECT_EQ(GetPrivateProfileString("WUX", "Vollbildmodus", "", path), "2");
+    EXPECT_EQ(GetPrivateProfileString("WUX", "Berechnungsdaten", "", path), "/a b/kyt01.mdb");
+    EXPECT_EQ(ini::GetProfileValue("WUX", "Missing", path), std::nullopt);
+    EXPECT_EQ(ini::GetProfileValue("WUX", "Vollbildmodus", path), "2");
+}

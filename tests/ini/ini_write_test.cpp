@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "platform/ini/ini.h"
+#include "support/temp_dir.h"
+
+using ini::GetPrivateProfileString;
+using ini::WritePrivateProfileString;
+using testing_support::ReadFile;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The shared file as the conductor-database program writes it: CRLF, comments,
+// its own section, text in its single-byte code page, no line break at the end.
+const std::string kShared =
+    "; Verbindungsdatei\r\n"
+    "[Seildatei]\r\n"
+    "Seildatenbanknamepluspfad=/opt/qlim/Gr\xFC\xDF" "e.exe\r\n"
+    "Einseil1_dat=/data/einseil1.dat\r\n"
+    "\r\n"
+    "[WUX]\r\n"
+    "  Formel_Merker = 2   \r\n"
+    "; nicht \xE4ndern\r\n"
+    "Druckvorschau=1\r\n"
+    "\r\n"
+    "[QLIM]\r\n"
+    "Fenster=0,0,800,600";
+
+std::vector<std::string> FolderEntries(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    return names;
+}
+
+}  // namespace
+
+TEST(IniWrite, ReplacingAValueChangesOnlyItsLine) {
+    TempDir dir;
+    std::string path = dir.file("vzm_8261.ini");
+    WriteFile(path, kShared);
+    ASSERT_TRUE(WritePrivateProfileString("wux", "formel_merker", "1", path));
+    std::string expected = kShared;
+    expected.replace(expected.find("  Formel_Merker = 2   "), 22, "  Formel_Merker=1");
+    EXPECT_EQ(ReadFile(path), expected);
+    EXPECT_EQ(GetPrivateProfileString("WUX", "Formel_merker", "", path), "1");
+
+    // The last line of the file, which has no line break, keeps having none.
+    ASSERT_TRUE(WritePrivateProfileString("QLIM", "Fenster", "1,2,3,4", path));
+    expected.replace(expected.find("Fenster=0,0,800,600"), 19, "Fenster=1,2,3,4");
+    EXPECT_EQ(ReadFile(path), expected);
+
+    // Writing a value with the other program's bytes keeps them as they are.
+    ASSERT_TRUE(WritePrivateProfileString("Seildatei", "Seildatenbanknamepluspfad", "/opt/\xE4" "rger.exe", path));
+    EXPECT_EQ(GetPrivateProfileString("Seildatei", "Seildatenbanknamepluspfad", "", path), "/opt/\xE4" "rger.exe");
+}
+
+TEST(IniWrite, NewKeysAndSectionsAreAddedInTheFilesLineEnding) {
+    TempDir dir;
+    std::string path = dir.file("vzm_8261.ini");
+    WriteFile(path, kShared);
+    ASSERT_TRUE(WritePrivateProfileString("WUX", "Vollbildmodus", "2", path));
+    ASSERT_TRUE(WritePrivateProfileString("QLIM", "Neu", "x", path));
+    ASSERT_TRUE(WritePrivateProfileString("Printer", "DeviceName", "PDF Drucker", path));
+    EXPECT_EQ(ReadFile(path),
+              "; Verbindungsdatei\r\n"
+              "[Seildatei]\r\n"
+              "Seildatenbanknamepluspfad=/opt/qlim/Gr\xFC\xDF" "e.exe\r\n"
+              "Einseil1_dat=/data/einseil1.dat\r\n"
+              "\r\n"
+              "[WUX]\r\n"
+              "  Formel_Merker = 2   \r\n"
+              "; nicht \xE4ndern\r\n"
+              "Druckvorschau=1\r\n"
+              "Vollbildmodus=2\r\n"
+              "\r\n"
+              "[QLIM]\r\n"
+              "Fenster=0,0,800,600\r\n"
+              "Neu=x\r\n"
+              "\r\n"
+              "[Printer]\r\n"
+              "DeviceName=PDF Drucker\r\n");
+}
+
+TEST(IniWrite, CreatesAMissingFileButNoFolder) {
+    TempDir dir;
+    std::string path = dir.file("new.ini");
+    ASSERT_TRUE(WritePrivateProfileString("WUX", "Mess_merker", "0", path));
+    ASSERT_TRUE(WritePrivateProfileString("WUX", "wzsz_merker", "", path));
+    EXPECT_EQ(ReadFile(path), "[WUX]\nMess_merker=0\nwzsz_merker=\n");
+    EXPECT_EQ(GetPrivateProfileString("WUX", "wzsz_merker", "default", path), "");
+
+    EXPECT_FALSE(WritePrivateProfileString("WUX", "Mess_merker", "0", dir.file("missing/new.ini")));
+    EXPECT_FALSE(fs::exists(dir.file("missing")));
+}
+
+TEST(IniWrite, LineBreaksAndUnreadableNamesAreRefusedAndNothingIsWritten) {
+    TempDir dir;
+    std::string path = dir.file("vzm_8261.ini");
+    WriteFile(path, kShared);
+    struct Case { const char* section; const char* key; std::string value; };
+    for (const Case& c : {Case{"WUX", "Druckvorschau", "1\r\n[Evil]"}, Case{"WUX", "Druckvorschau", "a\rb"},
+                          Case{"WUX", "Druckvorschau", "a\nb"}, Case{"WUX", "Druckvorschau", std::string("a\0b", 3)},
+                          Case{"WUX", "Druck\nvorschau", "1"}, Case{"WUX", "a=b", "1"}, Case{"WUX", ";x", "1"},
+                          Case{"WUX", "  ", "1"}, Case{"W]UX", "k", "1"}, Case{"", "k", "1"}}) {
+        EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, c.value, path)) << c.key << " " << c.value;
+        EXPECT_EQ(ReadFile(path), kShared);
+    }
+    EXPECT_FALSE(WritePrivateProfileString("WUX", "k", "a\nb", dir.file("other.ini")));
+    EXPECT_FALSE(fs::exists(dir.file("other.ini")));
+}
+
+TEST(IniWrite, RewriteIsAtomicAndKeepsModeAndLinks) {
+    TempDir dir;
+    fs::create_directory(dir.path() / "real");
+    std::string real = dir.file("real/vzm_8261.ini");
+    WriteFile(real, kShared);
+    ::chmod(real.c_str(), 0640);
+    std::string link = dir.file("link.ini");
+    fs::create_symlink(real, link);
+
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(WritePrivateProfileString("WUX", "Druckvorschau", std::to_string(i), link));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", "", real), "4");
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all, fs::perms(0640));
+    EXPECT_EQ(FolderEntries(dir.path() / "real"), std::vector<std::string>{"vzm_8261.ini"});  // no temp file left
+}
+
+TEST(IniWrite, ConcurrentWritersLoseNoKey) {
+    TempDir dir;
+    std::string path = dir.file("t.ini");
+    auto key = [](int t, int i) {
+        return std::string("k").append(std::to_string(t)).append("_").append(std::to_string(i));
+    };
+    const char* const sections[] = {"S0", "S1"};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 6; ++t)
+        threads.emplace_back([t, &path, &key, &sections] {
+            for (int i = 0; i < 10; ++i) WritePrivateProfileString(sections[t % 2], key(t, i), std::to_string(i), path);
+        });
+    for (auto& th : threads) th.join();
+    for (int t = 0; t < 6; ++t)
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(GetPrivateProfileString(sections[t % 2], key(t, i), "missing", path), std::to_string(i));
+    EXPECT_EQ(FolderEntries(dir.path()).size(), 1u);
+}
