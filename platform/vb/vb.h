@@ -23,24 +23,68 @@ constexpr int16_t BoolToInt(bool b) { return b ? -1 : 0; }
 char DecimalSeparator();
 void SetDecimalSeparatorForTest(char sep);  // 0 returns to the environment/locale
 
+// The locale's date and time separators, which the "/" and ":" of date patterns stand
+// for (taken from the locale's date and time formats). Tests may force them.
+char DateSeparator();
+char TimeSeparator();
+void SetDateSeparatorForTest(char sep);  // 0 returns to the locale
+void SetTimeSeparatorForTest(char sep);
+
 // Format(value, pattern) for the numeric patterns the system uses
 // ("##0.0#", "###0.0", "####0", "0#0.0", "#####0", ...), with the locale separator;
 // VB rounding of the last shown digit (half away from zero on the decimal text).
+//
+// Number patterns: "0" a digit always shown, "#" a digit shown only when significant
+// (a "#" right of a "0" in the integer part shows like "0"), "." the locale separator
+// (kept even when no decimal follows, "0.##" gives "2."), other characters and
+// "\x" / "..." literals are copied. Integer digits beyond the pattern are shown in
+// full; a value that rounds to zero keeps its minus sign ("-0.0"), as VB does.
+// An empty pattern gives the general form (as CStr). A pattern with date tokens and
+// no "0"/"#" (d m y h n s) formats the value as a date serial: Format(span, "nn").
 std::string Format(double value, std::string_view pattern);
+std::string Format(double value);  // no pattern: the general form
+
+// VB's Date: days since 30 Dec 1899, the time of day as the fraction.
+struct Date {
+    double serial = 0.0;
+};
+Date Now();                                     // the local system clock
+Date DateSerial(int year, int month, int day);  // month and day may overflow, as in VB
+Date TimeSerial(int hour, int minute, int second);
+inline Date operator+(Date a, Date b) { return Date{a.serial + b.serial}; }
+inline double operator-(Date a, Date b) { return a.serial - b.serial; }
+// Date patterns: d dd m mm yy yyyy h hh n nn s ss ("m" after "h" or before "s" is
+// minutes), "/" the locale date separator, ":" the locale time separator.
+std::string Format(Date value, std::string_view pattern);
+int Year(Date d);
+int Month(Date d);
+int Day(Date d);
+int Hour(Date d);
+int Minute(Date d);
+int Second(Date d);
 
 // Str(): point separator, a leading blank for values >= 0, up to 15 significant digits.
 std::string Str(double value);
 std::string Str(float value);  // up to 7 significant digits
+std::string Str(int32_t value);
 
 // CStr(): locale separator, shortest VB text (15 digits Double, 7 digits Single).
 std::string CStr(double value);
 std::string CStr(float value);
 std::string CStr(int32_t value);
 
+std::string CStr(bool value);  // "True" / "False"
+
 // Val(): leading number with a point separator; stops at the first other character.
+// Blanks, tabs and line feeds anywhere are skipped ("1 2" is 12); "&H" / "&O" read
+// hexadecimal / octal (16-bit when up to 4 hex digits, as VB). Overflow raises 6.
 double Val(std::string_view text);
 
 // IsNumeric(): lenient as VB (blanks around, sign, locale separator, exponent).
+// The other one of "," and "." is the group separator and is skipped in the integer
+// part ("1.234,5" with ","), so "1.5" reads as 15 when "," is the decimal separator.
+// Also accepted: a trailing sign, parentheses for negative, "&H" / "&O".
+// The empty text and blanks only are not numeric.
 bool IsNumeric(std::string_view text);
 
 // Conversions that throw VbError 13 (type mismatch) or 6 (overflow).
@@ -51,8 +95,17 @@ int16_t CInt(double value);          // banker's rounding, overflow 6
 int16_t CInt(std::string_view text);
 int32_t CLng(double value);
 int32_t CLng(std::string_view text);
+bool CBool(std::string_view text);   // "True"/"False" (any case) or a number; else 13
 
-// String functions with VB's 1-based positions.
+// Rounding and parts of numbers.
+double Fix(double value);                   // towards zero
+double Int(double value);                   // towards minus infinity
+int Sgn(double value);                      // -1, 0, 1
+double Round(double value, int decimals = 0);  // halves to the even digit; decimals < 0 raises 5
+
+// String functions with VB's 1-based positions. Texts are UTF-8; positions and
+// lengths count characters, as VB does, not bytes. A negative count or a
+// position below 1 raises 5; Mid's length -1 means "to the end".
 std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
@@ -63,6 +116,12 @@ int64_t InStr(std::string_view s, std::string_view find, int64_t start = 1);  //
 int64_t InStrRev(std::string_view s, std::string_view find);                 // 0 if absent
 std::string UCase(std::string_view s);
 std::string LCase(std::string_view s);
+int64_t Len(std::string_view s);
+std::string Space(int64_t n);                 // n < 0 raises 5
+std::string String(int64_t n, char32_t ch);   // String$(n, ch); n < 0 raises 5
+std::string Replace(std::string_view s, std::string_view find, std::string_view with);
+std::string Chr(int32_t code);  // Windows-1252 code (0..255) to the UTF-8 character; else 5
+int32_t Asc(std::string_view s);  // the first character's Windows-1252 code; "" raises 5
 
 // Line break as message texts build it.
 inline const std::string vbCrLf = "\r\n";
