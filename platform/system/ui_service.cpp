@@ -56,7 +56,10 @@ int MsgBox(const std::string& prompt, int style, const std::string& title) {
     return Ui().MsgBox(prompt, style, title.empty() ? AppTitle() : title);
 }
 
-void End() { Ui().EndProgram(); }
+void End() {
+    Ui().EndProgram();
+    std::abort();  // a service whose EndProgram returned must not let the caller run on
+}
 
 RecordingUi::RecordingUi() : previous_(current) { SetUi(this); }
 RecordingUi::~RecordingUi() { SetUi(previous_); }
