@@ -3,7 +3,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel label("Q-LIM KYT");
+    QLabel label("KYT");
     label.show();
     return app.exec();
 }

@@ -48,7 +48,7 @@ UiService& Ui() { return current ? *current : headless(); }
 void SetUi(UiService* service) { current = service; }
 
 const std::string& AppTitle() {
-    static const std::string title = "Q-LIM KYT";
+    static const std::string title = "KYT";
     return title;
 }
 
