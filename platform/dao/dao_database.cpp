@@ -1,0 +1,261 @@
+// Engine, workspace, database and table definitions.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/dao/dao_impl.h"
+
+namespace dao {
+
+namespace detail {
+
+void RaiseSqlite(sqlite3* db, int rc, Doing doing, std::string_view name) {
+    switch (rc & 0xFF) {
+    case SQLITE_BUSY:
+        // A database another program holds locked: while opening or reading it is
+        // the database that is unavailable, while writing the table.
+        Raise(doing == Doing::Write ? errTableLocked : errDatabaseLocked, name);
+    case SQLITE_LOCKED: Raise(errTableLocked, name);
+    case SQLITE_READONLY: Raise(errReadOnly);
+    case SQLITE_NOTADB: Raise(errUnrecognizedFormat, name);
+    case SQLITE_CORRUPT: Raise(errCorrupt, name);
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: Raise(errCannotOpenFile, name);
+    case SQLITE_FULL: Raise(errDiskFull);
+    case SQLITE_IOERR: Raise(errDiskOrNetwork);
+    case SQLITE_TOOBIG: Raise(errFieldTooSmall, name);
+    default: break;
+    }
+    std::string text = "Database error: ";
+    text += db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    throw vb::VbError(3000, text);
+}
+
+void DatabaseImpl::RequireOpen() const {
+    if (!db) Raise(errObjectClosed);
+}
+
+void DatabaseImpl::Close() noexcept {
+    for (auto& w : recordsets)
+        if (auto rs = w.lock()) rs->Close();
+    recordsets.clear();
+    if (db) sqlite3_close_v2(db);
+    db = nullptr;
+    tables.clear();
+    schemaVersion = -1;
+}
+
+void DatabaseImpl::Exec(const char* sql, Doing doing, std::string_view name) {
+    char* msg = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &msg);
+    sqlite3_free(msg);
+    if (rc != SQLITE_OK) RaiseSqlite(db, rc, doing, name);
+}
+
+const std::vector<TableEntry>& DatabaseImpl::Tables() {
+    RequireOpen();
+    Stmt v;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &v.s, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(v.s);
+    if (rc != SQLITE_ROW) RaiseSqlite(db, rc, Doing::Read, path);
+    const int version = sqlite3_column_int(v.s, 0);
+    if (version == schemaVersion) return tables;
+
+    Stmt st;
+    rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid", -1, &st.s,
+                            nullptr);
+    if (rc != SQLITE_OK) RaiseSqlite(db, rc, Doing::Read, path);
+    std::vector<TableEntry> list;
+    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0));
+        TableEntry e;
+        e.name.assign(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st.s, 0)));
+        e.attributes = NamesEqual(std::string_view(e.name).substr(0, 7), "sqlite_") ? kInternalTableAttributes : 0;
+        list.push_back(std::move(e));
+    }
+    if (rc != SQLITE_DONE) RaiseSqlite(db, rc, Doing::Read, path);
+    tables = std::move(list);
+    schemaVersion = version;
+    return tables;
+}
+
+const TableEntry* DatabaseImpl::FindTable(std::string_view name) {
+    const auto& list = Tables();
+    for (const auto& t : list)
+        if (t.name == name) return &t;
+    for (const auto& t : list)
+        if (NamesEqual(t.name, name)) return &t;
+    return nullptr;
+}
+
+std::vector<FieldDef> DatabaseImpl::Columns(const std::string& table) {
+    RequireOpen();
+    Stmt st;
+    int rc = sqlite3_prepare_v2(db, "SELECT name, type FROM pragma_table_info(?1) ORDER BY cid", -1, &st.s, nullptr);
+    if (rc != SQLITE_OK) RaiseSqlite(db, rc, Doing::Read, table);
+    sqlite3_bind_text(st.s, 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+    std::vector<FieldDef> cols;
+    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+        FieldDef f;
+        const auto* n = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0));
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 1));
+        f.name = n ? n : "";
+        TypeFromDeclared(t ? t : "", f.type, f.size);
+        cols.push_back(std::move(f));
+    }
+    if (rc != SQLITE_DONE) RaiseSqlite(db, rc, Doing::Read, table);
+    return cols;
+}
+
+bool DatabaseImpl::HasOpenRecordset(std::string_view table) {
+    bool found = false;
+    std::erase_if(recordsets, [&](const std::weak_ptr<RecordsetImpl>& w) {
+        auto rs = w.lock();
+        if (!rs || rs->closed) return true;
+        if (rs->table == table) found = true;
+        return false;
+    });
+    return found;
+}
+
+void DatabaseImpl::DropTable(std::string_view name) {
+    const TableEntry* t = FindTable(name);
+    if (!t) Raise(errItemNotFound);
+    const std::string exact = t->name;
+    if (HasOpenRecordset(exact)) Raise(errTableInUse, exact);
+    const std::string sql = "DROP TABLE " + QuoteIdentifier(exact);
+    Exec(sql.c_str(), Doing::Write, exact);
+    ++writeCount;
+}
+
+void TableDefImpl::LoadFields() {
+    if (fieldsLoaded) return;
+    fields.clear();
+    for (auto& c : db->Columns(name)) fields.push_back(std::make_shared<FieldDef>(std::move(c)));
+    fieldsLoaded = true;
+}
+
+namespace {
+
+enum class FileKind { Missing, Directory, Unreadable, Empty, SQLite, Access, Other };
+
+FileKind Inspect(const std::string& path) {
+    struct stat sb {};
+    if (::stat(path.c_str(), &sb) != 0) return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing
+                                                                                     : FileKind::Unreadable;
+    if (S_ISDIR(sb.st_mode)) return FileKind::Directory;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return FileKind::Unreadable;
+    char head[32] = {};
+    in.read(head, sizeof head);
+    const auto got = static_cast<size_t>(in.gcount());
+    if (got == 0) return FileKind::Empty;
+    if (got >= 16 && std::memcmp(head, "SQLite format 3\0", 16) == 0) return FileKind::SQLite;
+    if (got >= 19 && (std::memcmp(head + 4, "Standard Jet DB", 15) == 0 ||
+                      std::memcmp(head + 4, "Standard ACE DB", 15) == 0))
+        return FileKind::Access;
+    return FileKind::Other;
+}
+
+}  // namespace
+}  // namespace detail
+
+using namespace detail;
+
+// ---- Engine / Workspace -------------------------------------------------------------
+
+Workspace Engine::Workspaces(int index) const {
+    if (index != 0) Raise(errItemNotFound);
+    return Workspace();
+}
+
+void Engine::SetLockRetryMs(int ms) { lockRetryMs_ = std::max(0, ms); }
+
+const std::string& Workspace::Name() const {
+    static const std::string name = "#Default Workspace#";
+    return name;
+}
+
+namespace {
+
+std::shared_ptr<DatabaseImpl> Connect(const std::string& path) {
+    auto impl = std::make_shared<DatabaseImpl>();
+    impl->path = path;
+    // Never SQLITE_OPEN_CREATE: a missing file must not be made by opening it.
+    const int rc = sqlite3_open_v2(path.c_str(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3* db = impl->db;
+        impl->db = nullptr;
+        const int ext = db ? sqlite3_extended_errcode(db) : rc;
+        if (db) sqlite3_close_v2(db);
+        RaiseSqlite(nullptr, ext, Doing::Open, path);
+    }
+    sqlite3_extended_result_codes(impl->db, 1);
+    sqlite3_busy_timeout(impl->db, DBEngine.LockRetryMs());
+    // Files come from elsewhere too: no schema tricks that could damage them.
+    sqlite3_db_config(impl->db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(impl->db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    return impl;
+}
+
+std::string Message3343Access(const std::string& path) {
+    return "Unrecognized database format '" + path +
+           "'. The file is an Access (Jet) database, which this program cannot read: its data sets are "
+           "SQLite 3 files.";
+}
+
+}  // namespace
+
+Database Workspace::OpenDatabase(const std::string& path) const {
+    switch (Inspect(path)) {
+    case FileKind::Missing: Raise(errFileNotFound, path);
+    case FileKind::Directory:
+    case FileKind::Unreadable: Raise(errCannotOpenFile, path);
+    case FileKind::Access: throw vb::VbError(errUnrecognizedFormat, Message3343Access(path));
+    case FileKind::Empty:
+    case FileKind::Other:
+        throw vb::VbError(errUnrecognizedFormat,
+                          "Unrecognized database format '" + path + "'. The file is not a database.");
+    case FileKind::SQLite: break;
+    }
+    Database d;
+    d.impl_ = Connect(path);
+    d.impl_->Tables();  // reads the schema: a damaged or locked file fails here, not later
+    return d;
+}
+
+Database Workspace::CreateDatabase(const std::string& path, std::string_view, int32_t) const {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(path, ec))) Raise(errDatabaseExists);
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty() && !fs::is_directory(parent, ec)) Raise(errInvalidPath, parent.string());
+    // O_EXCL: a file that appears meanwhile is still never overwritten.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST) Raise(errDatabaseExists);
+        if (errno == EACCES || errno == EPERM || errno == EROFS) Raise(errCannotOpenFile, path);
+        Raise(errInvalidPath, path);
+    }
+    ::close(fd);
+    try {
+        Database d;
+        d.impl_ = Connect(path);
+        // Writes the file header, so that the new file is a database from the start.
+        d.impl_->Exec("PRAGMA user_version = 0", Doing::Write, path);
+        d.impl_->Tables();
+        return d;
+    } catch (...) {
+        fs::remove(path, ec);
+        throw;
+    }
+}
+
+}  // namespace dao

@@ -1,0 +1,74 @@
+#include "platform/dao/dao_errors.h"
+
+namespace dao {
+
+namespace {
+std::string Quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
+}  // namespace
+
+void Raise(int32_t number, std::string_view name) {
+    std::string text;
+    const std::string q = Quoted(name);
+    switch (number) {
+    case errTableLocked:
+        text = "The table " + q + " is already opened exclusively by another user, or it is already open "
+               "through the user interface and cannot be manipulated programmatically.";
+        break;
+    case errTableExists: text = "Table " + q + " already exists."; break;
+    case errUpdateWithoutEdit: text = "Update or CancelUpdate without AddNew or Edit."; break;
+    case errNoCurrentRecord: text = "No current record."; break;
+    case errFileNotFound: text = "Could not find file " + q + "."; break;
+    case errDiskFull: text = "Not enough space on disk."; break;
+    case errReadOnly: text = "Cannot update. Database or object is read-only."; break;
+    case errDiskOrNetwork: text = "Disk or network error."; break;
+    case errInvalidPath:
+        text = q + " isn't a valid path. Make sure that the path name is spelled correctly and that you are "
+                   "connected to the server on which the file resides.";
+        break;
+    case errCorrupt:
+        text = "Cannot open database " + q + ". It may not be a database that your application recognizes, "
+               "or the file may be corrupt.";
+        break;
+    case errCannotOpenFile:
+        text = "The database engine cannot open the file " + q + ". It is already opened exclusively by "
+               "another user, or you need permission to view its data.";
+        break;
+    case errTableNotFound:
+        text = "The database engine cannot find the input table or query " + q +
+               ". Make sure it exists and that its name is spelled correctly.";
+        break;
+    case errInvalidName:
+        text = q + " isn't a valid name. Make sure that it doesn't include invalid characters or punctuation "
+                   "and that it isn't too long.";
+        break;
+    case errInvalidStatement: text = "Invalid SQL statement: this program runs only \"Drop table [name];\"."; break;
+    case errFieldTooSmall:
+        text = "The field is too small to accept the amount of data you attempted to add. "
+               "Try inserting or pasting less data.";
+        break;
+    case errRecordDeleted: text = "Record is deleted."; break;
+    case errFieldDefinedTwice: text = "Cannot define field " + q + " more than once."; break;
+    case errDatabaseExists: text = "Database already exists."; break;
+    case errTableInUse:
+        text = "The database engine could not lock table " + q +
+               " because it is already in use by another person or process.";
+        break;
+    case errInvalidOperation: text = "Invalid operation."; break;
+    case errInvalidFieldType: text = "Invalid field data type."; break;
+    case errNoFieldDefined: text = "No field defined--cannot append TableDef or Index."; break;
+    case errItemNotFound: text = "Item not found in this collection."; break;
+    case errZeroLengthText: text = "Field " + q + " cannot be a zero-length string."; break;
+    case errUnrecognizedFormat: text = "Unrecognized database format " + q + "."; break;
+    case errDatabaseLocked:
+        text = "You attempted to open a database that is already opened exclusively by another user. "
+               "Try again when the database is available (" + std::string(name) + ").";
+        break;
+    case errObjectClosed: text = "Object invalid or no longer set."; break;
+    case errConversion: text = "Data type conversion error."; break;
+    case vb::errObjectNotSet: text = "Object variable or With block variable not set"; break;
+    default: text = std::string(name); break;
+    }
+    throw vb::VbError(number, text);
+}
+
+}  // namespace dao

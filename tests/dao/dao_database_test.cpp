@@ -1,0 +1,328 @@
+// Opening and creating database files, the table list, and dropping tables.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/dao/dao.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+// The error number a call raises, 0 when it raises none.
+int ErrorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const vb::VbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+std::string MessageOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const vb::VbError& e) {
+        return e.description();
+    }
+    return {};
+}
+
+dao::Workspace Ws() { return dao::DBEngine.Workspaces(0); }
+
+void AddTable(dao::Database& db, const std::string& name) {
+    dao::TableDef td = db.CreateTableDef(name);
+    td.Fields().Append(td.CreateField("a", dao::dbInteger));
+    db.TableDefs().Append(td);
+}
+
+std::vector<std::string> TableNames(const dao::Database& db) {
+    std::vector<std::string> names;
+    auto defs = db.TableDefs();
+    for (int i = 0; i < defs.Count(); ++i)
+        if (defs(i).Attributes() == 0) names.push_back(defs(i).Name());
+    return names;
+}
+
+TEST(DaoOpen, MissingFileFailsWith3024AndIsNotCreated) {
+    TempDir dir;
+    const std::string path = dir.file("kyt01.mdb");
+    EXPECT_EQ(ErrorOf([&] { Ws().OpenDatabase(path); }), 3024);
+    EXPECT_NE(MessageOf([&] { Ws().OpenDatabase(path); }).find(path), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(ErrorOf([&] { Ws().OpenDatabase(dir.file("no/such/folder/x.mdb")); }), 3024);
+}
+
+TEST(DaoOpen, FilesThatAreNoDatabaseAreRefusedClearly) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* expectInMessage;
+    };
+    std::string jet(64, '\0');
+    jet.replace(4, 15, "Standard Jet DB");
+    std::string ace(64, '\0');
+    ace.replace(4, 15, "Standard ACE DB");
+    const Case cases[] = {
+        {"jet.mdb", jet, "Access"},
+        {"ace.accdb", ace, "Access"},
+        {"text.mdb", "just some text, not a database\n", "not a database"},
+        {"empty.mdb", "", "not a database"},
+        {"damaged.mdb", std::string("SQLite format 3\0", 16) + std::string(200, 'x'), "database"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file(c.name);
+        WriteFile(path, c.content);
+        const int err = ErrorOf([&] { Ws().OpenDatabase(path); });
+        EXPECT_TRUE(err == 3343 || err == 3049) << err;
+        EXPECT_NE(MessageOf([&] { Ws().OpenDatabase(path); }).find(c.expectInMessage), std::string::npos);
+        EXPECT_EQ(ReadFile(path), c.content);  // never changed by the attempt
+    }
+    EXPECT_EQ(ErrorOf([&] { Ws().OpenDatabase(dir.path().string()); }), 3051);  // a folder
+}
+
+TEST(DaoCreate, ExistingFileFailsWith3204AndStaysUntouched) {
+    TempDir dir;
+    const std::string path = dir.file("worstcas.mdb");
+    WriteFile(path, "precious");
+    EXPECT_EQ(ErrorOf([&] { Ws().CreateDatabase(path, dao::dbLangGeneral, dao::dbVersion30); }), 3204);
+    EXPECT_EQ(ReadFile(path), "precious");
+
+    const std::string made = dir.file("stcas.mdb");
+    dao::Database db = Ws().CreateDatabase(made, dao::dbLangGeneral);
+    db.Close();
+    EXPECT_EQ(ErrorOf([&] { Ws().CreateDatabase(made); }), 3204);
+    EXPECT_EQ(ReadFile(made).substr(0, 15), "SQLite format 3");  // a real database from the start
+    EXPECT_EQ(ErrorOf([&] { Ws().CreateDatabase(dir.file("missing/x.mdb")); }), 3044);
+}
+
+TEST(DaoTableDefs, StableOrderAttributesAndCaseInsensitiveDuplicates) {
+    TempDir dir;
+    dao::Database db = Ws().CreateDatabase(dir.file("a.mdb"));
+    for (const char* n : {"Leitung B", "leitung a", "Zebra", "Ärger"}) AddTable(db, n);
+
+    for (const char* dup : {"LEITUNG B", "zebra", "ärger", "Leitung A"}) {
+        SCOPED_TRACE(dup);
+        dao::TableDef td = db.CreateTableDef(dup);
+        td.Fields().Append(td.CreateField("x", dao::dbText, 10));
+        EXPECT_EQ(ErrorOf([&] { db.TableDefs().Append(td); }), 3010);
+    }
+    // The engine's own tables are listed as system objects, which callers pass over.
+    sqlite3* raw = nullptr;
+    db.Close();
+    ASSERT_EQ(sqlite3_open(dir.file("a.mdb").c_str(), &raw), SQLITE_OK);
+    sqlite3_exec(raw, "CREATE INDEX ix ON \"Zebra\"(a); INSERT INTO \"Zebra\" VALUES (1); ANALYZE;", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(raw);
+
+    db = Ws().OpenDatabase(dir.file("a.mdb"));
+    const std::vector<std::string> expected = {"Leitung B", "leitung a", "Zebra", "Ärger"};
+    EXPECT_EQ(TableNames(db), expected);
+    EXPECT_EQ(TableNames(db), expected);  // the same again
+    auto defs = db.TableDefs();
+    ASSERT_EQ(defs.Count(), 5);
+    EXPECT_EQ(defs(4).Name(), "sqlite_stat1");
+    EXPECT_EQ(defs(4).Attributes(), -2147483647 - 1);
+    EXPECT_NE(defs(4).Attributes() & dao::dbSystemObject, 0);
+    EXPECT_EQ(defs("ZEBRA").Name(), "Zebra");
+    EXPECT_EQ(ErrorOf([&] { defs(5); }), 3265);
+    EXPECT_EQ(ErrorOf([&] { defs("nope"); }), 3265);
+}
+
+TEST(DaoTableDefs, DefinitionErrors) {
+    TempDir dir;
+    dao::Database db = Ws().CreateDatabase(dir.file("a.mdb"));
+    dao::TableDef td = db.CreateTableDef("t");
+    EXPECT_EQ(ErrorOf([&] { db.TableDefs().Append(td); }), 3264);  // no fields
+    td.Fields().Append(td.CreateField("Wert", dao::dbSingle));
+    EXPECT_EQ(ErrorOf([&] { td.Fields().Append(td.CreateField("WERT", dao::dbDouble)); }), 3191);
+    EXPECT_EQ(ErrorOf([&] { td.CreateField("x", 99); }), 3259);
+    EXPECT_EQ(ErrorOf([&] { td.CreateField("x", dao::dbText, 256); }), 3219);
+
+    for (const char* bad : {"", "sqlite_mine"}) {
+        dao::TableDef b = db.CreateTableDef(bad);
+        b.Fields().Append(b.CreateField("a", dao::dbLong));
+        EXPECT_EQ(ErrorOf([&] { db.TableDefs().Append(b); }), 3125) << bad;
+    }
+    db.TableDefs().Append(td);
+    EXPECT_EQ(td.Fields().Count(), 1);
+    EXPECT_EQ(ErrorOf([&] { db.TableDefs().Append(td); }), 3010);  // appended twice
+    EXPECT_EQ(ErrorOf([&] { db.OpenRecordset("missing"); }), 3078);
+}
+
+TEST(DaoTableDefs, DeclaredTypesAndSizesReadBackAfterReopening) {
+    TempDir dir;
+    {
+        dao::Database db = Ws().CreateDatabase(dir.file("a.mdb"));
+        dao::TableDef td = db.CreateTableDef("Typen");
+        td.Fields().Append(td.CreateField("t20", dao::dbText, 20));
+        td.Fields().Append(td.CreateField("t", dao::dbText));
+        for (auto [n, t] : std::vector<std::pair<const char*, int16_t>>{{"i", dao::dbInteger}, {"l", dao::dbLong},
+                                                                       {"s", dao::dbSingle}, {"d", dao::dbDouble},
+                                                                       {"b", dao::dbBoolean}, {"m", dao::dbMemo},
+                                                                       {"dt", dao::dbDate}})
+            td.Fields().Append(td.CreateField(n, t));
+        db.TableDefs().Append(td);
+    }
+    dao::Database db = Ws().OpenDatabase(dir.file("a.mdb"));
+    auto fields = db.TableDefs()("typen").Fields();
+    struct Expect {
+        const char* name;
+        dao::DataTypeEnum type;
+        int32_t size;
+        int32_t attributes;
+    };
+    const Expect expected[] = {{"t20", dao::dbText, 20, 34},  {"t", dao::dbText, 255, 34},
+                               {"i", dao::dbInteger, 2, 33},  {"l", dao::dbLong, 4, 33},
+                               {"s", dao::dbSingle, 4, 33},   {"d", dao::dbDouble, 8, 33},
+                               {"b", dao::dbBoolean, 1, 33},  {"m", dao::dbMemo, 0, 34},
+                               {"dt", dao::dbDate, 8, 33}};
+    ASSERT_EQ(fields.Count(), 9);
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(fields(i).Name(), expected[i].name);
+        EXPECT_EQ(fields(i).Type(), expected[i].type);
+        EXPECT_EQ(fields(i).Size(), expected[i].size);
+        EXPECT_EQ(fields(i).Attributes(), expected[i].attributes);
+    }
+    auto rs = db.OpenRecordset("Typen");
+    EXPECT_EQ(rs.Fields("T20").Type(), dao::dbText);
+    EXPECT_EQ(rs.Fields("T20").Size(), 20);
+}
+
+// Names with quotes, brackets or SQL are names: stored and dropped as exactly that.
+TEST(DaoDrop, HostileNamesAreStoredAndDroppedExactly) {
+    TempDir dir;
+    dao::Database db = Ws().CreateDatabase(dir.file("a.mdb"));
+    const std::vector<std::string> hostile = {
+        "Leitung A",
+        "a]; DROP TABLE keep; --",
+        "x\" ; DROP TABLE keep; --",
+        "[keep]",
+        "keep\"",
+        "it's",
+        "Robert'); DELETE FROM keep;--",
+    };
+    AddTable(db, "keep");
+    for (const auto& n : hostile) AddTable(db, n);
+    {
+        auto rs = db.OpenRecordset("keep");
+        rs.AddNew();
+        rs.Fields("a").SetValue(int16_t{7});
+        rs.Update();
+    }
+    std::vector<std::string> all = {"keep"};
+    all.insert(all.end(), hostile.begin(), hostile.end());
+    EXPECT_EQ(TableNames(db), all);
+
+    for (size_t i = 0; i < hostile.size(); ++i) {
+        SCOPED_TRACE(hostile[i]);
+        db.Execute("Drop table [" + hostile[i] + "];");  // the statement text the dialogs build
+        all.erase(std::find(all.begin(), all.end(), hostile[i]));
+        EXPECT_EQ(TableNames(db), all);
+    }
+    auto rs = db.OpenRecordset("keep");
+    EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Fields("a").Value().ToInteger(), 7);
+}
+
+TEST(DaoDrop, ExecuteRunsOnlyTheTableDrop) {
+    TempDir dir;
+    dao::Database db = Ws().CreateDatabase(dir.file("a.mdb"));
+    AddTable(db, "t");
+    for (const char* sql : {"DELETE FROM t", "CREATE TABLE u (a)", "drop table t", "Drop table [t]; DROP TABLE x"}) {
+        EXPECT_EQ(ErrorOf([&] { db.Execute(sql); }), 3129) << sql;
+    }
+    EXPECT_EQ(TableNames(db), std::vector<std::string>{"t"});
+    EXPECT_EQ(ErrorOf([&] { db.Execute("Drop table [other];"); }), 3078);
+    EXPECT_EQ(ErrorOf([&] { db.TableDefs().Delete("other"); }), 3265);
+
+    // A table this database still has open is not dropped under its recordset.
+    auto rs = db.OpenRecordset("t");
+    EXPECT_EQ(ErrorOf([&] { db.Execute("DROP TABLE [T];"); }), 3211);
+    rs.Close();
+    db.Execute("  DROP TABLE [T]  ");
+    AddTable(db, "a\"b]");
+    db.TableDefs().Delete("A\"B]");
+    EXPECT_TRUE(TableNames(db).empty());
+}
+
+TEST(DaoObjects, NothingClosedAndWorkspaces) {
+    TempDir dir;
+    dao::Database none;
+    EXPECT_EQ(ErrorOf([&] { none.OpenRecordset("t"); }), 91);
+    dao::Recordset noRs;
+    EXPECT_EQ(ErrorOf([&] { noRs.MoveFirst(); }), 91);
+    EXPECT_EQ(ErrorOf([&] { dao::DBEngine.Workspaces(1); }), 3265);
+
+    dao::Database db = Ws().CreateDatabase(dir.file("a.mdb"));
+    AddTable(db, "t");
+    dao::Database same = db;  // a second reference to one object
+    auto rs = db.OpenRecordset("t");
+    db.Close();
+    EXPECT_NO_THROW(db.Close());  // closing twice does nothing
+    EXPECT_FALSE(same.IsOpen());
+    EXPECT_EQ(ErrorOf([&] { same.TableDefs(); }), 3420);
+    EXPECT_EQ(ErrorOf([&] { rs.RecordCount(); }), 3420);  // closed with its database
+    EXPECT_NO_THROW(rs.Close());
+}
+
+// Locks held by another program map to the numbers the central handler knows.
+TEST(DaoLocks, LockedFilesGive3356And3008) {
+    TempDir dir;
+    const std::string path = dir.file("a.mdb");
+    {
+        dao::Database db = Ws().CreateDatabase(path);
+        AddTable(db, "t");
+    }
+    dao::DBEngine.SetLockRetryMs(50);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+
+    // Another program holds the whole file: it cannot even be opened.
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(ErrorOf([&] { Ws().OpenDatabase(path); }), 3356);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+
+    // Another program is writing: reading goes on, writing reports the locked table.
+    dao::Database db = Ws().OpenDatabase(path);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto rs = db.OpenRecordset("t");
+    rs.AddNew();
+    rs.Fields("a").SetValue(int16_t{1});
+    EXPECT_EQ(ErrorOf([&] { rs.Update(); }), 3008);
+    EXPECT_EQ(ErrorOf([&] { AddTable(db, "u"); }), 3008);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    dao::DBEngine.SetLockRetryMs(2000);
+
+    // The failed save kept its buffer: once the lock is gone it can be saved.
+    EXPECT_EQ(rs.EditMode(), dao::dbEditAdd);
+    rs.Update();
+    EXPECT_EQ(rs.RecordCount(), 1);
+}
+
+TEST(DaoLocks, WriteProtectedFileOpensButRefusesWrites) {
+    if (geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
+    TempDir dir;
+    const std::string path = dir.file("a.mdb");
+    {
+        dao::Database db = Ws().CreateDatabase(path);
+        AddTable(db, "t");
+    }
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    dao::Database db = Ws().OpenDatabase(path);
+    auto rs = db.OpenRecordset("t");
+    rs.AddNew();
+    EXPECT_EQ(ErrorOf([&] { rs.Update(); }), 3027);
+}
+
+}  // namespace
