@@ -56,6 +56,13 @@ int MsgBox(const std::string& prompt, int style, const std::string& title) {
     return Ui().MsgBox(prompt, style, title.empty() ? AppTitle() : title);
 }
 
+namespace {
+std::string currentPrinter;
+}
+
+const std::string& CurrentPrinterName() { return currentPrinter; }
+void SetCurrentPrinterName(const std::string& name) { currentPrinter = name; }
+
 void End() {
     Ui().EndProgram();
     std::abort();  // a service whose EndProgram returned must not let the caller run on

@@ -59,7 +59,14 @@ public:
     virtual int ScreenHeightTwips() const { return 16200; }
     virtual int TwipsPerPixelX() const { return 15; }
     virtual int TwipsPerPixelY() const { return 15; }
+    // The installed printers in the platform's order, and the default one ("" if none).
+    virtual std::vector<std::string> PrinterNames() const { return {}; }
+    virtual std::string DefaultPrinterName() const { return {}; }
 };
+
+// The process-wide current printer (VB's Set Printer = ...). "" means the default printer.
+const std::string& CurrentPrinterName();
+void SetCurrentPrinterName(const std::string& name);
 
 UiService& Ui();
 void SetUi(UiService* service);  // nullptr restores the built-in headless service
@@ -95,6 +102,8 @@ public:
     int GetMousePointer() const override { return pointer_; }
     int ScreenWidthTwips() const override { return screenWidth; }
     int ScreenHeightTwips() const override { return screenHeight; }
+    std::vector<std::string> PrinterNames() const override { return printers; }
+    std::string DefaultPrinterName() const override { return defaultPrinter; }
 
     // Scripted answers, used in order; an unscripted box gets EscapeAnswer(style).
     std::deque<int> replies;
@@ -109,6 +118,8 @@ public:
     bool ended = false;
     int screenWidth = 28800;
     int screenHeight = 16200;
+    std::vector<std::string> printers;
+    std::string defaultPrinter;
 
     void clear();
 
