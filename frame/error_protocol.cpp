@@ -1,0 +1,134 @@
+#include "frame/error_protocol.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "excel/excel_close.h"
+#include "excel/excel_state.h"
+#include "frame/error_texts.h"
+#include "frame/mod01.h"
+#include "platform/system/ui_service.h"
+#include "platform/vb/vb.h"
+
+namespace {
+
+constexpr int32_t kAutomationDisconnected = -2147417848;  // hexadecimal 80010108
+constexpr int32_t kObjectUnloaded = 364;
+constexpr int32_t kPrinterError = 482;
+
+// Replaces the placeholders of a message text in one pass, so that a value that
+// happens to contain braces is never expanded again.
+std::string Einsetzen(std::string_view vorlage, const vb::VbError& fehler, int16_t zeile) {
+    std::string out;
+    out.reserve(vorlage.size() + 64);
+    for (std::size_t i = 0; i < vorlage.size(); ++i) {
+        if (vorlage[i] == '{' && i + 2 < vorlage.size() && vorlage[i + 2] == '}') {
+            switch (vorlage[i + 1]) {
+            case 'P': out += Programmname; i += 2; continue;
+            case 'B': out += Excel_Arbeitsblatt_Name; i += 2; continue;
+            case 'D': out += fehler.description(); i += 2; continue;
+            case 'N': out += std::to_string(fehler.number()); i += 2; continue;
+            case 'Z': out += std::to_string(zeile); i += 2; continue;
+            case 'S': out += vb::ErrorText(fehler.number()); i += 2; continue;
+            default: break;
+            }
+        }
+        out += vorlage[i];
+    }
+    return out;
+}
+
+bool Still_passieren(int32_t nummer, int16_t& aktion) {
+    switch (nummer) {
+    case vb::errObjectNotSet:
+    case kObjectUnloaded:
+    case vb::errCancel:
+    case kAutomationDisconnected:
+        aktion = Aktion_abbrechen;
+        return true;
+    case vb::errNoCurrentRecord:
+    case vb::errItemNotFound:
+        aktion = Aktion_weiter;
+        return true;
+    case vb::errInvalidPropertyValue:
+        // The first three per printout pass; the fourth gets the general message.
+        if (Fehler380_Zaehler >= 0 && Fehler380_Zaehler < 3) {
+            ++Fehler380_Zaehler;
+            aktion = Aktion_weiter;
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+const char* Titel(const char* titel) { return titel ? titel : ""; }  // "" shows the application's title
+
+}  // namespace
+
+int16_t ZentralerFehlerhandler(const vb::VbError& fehler, int16_t zeile, const std::string& modul,
+                               const std::string& prozedur) {
+    Fehler_Aktion = 0;
+    const int32_t nummer = fehler.number();
+    Meldungstext = "Error " + std::to_string(nummer) + " in " + modul + "." + prozedur + vb::vbCrLf;
+    const bool deutsch = (LangId == 1);
+
+    int16_t aktion = Aktion_abbrechen;
+    if (Still_passieren(nummer, aktion)) {
+        Fehler_Aktion = aktion;
+        return aktion;
+    }
+
+    if (nummer == kPrinterError) {
+        sys::MsgBox(deutsch ? Druckerfrage_de : Druckerfrage_en, sys::vbOKOnly, "");
+        sys::MsgBox(Meldungstext, sys::vbCritical, deutsch ? Druckerfehler_Titel_de : Druckerfehler_Titel_en);
+        Fehler_Aktion = Aktion_abbrechen;
+        return Fehler_Aktion;
+    }
+
+    const Fehlermeldung* zeile_der_tabelle = Fehlermeldung_suchen(nummer);
+    const Fehlermeldung& m = zeile_der_tabelle ? *zeile_der_tabelle : Fehlermeldung_allgemein();
+    Meldungstext += Einsetzen(deutsch ? m.text_de : m.text_en, fehler, zeile);
+    sys::MsgBox(Meldungstext, m.stil, Titel(deutsch ? m.titel_de : m.titel_en));
+    aktion = m.aktion;
+
+    if (nummer == vb::errSubscript) {
+        // A batch that stops on a missing worksheet leaves no workbook application behind.
+        Excel_close();
+    }
+
+    Fehler_Aktion = aktion;
+    return aktion;
+}
+
+int16_t Fehlerprotokoll(const vb::VbError& e, const char* modul, const char* prozedur) {
+    Fehler_Modul = modul;
+    Fehler_Prozedur = prozedur;
+    int32_t line = e.line();
+    const int16_t zeile = static_cast<int16_t>(line < INT16_MIN ? INT16_MIN : (line > INT16_MAX ? INT16_MAX : line));
+    Fehler_Aktion = ZentralerFehlerhandler(e, zeile, Fehler_Modul, Fehler_Prozedur);
+    return Fehler_Aktion;
+}
+
+int16_t Fehleraktion_ausfuehren(int16_t aktion) {
+    switch (aktion) {
+    case Aktion_verlassen:
+    case Aktion_weiter:
+    case Aktion_abbrechen:
+        return aktion;
+    default:  // 40 and any code the protocol does not know
+        sys::End();
+    }
+}
+
+int16_t Fehlerbehandlung(const vb::VbError& e, const char* modul, const char* prozedur) {
+    return Fehleraktion_ausfuehren(Fehlerprotokoll(e, modul, prozedur));
+}
+
+int16_t Fehlerbehandlung_Excel_transient(const vb::VbError& e, const char* modul, const char* prozedur) {
+    const int16_t aktion = Fehlerprotokoll(e, modul, prozedur);
+    if (aktion != Aktion_verlassen && aktion != Aktion_weiter) Excel_close();
+    return aktion;
+}

@@ -1,0 +1,394 @@
+// The central error protocol: every number it knows, in both languages, with its
+// box (text, icon, title) and action code; the silent numbers; the 380 counter.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "excel/excel_close.h"
+#include "excel/excel_state.h"
+#include "frame/error_protocol.h"
+#include "frame/mod01.h"
+#include "platform/system/ui_service.h"
+
+namespace {
+
+// Message texts in the notation of the protocol's table: NL is a line break; two
+// texts that follow each other without NL are joined with one blank unless either
+// has a blank at the seam.
+const std::string NL = "\x01";
+
+std::string Join(const std::vector<std::string>& parts) {
+    std::string out;
+    bool after_text = false;
+    for (const auto& p : parts) {
+        if (p == NL) {
+            out += "\r\n";
+            after_text = false;
+            continue;
+        }
+        if (after_text && !p.empty() && out.back() != ' ' && p.front() != ' ') out += ' ';
+        out += p;
+        after_text = true;
+    }
+    return out;
+}
+
+const std::string kSheet = "fixed_input";
+const std::string kDescription = "Component Foo.ocx not found";
+
+struct Row {
+    int32_t number;
+    int16_t lang;  // 1 German, 2 English
+    std::vector<std::string> text;
+    int icon;            // 0, vbCritical, vbExclamation
+    std::string title;   // "" = the application's own title
+    int16_t action;
+};
+
+std::vector<Row> Table() {
+    const std::string de = "WUX V.8.2";
+    const std::string en = "KYT V.8.2";
+    std::vector<Row> rows;
+    const std::vector<std::string> row1_de = {
+        "Funktionsaufruf unzulässig ", NL, "Evtl. liegt ein Eingabe-Zahlenwert ausserhalb des Zahlenbereiches", NL,
+        " für welchen die Berechnung durchgeführt werden kann.", NL,
+        "Bitte überprüfen u. korrigieren Sie ihre Eingabedaten", NL, "oder starten Sie das Programm bitte neu !", NL,
+        "Tritt dieser Fehler häufig auf", NL, "setzen Sie sich bitte mit dem Entwickler", NL, "in Verbindung", NL};
+    const std::vector<std::string> row1_en = {
+        "Error function call ", NL, "Probably an input data is outside", NL, "the suitable range of numbers ", NL,
+        "for the computation", NL, "Please check and eventually modify the input data or", NL,
+        "or shut down program ans start new", NL, "If this occures more often", NL,
+        "then please contact the developer", NL};
+    for (int32_t n : {5, 6, 11}) {
+        rows.push_back({n, 1, row1_de, 0, "", 30});
+        rows.push_back({n, 2, row1_en, 0, "", 30});
+    }
+    rows.push_back({9, 1,
+                    {"Die ausgewählte Excel-Arbeitsmappe", NL, "enthält kein Arbeitsblatt mit Namen:", NL, NL, "   ",
+                     kSheet, NL, NL, "Bitte wählen Sie eine formatgültige Arbeitsmappe aus!", NL},
+                    sys::vbCritical, " Fehler aufgetreten", 30});
+    rows.push_back({9, 2,
+                    {"The selected excel-file", NL, "is not containing a excel worksheet named:", NL, NL, "   ", kSheet,
+                     NL, NL, "Please select a excel worksheet with valid format!", NL},
+                    sys::vbCritical, "", 30});
+    rows.push_back({53, 1,
+                    {"Für das aufzufrufende Programm wurde bisher kein Pfad festgelegt.", NL,
+                     "Sie müssen zunächst einen Pfad im Menü festlegen !", NL, " ", NL, " oder :", NL, " ", NL,
+                     "Unter dem festgelegten Pfad befindet sich ", NL, "kein entsprechendes Programm mehr.", NL,
+                     "Legen Sie bitte den Pfad neu fest !", NL},
+                    sys::vbExclamation, " Fehler bei Programmstart...", 30});
+    rows.push_back({53, 2,
+                    {"Under the defined path there is no", NL, "extern program to start !", NL,
+                     "Define the program path before extern program starts !", NL},
+                    sys::vbExclamation, "Error extern program start...", 30});
+    rows.push_back({55, 1,
+                    {" Datei bereits von anderer Anwendung geoeffnet.", NL, "Schliessen Sie diese Anwendung ", NL,
+                     "und versuchen Sie erneut.", NL},
+                    0, "", 30});
+    rows.push_back({55, 2,
+                    {" File is already opened by another application. ", NL, "Close this application ", NL,
+                     "and try again.", NL},
+                    0, "", 30});
+    rows.push_back({70, 1,
+                    {"Zugriff auf Datei wurde verweigert !", NL, "Die Datei wird möglicherweise bereits ", NL,
+                     "von einem anderem Programm benutzt.", NL, de, "wird beendet !", NL,
+                     "Schliessen Sie die Datei im aufrufenden Programm.", NL, "oder das aufrufende Programm.", NL,
+                     "Starten Sie anschließend ", de, " erneut.", NL},
+                    0, "", 40});
+    rows.push_back({70, 2,
+                    {"The access to this file is denied !", NL,
+                     "The file is probably already used from another aplication. ", NL, en, "will be closed !", NL,
+                     "Close the file at the other application", NL, "or, better, close the whole application.", NL,
+                     "After this, restart ", en, NL, "to continue your work !", NL},
+                    0, "", 40});
+    rows.push_back({76, 1,
+                    {"Seil-Datei wurde nicht gefunden. ", NL, "Kontrollieren Sie den Pfad im Programm-Menue ",
+                     "und legen Sie ihn neu fest! "},
+                    0, "", 30});
+    rows.push_back({76, 2,
+                    {"The requested file was not found!", NL, "Control and correct path and file name",
+                     "and start a new request!"},
+                    0, "", 30});
+    rows.push_back({339, 1,
+                    {"Fehlende oder nicht registrierte Windows-Bibliothek:", NL, kDescription, NL,
+                     "Bitte Vorhandensein in Ordner C:\\Windows\\SysWOW64", NL, "sowie korrekte Registrierung checken."},
+                    sys::vbCritical, "Fehlende Komponente", 40});
+    rows.push_back({339, 2,
+                    {"Missing or unregistered component:", NL, kDescription, NL,
+                     " Please check correct registration within C:\\Windows\\SysWOW64."},
+                    sys::vbCritical, "", 40});
+    rows.push_back({3008, 1,
+                    {"Die ausgewählte Tabelle ist bereits exclusiv", NL,
+                     "durch einen anderen Benutzer bzw. ein anderes Programm geöffnet !", NL,
+                     "Bitte schliessen Sie das Programm, welches die Tabelle", NL,
+                     "und starten Sie das vorliegende Programm erneut !"},
+                    0, "", 40});
+    rows.push_back({3008, 2,
+                    {"The selcected table is already opened exclusively", NL, "from another application !", NL,
+                     "Please close both applications", NL, "and start once more !"},
+                    0, "", 40});
+    rows.push_back({3010, 1,
+                    {" Eine Tabelle mit diesem Namen ist bereits in der Datenbank  ", NL,
+                     " vorhanden. Bitte geben Sie einen anderen Tabellennamen ein", NL,
+                     " oder wählen Sie 'Speichern in ...bestehender Tabelle'  ", NL},
+                    0, "", 30});
+    rows.push_back({3010, 2,
+                    {" A table with this name already exists in this database ! ", NL, " Please define a new table name",
+                     NL, " or select 'Save in ...existing table'  ", NL},
+                    0, "", 30});
+    rows.push_back({3024, 1,
+                    {"Die ausgewählte Datenbank existiert", NL, "in diesem Verzeichnis nicht.! ", NL,
+                     "Wählen Sie 'Speichern in neuer Datenbank'", NL,
+                     "oder schauen Sie in einem anderen Verzeichnis nach.! ", NL},
+                    0, "", 30});
+    rows.push_back({3024, 2,
+                    {"The selected database did not exists", NL, "in this path ! ", NL, "Select  'Save in new database'",
+                     NL, "or search in another directory path ! ", NL},
+                    0, "", 30});
+    for (int32_t n : {3043, 3044}) {
+        rows.push_back({n, 1,
+                        {"Unter dem mit Menüpunkt <Einstellungen / Pfad der Seildatenbank-/ der "
+                         "Berechnungsdaten-Tabellen / oder der Schnellzugriff-Tabelle festlegen> ",
+                         "eingestellten Pfad befindet sich keine entsprechende Datei. ",
+                         "Sie müssen diesen Pfad nun mittels ", "des genannten Menüpunktes neu festlegen ",
+                         "und das Programm neu starten !"},
+                        0, "", 30});
+        rows.push_back({n, 2,
+                        {"The requested file cannot be found under the selected path",
+                         "Please chose another path which contains the file. ", "After this, restart ", en, NL,
+                         "to continue your work !", NL},
+                        0, "", 30});
+    }
+    rows.push_back({3045, 1,
+                    {"Datei / Dateiname wird in anderer Sitzung bereits verwendet.", NL,
+                     "Bitte beenden Sie zunächst diese Sitzung ! ", NL},
+                    0, "", 30});
+    rows.push_back({3045, 2,
+                    {"Data file / Data filename is already used in another session.", NL,
+                     "Please end this session first ! ", NL},
+                    0, "", 30});
+    rows.push_back({3051, 1,
+                    {"Das Programm kann die Datei ", NL, " nicht öffnen, in sie schreiben oder löschen.", NL,
+                     "Sie haben entweder keine Schreibberechtigung  für diese Datei", NL,
+                     " oder die Datei wurde bereits von einem anderen Benutzer exklusiv geöffnet.", NL},
+                    0, "", 30});
+    rows.push_back({3051, 2,
+                    {"The file ", NL, "cannot be opened, written or deleted.", NL,
+                     "You either do not have write permission for this file", NL,
+                     "or the file has already been opened exclusively by another user..", NL},
+                    0, "", 30});
+    rows.push_back({3204, 1,
+                    {"Eine Datenbank diesen Namens ist in", NL, "diesem Verzeichnis bereits vorhanden.", NL,
+                     "Wechseln Sie Namen oder Verzeichnis!", NL},
+                    0, "", 30});
+    rows.push_back({3204, 2,
+                    {"A database with this name already", NL, "exists in this path.", NL, "Change name or path!", NL},
+                    0, "", 30});
+    rows.push_back({3356, 1,
+                    {"Die Access-Seildatenbank ist bereits exclusiv geoeffnet ",
+                     "und somit für einen weiteren Datenzugriff gesperrt ",
+                     "Schliessen Sie das Programm, welches die Datenbank ",
+                     "blockiert ( z.B. MS Access oder ein weiterer Aufruf des", "vorliegenden Programmes)",
+                     "und starten Sie das vorliegende Programm erneut !"},
+                    0, "", 40});
+    rows.push_back({3356, 2,
+                    {"The file or database is already opened exclusively from another application.", en,
+                     "will be closed !", NL, "Close the file or database at the other application", NL,
+                     "or, better, close the whole application.", NL, "After this, restart ", en, NL,
+                     "to continue your work !", NL},
+                    0, "", 40});
+    rows.push_back({26469, 1, {"Keine Datensätze in geoeffneter Tabelle vorhanden !", NL}, 0, "", 30});
+    rows.push_back({26469, 2, {"No suitable data records found in this table or database !", NL}, 0, "", 30});
+    return rows;
+}
+
+class ErrorProtocol : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MOD01_Startwerte_setzen();
+        Excel_Arbeitsblatt_Name = kSheet;
+    }
+    void Language(int16_t lang) {
+        LangId = lang;
+        MOD01_Programmtexte_setzen();
+    }
+    int16_t Raise(int32_t number, int16_t line = 0, const std::string& description = {}) {
+        return ZentralerFehlerhandler(vb::VbError(number, description), line, "Form1", "Command3_Click");
+    }
+    sys::RecordingUi ui;
+};
+
+TEST_F(ErrorProtocol, EveryKnownNumberInBothLanguages) {
+    for (const Row& row : Table()) {
+        SCOPED_TRACE("error " + std::to_string(row.number) + " LangId " + std::to_string(row.lang));
+        ui.clear();
+        Fehler380_Zaehler = 0;
+        Language(row.lang);
+        const int16_t action = Raise(row.number, 7, kDescription);
+        EXPECT_EQ(action, row.action);
+        EXPECT_EQ(Fehler_Aktion, row.action);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        const auto& box = ui.messages[0];
+        const std::string first_line = "Error " + std::to_string(row.number) + " in Form1.Command3_Click\r\n";
+        EXPECT_EQ(box.prompt, first_line + Join(row.text));
+        EXPECT_EQ(box.icon(), row.icon);
+        EXPECT_EQ(box.buttons(), sys::vbOKOnly);
+        EXPECT_EQ(box.title, row.title.empty() ? sys::AppTitle() : row.title);
+        // (after error 9 the silent close of Excel has left its own first line there)
+        if (row.number != 9) {
+            EXPECT_EQ(Meldungstext.rfind(first_line, 0), 0u);
+        }
+    }
+}
+
+TEST_F(ErrorProtocol, UnknownNumberGetsTheGeneralMessage) {
+    Language(2);
+    EXPECT_EQ(ZentralerFehlerhandler(vb::VbError(7), 120, "MODUL01", "S00_Start_Programminitialisierung"), 30);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt,
+              "Error 7 in MODUL01.S00_Start_Programminitialisierung\r\n"
+              "Error 7 at row 120 occured.\r\nPlease shut down program and start new\r\n"
+              "If this occures more often\r\nthen please contact the developer");
+    EXPECT_EQ(ui.messages[0].title, "Unhandled error");
+    EXPECT_EQ(ui.messages[0].icon(), sys::vbCritical);
+
+    ui.clear();
+    Language(1);
+    EXPECT_EQ(Raise(13, 4), 30);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt,
+              "Error 13 in Form1.Command3_Click\r\n" +
+                  Join({"Unbehandelter Fehler ", "13", " bei Zeile ", "4", " aufgetreten.", NL, vb::ErrorText(13), NL,
+                        "Tritt dieser Fehler häufig auf", NL, "und ist dieser nicht auf fehlende", NL,
+                        "oder fehlerhafte Eingabedaten zurückzuführen", NL, "setzen Sie sich bitte mit uns", NL,
+                        "mit Beschreibung des Fehlers", NL, "in Verbindung", NL,
+                        "Bitte Programm schließen und neu starten", NL}));
+    EXPECT_EQ(ui.messages[0].title, "Unbehandelter Fehler");
+}
+
+TEST_F(ErrorProtocol, AnyLanguageOtherThanGermanIsEnglish) {
+    for (int16_t lang : {0, 2, 3}) {
+        ui.clear();
+        LangId = lang;
+        Raise(3204);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].prompt.find("A database with this name already"), std::string::npos) << lang;
+    }
+}
+
+TEST_F(ErrorProtocol, SilentNumbersShowNothing) {
+    struct Case {
+        int32_t number;
+        int16_t action;
+    };
+    for (const Case c : {Case{91, 30}, Case{364, 30}, Case{3021, 20}, Case{3265, 20}, Case{32755, 30},
+                         Case{-2147417848, 30}}) {
+        for (int16_t lang : {1, 2}) {
+            Language(lang);
+            EXPECT_EQ(Raise(c.number), c.action) << c.number;
+            EXPECT_EQ(Fehler_Aktion, c.action);
+        }
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ErrorProtocol, ThreeErrors380PassPerPrintoutTheFourthIsReported) {
+    Language(2);
+    EXPECT_EQ(Raise(380), 20);
+    EXPECT_EQ(Raise(380), 20);
+    EXPECT_EQ(Raise(380), 20);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(Fehler380_Zaehler, 3);
+    EXPECT_EQ(Raise(380, 55), 30);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].prompt.find("Error 380 at row 55 occured."), std::string::npos);
+    EXPECT_EQ(ui.messages[0].title, "Unhandled error");
+    EXPECT_EQ(Raise(380), 30);
+    EXPECT_EQ(ui.messages.size(), 2u);
+
+    // A steady printout or the short-circuit report starts: the counter goes back to 0.
+    Druck_X = 0;
+    Druck_Y = 0;
+    Fehler380_Zaehler = 0;
+    ui.clear();
+    EXPECT_EQ(Raise(380), 20);
+    EXPECT_EQ(Raise(380), 20);
+    EXPECT_EQ(Raise(380), 20);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ErrorProtocol, PrinterErrorShowsTwoBoxes) {
+    for (int16_t lang : {1, 2}) {
+        ui.clear();
+        Language(lang);
+        EXPECT_EQ(Raise(482), 30);
+        ASSERT_EQ(ui.messages.size(), 2u);
+        EXPECT_EQ(ui.messages[0].prompt, lang == 1 ? "Ist der Drucker angeschlossen bzw. eingeschaltet ?"
+                                                   : "Can't find the printer !");
+        EXPECT_EQ(ui.messages[0].style, 0);
+        EXPECT_EQ(ui.messages[0].title, sys::AppTitle());
+        EXPECT_EQ(ui.messages[1].prompt, "Error 482 in Form1.Command3_Click\r\n");
+        EXPECT_EQ(ui.messages[1].icon(), sys::vbCritical);
+        EXPECT_EQ(ui.messages[1].title, lang == 1 ? " Drucker-Fehler" : "Printer error !");
+    }
+}
+
+TEST_F(ErrorProtocol, MissingWorksheetClosesExcelWithoutEffect) {
+    Language(1);
+    EXPECT_EQ(Raise(9), 30);
+    EXPECT_EQ(Fehler_Aktion, 30);
+    // Only the sheet message: the close without a workbook passes its error 91 silently.
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].prompt.find("   fixed_input\r\n"), std::string::npos);
+    EXPECT_FALSE(ui.ended);
+}
+
+TEST_F(ErrorProtocol, ExcelCloseWithoutWorkbookDoesNothing) {
+    Excel_close();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(ui.ended);
+    EXPECT_EQ(Fehler_Aktion, 30);
+    EXPECT_EQ(Fehler_Modul, "MODUL02EXCEL");
+    EXPECT_EQ(Fehler_Prozedur, "Excel_close");
+}
+
+TEST_F(ErrorProtocol, ErrorTailStoresContextAndObeysTheAction) {
+    Language(2);
+    vb::VbError e(3021, "No current record.", 12);
+    EXPECT_EQ(Fehlerbehandlung(e, "Modul_Daten_einlesen_speichern", "S30_Access_Daten_speichern"), 20);
+    EXPECT_EQ(Fehler_Modul, "Modul_Daten_einlesen_speichern");
+    EXPECT_EQ(Fehler_Prozedur, "S30_Access_Daten_speichern");
+    EXPECT_EQ(Fehler_Aktion, 20);
+
+    // The line travels with the error into the general message.
+    EXPECT_EQ(Fehlerbehandlung(vb::VbError(7, "Out of memory", 120), "MODUL01", "P"), 30);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].prompt.find("Error 7 at row 120 occured."), std::string::npos);
+
+    // 40 ends the program after its box.
+    EXPECT_THROW(Fehlerbehandlung(vb::VbError(70), "MODUL01", "P"), sys::ProgramEnd);
+    EXPECT_TRUE(ui.ended);
+}
+
+TEST_F(ErrorProtocol, ActionCodesAsTheCallersObeyThem) {
+    EXPECT_EQ(Fehleraktion_ausfuehren(10), 10);
+    EXPECT_EQ(Fehleraktion_ausfuehren(20), 20);
+    EXPECT_EQ(Fehleraktion_ausfuehren(30), 30);
+    EXPECT_FALSE(ui.ended);
+    for (int16_t other : {40, 0, 15, -1}) {
+        ui.ended = false;
+        EXPECT_THROW(Fehleraktion_ausfuehren(other), sys::ProgramEnd) << other;
+    }
+}
+
+TEST_F(ErrorProtocol, TransientExcelTailNeverEndsTheProgram) {
+    Language(2);
+    EXPECT_EQ(Fehlerbehandlung_Excel_transient(vb::VbError(70), "MODUL02EXCEL", "S_100_io_excel_gesamt_rahmen_transient"),
+              40);
+    EXPECT_FALSE(ui.ended);
+    EXPECT_EQ(ui.messages.size(), 1u);  // the 70 box; closing Excel adds none
+    EXPECT_EQ(Fehlerbehandlung_Excel_transient(vb::VbError(3265), "MODUL02EXCEL", "S_102"), 20);
+}
+
+}  // namespace
