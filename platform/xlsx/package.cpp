@@ -1,0 +1,206 @@
+// The zip container: reading the original from memory, writing a new archive
+// that copies untouched entries without recompressing them, and replacing the
+// file on disk in one rename.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/xlsx/xlsx_internal.h"
+
+namespace xlsx::detail {
+
+namespace {
+
+std::string ZipErrorText(zip_error_t* error) {
+    std::string text = zip_error_strerror(error);
+    zip_error_fini(error);
+    return text;
+}
+
+// Frees a source or an archive on every path out of a function.
+struct SourceGuard {
+    zip_source_t* s;
+    ~SourceGuard() {
+        if (s) zip_source_free(s);
+    }
+};
+struct ArchiveGuard {
+    zip_t* z;
+    ~ArchiveGuard() {
+        if (z) zip_discard(z);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<ZipPackage> ZipPackage::Load(std::vector<char> bytes) {
+    std::unique_ptr<ZipPackage> p(new ZipPackage);
+    p->bytes_ = std::move(bytes);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(p->bytes_.data(), p->bytes_.size(), 0, &error);
+    if (!source) throw std::runtime_error(ZipErrorText(&error));
+    p->zip_ = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!p->zip_) {
+        zip_source_free(source);
+        throw std::runtime_error(ZipErrorText(&error));
+    }
+    zip_error_fini(&error);
+    zip_int64_t count = zip_get_num_entries(p->zip_, 0);
+    std::vector<char> buffer(64 * 1024);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(p->zip_, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        if (!name) throw std::runtime_error("an entry has no name");
+        p->names_.emplace_back(name);
+        p->index_.emplace(Lower(name), i);
+        // Read each entry through to the end: libzip checks its size and CRC there.
+        zip_file_t* f = zip_fopen_index(p->zip_, static_cast<zip_uint64_t>(i), 0);
+        if (!f) throw std::runtime_error(std::string("entry ") + name + ": " + zip_strerror(p->zip_));
+        zip_int64_t n;
+        while ((n = zip_fread(f, buffer.data(), buffer.size())) > 0) {
+        }
+        std::string failure = n < 0 ? zip_file_strerror(f) : "";
+        zip_fclose(f);
+        if (n < 0) throw std::runtime_error(std::string("entry ") + name + ": " + failure);
+    }
+    return p;
+}
+
+ZipPackage::~ZipPackage() {
+    if (zip_) zip_discard(zip_);
+}
+
+bool ZipPackage::Has(const std::string& name) const { return index_.count(Lower(name)) != 0; }
+
+std::string ZipPackage::CanonicalName(const std::string& name) const {
+    auto it = index_.find(Lower(name));
+    return it == index_.end() ? name : names_[static_cast<size_t>(it->second)];
+}
+
+std::string ZipPackage::Read(const std::string& name) const {
+    auto it = index_.find(Lower(name));
+    if (it == index_.end()) throw std::runtime_error("the part " + name + " is missing");
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(zip_, static_cast<zip_uint64_t>(it->second), 0, &st) != 0)
+        throw std::runtime_error("the part " + name + " cannot be read");
+    zip_file_t* f = zip_fopen_index(zip_, static_cast<zip_uint64_t>(it->second), 0);
+    if (!f) throw std::runtime_error("the part " + name + " cannot be read");
+    std::string out;
+    out.resize(static_cast<size_t>(st.size));
+    zip_int64_t got = zip_fread(f, out.data(), out.size());
+    zip_fclose(f);
+    if (got < 0 || static_cast<zip_uint64_t>(got) != st.size)
+        throw std::runtime_error("the part " + name + " cannot be read");
+    return out;
+}
+
+std::vector<char> ZipPackage::Rebuild(const std::map<std::string, std::string>& replaced,
+                                      const std::set<std::string>& removed) const {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (!target) throw std::runtime_error(ZipErrorText(&error));
+    SourceGuard targetGuard{target};
+    zip_source_keep(target);  // the archive below frees it once; we read it afterwards
+    zip_t* out = zip_open_from_source(target, ZIP_TRUNCATE, &error);
+    if (!out) {
+        zip_source_free(target);  // drop the extra reference
+        throw std::runtime_error(ZipErrorText(&error));
+    }
+    zip_error_fini(&error);
+    ArchiveGuard outGuard{out};
+
+    std::map<std::string, const std::string*> byLower;
+    for (const auto& [name, content] : replaced) byLower[Lower(name)] = &content;
+    std::set<std::string> removedLower;
+    for (const auto& name : removed) removedLower.insert(Lower(name));
+
+    for (size_t i = 0; i < names_.size(); ++i) {
+        const std::string& name = names_[i];
+        std::string lower = Lower(name);
+        if (removedLower.count(lower)) continue;
+        auto rep = byLower.find(lower);
+        zip_source_t* s;
+        if (rep != byLower.end()) {
+            s = zip_source_buffer(out, rep->second->data(), rep->second->size(), 0);
+        } else {
+            s = zip_source_zip(out, zip_, i, ZIP_FL_COMPRESSED, 0, -1);
+        }
+        if (!s) throw std::runtime_error(zip_strerror(out));
+        zip_int64_t idx = zip_file_add(out, name.c_str(), s, ZIP_FL_ENC_GUESS);
+        if (idx < 0) {
+            zip_source_free(s);
+            throw std::runtime_error(zip_strerror(out));
+        }
+        // Fastest deflate level: a batch saves after every run, and the save
+        // time matters more than a slightly smaller file.
+        if (rep != byLower.end()) zip_set_file_compression(out, static_cast<zip_uint64_t>(idx), ZIP_CM_DEFLATE, 1);
+    }
+    if (zip_close(out) != 0) throw std::runtime_error(zip_strerror(out));
+    outGuard.z = nullptr;
+
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_source_open(target) != 0) throw std::runtime_error("cannot read the new archive");
+    if (zip_source_stat(target, &st) != 0) {
+        zip_source_close(target);
+        throw std::runtime_error("cannot read the new archive");
+    }
+    std::vector<char> result(static_cast<size_t>(st.size));
+    zip_int64_t got = zip_source_read(target, result.data(), result.size());
+    zip_source_close(target);
+    if (got < 0 || static_cast<zip_uint64_t>(got) != st.size) throw std::runtime_error("cannot read the new archive");
+    return result;
+}
+
+void ReplaceFileAtomically(const std::string& path, const std::vector<char>& bytes) {
+    namespace fs = std::filesystem;
+    fs::path target(path);
+    fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string hidden = ".";
+    hidden += target.filename().string();
+    hidden += ".XXXXXX";
+    std::string tmpl = (dir / hidden).string();
+    int fd = mkstemp(tmpl.data());
+    if (fd < 0) throw std::runtime_error(std::strerror(errno));
+    auto fail = [&](int err) {
+        close(fd);
+        unlink(tmpl.c_str());
+        throw std::runtime_error(std::strerror(err));
+    };
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail(errno);
+        }
+        done += static_cast<size_t>(n);
+    }
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0) fchmod(fd, st.st_mode & 07777);  // keep the file's permissions
+    if (fsync(fd) != 0) fail(errno);
+    if (close(fd) != 0) {
+        int err = errno;
+        unlink(tmpl.c_str());
+        throw std::runtime_error(std::strerror(err));
+    }
+    if (rename(tmpl.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        unlink(tmpl.c_str());
+        throw std::runtime_error(std::strerror(err));
+    }
+    int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dfd >= 0) {
+        fsync(dfd);
+        close(dfd);
+    }
+}
+
+}  // namespace xlsx::detail

@@ -1,0 +1,296 @@
+// One worksheet in memory: its XML, and an index of rows and cells by number
+// so that a cell is found without searching the document.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/xlsx/xlsx_internal.h"
+
+namespace xlsx::detail {
+
+namespace {
+
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
+
+struct StringWriter : pugi::xml_writer {
+    std::string out;
+    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+};
+
+int32_t ParseInt(const char* s) {
+    int32_t v = 0;
+    auto r = std::from_chars(s, s + std::strlen(s), v);
+    return r.ec == std::errc() ? v : 0;
+}
+
+// Text of an <is> or <si> element: its <t>, or its rich-text runs; phonetic
+// hints are not part of the value.
+std::string RichText(pugi::xml_node n) {
+    std::string text;
+    for (pugi::xml_node child : n.children()) {
+        if (std::strcmp(child.name(), "t") == 0) {
+            text += child.child_value();
+        } else if (std::strcmp(child.name(), "r") == 0) {
+            text += child.child("t").child_value();
+        }
+    }
+    return DecodeCellText(text);
+}
+
+bool NeedsPreserve(std::string_view s) {
+    if (s.empty()) return false;
+    auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
+    return ws(s.front()) || ws(s.back()) || s.find('\n') != std::string_view::npos;
+}
+
+}  // namespace
+
+pugi::xml_parse_result ParseXml(pugi::xml_document& doc, const std::string& xml) {
+    return doc.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
+}
+
+std::string SerializeXml(const pugi::xml_document& doc) {
+    StringWriter w;
+    doc.save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);  // the parsed declaration, if any, is kept
+    return std::move(w.out);
+}
+
+void SheetState::Load(const std::string& xml) {
+    pugi::xml_parse_result ok = ParseXml(doc, xml);
+    if (!ok) throw std::runtime_error("the sheet " + part + " is not readable XML (" + ok.description() + ")");
+    pugi::xml_node ws = doc.document_element();
+    sheetData = ws.child("sheetData");
+    if (!sheetData) throw std::runtime_error("the sheet " + part + " has no cell data");
+    for (pugi::xml_node col : ws.child("cols").children("col")) {
+        if (pugi::xml_attribute style = col.attribute("style"))
+            columnStyles.push_back({col.attribute("min").as_int(), col.attribute("max").as_int(), style.value()});
+    }
+    int32_t lastRow = 0;
+    for (pugi::xml_node rowNode : sheetData.children("row")) {
+        pugi::xml_attribute r = rowNode.attribute("r");
+        int32_t rowNumber = r ? ParseInt(r.value()) : lastRow + 1;
+        if (rowNumber < 1 || rowNumber > kMaxRows || rowNumber <= lastRow)
+            throw std::runtime_error("the sheet " + part + " has rows out of order");
+        if (!r) rowNode.append_attribute("r") = rowNumber;
+        lastRow = rowNumber;
+        Row& row = rows[rowNumber];
+        row.node = rowNode;
+        int32_t lastColumn = 0;
+        for (pugi::xml_node c : rowNode.children("c")) {
+            pugi::xml_attribute ref = c.attribute("r");
+            int32_t rr = rowNumber, column = lastColumn + 1;
+            if (ref && !ParseCellRef(ref.value(), rr, column))
+                throw std::runtime_error("the sheet " + part + " has a bad cell reference");
+            if (column <= lastColumn) throw std::runtime_error("the sheet " + part + " has cells out of order");
+            if (!ref) c.append_attribute("r") = CellRef(rowNumber, column).c_str();
+            lastColumn = column;
+            row.cells.emplace(column, c);
+        }
+    }
+}
+
+Value SheetState::Read(int32_t row, int32_t column, const std::vector<std::string>& sharedStrings) const {
+    auto rit = rows.find(row);
+    if (rit == rows.end()) return {};
+    auto cit = rit->second.cells.find(column);
+    if (cit == rit->second.cells.end()) return {};
+    pugi::xml_node c = cit->second;
+    std::string_view t = c.attribute("t").value();
+    if (t == "inlineStr") return Value::Text(RichText(c.child("is")));
+    pugi::xml_node v = c.child("v");
+    if (!v) return {};
+    const char* text = v.child_value();
+    if (t == "s") {
+        int32_t i = ParseInt(text);
+        if (i < 0 || static_cast<size_t>(i) >= sharedStrings.size()) return {};
+        return Value::Text(sharedStrings[static_cast<size_t>(i)]);
+    }
+    if (t == "b") return Value::Boolean(std::strcmp(text, "0") != 0 && std::strcmp(text, "false") != 0);
+    if (t == "e") return Value::Error(text);
+    if (t == "str" || t == "d") return Value::Text(DecodeCellText(text));
+    std::string_view s(text);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n')) s.remove_suffix(1);
+    if (s.empty()) return {};
+    double d = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), d);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return Value::Text(std::string(s));
+    return Value::Number(d);
+}
+
+std::string SheetState::NewCellStyle(const Row& row, int32_t column) const {
+    pugi::xml_attribute custom = row.node.attribute("customFormat");
+    if (custom && custom.as_bool() && row.node.attribute("s")) return row.node.attribute("s").value();
+    for (const ColumnStyle& cs : columnStyles)
+        if (column >= cs.min && column <= cs.max) return cs.style;
+    return {};
+}
+
+void SheetState::ReleaseFormula(pugi::xml_node c) {
+    formulaRemoved = true;
+    pugi::xml_node f = c.child("f");
+    if (std::string_view(f.attribute("t").value()) != "shared" || !f.attribute("ref")) return;
+    std::string_view ref = f.attribute("ref").value();
+    size_t colon = ref.find(':');
+    int32_t row, column, lastRow, lastColumn;
+    if (!ParseCellRef(c.attribute("r").value(), row, column) || !ParseCellRef(ref.substr(0, colon), lastRow, lastColumn))
+        return;
+    if (colon != std::string_view::npos && !ParseCellRef(ref.substr(colon + 1), lastRow, lastColumn)) return;
+    std::string_view si = f.attribute("si").value();
+    pugi::xml_node heir;
+    int32_t heirRow = 0, heirColumn = 0, minColumn = kMaxColumns, maxRow = 0, maxColumn = 0;
+    for (auto rit = rows.lower_bound(row); rit != rows.end() && rit->first <= lastRow; ++rit) {
+        for (auto cit = rit->second.cells.lower_bound(column); cit != rit->second.cells.end() && cit->first <= lastColumn;
+             ++cit) {
+            pugi::xml_node g = cit->second.child("f");
+            if (cit->second == c || !g || std::string_view(g.attribute("t").value()) != "shared" ||
+                std::string_view(g.attribute("si").value()) != si)
+                continue;
+            if (!heir) {
+                heir = cit->second;
+                heirRow = rit->first;
+                heirColumn = cit->first;
+            }
+            minColumn = std::min(minColumn, cit->first);
+            maxRow = rit->first;
+            maxColumn = std::max(maxColumn, cit->first);
+        }
+    }
+    if (!heir) return;
+    pugi::xml_node g = heir.child("f");
+    g.text().set(ShiftFormula(f.child_value(), heirRow - row, heirColumn - column).c_str());
+    std::string newRef = CellRef(heirRow, minColumn);
+    if (maxRow != heirRow || maxColumn != minColumn) {
+        newRef += ':';
+        newRef += CellRef(maxRow, maxColumn);
+    }
+    if (g.attribute("ref")) g.attribute("ref").set_value(newRef.c_str());
+    else g.append_attribute("ref") = newRef.c_str();
+    dirty = true;
+}
+
+void SheetState::SetCell(pugi::xml_node c, const Value& value) {
+    if (c.child("f")) ReleaseFormula(c);
+    while (pugi::xml_node child = c.first_child()) c.remove_child(child);
+    c.remove_attribute("t");
+    c.remove_attribute("cm");
+    c.remove_attribute("vm");
+    switch (value.kind()) {
+    case Value::Kind::Number: {
+        if (!std::isfinite(value.number())) {
+            c.append_attribute("t") = "e";
+            c.append_child("v").text().set("#NUM!");
+            break;
+        }
+        char buf[32];
+        auto r = std::to_chars(buf, buf + sizeof buf, value.number());
+        *r.ptr = '\0';
+        c.append_child("v").text().set(buf);
+        break;
+    }
+    case Value::Kind::Text: {
+        c.append_attribute("t") = "inlineStr";
+        pugi::xml_node t = c.append_child("is").append_child("t");
+        if (NeedsPreserve(value.text())) t.append_attribute("xml:space") = "preserve";
+        t.text().set(EncodeCellText(value.text()).c_str());
+        break;
+    }
+    case Value::Kind::Boolean:
+        c.append_attribute("t") = "b";
+        c.append_child("v").text().set(value.boolean() ? "1" : "0");
+        break;
+    case Value::Kind::Error:
+        c.append_attribute("t") = "e";
+        c.append_child("v").text().set(value.text().c_str());
+        break;
+    case Value::Kind::Empty: break;
+    }
+}
+
+void SheetState::EmptyCell(Row& row, std::map<int32_t, pugi::xml_node>::iterator it) {
+    pugi::xml_node c = it->second;
+    if (!c.first_child() && !c.attribute("t")) return;  // already empty
+    dirty = true;
+    if (c.attribute("s")) {
+        SetCell(c, Value());  // an empty cell keeps its format
+    } else {
+        if (c.child("f")) ReleaseFormula(c);
+        row.node.remove_child(c);
+        row.cells.erase(it);
+    }
+}
+
+void SheetState::Write(int32_t row, int32_t column, const Value& value) {
+    bool empty = value.IsEmpty() || (value.IsText() && value.text().empty());
+    if (empty) {
+        auto rit = rows.find(row);
+        if (rit == rows.end()) return;
+        auto cit = rit->second.cells.find(column);
+        if (cit != rit->second.cells.end()) EmptyCell(rit->second, cit);
+        return;
+    }
+    auto rit = rows.lower_bound(row);
+    if (rit == rows.end() || rit->first != row) {
+        pugi::xml_node node = rit == rows.end() ? sheetData.append_child("row")
+                                                : sheetData.insert_child_before("row", rit->second.node);
+        node.append_attribute("r") = row;
+        rit = rows.emplace_hint(rit, row, Row{node, {}});
+    }
+    Row& r = rit->second;
+    auto cit = r.cells.lower_bound(column);
+    if (cit == r.cells.end() || cit->first != column) {
+        pugi::xml_node c = cit == r.cells.end() ? r.node.append_child("c") : r.node.insert_child_before("c", cit->second);
+        c.append_attribute("r") = CellRef(row, column).c_str();
+        std::string style = NewCellStyle(r, column);
+        if (!style.empty()) c.append_attribute("s") = style.c_str();
+        r.node.remove_attribute("spans");  // a hint that may no longer hold
+        cit = r.cells.emplace_hint(cit, column, c);
+    }
+    SetCell(cit->second, value);
+    dirty = true;
+}
+
+void SheetState::ClearBlock(int32_t row, int32_t column, int32_t rowCount, int32_t columnCount) {
+    int32_t lastRow = row + rowCount - 1, lastColumn = column + columnCount - 1;
+    for (auto rit = rows.lower_bound(row); rit != rows.end() && rit->first <= lastRow; ++rit) {
+        auto& cells = rit->second.cells;
+        for (auto cit = cells.lower_bound(column); cit != cells.end() && cit->first <= lastColumn;) {
+            auto next = std::next(cit);
+            EmptyCell(rit->second, cit);
+            cit = next;
+        }
+    }
+}
+
+std::string SheetState::Serialize() {
+    int32_t minRow = 0, maxRow = 0, minColumn = 0, maxColumn = 0;
+    for (auto& [rowNumber, row] : rows) {
+        for (auto& [column, c] : row.cells) {
+            if (pugi::xml_node f = c.child("f")) {
+                // Results go stale once inputs change; the file asks for a full
+                // recalculation on load instead.
+                c.remove_child("v");
+                c.remove_attribute("t");
+                (void)f;
+            }
+            if (minRow == 0) minRow = rowNumber;
+            maxRow = rowNumber;
+            if (minColumn == 0 || column < minColumn) minColumn = column;
+            if (column > maxColumn) maxColumn = column;
+        }
+    }
+    if (pugi::xml_node dim = doc.document_element().child("dimension")) {
+        std::string ref = minRow == 0 ? "A1" : CellRef(minRow, minColumn);
+        if (minRow != 0 && (maxRow != minRow || maxColumn != minColumn)) {
+            ref += ':';
+            ref += CellRef(maxRow, maxColumn);
+        }
+        if (dim.attribute("ref")) dim.attribute("ref").set_value(ref.c_str());
+        else dim.append_attribute("ref") = ref.c_str();
+    }
+    return SerializeXml(doc);
+}
+
+}  // namespace xlsx::detail

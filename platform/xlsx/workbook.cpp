@@ -1,0 +1,257 @@
+// A workbook file: finding its parts through the package relationships,
+// checking it on opening, and saving the changed parts into a new file.
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "platform/xlsx/xlsx_internal.h"
+
+namespace xlsx::detail {
+
+namespace {
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+std::string RelsPartOf(const std::string& part) {
+    size_t slash = part.rfind('/');
+    std::string dir = slash == std::string::npos ? "" : part.substr(0, slash + 1);
+    std::string file = slash == std::string::npos ? part : part.substr(slash + 1);
+    return dir + "_rels/" + file + ".rels";
+}
+
+// A relationship target, relative to the folder of the part that holds it.
+std::string ResolveTarget(const std::string& sourcePart, std::string target) {
+    if (!target.empty() && target[0] == '/') return target.substr(1);
+    size_t slash = sourcePart.rfind('/');
+    std::string base = slash == std::string::npos ? "" : sourcePart.substr(0, slash + 1);
+    std::string joined = base + target;
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= joined.size()) {
+        size_t end = joined.find('/', start);
+        if (end == std::string::npos) end = joined.size();
+        std::string seg = joined.substr(start, end - start);
+        if (seg == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!seg.empty() && seg != ".") {
+            parts.push_back(seg);
+        }
+        start = end + 1;
+    }
+    std::string out;
+    for (const auto& p : parts) out += (out.empty() ? "" : "/") + p;
+    return out;
+}
+
+struct Relationship {
+    std::string id, type, target;
+};
+
+std::vector<Relationship> ReadRelationships(const ZipPackage& pkg, const std::string& relsPart) {
+    std::vector<Relationship> rels;
+    if (!pkg.Has(relsPart)) return rels;
+    pugi::xml_document doc;
+    if (!ParseXml(doc, pkg.Read(relsPart))) throw std::runtime_error("the part " + relsPart + " is not readable XML");
+    for (pugi::xml_node r : doc.document_element().children("Relationship")) {
+        if (std::string_view(r.attribute("TargetMode").value()) == "External") continue;
+        rels.push_back({r.attribute("Id").value(), r.attribute("Type").value(), r.attribute("Target").value()});
+    }
+    return rels;
+}
+
+// The relationship id of a <sheet>: an attribute "id" in the relationships
+// namespace, whatever its prefix.
+std::string SheetRelId(pugi::xml_node sheet) {
+    for (pugi::xml_attribute a : sheet.attributes()) {
+        std::string_view n = a.name();
+        if (EndsWith(n, ":id")) return a.value();
+    }
+    return {};
+}
+
+void SetFullCalcOnLoad(pugi::xml_document& doc) {
+    pugi::xml_node wb = doc.document_element();
+    pugi::xml_node calc = wb.child("calcPr");
+    if (!calc) {
+        // calcPr's place in the schema's sequence: before these elements.
+        static const char* const after[] = {"oleSize", "customWorkbookViews", "pivotCaches", "smartTagPr",
+                                            "smartTagTypes", "webPublishing", "fileRecoveryPr",
+                                            "webPublishObjects", "extLst"};
+        pugi::xml_node before;
+        for (pugi::xml_node child : wb.children()) {
+            for (const char* name : after)
+                if (std::strcmp(child.name(), name) == 0) before = child;
+            if (before) break;
+        }
+        calc = before ? wb.insert_child_before("calcPr", before) : wb.append_child("calcPr");
+    }
+    if (pugi::xml_attribute a = calc.attribute("fullCalcOnLoad")) a.set_value("1");
+    else calc.append_attribute("fullCalcOnLoad") = "1";
+}
+
+[[noreturn]] void Damaged(const std::string& path, const std::string& why) {
+    Raise(errApplication, "The file \"" + path + "\" cannot be opened as a workbook: " + why + ".");
+}
+
+}  // namespace
+
+std::shared_ptr<BookState> BookState::Open(const std::string& fullName, std::shared_ptr<AppState> app) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fullName, ec))
+        Raise(errApplication, "The workbook \"" + fullName + "\" could not be found.");
+    std::ifstream in(fullName, std::ios::binary);
+    if (!in) Raise(errApplication, "The workbook \"" + fullName + "\" could not be read.");
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) Raise(errApplication, "The workbook \"" + fullName + "\" could not be read.");
+
+    if (bytes.empty()) Damaged(fullName, "the file is empty");
+    auto book = std::make_shared<BookState>();
+    book->app = std::move(app);
+    book->fullName = fullName;
+    book->name = std::filesystem::path(fullName).filename().string();
+    try {
+        try {
+            book->package = ZipPackage::Load(std::move(bytes));
+        } catch (const std::runtime_error& e) {
+            throw std::runtime_error(std::string("it is not a valid zip archive or it is damaged (") + e.what() + ")");
+        }
+        const ZipPackage& pkg = *book->package;
+        for (const Relationship& r : ReadRelationships(pkg, "_rels/.rels"))
+            if (EndsWith(r.type, "/officeDocument")) book->workbookPart = pkg.CanonicalName(ResolveTarget("", r.target));
+        if (book->workbookPart.empty() || !pkg.Has(book->workbookPart))
+            throw std::runtime_error("it has no workbook part");
+        if (!ParseXml(book->workbookDoc, pkg.Read(book->workbookPart)))
+            throw std::runtime_error("its workbook part is not readable XML");
+        book->workbookRelsPart = pkg.CanonicalName(RelsPartOf(book->workbookPart));
+
+        std::map<std::string, Relationship> byId;
+        std::string sharedStringsPart;
+        for (Relationship& r : ReadRelationships(pkg, book->workbookRelsPart)) {
+            r.target = pkg.CanonicalName(ResolveTarget(book->workbookPart, r.target));
+            if (EndsWith(r.type, "/sharedStrings")) sharedStringsPart = r.target;
+            if (EndsWith(r.type, "/calcChain") && pkg.Has(r.target)) book->calcChainPart = r.target;
+            byId[r.id] = r;
+        }
+        if (!sharedStringsPart.empty()) {
+            if (!pkg.Has(sharedStringsPart)) throw std::runtime_error("its shared-string part is missing");
+            pugi::xml_document sst;
+            if (!ParseXml(sst, pkg.Read(sharedStringsPart)))
+                throw std::runtime_error("its shared-string part is not readable XML");
+            for (pugi::xml_node si : sst.document_element().children("si")) {
+                std::string text;
+                for (pugi::xml_node child : si.children()) {
+                    if (std::strcmp(child.name(), "t") == 0) text += child.child_value();
+                    else if (std::strcmp(child.name(), "r") == 0) text += child.child("t").child_value();
+                }
+                book->sharedStrings.push_back(DecodeCellText(text));
+            }
+        }
+
+        for (pugi::xml_node s : book->workbookDoc.document_element().child("sheets").children("sheet")) {
+            auto rel = byId.find(SheetRelId(s));
+            if (rel == byId.end()) throw std::runtime_error(std::string("the sheet \"") + s.attribute("name").value() +
+                                                            "\" has no part");
+            if (!EndsWith(rel->second.type, "/worksheet")) continue;  // chart and dialog sheets
+            if (!pkg.Has(rel->second.target))
+                throw std::runtime_error(std::string("the part of the sheet \"") + s.attribute("name").value() +
+                                         "\" (" + rel->second.target + ") is missing");
+            auto sheet = std::make_shared<SheetState>();
+            sheet->app = book->app;
+            sheet->book = book;
+            sheet->name = s.attribute("name").value();
+            sheet->part = rel->second.target;
+            sheet->Load(pkg.Read(sheet->part));
+            book->sheets.push_back(std::move(sheet));
+        }
+    } catch (const std::runtime_error& e) {
+        if (dynamic_cast<const vb::VbError*>(&e)) throw;
+        Damaged(fullName, e.what());
+    }
+    return book;
+}
+
+bool BookState::Dirty() const {
+    for (const auto& s : sheets)
+        if (s->dirty) return true;
+    return false;
+}
+
+void BookState::Save() {
+    if (!Dirty()) return;
+    std::map<std::string, std::string> replaced;
+    std::set<std::string> removed;
+    bool formulaRemoved = false;
+    for (const auto& s : sheets) {
+        if (!s->dirty) continue;
+        replaced[s->part] = s->Serialize();
+        formulaRemoved = formulaRemoved || s->formulaRemoved;
+    }
+    SetFullCalcOnLoad(workbookDoc);
+    replaced[workbookPart] = SerializeXml(workbookDoc);
+
+    // A calculation chain that names a cell whose formula is gone makes the
+    // file look damaged; without the chain it is rebuilt on load.
+    if (formulaRemoved && !calcChainPart.empty()) {
+        try {
+            removed.insert(calcChainPart);
+            pugi::xml_document rels;
+            if (ParseXml(rels, package->Read(workbookRelsPart))) {
+                for (pugi::xml_node r : rels.document_element().children("Relationship")) {
+                    if (EndsWith(r.attribute("Type").value(), "/calcChain")) {
+                        rels.document_element().remove_child(r);
+                        break;
+                    }
+                }
+                replaced[workbookRelsPart] = SerializeXml(rels);
+            }
+            pugi::xml_document types;
+            if (package->Has("[Content_Types].xml") && ParseXml(types, package->Read("[Content_Types].xml"))) {
+                std::string partName = "/";
+                partName += Lower(calcChainPart);
+                for (pugi::xml_node o : types.document_element().children("Override")) {
+                    if (Lower(o.attribute("PartName").value()) == partName) {
+                        types.document_element().remove_child(o);
+                        break;
+                    }
+                }
+                replaced[package->CanonicalName("[Content_Types].xml")] = SerializeXml(types);
+            }
+        } catch (const std::runtime_error& e) {
+            Raise(errApplication, "The workbook \"" + fullName + "\" could not be saved: " + e.what() + ".");
+        }
+    }
+
+    std::unique_ptr<ZipPackage> saved;
+    try {
+        std::vector<char> bytes = package->Rebuild(replaced, removed);
+        ReplaceFileAtomically(fullName, bytes);
+        saved = ZipPackage::Load(std::move(bytes));
+    } catch (const std::runtime_error& e) {
+        Raise(errApplication, "The workbook \"" + fullName + "\" could not be saved: " + e.what() + ".");
+    }
+    package = std::move(saved);
+    if (!removed.empty()) calcChainPart.clear();
+    for (const auto& s : sheets) {
+        s->dirty = false;
+        s->formulaRemoved = false;
+    }
+}
+
+void BookState::Release() {
+    closed = true;
+    package.reset();
+    workbookDoc.reset();
+    sharedStrings.clear();
+    for (auto& s : sheets) {
+        s->doc.reset();
+        s->rows.clear();
+        s->sheetData = {};
+    }
+    sheets.clear();
+}
+
+}  // namespace xlsx::detail

@@ -1,0 +1,246 @@
+#pragma once
+// The spreadsheet application the batches drive, as an in-process layer over
+// .xlsx files: an application that holds open workbooks, workbooks with
+// worksheets by name, and cells read and written as typed values.
+//
+// Objects are handles, as automation references are: a default-constructed
+// handle is "Nothing" and raises 91 when used; a handle to a closed workbook
+// (or one of its sheets or ranges) raises the disconnected-object error; any
+// handle of an application that has quit raises 462.
+//
+// Only the parts of a file that the layer changes are rewritten: changed
+// sheets, workbook.xml (recalculation on load) and, when a formula was
+// overwritten, the calculation chain's entries. Every other zip entry is
+// copied with its compressed bytes unchanged. New texts are written as inline
+// strings, so the shared-string table stays as it was.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/vb/vb_error.h"
+
+namespace xlsx {
+
+// Error numbers raised as vb::VbError.
+inline constexpr int32_t errSubscript = 9;             // no sheet / no open workbook of that name
+inline constexpr int32_t errObjectNotSet = 91;         // handle is Nothing
+inline constexpr int32_t errCannotCreate = 429;        // attach: no application running
+inline constexpr int32_t errServerUnavailable = 462;   // the application has quit
+inline constexpr int32_t errApplication = 1004;        // cannot open/save a file, bad address or cell
+inline constexpr int32_t errDisconnected = -2147417848;  // 0x80010108: the workbook was closed
+
+// Largest sheet the file format allows.
+inline constexpr int32_t kMaxRows = 1048576;
+inline constexpr int32_t kMaxColumns = 16384;
+
+// A cell's value as a Variant: Empty, a Double, a String, a Boolean or an
+// error value (its code text, e.g. "#DIV/0!"). A text that looks like a number
+// stays text: the layer never converts.
+class Value {
+public:
+    enum class Kind { Empty, Number, Text, Boolean, Error };
+
+    Value() = default;  // Empty
+    Value(double number) : kind_(Kind::Number), number_(number) {}
+    Value(int number) : kind_(Kind::Number), number_(number) {}
+    Value(const char* text) : kind_(Kind::Text), text_(text) {}
+    Value(std::string text) : kind_(Kind::Text), text_(std::move(text)) {}
+    Value(std::string_view text) : kind_(Kind::Text), text_(text) {}
+
+    static Value Empty() { return {}; }
+    static Value Number(double number) { return Value(number); }
+    static Value Text(std::string text) { return Value(std::move(text)); }
+    static Value Boolean(bool b);
+    static Value Error(std::string code);
+
+    Kind kind() const { return kind_; }
+    bool IsEmpty() const { return kind_ == Kind::Empty; }
+    bool IsNumber() const { return kind_ == Kind::Number; }
+    bool IsText() const { return kind_ == Kind::Text; }
+    bool IsBoolean() const { return kind_ == Kind::Boolean; }
+    bool IsError() const { return kind_ == Kind::Error; }
+
+    double number() const { return number_; }             // Number; 0 otherwise
+    bool boolean() const { return number_ != 0; }         // Boolean
+    const std::string& text() const { return text_; }     // Text, or the code of an Error
+
+    friend bool operator==(const Value& a, const Value& b);
+
+private:
+    Kind kind_ = Kind::Empty;
+    double number_ = 0;
+    std::string text_;
+};
+
+// A block of values as a range reads and takes it: 1-based, (row, column).
+class Array2D {
+public:
+    Array2D() = default;
+    Array2D(int32_t rows, int32_t columns);
+    int32_t Rows() const { return rows_; }
+    int32_t Columns() const { return columns_; }
+    Value& operator()(int32_t row, int32_t column) { return cells_[index(row, column)]; }
+    const Value& operator()(int32_t row, int32_t column) const { return cells_[index(row, column)]; }
+
+private:
+    size_t index(int32_t row, int32_t column) const;
+    int32_t rows_ = 0;
+    int32_t columns_ = 0;
+    std::vector<Value> cells_;
+};
+
+namespace detail {
+struct AppState;
+struct BookState;
+struct SheetState;
+}  // namespace detail
+
+class Range;
+class Worksheet;
+class Workbook;
+class WorkbookCollection;
+
+class Application {
+public:
+    Application() = default;  // Nothing
+
+    // Starts a new instance (hidden, as an automation-started one is) and
+    // makes it the running one.
+    static Application CreateObject();
+    // The running instance; 429 when none runs.
+    static Application GetObject();
+
+    bool IsNothing() const { return !state_; }
+
+    WorkbookCollection Workbooks() const;
+    bool Visible() const;
+    void Visible(bool visible);
+    // Closes every open workbook without saving and ends the instance; every
+    // handle of it raises 462 from now on.
+    void Quit();
+
+    friend bool operator==(const Application& a, const Application& b) { return a.state_ == b.state_; }
+
+private:
+    explicit Application(std::shared_ptr<detail::AppState> s) : state_(std::move(s)) {}
+    friend class WorkbookCollection;
+    friend class Workbook;
+    std::shared_ptr<detail::AppState> state_;
+};
+
+class WorkbookCollection {
+public:
+    // An open workbook by its file name ("book.xlsx") or its full path; 9 when
+    // none matches.
+    Workbook Item(const std::string& key) const;
+    // Opens a workbook file, or returns it when it is open already. A file that
+    // is missing or is not a readable workbook raises 1004 and is not touched.
+    Workbook Open(const std::string& path) const;
+    int32_t Count() const;
+
+private:
+    friend class Application;
+    explicit WorkbookCollection(std::shared_ptr<detail::AppState> s) : app_(std::move(s)) {}
+    std::shared_ptr<detail::AppState> app_;
+};
+
+class Workbook {
+public:
+    Workbook() = default;  // Nothing
+    bool IsNothing() const { return !state_; }
+
+    // A worksheet by name (case-insensitive) or by 1-based position; 9 when
+    // there is none.
+    Worksheet Worksheets(const std::string& name) const;
+    Worksheet Worksheets(int32_t index) const;
+    int32_t WorksheetCount() const;
+
+    std::string Name() const;      // file name
+    std::string FullName() const;  // path as opened
+    bool Saved() const;            // no change since opening or the last save
+
+    // Writes the workbook to a new file beside it and renames that over the
+    // original, so a failure (1004) leaves the original as it was. Does
+    // nothing when nothing has changed.
+    void Save();
+    // Saves first when asked to, then closes; unsaved changes are dropped
+    // otherwise.
+    void Close(bool saveChanges = false);
+
+    friend bool operator==(const Workbook& a, const Workbook& b) { return a.state_ == b.state_; }
+
+private:
+    friend class WorkbookCollection;
+    explicit Workbook(std::shared_ptr<detail::BookState> s) : state_(std::move(s)) {}
+    std::shared_ptr<detail::BookState> state_;
+};
+
+class Worksheet {
+public:
+    Worksheet() = default;  // Nothing
+    bool IsNothing() const { return !state_; }
+
+    std::string Name() const;
+    // One cell, 1-based; 1004 outside the sheet.
+    xlsx::Range Cells(int32_t row, int32_t column) const;
+    // An A1-style address: "B7", "A5:U2004", "$AH$5"; 1004 when malformed.
+    xlsx::Range Range(std::string_view address) const;
+    // The block spanned by two ranges (usually two cells).
+    xlsx::Range Range(const xlsx::Range& first, const xlsx::Range& last) const;
+
+private:
+    friend class Workbook;
+    friend class Range;
+    explicit Worksheet(std::shared_ptr<detail::SheetState> s) : state_(std::move(s)) {}
+    std::shared_ptr<detail::SheetState> state_;
+};
+
+// A rectangular block of one sheet.
+class Range {
+public:
+    Range() = default;  // Nothing
+    bool IsNothing() const { return !sheet_; }
+
+    int32_t Row() const { return row_; }
+    int32_t Column() const { return column_; }
+    int32_t RowCount() const { return rows_; }
+    int32_t ColumnCount() const { return columns_; }
+    std::string Address() const;  // "$M$4:$AG$2003"
+
+    // The same top-left cell, another size; 1004 beyond the sheet.
+    xlsx::Range Resize(int32_t rows, int32_t columns) const;
+
+    // A single cell's value; 13 for a block (use Values).
+    xlsx::Value Value() const;
+    // Every cell of the block gets the value. An empty text clears the cell,
+    // as entering nothing does; a cell's format is kept.
+    void Value(const xlsx::Value& value) const;
+
+    // The block as an array, and the block from an array: element (i, j) goes
+    // to the block's row i, column j; cells beyond a smaller array get #N/A,
+    // array elements beyond the block are ignored.
+    Array2D Values() const;
+    void Values(const Array2D& values) const;
+
+    // Empties every cell of the block, keeping formats.
+    void ClearContents() const;
+
+private:
+    friend class Worksheet;
+    Range(std::shared_ptr<detail::SheetState> s, int32_t row, int32_t column, int32_t rows, int32_t columns)
+        : sheet_(std::move(s)), row_(row), column_(column), rows_(rows), columns_(columns) {}
+    std::shared_ptr<detail::SheetState> sheet_;
+    int32_t row_ = 0, column_ = 0, rows_ = 0, columns_ = 0;
+};
+
+// Opens a workbook file for the user with the desktop's associated program.
+// Returns the opener's code (> 32 success).
+int OpenForUser(const std::string& path);
+
+// A1 addresses: column letters ("A" = 1, "AG" = 33) and back.
+std::string ColumnName(int32_t column);
+int32_t ColumnNumber(std::string_view letters);  // 0 when not a column name
+
+}  // namespace xlsx

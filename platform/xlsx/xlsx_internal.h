@@ -1,0 +1,130 @@
+#pragma once
+// Internals of the workbook layer: the zip package, the state behind the
+// handles and the cell index of a sheet. Not for callers outside platform/xlsx.
+#include <zip.h>
+
+#include <map>
+#include <memory>
+#include <pugixml.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/xlsx/xlsx.h"
+
+namespace xlsx::detail {
+
+[[noreturn]] void Raise(int32_t number, const std::string& description = {});
+
+// A1 parsing: "AH5" or "$AH$5" into row and column; false when malformed or
+// outside the sheet.
+bool ParseCellRef(std::string_view ref, int32_t& row, int32_t& column);
+std::string CellRef(int32_t row, int32_t column);
+
+// The original file, opened as a zip archive from memory.
+class ZipPackage {
+public:
+    // Opens the bytes as an archive and reads every entry once, so that a
+    // truncated or corrupted file is refused here. Throws std::runtime_error.
+    static std::unique_ptr<ZipPackage> Load(std::vector<char> bytes);
+    ~ZipPackage();
+    ZipPackage(const ZipPackage&) = delete;
+    ZipPackage& operator=(const ZipPackage&) = delete;
+
+    bool Has(const std::string& name) const;
+    std::string Read(const std::string& name) const;  // throws std::runtime_error
+    std::string CanonicalName(const std::string& name) const;  // the entry's own spelling
+
+    // A new archive: every entry in its order, those in `replaced` with new
+    // content, those in `removed` left out; untouched entries keep their
+    // compressed bytes.
+    std::vector<char> Rebuild(const std::map<std::string, std::string>& replaced,
+                              const std::set<std::string>& removed) const;
+
+private:
+    ZipPackage() = default;
+    std::vector<char> bytes_;
+    zip_t* zip_ = nullptr;
+    std::vector<std::string> names_;
+    std::map<std::string, int64_t> index_;  // lower-case name -> entry index
+};
+
+// Writes a file beside `path` and renames it over `path`. Throws std::runtime_error.
+void ReplaceFileAtomically(const std::string& path, const std::vector<char>& bytes);
+
+// Lower case of ASCII letters (part names and sheet names compare so).
+std::string Lower(std::string_view s);
+
+// Cell text: the file format's _xHHHH_ escapes for characters XML cannot carry.
+std::string DecodeCellText(std::string_view s);
+std::string EncodeCellText(std::string_view s);
+
+// A formula's text as it reads when moved by (dRow, dColumn) cells.
+std::string ShiftFormula(std::string_view formula, int32_t dRow, int32_t dColumn);
+
+struct AppState {
+    bool quit = false;
+    bool visible = false;
+    std::vector<std::shared_ptr<BookState>> books;
+};
+
+struct SheetState {
+    std::shared_ptr<AppState> app;
+    std::weak_ptr<BookState> book;
+    std::string name;
+    std::string part;
+
+    pugi::xml_document doc;
+    pugi::xml_node sheetData;
+    struct Row {
+        pugi::xml_node node;
+        std::map<int32_t, pugi::xml_node> cells;
+    };
+    std::map<int32_t, Row> rows;
+    struct ColumnStyle { int32_t min, max; std::string style; };
+    std::vector<ColumnStyle> columnStyles;
+    bool dirty = false;
+    bool formulaRemoved = false;
+
+    void Load(const std::string& xml);  // throws std::runtime_error
+    xlsx::Value Read(int32_t row, int32_t column, const std::vector<std::string>& sharedStrings) const;
+    void Write(int32_t row, int32_t column, const xlsx::Value& value);
+    void ClearBlock(int32_t row, int32_t column, int32_t rows, int32_t columns);
+    // The sheet's XML for saving: cached results of formulas dropped (they are
+    // recalculated on load), the used area updated.
+    std::string Serialize();
+
+private:
+    void SetCell(pugi::xml_node cell, const xlsx::Value& value);
+    // Before a formula cell loses its formula: the first cell of a shared
+    // formula hands the formula text to the next cell of its group.
+    void ReleaseFormula(pugi::xml_node cell);
+    void EmptyCell(Row& row, std::map<int32_t, pugi::xml_node>::iterator it);
+    std::string NewCellStyle(const Row& row, int32_t column) const;
+};
+
+struct BookState {
+    std::shared_ptr<AppState> app;
+    bool closed = false;
+    std::string fullName;
+    std::string name;
+
+    std::unique_ptr<ZipPackage> package;
+    std::string workbookPart;
+    std::string workbookRelsPart;
+    pugi::xml_document workbookDoc;
+    std::string calcChainPart;  // "" when the file has none
+    std::vector<std::string> sharedStrings;
+    std::vector<std::shared_ptr<SheetState>> sheets;
+
+    // Reads and checks the file; throws VbError 1004 with a clear message.
+    static std::shared_ptr<BookState> Open(const std::string& fullName, std::shared_ptr<AppState> app);
+    bool Dirty() const;
+    void Save();  // throws VbError 1004
+    void Release();
+};
+
+std::string SerializeXml(const pugi::xml_document& doc);
+pugi::xml_parse_result ParseXml(pugi::xml_document& doc, const std::string& xml);
+
+}  // namespace xlsx::detail

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/xlsx/xlsx.h"
+#include "support/temp_dir.h"
+#include "xlsx/workbook_files.h"
+#include "xlsx/xlsx_test_util.h"
+
+namespace fs = std::filesystem;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+namespace {
+
+std::vector<xlsx_test::Sheet> Sheets() {
+    std::string rows;
+    for (int r = 1; r <= 200; ++r) rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) +
+                                           "\"><v>" + std::to_string(r * 7) + "</v></c></row>";
+    return {{"fixed_input", rows}, {"variable_input_result", ""}};
+}
+
+std::vector<std::string> FolderListing(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+TEST(XlsxDamaged, RefusedWithAClearErrorAndLeftUntouched) {
+    testing_support::TempDir dir;
+    std::string good = dir.file("good.xlsx");
+    xlsx_test::WriteWorkbook(good, Sheets());
+    std::string goodBytes = ReadFile(good);
+
+    auto entries = xlsx_test::WorkbookEntries(Sheets());
+    auto without = [&](const std::string& name) {
+        auto e = entries;
+        e.erase(std::remove_if(e.begin(), e.end(), [&](const auto& p) { return p.first == name; }), e.end());
+        return e;
+    };
+    std::string corrupted = goodBytes;
+    corrupted[corrupted.find("xl/worksheets/sheet1.xml") + 40] ^= 0x55;  // inside its compressed data
+
+    struct Case { const char* name; std::string content; const char* why; };
+    std::vector<Case> cases = {
+        {"not_a_zip.xlsx", "Header;Value\n1;2\n", "zip"},
+        {"empty.xlsx", "", "empty"},
+        {"truncated.xlsx", goodBytes.substr(0, goodBytes.size() / 2), "zip"},
+        {"corrupted.xlsx", corrupted, "damaged"},
+    };
+    std::string missingSheet = dir.file("missing_sheet.xlsx");
+    xlsx_test::WriteZip(missingSheet, without("xl/worksheets/sheet2.xml"));
+    cases.push_back({"missing_sheet.xlsx", ReadFile(missingSheet), "variable_input_result"});
+    std::string noWorkbook = dir.file("no_workbook.xlsx");
+    xlsx_test::WriteZip(noWorkbook, without("xl/workbook.xml"));
+    cases.push_back({"no_workbook.xlsx", ReadFile(noWorkbook), "workbook"});
+    auto badXml = entries;
+    badXml.back().second.resize(badXml.back().second.size() - 5);
+    std::string badXmlPath = dir.file("bad_xml.xlsx");
+    xlsx_test::WriteZip(badXmlPath, badXml);
+    cases.push_back({"bad_xml.xlsx", ReadFile(badXmlPath), "XML"});
+
+    xlsx::Application app = xlsx::Application::CreateObject();
+    for (const Case& c : cases) {
+        std::string path = dir.file(c.name);
+        WriteFile(path, c.content);
+        auto listing = FolderListing(dir.path());
+        try {
+            app.Workbooks().Open(path);
+            ADD_FAILURE() << c.name << " opened";
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), xlsx::errApplication) << c.name;
+            EXPECT_NE(e.description().find(path), std::string::npos) << e.description();
+            EXPECT_NE(e.description().find(c.why), std::string::npos) << e.description();
+        }
+        EXPECT_EQ(ReadFile(path), c.content) << c.name;
+        EXPECT_EQ(FolderListing(dir.path()), listing) << c.name;
+    }
+    EXPECT_VB_ERROR(app.Workbooks().Open(dir.file("absent.xlsx")), xlsx::errApplication);
+    EXPECT_FALSE(fs::exists(dir.file("absent.xlsx")));
+    EXPECT_EQ(app.Workbooks().Count(), 0);
+    EXPECT_NO_THROW(app.Workbooks().Open(good));
+    app.Quit();
+}
+
+TEST(XlsxSave, AFailedSaveKeepsTheChangesAndLeavesNoDebris) {
+    testing_support::TempDir dir;
+    fs::path folder = dir.path() / "batch";
+    fs::create_directory(folder);
+    std::string path = (folder / "book.xlsx").string();
+    xlsx_test::WriteWorkbook(path, Sheets());
+
+    xlsx::Application app = xlsx::Application::CreateObject();
+    xlsx::Workbook book = app.Workbooks().Open(path);
+    book.Worksheets("fixed_input").Cells(1, 2).Value("result");
+    fs::remove_all(folder);
+    EXPECT_VB_ERROR(book.Save(), xlsx::errApplication);
+    EXPECT_FALSE(book.Saved());
+
+    fs::create_directory(folder);
+    book.Save();
+    EXPECT_EQ(FolderListing(folder), std::vector<std::string>{"book.xlsx"});
+    book.Worksheets("fixed_input").Cells(1, 3).Value(3);
+    book.Close(true);
+    EXPECT_EQ(FolderListing(folder), std::vector<std::string>{"book.xlsx"});
+
+    book = app.Workbooks().Open(path);
+    EXPECT_EQ(book.Worksheets("fixed_input").Cells(1, 2).Value(), xlsx::Value("result"));
+    EXPECT_EQ(book.Worksheets("fixed_input").Cells(200, 1).Value(), xlsx::Value(1400));
+    app.Quit();
+
+    chmod(path.c_str(), 0640);
+    app = xlsx::Application::CreateObject();
+    book = app.Workbooks().Open(path);
+    book.Worksheets(1).Cells(1, 1).Value(0);
+    book.Close(true);
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);  // the file keeps its permissions
+    app.Quit();
+}
