@@ -1,0 +1,111 @@
+// Convective cooling: forced and natural convection with the air properties at
+// the film temperature; the larger of the two counts.
+#include <cmath>
+
+#include "engines/steady/cigre601_terms.h"
+#include "platform/vb/vb_math.h"
+
+namespace tb601 {
+
+using vb::Div;
+using vb::Pow;
+
+namespace {
+
+struct Band {
+    double B;  // coefficient
+    double n;  // exponent
+};
+
+// Nu90 band of a smooth conductor (or a tube) by the Reynolds number.
+Band smooth_band(double Re, ConvectionRange& range) {
+    if (Re < 5000.0) return {0.583, 0.471};
+    if (Re < 50000.0) return {0.148, 0.633};
+    if (Re > 200000.0) range = ConvectionRange::Reynolds200000;
+    return {0.0208, 0.814};
+}
+
+// Nu90 band of a stranded conductor by the Reynolds number and the roughness Rs.
+Band stranded_band(double Re, double Rs, ConvectionRange& range) {
+    if (Re < 2650.0) return {0.641, 0.471};
+    if (Re > 50000.0) range = Rs <= 0.05 ? ConvectionRange::Reynolds50000Smooth : ConvectionRange::Reynolds50000Rough;
+    return Rs <= 0.05 ? Band{0.178, 0.633} : Band{0.048, 0.800};
+}
+
+// Natural-convection band by X = Gr · Pr.
+Band natural_band(double X, ConvectionRange& range) {
+    if (X < 100.0) return {1.02, 0.148};
+    if (X < 1.0e4) return {0.850, 0.188};
+    if (X <= 1.0e7) return {0.480, 0.250};
+    if (X > 1.0e12) range = ConvectionRange::PrandtlGrashof;
+    return {0.125, 0.333};
+}
+
+bool in_parallel_band(double delta) {  // within 24° of the conductor axis, degrees
+    return (delta >= 0.0 && delta <= 24.0) || (delta >= 156.0 && delta <= 204.0) ||
+           (delta >= 336.0 && delta <= 360.0);
+}
+
+}  // namespace
+
+ConvectionResult PC(const ConvectionInput& c, bool nearestBandSilently) {
+    ConvectionResult r;
+    const double V = c.V, D = c.D, d = c.d, Ts = c.Ts, Ta = c.Ta, H = c.H, g = c.g;
+
+    const double T_f = (Ta + Ts) / 2.0;  // film temperature, °C
+    // thermal conductivity of air, W/(m·K)
+    const double lambda_f = 2.368e-2 + 7.23e-5 * T_f - 2.763e-8 * T_f * T_f;
+    // dynamic viscosity of air, kg/(m·s)
+    const double mu_f = (17.239 + 4.635e-2 * T_f - 2.03e-5 * T_f * T_f) * 1e-6;
+    // density of air, kg/m³
+    const double rho_f = Div(1.293 - 1.525e-4 * H + 6.379e-9 * H * H, 1.0 + 0.00367 * T_f);
+    const double nu_f = Div(mu_f, rho_f);                    // kinematic viscosity, m²/s
+    const double Pr = Div(1005.0 * mu_f, lambda_f);          // Prandtl number
+    const double Re = Div(V * D, nu_f);                      // Reynolds number
+    double Gr = Div(Pow(D, 3.0) * (Ts - Ta) * g, (T_f + kKelvin) * (nu_f * nu_f));  // Grashof number
+    if (Gr < 0.0) Gr = -Gr;
+
+    // forced convection, W/m
+    double P_forced = 0.0;
+    if (V > 0.0) {
+        const bool smooth = c.shape == 2 || c.type == 3;
+        const bool stranded = !smooth && c.shape == 1 && (c.type == 1 || c.type == 2 || c.type == 4);
+        const double delta = c.delta * kPi / 180.0;  // rad
+        double Nu_90 = 0.0, Nu_delta = 0.0;
+        if (smooth) {
+            const Band b = smooth_band(Re, r.range);
+            if (r.range != ConvectionRange::None && !nearestBandSilently) return r;
+            r.range = ConvectionRange::None;
+            Nu_90 = b.B * Pow(Re, b.n);
+            const double s = std::sin(delta), co = std::cos(delta);
+            Nu_delta = Nu_90 * Pow(s * s + 0.0169 * co * co, 0.225);
+        } else if (stranded) {
+            const double Rs = Div(d, 2.0 * (D - d));  // surface roughness
+            const Band b = stranded_band(Re, Rs, r.range);
+            if (r.range != ConvectionRange::None && !nearestBandSilently) return r;
+            r.range = ConvectionRange::None;
+            Nu_90 = b.B * Pow(Re, b.n);
+            const double s = std::fabs(std::sin(delta));
+            Nu_delta = in_parallel_band(c.delta) ? Nu_90 * (0.42 + 0.68 * Pow(s, 1.08))
+                                                 : Nu_90 * (0.42 + 0.58 * Pow(s, 0.90));
+        }
+        if (c.delta == 90.0 || c.delta == 270.0) Nu_delta = Nu_90;
+        P_forced = vb::CheckFinite(kPi * lambda_f * (Ts - Ta) * Nu_delta);
+    }
+
+    // natural convection, W/m
+    double P_natural = 0.0;
+    if (V <= 1.0) {
+        const double X = Gr * Pr;
+        const Band b = natural_band(X, r.range);
+        if (r.range != ConvectionRange::None && !nearestBandSilently) return r;
+        r.range = ConvectionRange::None;
+        const double Nu_nat = b.B * Pow(std::fabs(X), b.n);
+        P_natural = vb::CheckFinite(kPi * lambda_f * (Ts - Ta) * Nu_nat);
+    }
+
+    r.PC = P_natural > P_forced ? P_natural : P_forced;
+    return r;
+}
+
+}  // namespace tb601

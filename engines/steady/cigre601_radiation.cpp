@@ -1,0 +1,16 @@
+// Radiative cooling of the conductor surface.
+#include "engines/steady/cigre601_terms.h"
+#include "platform/vb/vb_math.h"
+
+namespace tb601 {
+
+// PR = π · D · ε · σ · ((Ts + 273.15)⁴ − (Ta + 273.15)⁴), W/m
+double PR(const Tb601SteadyInput& in, double Ts) {
+    const double D = in.Seildurchmesser;           // m
+    const double eps = in.Emissionsverhaeltnis;     // emissivity
+    const double Ta = in.Umgebungstemperatur;       // °C
+    return vb::CheckFinite(kPi * D * eps * kSigma *
+                           (vb::Pow(Ts + kKelvin, 4.0) - vb::Pow(Ta + kKelvin, 4.0)));
+}
+
+}  // namespace tb601
