@@ -1,0 +1,3 @@
+#include "frame/standard_case_path.h"
+
+std::string Standardfalldaten;
