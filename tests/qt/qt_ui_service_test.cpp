@@ -6,16 +6,11 @@
 #include <QTimer>
 
 #include "qt/qt_ui_service.h"
+#include "qt_app.h"
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+using qt_test::App;
 
 // Closes the next message box the way a user does: Escape, or a click on a button.
 void CloseNextBox(int key) {

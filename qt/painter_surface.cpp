@@ -1,0 +1,286 @@
+#include "qt/painter_surface.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/vb/vb_error.h"
+#include "qt/qt_convert.h"
+
+namespace qtview {
+
+const char* const kPdfPrinterName = "PDF";
+
+namespace {
+
+Qt::PenStyle PenStyleOf(int drawStyle) {
+    switch (drawStyle) {
+        case draw::vbDash: return Qt::DashLine;
+        case draw::vbDot: return Qt::DotLine;
+        case draw::vbDashDot: return Qt::DashDotLine;
+        case draw::vbDashDotDot: return Qt::DashDotDotLine;
+        case draw::vbInvisible: return Qt::NoPen;
+        default: return Qt::SolidLine;
+    }
+}
+
+QPen PenOf(const PaintScale& s, int32_t color, int drawWidth, int drawStyle) {
+    const double w = std::max(1.0, std::max(1, drawWidth) * s.pen);
+    QPen pen(ToQColor(color), w, PenStyleOf(drawStyle), w > 1.5 ? Qt::RoundCap : Qt::SquareCap,
+             w > 1.5 ? Qt::RoundJoin : Qt::MiterJoin);
+    return pen;
+}
+
+}  // namespace
+
+void PaintText(QPainter& p, const PaintScale& s, double x, double y, std::string_view text, const draw::Font& font,
+               int32_t color) {
+    p.setFont(ToQFont(font));
+    p.setPen(ToQColor(color));
+    const QFontMetricsF m = p.fontMetrics();
+    const QString all = FromCrLf(std::string(text));
+    double py = y * s.y;
+    for (const QString& line : all.split(QChar('\n'))) {
+        p.drawText(QPointF(x * s.x, py + m.ascent()), line);
+        py += m.height();
+    }
+}
+
+void PaintLine(QPainter& p, const PaintScale& s, double x1, double y1, double x2, double y2, int32_t color,
+               int drawWidth, int drawStyle, draw::LineKind kind, int fillStyle, int32_t fillColor) {
+    const QPointF a(x1 * s.x, y1 * s.y), b(x2 * s.x, y2 * s.y);
+    if (kind == draw::LineKind::Line) {
+        p.setPen(PenOf(s, color, drawWidth, drawStyle));
+        p.drawLine(a, b);
+        return;
+    }
+    const QRectF r = QRectF(a, b).normalized();
+    if (kind == draw::LineKind::BoxFill) {
+        p.fillRect(r, ToQColor(color));
+        return;
+    }
+    if (fillStyle == draw::vbFSSolid) p.fillRect(r, ToQColor(fillColor));
+    p.setPen(PenOf(s, color, drawWidth, drawStyle));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+}
+
+void PaintCircle(QPainter& p, const PaintScale& s, double x, double y, double radius, int32_t color, int drawWidth,
+                 int drawStyle, int fillStyle, int32_t fillColor) {
+    p.setPen(PenOf(s, color, drawWidth, drawStyle));
+    p.setBrush(fillStyle == draw::vbFSSolid ? QBrush(ToQColor(fillColor)) : QBrush(Qt::NoBrush));
+    p.drawEllipse(QPointF(x * s.x, y * s.y), radius * s.x, radius * s.y);
+    p.setBrush(Qt::NoBrush);
+}
+
+void PaintPoint(QPainter& p, const PaintScale& s, double x, double y, int32_t color, int drawWidth) {
+    const double w = std::max(1.0, std::max(1, drawWidth) * s.pen);
+    p.fillRect(QRectF(x * s.x - (w - 1) / 2, y * s.y - (w - 1) / 2, w, w), ToQColor(color));
+}
+
+void PaintOp(QPainter& p, const PaintScale& s, const draw::Op& op) {
+    using T = draw::Op::Type;
+    switch (op.type) {
+        case T::Text: PaintText(p, s, op.x1, op.y1, op.text, op.font, op.color); break;
+        case T::Line:
+            PaintLine(p, s, op.x1, op.y1, op.x2, op.y2, op.color, op.drawWidth, op.drawStyle, draw::LineKind::Line,
+                      op.fillStyle, op.fillColor);
+            break;
+        case T::Box:
+            PaintLine(p, s, op.x1, op.y1, op.x2, op.y2, op.color, op.drawWidth, op.drawStyle, draw::LineKind::Box,
+                      op.fillStyle, op.fillColor);
+            break;
+        case T::BoxFill:
+            PaintLine(p, s, op.x1, op.y1, op.x2, op.y2, op.color, op.drawWidth, op.drawStyle,
+                      draw::LineKind::BoxFill, op.fillStyle, op.fillColor);
+            break;
+        case T::Circle:
+            PaintCircle(p, s, op.x1, op.y1, op.x2, op.color, op.drawWidth, op.drawStyle, op.fillStyle, op.fillColor);
+            break;
+        case T::PSet: PaintPoint(p, s, op.x1, op.y1, op.color, op.drawWidth); break;
+    }
+}
+
+void PaintOps(QPainter& p, const PaintScale& s, const std::vector<draw::Op>& ops, size_t from) {
+    for (size_t i = from; i < ops.size(); ++i) PaintOp(p, s, ops[i]);
+}
+
+// ------------------------------------------------------------ PainterSurface
+
+void PainterSurface::DoText(double x, double y, std::string_view text, const draw::Font& font, int32_t color) {
+    if (QPainter* p = Painter()) PaintText(*p, scale_, x, y, text, font, color);
+}
+
+void PainterSurface::DoLine(double x1, double y1, double x2, double y2, const Pen& pen, draw::LineKind kind,
+                            int fillStyle, int32_t fillColor) {
+    if (QPainter* p = Painter())
+        PaintLine(*p, scale_, x1, y1, x2, y2, pen.color, pen.width, pen.style, kind, fillStyle, fillColor);
+}
+
+void PainterSurface::DoCircle(double x, double y, double radius, const Pen& pen, int fillStyle, int32_t fillColor) {
+    if (QPainter* p = Painter()) PaintCircle(*p, scale_, x, y, radius, pen.color, pen.width, pen.style, fillStyle, fillColor);
+}
+
+void PainterSurface::DoPSet(double x, double y, const Pen& pen) {
+    if (QPainter* p = Painter()) PaintPoint(*p, scale_, x, y, pen.color, pen.width);
+}
+
+// ------------------------------------------------------------ ImageSurface
+
+ImageSurface::ImageSurface(double widthTwips, double heightTwips, double dpi)
+    : PainterSurface(widthTwips, heightTwips), dpi_(dpi) {
+    scale_ = PaintScale::ForDpi(dpi);
+    Resize(widthTwips, heightTwips);
+}
+
+ImageSurface::~ImageSurface() {
+    if (painter_.isActive()) painter_.end();
+}
+
+void ImageSurface::Resize(double widthTwips, double heightTwips) {
+    if (painter_.isActive()) painter_.end();
+    SetSize(widthTwips, heightTwips);
+    const int w = std::max(1, static_cast<int>(std::lround(widthTwips * scale_.x)));
+    const int h = std::max(1, static_cast<int>(std::lround(heightTwips * scale_.y)));
+    image_ = QImage(w, h, QImage::Format_RGB32);
+    const int dpm = static_cast<int>(std::lround(dpi_ / 0.0254));
+    image_.setDotsPerMeterX(dpm);
+    image_.setDotsPerMeterY(dpm);
+    image_.fill(ToQColor(BackColor));
+}
+
+const QImage& ImageSurface::Image() {
+    if (painter_.isActive()) painter_.end();
+    return image_;
+}
+
+QPainter* ImageSurface::Painter() {
+    if (!painter_.isActive()) {
+        if (!painter_.begin(&image_)) return nullptr;
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    }
+    return &painter_;
+}
+
+void ImageSurface::DoCls(int32_t backColor) {
+    if (painter_.isActive()) painter_.end();
+    image_.fill(ToQColor(backColor));
+}
+
+// ------------------------------------------------------------ printers
+
+std::vector<std::string> PrinterNames() {
+    std::vector<std::string> out;
+    for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(S(n));
+    if (out.empty()) out.push_back(kPdfPrinterName);
+    return out;
+}
+
+std::string PrintFolder() {
+    QString dir;
+    if (const char* env = std::getenv("KYT_PRINT_DIR"); env && *env) {
+        dir = QString::fromLocal8Bit(env);
+    } else {
+        const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        dir = docs.isEmpty() ? QDir::current().filePath(QStringLiteral("print")) : QDir(docs).filePath(QStringLiteral("KYT"));
+    }
+    QDir().mkpath(dir);
+    return S(QDir::cleanPath(dir));
+}
+
+PrinterSurface::PrinterSurface(std::string printerName)
+    : PainterSurface(draw::kA4WidthTwips, draw::kA4HeightTwips), printerName_(std::move(printerName)) {
+    swapsOnOrientation = true;
+    scale_ = PaintScale::ForDpi(kResolution, kResolution);
+    if (printerName_.empty()) {
+        const QPrinterInfo def = QPrinterInfo::defaultPrinter();
+        if (!def.isNull()) printerName_ = S(def.printerName());
+        else if (const auto names = QPrinterInfo::availablePrinterNames(); !names.isEmpty()) printerName_ = S(names.front());
+        else printerName_ = kPdfPrinterName;
+    }
+    pdf_ = printerName_ == kPdfPrinterName || QPrinterInfo::printerInfo(Q(printerName_)).isNull();
+}
+
+PrinterSurface::~PrinterSurface() {
+    if (JobOpen()) KillDoc();
+}
+
+QPainter* PrinterSurface::Painter() { return painter_ && painter_->isActive() ? painter_.get() : nullptr; }
+
+void PrinterSurface::ApplyOrientation() {
+    printer_->setPageOrientation(Orientation == draw::vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void PrinterSurface::BeginJob() {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (pdf_) {
+        const QDir dir(Q(folder_.empty() ? PrintFolder() : folder_));
+        QDir().mkpath(dir.path());
+        // A name of its own for every job, claimed by creating the file: an earlier
+        // job's file is never replaced, even by a second program running at once.
+        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+        currentFile_.clear();
+        for (int n = 1; n < 10000 && currentFile_.empty(); ++n) {
+            const QString path = dir.filePath(QStringLiteral("KYT_%1_%2.pdf").arg(stamp).arg(n, 3, 10, QChar('0')));
+            QFile f(path);
+            if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) currentFile_ = S(path);
+        }
+        if (currentFile_.empty()) throw vb::VbError(482, "Printer error");
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(Q(currentFile_));
+        printer_->setCreator(QStringLiteral("KYT"));
+    } else {
+        printer_->setPrinterName(Q(printerName_));
+    }
+    printer_->setResolution(kResolution);
+    printer_->setPageSize(QPageSize(QPageSize::A4));
+    printer_->setFullPage(true);
+    printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    ApplyOrientation();
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(printer_.get())) {
+        painter_.reset();
+        printer_.reset();
+        if (!currentFile_.empty()) QFile::remove(Q(currentFile_));
+        throw vb::VbError(482, "Printer error");
+    }
+    painter_->setRenderHint(QPainter::Antialiasing, true);
+}
+
+void PrinterSurface::BeginPage() {
+    if (!printer_ || !painter_) return;
+    ApplyOrientation();
+    printer_->newPage();
+}
+
+void PrinterSurface::EndJob() {
+    if (painter_) painter_->end();
+    painter_.reset();
+    printer_.reset();
+    if (pdf_ && !currentFile_.empty()) files_.push_back(currentFile_);
+    currentFile_.clear();
+}
+
+void PrinterSurface::AbortJob() {
+    if (printer_) printer_->abort();
+    if (painter_ && painter_->isActive()) painter_->end();
+    painter_.reset();
+    printer_.reset();
+    if (pdf_ && !currentFile_.empty()) QFile::remove(Q(currentFile_));
+    currentFile_.clear();
+}
+
+void PrinterSurface::DoCls(int32_t) {}
+
+}  // namespace qtview
