@@ -17,9 +17,19 @@ QRect PxRect(double left, double top, double width, double height) {
 }
 
 QString FromCrLf(const std::string& s) {
-    QString t = Q(s);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QChar('\r'), QChar('\n'));
+    // CR LF, LF CR (the explanation texts use it), a lone CR or LF: each is one break.
+    const QString in = Q(s);
+    QString t;
+    t.reserve(in.size());
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        const QChar c = in[i];
+        if (c == '\r' || c == '\n') {
+            if (i + 1 < in.size() && (in[i + 1] == '\r' || in[i + 1] == '\n') && in[i + 1] != c) ++i;
+            t += '\n';
+        } else {
+            t += c;
+        }
+    }
     return t;
 }
 

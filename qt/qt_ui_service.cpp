@@ -1,10 +1,14 @@
 #include "qt/qt_ui_service.h"
 
+#include "qt/painter_surface.h"
+#include "qt/qt_convert.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
@@ -17,16 +21,9 @@ namespace qtview {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Message texts are built with CR LF (and LF CR) line breaks.
-QString MessageText(const std::string& prompt) {
-    QString t = Q(prompt);
-    t.replace("\r\n", "\n");
-    t.replace("\n\r", "\n");
-    t.replace('\r', '\n');
-    return t;
-}
+QString MessageText(const std::string& prompt) { return FromCrLf(prompt); }
 
 struct ButtonDef { int answer; QMessageBox::StandardButton button; };
 
@@ -137,6 +134,13 @@ void QtUiService::SetMousePointer(int pointer) {
 }
 
 void QtUiService::DoEvents() { QCoreApplication::processEvents(); }
+
+std::vector<std::string> QtUiService::PrinterNames() const { return qtview::PrinterNames(); }
+
+std::string QtUiService::DefaultPrinterName() const {
+    const QString d = QPrinterInfo::defaultPrinterName();
+    return d.isEmpty() ? PrinterNames().front() : d.toStdString();
+}
 
 int QtUiService::ScreenWidthTwips() const {
     QScreen* s = QGuiApplication::primaryScreen();

@@ -15,6 +15,8 @@ public:
     void SetMousePointer(int pointer) override;
     int GetMousePointer() const override { return pointer_; }
     void DoEvents() override;
+    std::vector<std::string> PrinterNames() const override;  // a PDF pseudo-printer when none is installed
+    std::string DefaultPrinterName() const override;
     int ScreenWidthTwips() const override;
     int ScreenHeightTwips() const override;
 

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "qt/qt_convert.h"
 #include "qt/qt_ui_service.h"
 #include "qt_app.h"
 
@@ -40,4 +41,19 @@ TEST(QtUiService, ConvertsFileFilters) {
     EXPECT_EQ(qtview::QtFilterFromVb("Access (*.mdb)|*.mdb|Alle Dateien (*.*)|*.*"),
               "Access (*.mdb);;Alle Dateien (*)");
     EXPECT_EQ(qtview::QtFilterFromVb("Excel (*.xls;*.xlsx)|*.xls;*.xlsx"), "Excel (*.xls *.xlsx)");
+}
+
+TEST(QtConvert, EveryLineBreakFormIsOneBreak) {
+    struct Case { const char* in; const char* out; };
+    for (Case c : {Case{"a\r\nb", "a\nb"}, Case{"a\n\rb", "a\nb"}, Case{"a\rb", "a\nb"}, Case{"a\nb", "a\nb"},
+                   Case{"a\n\r\n\rb", "a\n\nb"}, Case{"a\r\n\r\nb", "a\n\nb"}, Case{"a\n\nb", "a\n\nb"}}) {
+        EXPECT_EQ(qtview::FromCrLf(c.in).toStdString(), c.out) << c.in;
+    }
+}
+
+TEST(QtUiService, ListsAPdfPrinterWhenNoneIsInstalled) {
+    qtview::QtUiService ui;
+    const auto names = ui.PrinterNames();
+    ASSERT_FALSE(names.empty());
+    EXPECT_FALSE(ui.DefaultPrinterName().empty());
 }
