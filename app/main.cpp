@@ -1,9 +1,28 @@
 #include <QApplication>
-#include <QLabel>
+
+#include "app/demo_form.h"
+#include "frame/startup.h"
+#include "platform/system/ui_service.h"
+#include "qt/qt_ui_service.h"
+#include "qt/view.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel label("KYT");
-    label.show();
-    return app.exec();
+    QApplication::setApplicationName(QString::fromStdString(sys::AppTitle()));
+    qtview::QtUiService service;
+    sys::SetUi(&service);
+    qtview::View view;
+    view.SetQuitWhenNoForms(true);
+    view.StartClock();
+    // Start-up shows the language dialog (when wanted) and the main window, or ends the
+    // program with its message.
+    if (QApplication::arguments().contains(QStringLiteral("--demo"))) {
+        // The view's own test window: one control of each kind.
+        ui::Default<DemoForm>().Show();
+    } else {
+        Main();
+    }
+    const int rc = app.exec();
+    sys::SetUi(nullptr);
+    return rc;
 }

@@ -1,0 +1,190 @@
+// kyt_demo_env FOLDER: prepares a demo machine for the program in FOLDER (used as the
+// common application-data folder), as the conductor-database program and an installer
+// would leave it: the shared INI file, a conductor exchange file with one steel-reinforced
+// aluminium conductor, and the empty databases. Files that exist are left alone.
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/demo_env/demo_tables.h"
+#include "frame/einseil_satz.h"
+#include "platform/ini/ini.h"
+#include "platform/vb/vb_error.h"
+
+static_assert(std::endian::native == std::endian::little, "the exchange record is written little-endian");
+
+namespace {
+
+namespace fs = std::filesystem;
+
+template <std::size_t N>
+void Text(std::array<char, N>& feld, const std::string& text) {
+    feld.fill(' ');  // fixed-length texts are padded with blanks
+    std::memcpy(feld.data(), text.data(), std::min(N, text.size()));
+}
+
+// Al/St 240/40 (DIN 48204; 243-AL1/39-ST1A in EN 50182): 26 x 3.45 mm aluminium in two
+// layers over 7 x 2.68 mm steel. Material values are the usual ones for hard-drawn
+// aluminium and galvanised steel wire.
+EinseilSatz Demo_Leiter() {
+    EinseilSatz s;
+    Text(s.Bezeichnung1, "Al/St 240/40");
+    Text(s.Bezeichnung2, "243-AL1/39-ST1A");
+    Text(s.Norm, "DIN 48204");
+    s.Normjahr = 1984;
+    s.Normmonat = 4;
+    s.conductor_type = 2;   // steel-cored
+    s.conductor_shape = 1;  // round wires outside
+    s.Seilquerschnitt = 282.5f;
+    s.Seildurchmesser = 21.9f;
+    Text(s.Anmerkung, "26 x 3,45 mm Al + 7 x 2,68 mm St; 987 kg/km; Bemessungsstrom 645 A nach DIN 48204");
+    s.DCR_20 = 0.1188f;
+    s.GMR = 8.86f;  // 0.809 x radius, the usual ratio of a two-layer 26/7 conductor
+    s.ACR_Frequenz_Qulim = 50;
+    s.Dauerstrombelastbarkeit = 645;
+    s.Seiltemperatur_max = 80;
+    s.DrahtzahlLeiter = 26;
+    s.DrahtdurchmesserLeiter = 3.45f;
+    s.DrahtlagenzahlLeiter = 2;
+    s.Mantelquerschnitt = 243.05f;
+    s.Dichte_Leiterwerkstoff1 = 2703;
+    s.c_leiter20 = 897;
+    s.beta_leiter20 = 3.8e-4;
+    s.DC_Resist_Leiter = 28.264f;
+    s.T_Koeff_DC_Resist_Leiter_linear = 4.03;
+    s.T_Koeff_DC_Resist_Leiter_quadrat = 0;
+    s.DrahtzahlTraeger = 7;
+    s.DrahtdurchmesserTraeger = 2.68f;
+    s.KerndurchmesserTraeger = 8.04f;
+    s.KernquerschnittTraeger = 39.49f;
+    s.Dichte_traegerwerkstoff1 = 7780;
+    s.c_traeger20 = 481;
+    s.beta_traeger20 = 1.0e-4;
+    s.DC_Resist_traeger = 191.57f;
+    s.T_Koeff_DC_Resist_traeger_linear = 4.5;
+    s.T_Koeff_DC_Resist_traeger_quadrat = 0;
+    return s;
+}
+
+class Satzschreiber {
+public:
+    template <class T>
+    void Wert(const T& v) {
+        const auto* p = reinterpret_cast<const uint8_t*>(&v);
+        bytes.insert(bytes.end(), p, p + sizeof(T));
+    }
+    template <std::size_t N>
+    void Wert(const std::array<char, N>& t) {
+        bytes.insert(bytes.end(), t.begin(), t.end());
+    }
+    std::vector<uint8_t> bytes;
+};
+
+std::vector<uint8_t> Satz_bytes(const EinseilSatz& s) {
+    Satzschreiber w;
+    w.Wert(s.Bezeichnung1); w.Wert(s.Bezeichnung2); w.Wert(s.Norm);
+    w.Wert(s.Normjahr); w.Wert(s.Normmonat);
+    w.Wert(s.conductor_type); w.Wert(s.conductor_shape); w.Wert(s.Seilquerschnitt); w.Wert(s.Seildurchmesser);
+    w.Wert(s.Wandstaerke);
+    for (float u : s.Unbenutzt_11_13) w.Wert(u);
+    w.Wert(s.Anmerkung);
+    w.Wert(s.DCR_20); w.Wert(s.GMR); w.Wert(s.ACR_Frequenz_Qulim);
+    for (float v : {s.ACR1, s.TACR1, s.ACR2, s.TACR2, s.ACR3, s.TACR3, s.ACR4, s.TACR4, s.ACR5, s.TACR5, s.ACR6,
+                    s.TACR6})
+        w.Wert(v);
+    w.Wert(s.Dauerstrombelastbarkeit); w.Wert(s.Seiltemperatur_max);
+    w.Wert(s.DrahtzahlLeiter); w.Wert(s.DrahtdurchmesserLeiter); w.Wert(s.DrahtlagenzahlLeiter);
+    w.Wert(s.Mantelquerschnitt);
+    w.Wert(s.Dichte_Leiterwerkstoff1); w.Wert(s.c_leiter20); w.Wert(s.beta_leiter20);
+    w.Wert(s.DC_Resist_Leiter); w.Wert(s.T_Koeff_DC_Resist_Leiter_linear); w.Wert(s.T_Koeff_DC_Resist_Leiter_quadrat);
+    w.Wert(s.DrahtzahlTraeger); w.Wert(s.DrahtdurchmesserTraeger); w.Wert(s.KerndurchmesserTraeger);
+    w.Wert(s.KernquerschnittTraeger);
+    w.Wert(s.Dichte_traegerwerkstoff1); w.Wert(s.c_traeger20); w.Wert(s.beta_traeger20);
+    w.Wert(s.DC_Resist_traeger); w.Wert(s.T_Koeff_DC_Resist_traeger_linear);
+    w.Wert(s.T_Koeff_DC_Resist_traeger_quadrat);
+    for (const auto& raw : s.Unbenutzt_52_67) w.bytes.insert(w.bytes.end(), raw.begin(), raw.end());
+    if (w.bytes.size() != EinseilSatz_fester_Teil) throw std::logic_error("exchange record layout");
+    for (const std::string& t : s.Texte_68_77) {
+        w.Wert(static_cast<int16_t>(t.size()));
+        w.bytes.insert(w.bytes.end(), t.begin(), t.end());
+    }
+    w.bytes.resize(EinseilSatz_Laenge, 0);
+    return w.bytes;
+}
+
+bool Schreiben(const fs::path& pfad, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(pfad, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+void Ini_schreiben(const std::string& ini, const std::vector<std::array<std::string, 3>>& eintraege) {
+    for (const auto& [abschnitt, schluessel, wert] : eintraege)
+        if (!ini::WritePrivateProfileString(abschnitt, schluessel, wert, ini))
+            throw std::runtime_error("cannot write " + ini);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: kyt_demo_env COMMON_APPDATA_FOLDER\n");
+        return 2;
+    }
+    try {
+        const fs::path basis = fs::absolute(argv[1]);
+        const fs::path qlim = basis / "Q-LIM V.6.1";
+        const fs::path daten = basis / "KYT V.8.2";
+        fs::create_directories(qlim);
+        fs::create_directories(daten);
+
+        const fs::path austausch = qlim / "einseil1.dat";
+        if (!fs::exists(austausch) && !Schreiben(austausch, Satz_bytes(Demo_Leiter())))
+            throw std::runtime_error("cannot write " + austausch.string());
+
+        const fs::path ini = qlim / "vzm_8261.ini";
+        if (!fs::exists(ini)) {
+            // The conductor-database program is not part of this system: its path names
+            // where it would be installed, so start-up has nothing to warn about.
+            Ini_schreiben(ini.string(), {
+                {"Seildatei", "Seildatenbanknamepluspfad", (basis / "Q-LIM" / "qlim").string()},
+                {"Seildatei", "Einseil1_dat", austausch.string()},
+                {"WUX", "Berechnungsdaten", (daten / "kyt01.mdb").string()},
+                {"WUX", "Druckvorschau", "1"},
+                {"WUX", "Vollbildmodus", "2"},
+                {"WUX", "worstcasedatenWUXV81", (daten / "worstcas.mdb").string()},
+                {"WUX", "Standardfalldaten", (daten / "stcas.mdb").string()},
+                {"WUX", "Excel_Leiterdaten_Merker", "2"},
+                {"WUX", "Formel_merker", "2"},
+                {"WUX", "Gravi_merker", "1"},
+                {"WUX", "wi_v_wi_merker", "-1"},
+                {"WUX", "Mess_merker", "0"},
+                {"WUX", "wzsz_merker", "2"},
+                {"WUX", "cigre_TKW_merker", "1"},
+                {"WUX", "Excel_Zelle_Array_Schreiben_Merker", "2"},
+                {"WUX", "Messzyklusdauer", "15"},
+                {"WUX", "MUCOM", "2"},
+                {"WUX", "MGCOM", "1"},
+                {"Printer", "DeviceName", ""},
+            });
+        }
+
+        if (!fs::exists(daten / "kyt01.mdb")) demo::Datenbank_anlegen((daten / "kyt01.mdb").string(), "", {});
+        if (!fs::exists(daten / "worstcas.mdb"))
+            demo::Datenbank_anlegen((daten / "worstcas.mdb").string(), "worst_cases", demo::Berechnungsdatensatz_Felder());
+        if (!fs::exists(daten / "stcas.mdb"))
+            demo::Datenbank_anlegen((daten / "stcas.mdb").string(), "st_cases", demo::KS_Datensatz_Felder());
+    } catch (const vb::VbError& e) {
+        std::fprintf(stderr, "kyt_demo_env: database error %d: %s\n", e.number(), e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kyt_demo_env: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

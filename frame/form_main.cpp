@@ -1,0 +1,133 @@
+// The main window: loading, the commands of its menus and closing.
+#include "frame/form_main.h"
+
+#include <algorithm>
+
+#include "frame/frm_info_kyt.h"
+#include "frame/frm_prog_config.h"
+#include "frame/frm_selectPath.h"
+#include "frame/mod01.h"
+#include "frame/mod_printer_select.h"
+#include "frame/modul_h.h"
+#include "frame/settings.h"
+#include "platform/system/ui_service.h"
+#include "platform/vb/vb_error.h"
+
+bool form_main_Befehl_verfuegbar(const std::string& menuname) {
+    return std::none_of(form_main::Nicht_verfuegbar.begin(), form_main::Nicht_verfuegbar.end(),
+                        [&](const form_main::NichtVerfuegbar& n) { return menuname == n.name; });
+}
+
+form_main::form_main() : Form("form_main") {
+    ApplyLayout(Entwurf, Steuerelemente);
+    SetBackColor(Fensterfarbe);
+    for (ui::Label* l : {&Label2, &Label3, &Label4, &Label5, &Label7, &Label8, &Label9, &Label10, &Label6(0), &Label6(1)})
+        l->SetBackStyle(0);
+    // Designed to open maximised.
+    SetWindowState(ui::vbMaximized);
+
+    mVerzeichnispfad.Click = [this] { mVerzeichnispfad_Click(); };
+    mVerzeichnispfad_berech.Click = [this] { mVerzeichnispfad_berech_Click(); };
+    mVerzeichnispfad_worstc.Click = [this] { mVerzeichnispfad_worstc_Click(); };
+    mBerechnungs_e.Click = [this] { mBerechnungs_e_Click(); };
+    mDruckerEinrichten.Click = [this] { mDruckerEinrichten_Click(); };
+    mDruckvorschau_ein.Click = [this] { mDruckvorschau_ein_Click(); };
+    mDruckvorschau_aus.Click = [this] { mDruckvorschau_aus_Click(); };
+    MVollbildein.Click = [this] { MVollbildein_Click(); };
+    MVollbildaus.Click = [this] { MVollbildaus_Click(); };
+    m_userinterface_english.Click = [this] { m_userinterface_english_Click(); };
+    m_userinterface_german.Click = [this] { m_userinterface_german_Click(); };
+    m_printer_english.Click = [this] { m_printer_english_Click(); };
+    m_printer_german.Click = [this] { m_printer_german_Click(); };
+    m_sprachwahlprogrammstart.Click = [this] { m_sprachwahlprogrammstart_Click(); };
+    muserbook.Click = [this] { muserbook_Click(); };
+    mquicktutorial.Click = [this] { mquicktutorial_Click(); };
+    mshortdescription.Click = [this] { mshortdescription_Click(); };
+    mInfo.Click = [this] { mInfo_Click(); };
+    mBeenden.Click = [this] { mBeenden_Click(); };
+}
+
+void form_main::Form_Load() {
+    Beschriftung_setzen();
+    m_sprachwahlprogrammstart.SetChecked(ShowDialog != vbFalse);
+    if (LangId == 1) {
+        m_userinterface_german.SetChecked(true);
+        m_userinterface_english.SetChecked(false);
+    } else if (LangId == 2) {
+        m_userinterface_english.SetChecked(true);
+        m_userinterface_german.SetChecked(false);
+    }
+    Module_verfuegbar_machen();
+    for (ui::Control* c : Controls())
+        if (c->kind() == ui::Kind::PictureBox || c->kind() == ui::Kind::Label) c->SetBackColor(BackColor());
+}
+
+void form_main::Module_verfuegbar_machen() {
+    const int sprache = LangId == 2 ? 1 : 0;
+    for (ui::Control* c : Controls()) {
+        if (c->kind() == ui::Kind::Menu) {
+            c->SetVisible(true);
+            c->SetEnabled(form_main_Befehl_verfuegbar(c->Name()));
+        } else if (c->kind() == ui::Kind::Label) {
+            c->SetVisible(true);
+        }
+    }
+    for (const NichtVerfuegbar& n : Nicht_verfuegbar) {
+        std::string hinweis = Nicht_verfuegbar_Hinweis[sprache];
+        hinweis.replace(hinweis.find("%s"), 2, n.fenster);
+        Get<ui::Menu>(n.name).SetToolTipText(hinweis);
+    }
+    Label7.SetTop(Top_Label7);
+    Label10.SetTop(Top_Label10);
+    Label6(0).SetTop(Top_Label6_0);
+    Label6(1).SetTop(Top_Label6_1);
+}
+
+void form_main::Form_Unload(int& Cancel) {
+    H_Programm_beenden();
+    // Still here: the user answered No, so the window stays open.
+    Cancel = 1;
+}
+
+void form_main::mVerzeichnispfad_Click() {
+    Pfadart = 1;
+    ui::Default<frm_selectPath>().Show(ui::vbModal);
+}
+
+void form_main::mVerzeichnispfad_berech_Click() {
+    Pfadart = 2;
+    ui::Default<frm_selectPath>().Show(ui::vbModal);
+}
+
+void form_main::mVerzeichnispfad_worstc_Click() {
+    Pfadart = 3;
+    ui::Default<frm_selectPath>().Show(ui::vbModal);
+}
+
+void form_main::mBerechnungs_e_Click() { ui::Default<frm_prog_config>().Show(ui::vbModal); }
+
+void form_main::mDruckerEinrichten_Click() {
+    try {
+        PS_Druckerauswahl_anzeigen(true);
+    } catch (const vb::VbError&) {
+        // Not reported: the pointer is set back and the command ends.
+        SetMousePointer(sys::vbArrow);
+    }
+}
+
+void form_main::mDruckvorschau_ein_Click() {
+    Druckvorschau_speichern(1);
+    mDruckvorschau_ein.SetChecked(true);
+    mDruckvorschau_aus.SetChecked(false);
+}
+
+void form_main::mDruckvorschau_aus_Click() {
+    Druckvorschau_speichern(2);
+    Druckziel = 1;
+    mDruckvorschau_aus.SetChecked(true);
+    mDruckvorschau_ein.SetChecked(false);
+}
+
+void form_main::mInfo_Click() { ui::Default<frm_info_kyt>().Show(ui::vbModal); }
+
+void form_main::mBeenden_Click() { H_Programm_beenden(); }
