@@ -104,6 +104,27 @@ TEST_F(Tb601Joule, TableModelInterpolatesAndExtends) {
     EXPECT_NEAR(tb601::R_table(ordered, 250.0), 0.2e-3 + 0.05e-3 / 60.0 * 50.0, 1e-10);
 }
 
+// Which two pairs each temperature picks, for a full table and for tables ended
+// early by a zero or a non-rising temperature.
+TEST_F(Tb601Joule, TableModelPicksTheSegmentOfEveryRule) {
+    const Tb601ResistancePair full[6] = {{1.0f, 20.0f}, {2.0f, 40.0f}, {4.0f, 60.0f},
+                                         {8.0f, 80.0f}, {16.0f, 100.0f}, {32.0f, 120.0f}};
+    Tb601ResistancePair two[6] = {full[0], full[1]};
+    Tb601ResistancePair three[6] = {full[0], full[1], full[2]};
+    Tb601ResistancePair four[6] = {full[0], full[1], full[2], full[3]};
+    Tb601ResistancePair fiveFalling[6] = {full[0], full[1], full[2], full[3], full[4], {64.0f, 90.0f}};
+    struct Case { const char* rule; const Tb601ResistancePair (*pairs)[6]; double T; double R; };
+    const Case cases[] = {
+        {"1: below T2", &full, 30.0, 1.5},       {"1: below T1", &full, 10.0, 0.5},
+        {"2: T3 = 0", &two, 50.0, 2.5},          {"3: T2..T3", &full, 50.0, 3.0},
+        {"4: T4 = 0", &three, 70.0, 5.0},        {"5: T3..T4", &full, 70.0, 6.0},
+        {"6: T5 = 0", &four, 90.0, 10.0},        {"7: T4..T5", &full, 90.0, 12.0},
+        {"8: T6 <= T5", &fiveFalling, 110.0, 20.0}, {"9: T5..T6", &full, 110.0, 24.0},
+        {"10: beyond T6", &full, 130.0, 40.0},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(tb601::R_table(*c.pairs, c.T), c.R, 1e-5) << c.rule;
+}
+
 TEST_F(Tb601Joule, TableModelIsAnAcResistanceWithoutFactors) {
     ACDC_R_Option_Merker = 2;
     ACR1 = 0.07f, TACR1 = 20.0f, ACR2 = 0.09f, TACR2 = 80.0f;

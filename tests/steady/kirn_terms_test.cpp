@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engines/steady/kirn_terms.h"
+#include "engines/steady/webs_terms.h"
 #include "platform/vb/vb_error.h"
 
 namespace {
@@ -38,6 +39,22 @@ TEST(KirnSun, PositionAlwaysShiftsTheClockInSummer) {
     EXPECT_EQ(n.h, 0.0);
     EXPECT_EQ(n.m, 40.0);
     EXPECT_NEAR(n.tau, 0.02308228, 1e-8);
+}
+
+TEST(KirnSun, SummerShiftExactlyOnDays85To265) {
+    // Inside the period 13:00 is read as 12:00 standard time; outside it is taken as is.
+    // The Webs routine with flag 2 never shifts, so it gives the unshifted altitude.
+    struct {
+        int32_t Tag;
+        int16_t Monat;
+        bool Sommer;
+    } const cases[] = {{25, 3, false}, {26, 3, true}, {22, 9, true}, {23, 9, false}};
+    for (const auto& c : cases) {
+        const double h = kirn::Sonne({c.Tag, c.Monat, 13, 0, 50, 10, 15}).h;
+        const int16_t Stunde = c.Sommer ? 12 : 13;
+        const double h_ohne = webs::Sonne({c.Tag, c.Monat, Stunde, 0, 2, 50, 10, 15}).h_Bogen;
+        EXPECT_NEAR(h, h_ohne, 1e-12) << c.Tag << "." << c.Monat;
+    }
 }
 
 TEST(KirnGeometry, SlopeAndAngleOfIncidence) {

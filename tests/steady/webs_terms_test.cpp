@@ -80,6 +80,19 @@ TEST(WebsSun, AltitudeAndAzimuthByDateTimeAndPlace) {
     EXPECT_EQ(webs::Sonne({1, 1, 2, 0, 1, 50, 10, 15}).h_Bogen, 0.0);
 }
 
+TEST(WebsSun, DayOfYearByMonthOffsets) {
+    // The first of each month, no leap day; a month outside 1..12 gives day 0.
+    const int32_t erster[12] = {1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
+    for (int16_t m = 1; m <= 12; ++m) EXPECT_EQ(webs::Tag_im_Jahr(1, m), erster[m - 1]) << m;
+    EXPECT_EQ(webs::Tag_im_Jahr(31, 12), 365);
+    EXPECT_EQ(webs::Tag_im_Jahr(1, 13), 0);
+    EXPECT_EQ(webs::Tag_im_Jahr(1, -1), 0);
+    // Declination: about +23.45° at midsummer, 0 near the equinox, −23.45° at midwinter.
+    EXPECT_NEAR(webs::Deklination(172), 23.449783, 1e-6);
+    EXPECT_NEAR(webs::Deklination(81), 0.0, 1e-6);
+    EXPECT_NEAR(webs::Deklination(355), -23.449783, 1e-6);
+}
+
 TEST(WebsSun, SummerTimePeriodIsDays85To265) {
     EXPECT_EQ(webs::Tag_im_Jahr(26, 3), 85);
     EXPECT_EQ(webs::Tag_im_Jahr(22, 9), 265);

@@ -1,0 +1,61 @@
+#include "engines/transient/stepping.h"
+
+#include <cmath>
+
+#include "platform/vb/vb_math.h"
+
+namespace transient {
+
+TemperatureRun StepTemperature(StepModel& model, double I, double T0, double D, double band, double dT,
+                               int32_t limit, LimitRule rule) {
+    TemperatureRun r;
+    r.T = T0;
+    double P0 = 0.0;
+    if (!model.Surplus(I, T0, P0)) {
+        r.outcome = StepOutcome::TermFailed;
+        return r;
+    }
+    double step = 0.0;
+    double t = 0.0;
+    if (P0 > band) {
+        step = dT;
+        r.richtung = 1;
+    } else if (P0 < -band) {
+        step = -dT;
+        r.richtung = 2;
+    } else {
+        t = D;  // steady
+    }
+    const bool heating = step > 0.0;
+    double T = T0;
+    int32_t n = 0;
+    while (t < D) {
+        if (rule == LimitRule::Before && n >= limit) {
+            r.outcome = StepOutcome::StepLimit;
+            break;
+        }
+        ++n;
+        const double Tn = T + step;
+        double C = 0.0, P = 0.0;
+        if (!model.Step(I, Tn, heating ? n : -n, C, P)) {
+            r.outcome = StepOutcome::TermFailed;
+            break;
+        }
+        if (heating ? !(P > 0.0) : !(P < 0.0)) {
+            // past the equilibrium: the temperature holds for the rest of the period
+            t = D;
+            break;
+        }
+        T = Tn;
+        t += std::fabs(vb::Div(C * step, P));
+        if (rule == LimitRule::Always && n >= limit) {
+            r.outcome = StepOutcome::StepLimit;
+            break;
+        }
+    }
+    r.T = T;
+    r.steps = n;
+    return r;
+}
+
+}  // namespace transient
