@@ -1,0 +1,147 @@
+// The menu commands of the short-circuit window.
+#include "frame/frm_info_kyt.h"
+#include "frame/frm_selectPath.h"
+#include "frame/mod01.h"
+#include "frame/modul_h.h"
+#include "frame/settings.h"
+#include "platform/system/system.h"
+#include "platform/system/ui_service.h"
+#include "shortcircuit/ks_form1.h"
+
+namespace {
+
+// Opens a help document of the program folder; a failure names the path and the reason.
+void Hilfedokument_oeffnen(const std::string& name, std::string& pfad) {
+    pfad = sys::AppPath() + "/" + name;
+    const int retval = sys::ShellOpen(pfad);
+    if (retval < 1 || retval > 32) return;
+    const bool deutsch = LangId == 1;
+    if (!deutsch && LangId != 2) return;
+    std::vector<std::string> zeilen{pfad};
+    switch (retval) {
+        case 2: zeilen.push_back(deutsch ? "Datei wurde nicht gefunden." : "file was not found."); break;
+        case 3: zeilen.push_back(deutsch ? "Pfad wurde nicht gefunden." : "path not found."); break;
+        case 31:
+            if (deutsch) {
+                zeilen.insert(zeilen.end(), {"ist nicht mit einer Anwendung verknüpft.",
+                                             "Zum Lesen dieses Dokumentes ist die Installation",
+                                             "eines PDF-Leseprogrammes auf ihrem PC erforderlich.",
+                                             "(z.B. Adobe Reader)"});
+            } else {
+                zeilen.insert(zeilen.end(), {"is not associated with an application.",
+                                             "Please install a PDF-Document Reader",
+                                             "(e.g. Adobe Reader) on your PC."});
+            }
+            break;
+        default:
+            zeilen.push_back((deutsch ? "Fehlernumer(retval) = " : "Error(retval) number = ") + std::to_string(retval));
+    }
+    Meldungstext.clear();
+    for (const std::string& z : zeilen) Meldungstext += z + "\r\n";
+    sys::MsgBox(Meldungstext, sys::vbCritical + sys::vbOKOnly, deutsch ? "Fehlermeldung" : "Error");
+}
+
+}  // namespace
+
+void KS_Form1::mneu_Click() {
+    if (LangId == 1)
+        Meldungstext = "Alle ungespeicherten Daten der aktuellen Berechnung gehen verloren! "
+                       "Wollen Sie wirklich eine neue Berechnung durchfuehren ?";
+    else if (LangId == 2)
+        Meldungstext = "All unsaved input data of this calculation will be lost! "
+                       "Do you really want to start new calculation ?";
+    MsgBox_Antwort = static_cast<int16_t>(sys::MsgBox(Meldungstext, sys::vbYesNo + sys::vbExclamation, Programmname));
+    if (MsgBox_Antwort != sys::vbYes) return;
+
+    SSTab1.SetVisible(true);
+    // Only the window's own inputs are reset; the main calculation's project and
+    // conductor data belong to the input window and stay as they are.
+    Text4.SetText("");
+    Text21.SetText("");
+    Text20.SetText("");
+    Text22.SetText("");
+    struct Feld {
+        ui::TextBox KS_Form1::*box;
+        double KS_Form1::*zahl;
+        std::string KS_Form1::*text;
+    };
+    static const Feld felder[] = {
+        {&KS_Form1::Text3, &KS_Form1::ks_Frequenz, &KS_Form1::ks_Frequenz_Text},
+        {&KS_Form1::Text15, &KS_Form1::ks_Ith, &KS_Form1::ks_Ith_Text},
+        {&KS_Form1::Text16, &KS_Form1::ks_T_k, &KS_Form1::ks_T_k_Text},
+        {&KS_Form1::Text24, &KS_Form1::ks_IK, &KS_Form1::ks_IK_Text},
+        {&KS_Form1::Text25, &KS_Form1::ks_IK2, &KS_Form1::ks_IK2_Text},
+        {&KS_Form1::Text26, &KS_Form1::ks_Kappa, &KS_Form1::ks_Kappa_Text},
+        {&KS_Form1::Text27, &KS_Form1::ks_TK1, &KS_Form1::ks_TK1_Text},
+        {&KS_Form1::Text1, &KS_Form1::ks_TK2, &KS_Form1::ks_TK2_Text},
+        {&KS_Form1::Text2, &KS_Form1::ks_TK3, &KS_Form1::ks_TK3_Text},
+        {&KS_Form1::Text11, &KS_Form1::ks_theta_b, &KS_Form1::ks_theta_b_Text},
+        {&KS_Form1::Text14, &KS_Form1::ks_theta_e, &KS_Form1::ks_theta_e_Text},
+    };
+    for (const Feld& f : felder) {
+        this->*f.zahl = 0;
+        (this->*f.text).clear();
+        (this->*f.box).SetText("");
+    }
+    Zeile_waehlen(Combo1, 0);
+    ks_Strombegrenzschalter = 0;
+    Zeile_waehlen(Combo2, 0);
+    ks_generatornah = 0;
+    Zeile_waehlen(Combo3, 0);
+    ks_Anzahl_KS_fluesse = 0;
+
+    // The conductor taken over goes with its labels, so no report names it afterwards.
+    for (ui::Label* l : {&Label12, &Label13, &Label15, &Bezeichnung54, &Bezeichnung4, &Bezeichnung5, &Bezeichnung14})
+        l->SetCaption("");
+    ks_Werkstoff.clear();
+    ks_Nennquerschnitt.clear();
+    ks_Norm.clear();
+    ks_Normjahr = 0;
+    ks_Normmonat = 0;
+    ks_Seilquerschnitt = 0;
+    ks_Mantelquerschnitt = 0;
+
+    ks_A_Leiter = 0;
+    ks_A_Leiter_Text.clear();
+    Text5.SetText("");
+    Zeile_waehlen(Combo4, 0);
+    ks_waermekapaz = 0;
+    ks_Leitermaterial = 0;
+    Text8.SetText("");
+    ks_TK20 = 0;
+    Text10.SetText("");
+    ks_kappa20 = 0;
+    Text9.SetText("");
+    ks_Dichte_rho = 0;
+    Text12.SetText("");
+    ks_waermekapaz_Text.clear();
+    ks_TK20_Text.clear();
+    ks_kappa20_Text.clear();
+    ks_Dichte_rho_Text.clear();
+
+    sys::Ui().SetMousePointer(sys::vbArrow);
+    SSTab1.SetTab(0);
+    Text4.SetFocus();
+}
+
+void KS_Form1::mZurueck_Click() { Unload(); }
+
+void KS_Form1::mBeenden_Click() { H_Programm_beenden(); }
+
+void KS_Form1::mVerzeichnispfad_worstc_Click() {
+    Pfadart = 4;
+    ui::Default<frm_selectPath>().Show(ui::vbModal);
+}
+
+void KS_Form1::mInfo1_Click() { ui::Default<frm_info_kyt>().Show(ui::vbModal); }
+
+void KS_Form1::m_userinterface_german_Click() {
+    LangId = 1;
+    sys::SaveSetting(Einstellungen_Anwendung, Einstellungen_Abschnitt, "LangId", "1");
+    m_userinterface_german.SetChecked(true);
+    m_userinterface_english.SetChecked(false);
+}
+
+void KS_Form1::m_shortdescription_ruq_Click() { Hilfedokument_oeffnen(KS_Kurzbeschreibung_Name, KS_Kurzbeschreibung_Pfad); }
+
+void KS_Form1::m_userbook_ruq_Click() { Hilfedokument_oeffnen(KS_Handbuch_Name, KS_Handbuch_Pfad); }
