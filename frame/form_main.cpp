@@ -1,6 +1,8 @@
 // The main window: loading, the commands of its menus and closing.
 #include "frame/form_main.h"
 
+#include "shortcircuit/ks_form1.h"
+
 #include <algorithm>
 
 #include "frame/frm_info_kyt.h"
@@ -11,6 +13,7 @@
 #include "frame/modul_h.h"
 #include "frame/settings.h"
 #include "platform/system/ui_service.h"
+#include "shortcircuit/ks_form1.h"
 #include "platform/vb/vb_error.h"
 
 bool form_main_Befehl_verfuegbar(const std::string& menuname) {
@@ -45,6 +48,8 @@ form_main::form_main() : Form("form_main") {
     mshortdescription.Click = [this] { mshortdescription_Click(); };
     mInfo.Click = [this] { mInfo_Click(); };
     mBeenden.Click = [this] { mBeenden_Click(); };
+    mkurzschlussfestigkeit.Click = [this] { mkurzschlussfestigkeit_Click(); };
+    Label6.Connect(&ui::Control::Click, [this](int) { Label6_Click(); });
 }
 
 void form_main::Form_Load() {
@@ -131,3 +136,8 @@ void form_main::mDruckvorschau_aus_Click() {
 void form_main::mInfo_Click() { ui::Default<frm_info_kyt>().Show(ui::vbModal); }
 
 void form_main::mBeenden_Click() { H_Programm_beenden(); }
+
+void form_main::mkurzschlussfestigkeit_Click() { ui::Default<KS_Form1>().Show(ui::vbModal); }
+
+// Either element of the short-circuit title opens the short-circuit window.
+void form_main::Label6_Click() { mkurzschlussfestigkeit_Click(); }

@@ -88,6 +88,8 @@ public:
     void mDruckvorschau_aus_Click();
     void mInfo_Click();
     void mBeenden_Click();
+    void mkurzschlussfestigkeit_Click();
+    void Label6_Click();
 
     // ---- captions and languages (form_main_language.cpp) ----
     void Beschriftung_setzen();

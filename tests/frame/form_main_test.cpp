@@ -265,7 +265,7 @@ TEST_F(FormMain, StartScreenGeometryAndColours) {
 TEST_F(FormMain, WindowsOfLaterPartsStayDisabledWithATooltip) {
     form_main& f = Start(2);
     for (const char* name : {"m_Strom_Temp_stat_u_transient", "m_St_Temp_Excel", "m_transient_Temp_Excel",
-                             "mkurzschlußfestigkeit", "mMeßwertaufnahme"}) {
+                             "mMeßwertaufnahme"}) {
         SCOPED_TRACE(name);
         auto& m = f.Get<ui::Menu>(name);
         EXPECT_FALSE(m.Enabled());
@@ -273,7 +273,8 @@ TEST_F(FormMain, WindowsOfLaterPartsStayDisabledWithATooltip) {
         m.UserClick();  // nothing opens
     }
     EXPECT_TRUE(modal.shown.empty());
-    for (const char* name : {"mVerzeichnispfad", "mBerechnungs_e", "mDruckerEinrichten", "mInfo", "muserbook"})
+    for (const char* name : {"mVerzeichnispfad", "mBerechnungs_e", "mDruckerEinrichten", "mInfo", "muserbook",
+                             "mkurzschlußfestigkeit"})
         EXPECT_TRUE(f.Get<ui::Menu>(name).Enabled()) << name;
     // The tooltip follows the interface language.
     f.m_userinterface_german.UserClick();
@@ -302,6 +303,18 @@ TEST_F(FormMain, CommandsOpenTheirDialogsModally) {
     EXPECT_EQ(modal.shown, (std::vector<std::string>{"frm_selectPath", "frm_selectPath", "frm_prog_config",
                                                      "frm_info_kyt", "frm_printer_select"}));
     EXPECT_TRUE(f.Visible());
+}
+
+TEST_F(FormMain, TheShortCircuitItemAndEitherTitleOpenTheShortCircuitWindow) {
+    form_main& f = Start(1);
+    auto close = [](ui::Form& d) { d.Unload(); };
+    modal.On("KS_Form1", close);
+    f.mkurzschlussfestigkeit.UserClick();
+    modal.On("KS_Form1", close);
+    f.Label6(0).UserClick();
+    modal.On("KS_Form1", close);
+    f.Label6(1).UserClick();
+    EXPECT_EQ(modal.shown, (std::vector<std::string>{"KS_Form1", "KS_Form1", "KS_Form1"}));
 }
 
 }  // namespace
