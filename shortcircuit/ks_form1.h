@@ -212,6 +212,16 @@ public:
     // The change and key handlers of the number boxes, by the box's row in Zahlfelder.
     void Zahlfeld_Change(int feld);
     void Zahlfeld_KeyPress(int feld, int16_t& KeyAscii);
+    // Leaving a box finishes a typed entry: a sign or separator alone is refused as no
+    // number, a value below the minimum with the range message. False when refused.
+    bool Zahlfeld_LostFocus(int feld);
+    // The check of a change: typed (getippt) entries that may still become valid wait
+    // for the box to be left; everything else is checked at once. False when refused.
+    bool Zahlfeld_pruefen(int feld, bool getippt);
+    // Row of the box whose typed key is about to change its text (-1: none).
+    int Zahlfeld_Taste = -1;
+    // Per row: a typed entry waits for its final check.
+    std::vector<bool> Zahlfeld_offen;
     // The range test of a box; on a failure shows its message and refuses the value
     // (number 0, twin empty, box emptied, focus to the box). True when accepted.
     bool Bereich_pruefen(const Zahlfeld& f, double wert);

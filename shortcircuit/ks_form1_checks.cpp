@@ -140,6 +140,10 @@ void KS_Form1::SSTab1_Click(int16_t) {
     if (SSTab1.Tab() == 2) {
         sys::Ui().SetMousePointer(sys::vbHourglass);
         Eingabe_ok = vbTrue;
+        // An entry still being typed is finished as if its box had been left (when the
+        // box had the focus, leaving it has done so already); a refused one is then
+        // missing for the checks below.
+        for (int i = 0; i < static_cast<int>(Zahlfelder.size()); ++i) Zahlfeld_LostFocus(i);
         Eingaben_pruefen();
         if (Eingabe_ok == vbTrue) {
             KS_Eingabe_fuellen();

@@ -1,6 +1,8 @@
 // The input boxes of the short-circuit window: their change handlers turn the text into
 // the window's variables and refuse non-numbers and values out of range; their key
-// handlers filter the keys and lead the focus through the window on Enter.
+// handlers filter the keys and lead the focus through the window on Enter. While the
+// user types, an entry that can still become valid ("-", "-8" on the way to "-80", "8"
+// on the way to "8900") is only checked against its minimum when the box is left.
 #include <cmath>
 
 #include "frame/mod01.h"
@@ -16,6 +18,19 @@ constexpr const char* geringer = "Geben Sie bitte einen geringeren Wert ein";
 constexpr const char* groesser = "Geben Sie bitte einen größeren Wert ein";
 constexpr const char* korrekt = "Geben Sie bitte einen korrekten Wert ein.";
 constexpr const char* Titel_Bereich = " Fehlerhafte Eingabe";
+
+// A sign and/or the decimal separator alone: the start of a number, not yet one.
+bool Zahlanfang(const std::string& text) {
+    const std::string trenner(1, vb::DecimalSeparator());
+    return text == "-" || text == trenner || text == "-" + trenner;
+}
+
+// A value that passes the maximum but not the minimum of a box that has one.
+bool nur_unter_Minimum(const KS_Form1::Zahlfeld& f, double wert) {
+    if (f.art != KS_Form1::Feldart::Temperatur && f.art != KS_Form1::Feldart::Material) return false;
+    const float w = static_cast<float>(wert);
+    return std::isfinite(w) && w <= f.max && w < f.min;
+}
 
 std::string Zeilen(const std::vector<const char*>& zeilen) {
     std::string s;
@@ -83,10 +98,12 @@ const std::vector<KS_Form1::Zahlfeld> KS_Form1::Zahlfelder{
 };
 
 void KS_Form1::Zahlfelder_verbinden() {
+    Zahlfeld_offen.assign(Zahlfelder.size(), false);
     for (int i = 0; i < static_cast<int>(Zahlfelder.size()); ++i) {
         ui::TextBox& box = this->*Zahlfelder[i].box;
         box.Change = [this, i] { Zahlfeld_Change(i); };
         box.KeyPress = [this, i](int16_t& k) { Zahlfeld_KeyPress(i, k); };
+        box.LostFocus = [this, i] { Zahlfeld_LostFocus(i); };
     }
 }
 
@@ -112,51 +129,79 @@ bool KS_Form1::Bereich_pruefen(const Zahlfeld& f, double wert) {
 }
 
 void KS_Form1::Zahlfeld_Change(int feld) {
+    // Only a key announced by this box's own key handler makes the change a typed one;
+    // text set by code is checked in full, as always.
+    const bool getippt = Zahlfeld_Taste == feld;
+    Zahlfeld_Taste = -1;
+    Zahlfeld_offen[feld] = false;
     const Zahlfeld& f = Zahlfelder[feld];
-    ui::TextBox& box = this->*f.box;
     const bool material = f.art == Feldart::Material;
     if (material) {
         if (ks_Tastatureingabe_Merker != 2) return;
         Zeile_waehlen(Combo4, 0);
     }
-    [&] {
-        std::string& text = this->*f.text;
-        text = box.Text();
-        if (text.empty()) return;
-        bool zahl_ok = vb::IsNumeric(text);
-        double wert = 0;
-        if (zahl_ok) {
-            try {
-                wert = vb::CSng(text);
-            } catch (const vb::VbError&) {
-                // Too large for single precision: beyond every maximum.
-                if (f.art == Feldart::Frei) zahl_ok = false;
-                else wert = HUGE_VAL;
-            }
-        }
-        if (!zahl_ok) {
-            if (LangId == 1)
-                sys::MsgBox("Eingegebener Wert kann nicht als Zahl interpretiert werden. Korrigieren Sie bitte die "
-                            "Eingabe !",
-                            sys::vbCritical + sys::vbOKOnly, "Fehlerhafte Eingabe");
-            else if (LangId == 2)
-                sys::MsgBox("Input value can not be identified as a number. Please correct your input data !",
-                            sys::vbCritical + sys::vbOKOnly, "Incorrect input data");
-            this->*f.zahl = 0;
-            text.clear();
-            box.SetFocus();
-            return;
-        }
-        this->*f.zahl = std::isfinite(wert) ? wert : 0;
-        Bereich_pruefen(f, wert);
-    }();
+    Zahlfeld_pruefen(feld, getippt);
     if (material) ks_Tastatureingabe_Merker = 0;
+}
+
+bool KS_Form1::Zahlfeld_pruefen(int feld, bool getippt) {
+    const Zahlfeld& f = Zahlfelder[feld];
+    ui::TextBox& box = this->*f.box;
+    std::string& text = this->*f.text;
+    text = box.Text();
+    if (text.empty()) return true;
+    if (getippt && Zahlanfang(text)) {
+        // The digits are still to come: no number yet, and no message either.
+        this->*f.zahl = 0;
+        text.clear();
+        Zahlfeld_offen[feld] = true;
+        return true;
+    }
+    bool zahl_ok = vb::IsNumeric(text);
+    double wert = 0;
+    if (zahl_ok) {
+        try {
+            wert = vb::CSng(text);
+        } catch (const vb::VbError&) {
+            // Too large for single precision: beyond every maximum.
+            if (f.art == Feldart::Frei) zahl_ok = false;
+            else wert = HUGE_VAL;
+        }
+    }
+    if (!zahl_ok) {
+        if (LangId == 1)
+            sys::MsgBox("Eingegebener Wert kann nicht als Zahl interpretiert werden. Korrigieren Sie bitte die "
+                        "Eingabe !",
+                        sys::vbCritical + sys::vbOKOnly, "Fehlerhafte Eingabe");
+        else if (LangId == 2)
+            sys::MsgBox("Input value can not be identified as a number. Please correct your input data !",
+                        sys::vbCritical + sys::vbOKOnly, "Incorrect input data");
+        this->*f.zahl = 0;
+        text.clear();
+        box.SetFocus();
+        return false;
+    }
+    this->*f.zahl = std::isfinite(wert) ? wert : 0;
+    if (getippt && nur_unter_Minimum(f, wert)) {
+        // "8" on the way to "8900": the minimum is checked when the box is left.
+        Zahlfeld_offen[feld] = true;
+        return true;
+    }
+    return Bereich_pruefen(f, wert);
+}
+
+bool KS_Form1::Zahlfeld_LostFocus(int feld) {
+    Zahlfeld_Taste = -1;
+    if (!Zahlfeld_offen[feld]) return true;
+    Zahlfeld_offen[feld] = false;
+    return Zahlfeld_pruefen(feld, false);
 }
 
 void KS_Form1::Zahlfeld_KeyPress(int feld, int16_t& KeyAscii) {
     const Zahlfeld& f = Zahlfelder[feld];
     if (f.art == Feldart::Material) ks_Tastatureingabe_Merker = 2;
-    if (KeyAscii == 13 || (KeyAscii == 9 && !f.nur_Enter)) {
+    // An unfinished entry is finished before the focus moves on; a refused one keeps it here.
+    if ((KeyAscii == 13 || (KeyAscii == 9 && !f.nur_Enter)) && Zahlfeld_LostFocus(feld)) {
         if (f.weiter) {
             if (ui::Control* ziel = f.weiter(*this)) ziel->SetFocus();
         } else if (&(this->*f.box) == &Text14 && KeyAscii == 13 && ks_Leiter_Bmittel == 1) {
@@ -165,6 +210,10 @@ void KS_Form1::Zahlfeld_KeyPress(int feld, int16_t& KeyAscii) {
         }
     }
     H_Dezimaltrenner_Tastenpruefung(KeyAscii);
+    // A key that goes into the text announces the change it is about to make.
+    const ui::TextBox& box = this->*f.box;
+    const bool aendert = KeyAscii == 8 ? box.SelStart() > 0 || box.SelLength() > 0 : KeyAscii >= 32 || KeyAscii < 0;
+    Zahlfeld_Taste = aendert && !box.Locked() ? feld : -1;
 }
 
 // ---------------------------------------------------------------- project boxes

@@ -213,6 +213,62 @@ TEST_F(KsFenster, ValuesAtTheirMinimumPass) {
     EXPECT_TRUE(f.Frame3.Visible());
 }
 
+struct Tabfall {
+    const char* box;
+    const char* tasten;  // typed into the box of a complete case
+    bool fokus;          // the box has the focus when the result tab is chosen
+    const char* meldung;  // the box's own message
+    const char* titel;
+    const char* fehlt;    // first line of the completeness message that follows
+    int tab;
+};
+
+// An entry still being typed when the result tab is chosen gets the box's own message
+// (its box is left, or it is finished as if it were), then counts as missing.
+TEST_F(KsFenster, ResultTabFinishesAnEntryStillBeingTyped) {
+    const char* dichte =
+        "Minimalwert der Dichte des Leiterwerkstoffes beträgt 100 kg *m^3 !\r\n"
+        "Maximalwert der Dichte des Leiterwerkstoffes beträgt 22600 kg *m^3 !\r\n"
+        "Geben Sie bitte einen korrekten Wert ein.";
+    const char* keine_zahl =
+        "Eingegebener Wert kann nicht als Zahl interpretiert werden. Korrigieren Sie bitte die Eingabe !";
+    const Tabfall faelle[] = {
+        {"Text12", "50", true, dichte, " Fehlerhafte Eingabe", "Es wurden keine Angabe zur", 1},
+        {"Text12", "50", false, dichte, " Fehlerhafte Eingabe", "Es wurden keine Angabe zur", 1},
+        {"Text11", "-", true, keine_zahl, "Fehlerhafte Eingabe", "Es wurde keine Angabe zur", 0},
+        {"Text11", "-", false, keine_zahl, "Fehlerhafte Eingabe", "Es wurde keine Angabe zur", 0},
+    };
+    for (const Tabfall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.box) + " \"" + fall.tasten + "\"" + (fall.fokus ? " focused" : ""));
+        KS_Form1& f = F();
+        Kurzschluss_ohne_Geraete();
+        Blanker_Kupferleiter();
+        ui::TextBox& box = f.Get<ui::TextBox>(fall.box);
+        f.SSTab1.SetTab(std::string(fall.box) == "Text12" ? 1 : 0);
+        f.Text5.SetFocus();  // tab 1
+        f.Text4.SetFocus();  // tab 0
+        if (fall.fokus) box.SetFocus();
+        Loeschen(box);
+        Tippen(box, fall.tasten);
+        ASSERT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
+        KS_Eingabe.Frequenz = -1;
+        f.SSTab1.UserSelectTab(2);
+
+        ASSERT_EQ(ui.messages.size(), 2u);
+        EXPECT_EQ(ui.messages[0].prompt, fall.meldung);
+        EXPECT_EQ(ui.messages[0].title, fall.titel);
+        EXPECT_EQ(ui.messages[0].style, sys::vbCritical + sys::vbOKOnly);
+        EXPECT_EQ(ui.messages[1].prompt.rfind(fall.fehlt, 0), 0u) << ui.messages[1].prompt;
+        EXPECT_EQ(ui.messages[1].title, "Unvollständige Eingabe");
+        EXPECT_EQ(f.SSTab1.Tab(), fall.tab);
+        EXPECT_TRUE(box.HasFocus());
+        EXPECT_EQ(Eingabe_ok, vbFalse);
+        EXPECT_EQ(KS_Eingabe.Frequenz, -1);
+        ui.clear();
+        ui::ResetDefaults();
+    }
+}
+
 TEST_F(KsFenster, SwitchingInputTabsChecksNothing) {
     KS_Form1& f = F();
     f.SSTab1.SetTab(1);

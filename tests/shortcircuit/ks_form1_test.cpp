@@ -174,8 +174,8 @@ TEST_F(KsFenster, FieldLimits) {
         KS_Form1& f = F();
         if (std::string(fall.box) == "Text10" || std::string(fall.box) == "Text8") f.SSTab1.SetTab(1);
         ui::TextBox& box = f.Get<ui::TextBox>(fall.box);
-        // The material boxes act on typed keys only; the others are pasted (a lone "-"
-        // typed first would already be refused as no number).
+        // The material boxes act on typed keys only; the others are set by code, which
+        // checks the minimum at once (typed, it waits for the box to be left).
         if (std::string(fall.box) == "Text10" || std::string(fall.box) == "Text8")
             Tippen(box, fall.eingabe);
         else
@@ -193,6 +193,141 @@ TEST_F(KsFenster, FieldLimits) {
         ui.clear();
         ui::ResetDefaults();
     }
+}
+
+constexpr const char* kKeineZahl =
+    "Eingegebener Wert kann nicht als Zahl interpretiert werden. Korrigieren Sie bitte die Eingabe !";
+constexpr const char* kDichte =
+    "Minimalwert der Dichte des Leiterwerkstoffes beträgt 100 kg *m^3 !\r\n"
+    "Maximalwert der Dichte des Leiterwerkstoffes beträgt 22600 kg *m^3 !\r\n"
+    "Geben Sie bitte einen korrekten Wert ein.";
+constexpr const char* kLeitfaehigkeit =
+    "Minimalwert des spezifischen Leitfähigkeit beträgt 1 m / (Ohm *qmm) !\r\n"
+    "Maximalwert des spezifischen Leitfähigkeit beträgt 100 m / (Ohm *qmm) !\r\n"
+    "Geben Sie bitte einen korrekten Wert ein.";
+constexpr const char* kMinus60 = "Minimalwert beträgt -60°C !\r\nGeben Sie bitte einen größeren Wert ein";
+constexpr const char* kPlus500 = "Maximalwert beträgt 500 °C !\r\nGeben Sie bitte einen geringeren Wert ein";
+
+struct Tippfall {
+    const char* box;
+    int tab;             // the box's tab
+    const char* tasten;  // typed key by key into the focused box; "\b" is Backspace
+    bool verlassen;      // the focus then moves to another control of the tab
+    int bei;             // the message comes with this key (1-based), 0: on leaving, -1: never
+    const char* meldung;
+    const char* titel;
+    const char* text;    // the box's text at the end
+};
+
+// Typing goes through entries that are no number yet or lie below the minimum; those are
+// checked when the box is left, the maximum still with every key.
+TEST_F(KsFenster, TypedEntriesAreFinishedWhenTheBoxIsLeft) {
+    const char* F_ = " Fehlerhafte Eingabe";
+    const char* N_ = "Fehlerhafte Eingabe";
+    const Tippfall faelle[] = {
+        {"Text12", 1, "8900", false, -1, nullptr, nullptr, "8900"},
+        {"Text12", 1, "8900", true, -1, nullptr, nullptr, "8900"},
+        {"Text12", 1, "50", false, -1, nullptr, nullptr, "50"},
+        {"Text12", 1, "50", true, 0, kDichte, F_, ""},
+        {"Text12", 1, "22601", false, 5, kDichte, F_, ""},
+        {"Text9", 1, "0,5", true, 0, kLeitfaehigkeit, F_, ""},
+        {"Text9", 1, "56", true, -1, nullptr, nullptr, "56"},
+        {"Text8", 1, "-", true, 0, kKeineZahl, N_, "-"},
+        {"Text10", 1, ",", true, 0, kKeineZahl, N_, ","},
+        {"Text10", 1, ",004", true, -1, nullptr, nullptr, ",004"},
+        {"Text11", 0, "-5", true, -1, nullptr, nullptr, "-5"},
+        {"Text11", 0, "-", true, 0, kKeineZahl, N_, "-"},
+        {"Text11", 0, "-,", true, 0, kKeineZahl, N_, "-,"},
+        {"Text11", 0, "-5\b", true, 0, kKeineZahl, N_, "-"},
+        {"Text11", 0, "-61", false, -1, nullptr, nullptr, "-61"},
+        {"Text11", 0, "-61", true, 0, kMinus60, F_, ""},
+        {"Text11", 0, "600", false, 3, kPlus500, F_, ""},
+        {"Text14", 0, "-60", true, -1, nullptr, nullptr, "-60"},
+        {"Text24", 0, "-", true, 0, kKeineZahl, N_, "-"},
+        {"Text26", 0, ",5", true, -1, nullptr, nullptr, ",5"},
+    };
+    for (const Tippfall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.box) + " \"" + fall.tasten + "\"" + (fall.verlassen ? " left" : ""));
+        KS_Form1& f = F();
+        f.SSTab1.SetTab(fall.tab);
+        ui::TextBox& box = f.Get<ui::TextBox>(fall.box);
+        box.SetFocus();
+        ASSERT_TRUE(box.HasFocus());
+        const std::string tasten = fall.tasten;
+        for (std::size_t i = 0; i < tasten.size(); ++i) {
+            Tippen(box, tasten.substr(i, 1));
+            const bool gemeldet = fall.bei > 0 && fall.bei <= static_cast<int>(i) + 1;
+            ASSERT_EQ(ui.messages.size(), gemeldet ? 1u : 0u) << "after key " << i + 1;
+        }
+        if (fall.verlassen) (fall.tab == 1 ? static_cast<ui::Control&>(f.Combo4) : f.Text4).SetFocus();
+        if (fall.meldung) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].prompt, fall.meldung);
+            EXPECT_EQ(ui.messages[0].title, fall.titel);
+            EXPECT_EQ(ui.messages[0].style, sys::vbCritical + sys::vbOKOnly);
+            EXPECT_TRUE(box.HasFocus());
+        } else {
+            EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
+            if (fall.verlassen) {
+                EXPECT_FALSE(box.HasFocus());
+            }
+        }
+        EXPECT_EQ(box.Text(), fall.text);
+        ui.clear();
+        ui::ResetDefaults();
+    }
+}
+
+TEST_F(KsFenster, TypedEntryKeepsItsValueAndReachesTheVariables) {
+    KS_Form1& f = F();
+    f.SSTab1.SetTab(1);
+    f.Combo4.UserSelect(1);
+    f.Text12.SetFocus();
+    Loeschen(f.Text12);
+    Tippen(f.Text12, "8900");
+    EXPECT_EQ(f.ks_Dichte_rho, 8900);
+    EXPECT_EQ(f.ks_Dichte_rho_Text, "8900");
+    EXPECT_EQ(f.Combo4.ListIndex(), 0);
+    f.SSTab1.SetTab(0);
+    f.Text11.SetFocus();
+    Tippen(f.Text11, "-5");
+    EXPECT_EQ(f.ks_theta_b, -5);
+    EXPECT_EQ(f.ks_theta_b_Text, "-5");
+    // Enter finishes the entry before moving on; a refused one keeps the focus.
+    Loeschen(f.Text11);
+    Tippen(f.Text11, "-70\r");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt, kMinus60);
+    EXPECT_TRUE(f.Text11.HasFocus());
+    EXPECT_EQ(f.ks_theta_b, 0);
+    EXPECT_EQ(f.ks_theta_b_Text, "");
+    Tippen(f.Text11, "70\r");
+    EXPECT_TRUE(f.Text14.HasFocus());
+    EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+TEST_F(KsFenster, ValuesSetByCodeAreCheckedAtOnce) {
+    KS_Form1& f = F();
+    f.Text11.SetFocus();
+    f.Text11.SetText("-");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt, kKeineZahl);
+    f.Text11.SetText("-61");
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].prompt, kMinus60);
+    EXPECT_EQ(f.Text11.Text(), "");
+    // A typed "-" overwritten by code is not checked again on leaving.
+    Tippen(f.Text11, "-");
+    f.Text11.SetText("70");
+    f.Text14.SetFocus();
+    EXPECT_EQ(ui.messages.size(), 2u);
+    // Material boxes set by code take the value unchecked, also when left.
+    f.SSTab1.SetTab(1);
+    f.Text12.SetFocus();
+    f.Text12.SetText("50");
+    f.Combo4.SetFocus();
+    EXPECT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(f.Text12.Text(), "50");
 }
 
 TEST_F(KsFenster, NotANumberKeepsTheTextAndFollowsTheLanguage) {
