@@ -6,6 +6,7 @@
 #include "engines/steady/cigre601_search.h"
 #include "frame/mod01_program.h"
 #include "frame/mod01_site_load_conductor.h"
+#include "support/reference_cases.h"
 
 namespace {
 
@@ -14,31 +15,7 @@ void SetUpTb601() {
     Berechnungsmodus = 2;
     LangId = 2;
     Waermebilanz_anzeigen = vbFalse;
-    Umgebungstemperatur = 35.0;
-    Windgeschwindigkeit = 0.6;
-    Winkel_Wind_Leiter = 90.0;
-    Hoehe_ueber_NN = 0.0;
-    Globalstrahlung = 1000.0;
-    Erdbeschleunigung = 9.80665;
-    Emissionsverhaeltnis = 0.5;
-    Absorptionsverhaeltnis = 0.5;
-    Netzfrequenz = 50.0;
-    conductor_type = 2;
-    conductor_shape = 1;
-    GMR_Merker = 0;
-    DrahtlagenzahlLeiter = 3;
-    Mantelquerschnitt = 490.0;
-    Seildurchmesser = 30.6;
-    KerndurchmesserTraeger = 10.2;
-    DrahtdurchmesserLeiter = 3.4;
-    ACDC_R_Option_Merker = 1;
-    DCR_20 = 0.0590;
-    DC_Resist_Leiter = 28.264;
-    T_Koeff_DC_Resist_Leiter_linear = 4.03;
-    T_Koeff_DC_Resist_Leiter_quadrat = 0.0;
-    KniepunktTemperatur = 0.0f;
-    radialthermalconductivity_unter_KPT = 2.0f;
-    radialthermalconductivity_ueber_KPT = 2.0f;
+    Tb601ReferenceConductor();
     Tb601_fill_input();
 }
 

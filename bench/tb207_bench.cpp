@@ -4,6 +4,7 @@
 #include "engines/steady/tb207_module.h"
 #include "engines/steady/tb207_search.h"
 #include "frame/mod01.h"
+#include "support/reference_cases.h"
 
 namespace {
 
@@ -12,25 +13,8 @@ namespace {
 void Setup(bool busbar) {
     Berechnungsmodus = 2;
     Waermebilanz_anzeigen = vbFalse;
-    rechnung_cigre207_merker = busbar ? 0 : 1;
-    rechnung_TBB_merker = busbar ? 1 : 0;
-    Umgebungstemperatur = 35;
-    Windgeschwindigkeit = 0.6;
-    Winkel_Wind_Leiter = 90;
-    Hoehe_ueber_NN = 300;
-    Globalstrahlung = 900;
-    Erdbeschleunigung = 9.80665;
-    Netzfrequenz = 50;
-    Emissionsverhaeltnis = 0.5;
-    Absorptionsverhaeltnis = 0.5;
-    DrahtlagenzahlLeiter = 2;
-    Mantelquerschnitt = 264;
-    Seildurchmesser = busbar ? 100 : 22.4;
-    DrahtdurchmesserLeiter = busbar ? 10 : 3.6;
-    DCR_20 = 0.1095;
-    conductor_type = busbar ? 3 : 2;
-    DC_Resist_Leiter = busbar ? 29 : 28.264;
-    T_Koeff_DC_Resist_Leiter_linear = 4.03;
+    Tb207ReferenceOverheadConductor();
+    if (busbar) Tb207ReferenceBusbar();
     Leitertemp_Merker = vbTrue;
     Stromstaerke_Merker = vbFalse;
     Leitertemp = 80;

@@ -8,6 +8,7 @@
 #include "engines/transient/transient_module.h"
 #include "frame/mod01.h"
 #include "platform/system/ui_service.h"
+#include "support/reference_cases.h"
 
 namespace {
 
@@ -16,40 +17,8 @@ void SetUpConductor() {
     Berechnungsmodus = 2;
     LangId = 2;
     Waermebilanz_anzeigen = vbFalse;
-    Umgebungstemperatur = 35.0;
-    Windgeschwindigkeit = 0.6;
-    Winkel_Wind_Leiter = 90.0;
-    Hoehe_ueber_NN = 0.0;
-    Globalstrahlung = 1000.0;
-    Erdbeschleunigung = 9.80665;
-    Emissionsverhaeltnis = 0.5;
-    Absorptionsverhaeltnis = 0.5;
-    Netzfrequenz = 50.0;
-    conductor_type = 2;
-    conductor_shape = 1;
-    GMR_Merker = 0;
-    DrahtlagenzahlLeiter = 3;
-    Mantelquerschnitt = 490.0;
-    Seildurchmesser = 30.6;
-    KerndurchmesserTraeger = 10.2;
-    DrahtdurchmesserLeiter = 3.4;
-    ACDC_R_Option_Merker = 1;
-    DCR_20 = 0.0590;
-    DC_Resist_Leiter = 28.264;
-    T_Koeff_DC_Resist_Leiter_linear = 4.03;
-    T_Koeff_DC_Resist_Leiter_quadrat = 0.0;
-    radialthermalconductivity_unter_KPT = 2.0f;
-    radialthermalconductivity_ueber_KPT = 2.0f;
-    DrahtzahlLeiter = 54;
-    Dichte_Leiterwerkstoff1 = 2703;
-    c_leiter20 = 897;
-    beta_leiter20 = 0.38;
-    DrahtzahlTraeger = 7;
-    Dichte_traegerwerkstoff1 = 7780;
-    DrahtdurchmesserTraeger = 3.4;
-    c_traeger20 = 481;
-    beta_traeger20 = 1.0;
-    cigre_TKW_merker = 1;
+    Tb601ReferenceConductor();
+    Tb601ReferenceMasses();
     Anzahl_Teilleiter = 1;
     Tb601_fill_input();
     Zustand0_Temp = 50.0;

@@ -5,41 +5,14 @@
 #include "engines/steady/kirn_module.h"
 #include "engines/steady/webs_module.h"
 #include "frame/mod01.h"
+#include "support/reference_cases.h"
 
 namespace {
 
 void Leiter_einstellen() {
     LangId = 2;
-    Umgebungstemperatur = 35;
-    Bodentemp = 30;
-    Seildurchmesser = 21.9;
-    Emissionsverhaeltnis = 0.5;
-    Globalstrahlung = 900;
-    Hoehe_ueber_NN = 300;
-    Winkel_S_S = 30;
-    geogr_Breite = 50;
-    geo_laeng = 10;
-    geo_laeng_zeit = 15;
-    Tag = 21;
-    Monat = 6;
-    Stunden = 13;
-    Minuten = 0;
-    wzsz_merker = 1;
-    DCR_20 = 0.1188;
-    DC_Resist_Leiter = 28.264;
-    T_Koeff_DC_Resist_Leiter_linear = 4.03;
-    Netzfrequenz = 50;
-    Formel_merker = 2;
-    Windgeschwindigkeit = 0.6;
-    Winkel_Wind_Leiter = 90;
-    wi_v_wi_merker = -1;
-    Erdbeschleunigung = 9.80665;
-    Bodenart = 0.2;
-    Bewoelkungsgrad = 0.5;
-    Hoehendifferenz = 20;
-    Feldlaenge = 300;
-    Wind90_Antwort = 0;
-    Grashof_Antwort = 0;
+    WebsKirnReferenceConductor();
+    Winkel_S_S = 30;  // measured with the conductor at 30° to the sun's direction
 }
 
 void BM_Webs_Strom(benchmark::State& state) {

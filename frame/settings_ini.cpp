@@ -12,6 +12,14 @@ constexpr const char* kKeinEintrag = "kein Eintrag gefunden";
 
 std::string Ziffern(int16_t wert) { return std::to_string(wert); }
 
+// A setting and its text twin from the INI file; without a valid entry the text shows
+// the default's digits.
+void INI_Merker_lesen(const IniZahlSchluessel& k, int16_t& wert, std::string& text) {
+    const IniZahl z = INI_Zahl_lesen(k);
+    wert = z.wert;
+    text = z.gueltig ? z.text : Ziffern(z.wert);
+}
+
 // The folder part of a path, up to its last separator (either kind), without it.
 bool Ordner_von(const std::string& pfad, std::string& ordner) {
     const auto pos = pfad.find_last_of("\\/");
@@ -113,15 +121,11 @@ std::string INI_Standardfalldaten_lesen() {
 }
 
 void INI_Excel_Leiterdaten_Merker_lesen() {
-    const IniZahl z = INI_Zahl_lesen(INI_Excel_Leiterdaten_Merker);
-    Excel_Leiterdaten_Merker = z.wert;
-    Excel_Leiterdaten_Merker_Text = z.gueltig ? z.text : Ziffern(z.wert);
+    INI_Merker_lesen(INI_Excel_Leiterdaten_Merker, Excel_Leiterdaten_Merker, Excel_Leiterdaten_Merker_Text);
 }
 
 void INI_Formel_merker_lesen() {
-    const IniZahl z = INI_Zahl_lesen(INI_Formel_merker);
-    Formel_merker = z.wert;
-    Formel_merker_Text = z.gueltig ? z.text : Ziffern(z.wert);
+    INI_Merker_lesen(INI_Formel_merker, Formel_merker, Formel_merker_Text);
 }
 
 void Erdbeschleunigung_setzen() {
@@ -134,9 +138,7 @@ void Erdbeschleunigung_setzen() {
 }
 
 void INI_Gravi_merker_lesen() {
-    const IniZahl z = INI_Zahl_lesen(INI_Gravi_merker);
-    Gravi_merker = z.wert;
-    Gravi_merker_Text = z.gueltig ? z.text : Ziffern(z.wert);
+    INI_Merker_lesen(INI_Gravi_merker, Gravi_merker, Gravi_merker_Text);
     Erdbeschleunigung_setzen();
 }
 
@@ -162,15 +164,12 @@ void INI_Mess_merker_lesen() {
 }
 
 void INI_wzsz_merker_lesen() {
-    const IniZahl z = INI_Zahl_lesen(INI_wzsz_merker);
-    wzsz_merker = z.wert;
-    wzsz_merker_Text = z.gueltig ? z.text : Ziffern(z.wert);
+    INI_Merker_lesen(INI_wzsz_merker, wzsz_merker, wzsz_merker_Text);
 }
 
 void INI_Excel_Zelle_Array_Schreiben_Merker_lesen() {
-    const IniZahl z = INI_Zahl_lesen(INI_Excel_Zelle_Array_Schreiben_Merker);
-    Excel_Zelle_Array_Schreiben_Merker = z.wert;
-    Excel_Zelle_Array_Schreiben_Merker_Text = z.gueltig ? z.text : Ziffern(z.wert);
+    INI_Merker_lesen(INI_Excel_Zelle_Array_Schreiben_Merker, Excel_Zelle_Array_Schreiben_Merker,
+                     Excel_Zelle_Array_Schreiben_Merker_Text);
 }
 
 Starteinstellungen Einstellungen_beim_Start_lesen() {

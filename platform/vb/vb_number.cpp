@@ -173,26 +173,14 @@ std::string FormatNumber(double value, const NumberPattern& np) {
     return out;
 }
 
-// %G-like text: up to `precision` significant digits, "E+16" / "E-05" forms.
-std::string GeneralText(double value, int precision, char separator) {
+// %G-like text: up to `precision` significant digits, "E+16" / "E-05" forms. A Single
+// is written from its own value, not widened to a Double first.
+template <class Real>
+std::string GeneralText(Real value, int precision, char separator) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
     char buf[48];
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
-    std::string s(buf, res.ptr);
-    for (char& c : s) {
-        if (c == 'e') c = 'E';
-        else if (c == '.') c = separator;
-    }
-    if (s == "-0") s = "0";
-    return s;
-}
-
-std::string GeneralTextSingle(float value, char separator) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
-    char buf[48];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
     std::string s(buf, res.ptr);
     for (char& c : s) {
         if (c == 'e') c = 'E';
@@ -212,6 +200,29 @@ std::string StrForm(std::string s) {
 
 inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+enum class Exponent { None, Empty, Read };
+
+// The exponent of a number at s[i]: its letter ("E", "e", or "D", "d" as older files
+// write it), an optional sign and the digits. Read: it is appended to norm as
+// "e[-]digits", i moves past it and negative tells its sign. Empty: a letter without
+// digits, and None: no letter; both leave everything as it was.
+Exponent ReadExponent(std::string_view s, size_t& i, std::string& norm, bool& negative) {
+    if (i >= s.size() || !(s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) return Exponent::None;
+    size_t k = i + 1;
+    std::string e = "e";
+    if (k < s.size() && (s[k] == '+' || s[k] == '-')) {
+        if (s[k] == '-') e.push_back('-');
+        ++k;
+    }
+    const size_t first = k;
+    while (k < s.size() && IsDigit(s[k])) e.push_back(s[k++]);
+    if (k == first) return Exponent::Empty;
+    norm += e;
+    negative = e[1] == '-';
+    i = k;
+    return Exponent::Read;
+}
 
 enum class Parse { Ok, NotNumber, Overflow };
 
@@ -310,20 +321,9 @@ Parse ScanLocaleNumber(std::string_view t, std::string& norm, int& magnitude_hin
         }
         if (digits == 0) return Parse::NotNumber;
         magnitude_hint = int_digits;
-        if (j < t.size() && (t[j] == 'e' || t[j] == 'E' || t[j] == 'd' || t[j] == 'D')) {
-            size_t k = j + 1;
-            std::string e = "e";
-            if (k < t.size() && (t[k] == '+' || t[k] == '-')) {
-                if (t[k] == '-') e.push_back('-');
-                ++k;
-            }
-            const size_t first = k;
-            while (k < t.size() && IsDigit(t[k])) e.push_back(t[k++]);
-            if (k == first) return Parse::NotNumber;
-            norm += e;
-            if (e.size() > 1 && e[1] == '-') magnitude_hint = -1;
-            j = k;
-        }
+        bool negative = false;
+        if (ReadExponent(t, j, norm, negative) == Exponent::Empty) return Parse::NotNumber;
+        if (negative) magnitude_hint = -1;
         body_end = j;
     }
     bool closed = false;
@@ -384,7 +384,7 @@ std::string Format(double value) { return CStr(value); }
 // ---------------------------------------------------------------- Str / CStr
 
 std::string Str(double value) { return StrForm(GeneralText(value, 15, '.')); }
-std::string Str(float value) { return StrForm(GeneralTextSingle(value, '.')); }
+std::string Str(float value) { return StrForm(GeneralText(value, 7, '.')); }
 std::string Str(int32_t value) {
     std::string s = std::to_string(value);
     if (value >= 0) s.insert(s.begin(), ' ');
@@ -392,7 +392,7 @@ std::string Str(int32_t value) {
 }
 
 std::string CStr(double value) { return GeneralText(value, 15, DecimalSeparator()); }
-std::string CStr(float value) { return GeneralTextSingle(value, DecimalSeparator()); }
+std::string CStr(float value) { return GeneralText(value, 7, DecimalSeparator()); }
 std::string CStr(int32_t value) { return std::to_string(value); }
 std::string CStr(bool value) { return value ? "True" : "False"; }
 
@@ -443,20 +443,8 @@ double Val(std::string_view text) {
     }
     if (digits == 0) return 0.0;
     int hint = int_digits == 0 ? -1 : 1;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
-        size_t k = i + 1;
-        std::string e = "e";
-        if (k < s.size() && (s[k] == '+' || s[k] == '-')) {
-            if (s[k] == '-') e.push_back('-');
-            ++k;
-        }
-        const size_t first = k;
-        while (k < s.size() && IsDigit(s[k])) e.push_back(s[k++]);
-        if (k > first) {
-            norm += e;
-            hint = e[1] == '-' ? -1 : 1;
-        }
-    }
+    bool negative = false;
+    if (ReadExponent(s, i, norm, negative) == Exponent::Read) hint = negative ? -1 : 1;
     double v = 0;
     const Parse r = Convert<double>(norm, hint, v);
     if (r == Parse::Overflow) RaiseError(errOverflow);

@@ -12,7 +12,7 @@ class TransientTb601Test : public Tb601Test {
 protected:
     void SetUp() override {
         Tb601Test::SetUp();
-        ConductorMasses();
+        Tb601ReferenceMasses();
         ResetStates();
         Zustand0_Temp = 50.0;
         Zustand0_Strom = 600.0;
@@ -20,19 +20,6 @@ protected:
         Leitertemp_Merker = vbFalse;
         Stromstaerke_Merker = vbTrue;
         Form1_Zustand_Text_Change = nullptr;
-    }
-
-    static void ConductorMasses() {
-        DrahtzahlLeiter = 54;
-        Dichte_Leiterwerkstoff1 = 2703;
-        c_leiter20 = 897;
-        beta_leiter20 = 0.38;
-        DrahtzahlTraeger = 7;
-        Dichte_traegerwerkstoff1 = 7780;
-        DrahtdurchmesserTraeger = 3.4;
-        c_traeger20 = 481;
-        beta_traeger20 = 1.0;
-        cigre_TKW_merker = 1;
     }
 
     static void ResetStates() {
