@@ -12,6 +12,7 @@
 #include "frame/mod_printer_select.h"
 #include "frame/settings.h"
 #include "frame/standard_case_path.h"
+#include "input/form1.h"
 #include "platform/dao/dao.h"
 #include "platform/system/system.h"
 #include "platform/system/ui_service.h"
@@ -94,6 +95,8 @@ std::string Meldung_Einseil1_dat_fehlt(int16_t sprache) {
 }
 
 std::string M_Spezialordner_Pfad(int32_t& ordner) {
+    // The input window owns the shell lookup: taking it creates and loads it hidden.
+    ui::Default<Form1>();
     if (ordner != CSIDL_COMMON_APPDATA) return "";
     return sys::CommonAppDataFolder();
 }
@@ -105,6 +108,10 @@ void Main() { S00_Start_Programminitialisierung(vbTrue); }
 void S00_Start_Programminitialisierung(int16_t Programmstart) {
     // The state as the process starts (a test may run start-up more than once).
     MOD01_Startwerte_setzen();
+    // The first folder lookup loads the input window before the language is known; its
+    // set-up and reset stay switched off until the program data folder is known.
+    Reset_Eingaben_aktiv = vbFalse;
+    Aufbau_Form1_aktiv = vbFalse;
     int32_t ordner = CSIDL_COMMON_APPDATA;
 
     Schritt(1, [] { frm_excel_IO_Hoehe = 10700; });

@@ -6,6 +6,7 @@
 #include "frame/frm_languageselect.h"
 #include "frame/standard_case_path.h"
 #include "frame/startup.h"
+#include "input/form1.h"
 #include "startup_fixture.h"
 
 namespace {
@@ -245,6 +246,41 @@ TEST_F(Startup, StoredPrinterBecomesCurrent) {
     S00_Start_Programminitialisierung(vbTrue);
     EXPECT_EQ(sys::CurrentPrinterName(), "Lab");
     sys::SetCurrentPrinterName("");
+}
+
+TEST_F(Startup, FolderLookupLoadsTheInputWindowHiddenWithItsSetUpStillOff) {
+    UsualIni();
+    Setting("LangId", "2");  // the dialog comes: the input window must already be there
+    struct AtLoad {
+        int16_t reset = 99, aufbau = 99, lang = 99;
+        std::string titel = "?";
+        bool dialog_loaded = true;
+    } at;
+    bool seen = false;
+    const int id = ui::ObserveForms([&](ui::Form& form, ui::FormEvent e, ui::Control*) {
+        if (e != ui::FormEvent::Loaded || form.Name() != "Form1") return;
+        seen = true;
+        at = {Reset_Eingaben_aktiv, Aufbau_Form1_aktiv, LangId, Programmtitel2,
+              ui::IsLoaded<frm_languageselect>()};
+    });
+    modal.On("frm_languageselect", [](ui::Form& form) {
+        dynamic_cast<frm_languageselect&>(form).OkButton.UserClick();
+    });
+    S00_Start_Programminitialisierung(vbTrue);
+    ui::UnobserveForms(id);
+
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(at.reset, vbFalse);
+    EXPECT_EQ(at.aufbau, vbFalse);
+    EXPECT_EQ(at.lang, 0);
+    EXPECT_EQ(at.titel, "");
+    EXPECT_FALSE(at.dialog_loaded);
+    // It stays loaded and hidden; the main window switches its set-up on for later.
+    Form1* eingabe = ui::LoadedDefault<Form1>();
+    ASSERT_NE(eingabe, nullptr);
+    EXPECT_FALSE(eingabe->Visible());
+    EXPECT_EQ(Reset_Eingaben_aktiv, vbTrue);
+    EXPECT_EQ(Aufbau_Form1_aktiv, vbTrue);
 }
 
 TEST_F(Startup, MainIsTheProgramStart) {
