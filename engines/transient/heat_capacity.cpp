@@ -117,8 +117,7 @@ bool TS_MC_Theta_TB207(McThetaInput& record, double& C) {
             return false;
         }
         if (rechnung_TBB_merker == 1) {
-            const double cL = ((record.Theta - 20.0) * std::pow(10.0, -3.0) * record.beta_leiter20 + 1.0) *
-                              record.c_leiter20;
+            const double cL = transient::c_of_T(record.c_leiter20, record.beta_leiter20, record.Theta);
             C = vb::CheckFinite(cL * transient::mass_tube(record));
         }
         return true;

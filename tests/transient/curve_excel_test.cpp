@@ -77,7 +77,11 @@ TEST_F(CurveExcelTest, SteadyStartDrawsNothing) {
 
 // The kept terms give the plain balance's results to the last bit.
 TEST_F(CurveExcelTest, ReusedTermsEqualThePlainBalance) {
-    for (int model : {1, 2}) {
+    for (int model : {1, 2, 3}) {
+        if (model == 3) {  // direct current: the formula resistance whatever the model
+            Netzfrequenz = 0.0;
+            Tb601_fill_input();
+        }
         if (model == 2) {
             ACDC_R_Option_Merker = 2;
             ACR1 = 7.0e-5f; TACR1 = 20.0f;

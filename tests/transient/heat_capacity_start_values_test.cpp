@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engines/steady/tb207_module.h"
 #include "transient/transient_fixture.h"
 
@@ -70,6 +72,12 @@ TEST_F(HeatCapacityTest, BusbarRingArea) {
     m.beta_leiter20 = 0.5;
     m.Theta = 70;
     EXPECT_NEAR(TS_F02_CigreTB207_MC_Theta(m), 2700 * 0.0028274334 * 900 * 1.025, 1e-3);
+    // c(T) with β = 10⁻³ · coefficient formed first, as for the conductor layers: to the last bit
+    m.Theta = -48.15;
+    m.beta_leiter20 = 0.38;
+    m.c_leiter20 = 897;
+    const double cL = ((m.Theta - 20.0) * (std::pow(10.0, -3.0) * 0.38) + 1.0) * 897;
+    EXPECT_EQ(TS_F02_CigreTB207_MC_Theta(m), cL * transient::mass_tube(m));
     rechnung_TBB_merker = 0;
     EXPECT_EQ(TS_F02_CigreTB207_MC_Theta(m), 0.0);
 }
