@@ -203,6 +203,7 @@ void S00_Start_Programminitialisierung(int16_t Programmstart) {
     });
     Schritt_ohne_Meldung([] { ui::Default<form_main>().M01_Vollbild_Layout(); });
     Schritt_ohne_Meldung([] { ui::Default<form_main>().Show(ui::vbModeless); });
+    Schritt_ohne_Meldung([] { ui::Default<Form1>().SSTab1.SetTab(0); });
     Schritt_ohne_Meldung([] {
         Excel_Berechnungsart = 0;
         Excel_Abbruch_Merker = 0;

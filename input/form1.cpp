@@ -1,6 +1,6 @@
 #include "input/form1.h"
 
-Form1::Form1() : Form("Form1") {}
+Form1::Form1() : Form("Form1") { SSTab1.SetTabs(4); }
 
 void Form1_Label6_Caption(const std::string& caption) { ui::Default<Form1>().Label6.SetCaption(caption); }
 const std::string& Form1_Label6_Caption() { return ui::Default<Form1>().Label6.Caption(); }

@@ -9,6 +9,8 @@
 
 class Form1 : public ui::Form {
 public:
+    // The tab control: 0 input, 1 conductor data, 2 steady results, 3 transient.
+    ui::SSTab SSTab1{this, "SSTab1"};
     // ---- steady result tab ----
     ui::Label Label6{this, "Label6"};    // heat-balance line of Cigre TB 207 / tubular busbar
     ui::Label Label8{this, "Label8"};    // heat-balance line of Cigre TB 601

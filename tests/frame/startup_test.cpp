@@ -279,6 +279,7 @@ TEST_F(Startup, FolderLookupLoadsTheInputWindowHiddenWithItsSetUpStillOff) {
     Form1* eingabe = ui::LoadedDefault<Form1>();
     ASSERT_NE(eingabe, nullptr);
     EXPECT_FALSE(eingabe->Visible());
+    EXPECT_EQ(eingabe->SSTab1.Tab(), 0);  // the start tab is selected
     EXPECT_EQ(Reset_Eingaben_aktiv, vbTrue);
     EXPECT_EQ(Aufbau_Form1_aktiv, vbTrue);
 }
