@@ -2,6 +2,9 @@
 // texts, and files that hold no complete record.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "../shortcircuit/einseil_datei.h"
 #include "database/einseil_lesen.h"
 #include "frame/mod01.h"
@@ -70,6 +73,94 @@ TEST(EinseilLesen, DecodesTheFieldsAtTheirOffsets) {
     EXPECT_EQ(s.Texte_68_77[0], "abc");
     EXPECT_EQ(s.Texte_68_77[1], "");
     EXPECT_EQ(s.Texte_68_77[2], "xy");
+}
+
+// Every number field of the record at its own offset, each with a value no other field
+// holds: a field read from a neighbour's bytes, or two fields swapped, shows at once.
+TEST(EinseilLesen, EveryNumberFieldAtItsOffset) {
+    testing_support::TempDir tmp;
+    EinseilDatei d;
+    enum Art { I16, F32, F64 };
+    struct Feld {
+        std::size_t offset;
+        Art art;
+        double (*lesen)(const EinseilSatz&);
+    };
+#define KYT_FELD(off, art, name) {off, art, [](const EinseilSatz& s) { return static_cast<double>(s.name); }}
+    const Feld felder[] = {
+        KYT_FELD(150, I16, Normjahr),
+        KYT_FELD(152, I16, Normmonat),
+        KYT_FELD(154, F32, conductor_type),
+        KYT_FELD(158, F32, conductor_shape),
+        KYT_FELD(162, F32, Seilquerschnitt),
+        KYT_FELD(166, F32, Seildurchmesser),
+        KYT_FELD(170, F32, Wandstaerke),
+        KYT_FELD(174, F32, Unbenutzt_11_13[0]),
+        KYT_FELD(178, F32, Unbenutzt_11_13[1]),
+        KYT_FELD(182, F32, Unbenutzt_11_13[2]),
+        KYT_FELD(436, F32, DCR_20),
+        KYT_FELD(440, F32, GMR),
+        KYT_FELD(444, F32, ACR_Frequenz_Qulim),
+        KYT_FELD(448, F32, ACR1),
+        KYT_FELD(452, F32, TACR1),
+        KYT_FELD(456, F32, ACR2),
+        KYT_FELD(460, F32, TACR2),
+        KYT_FELD(464, F32, ACR3),
+        KYT_FELD(468, F32, TACR3),
+        KYT_FELD(472, F32, ACR4),
+        KYT_FELD(476, F32, TACR4),
+        KYT_FELD(480, F32, ACR5),
+        KYT_FELD(484, F32, TACR5),
+        KYT_FELD(488, F32, ACR6),
+        KYT_FELD(492, F32, TACR6),
+        KYT_FELD(496, F32, Dauerstrombelastbarkeit),
+        KYT_FELD(500, F32, Seiltemperatur_max),
+        KYT_FELD(504, I16, DrahtzahlLeiter),
+        KYT_FELD(506, F32, DrahtdurchmesserLeiter),
+        KYT_FELD(510, I16, DrahtlagenzahlLeiter),
+        KYT_FELD(512, F32, Mantelquerschnitt),
+        KYT_FELD(516, F64, Dichte_Leiterwerkstoff1),
+        KYT_FELD(524, F64, c_leiter20),
+        KYT_FELD(532, F64, beta_leiter20),
+        KYT_FELD(540, F32, DC_Resist_Leiter),
+        KYT_FELD(544, F64, T_Koeff_DC_Resist_Leiter_linear),
+        KYT_FELD(552, F32, T_Koeff_DC_Resist_Leiter_quadrat),
+        KYT_FELD(556, I16, DrahtzahlTraeger),
+        KYT_FELD(558, F32, DrahtdurchmesserTraeger),
+        KYT_FELD(562, F32, KerndurchmesserTraeger),
+        KYT_FELD(566, F32, KernquerschnittTraeger),
+        KYT_FELD(570, F64, Dichte_traegerwerkstoff1),
+        KYT_FELD(578, F64, c_traeger20),
+        KYT_FELD(586, F64, beta_traeger20),
+        KYT_FELD(594, F32, DC_Resist_traeger),
+        KYT_FELD(598, F64, T_Koeff_DC_Resist_traeger_linear),
+        KYT_FELD(606, F32, T_Koeff_DC_Resist_traeger_quadrat),
+    };
+#undef KYT_FELD
+    // Field i holds -(i + 1) + 0.5 (whole for the Integers): exact in every type.
+    auto wert = [](std::size_t i, Art art) { return -static_cast<double>(i + 1) + (art == I16 ? 0.0 : 0.5); };
+    for (std::size_t i = 0; i < std::size(felder); ++i) {
+        const Feld& f = felder[i];
+        if (f.art == I16) d.i16(f.offset, static_cast<int16_t>(wert(i, f.art)));
+        else if (f.art == F32) d.f32(f.offset, static_cast<float>(wert(i, f.art)));
+        else d.f64(f.offset, wert(i, f.art));
+    }
+    d.text(0, "\x80 Euro");  // Windows-1252 0x80 is the euro sign
+    d.text(186, "Anmerkung");
+    d.bytes[435] = 'Z';        // last character of the remark
+    const std::string pfad = tmp.file("alle.dat");
+    d.schreiben(pfad);
+
+    EinseilSatz s;
+    ASSERT_TRUE(EinseilSatz_lesen(pfad, s));
+    for (std::size_t i = 0; i < std::size(felder); ++i) {
+        SCOPED_TRACE("offset " + std::to_string(felder[i].offset));
+        EXPECT_EQ(felder[i].lesen(s), wert(i, felder[i].art));
+    }
+    EXPECT_EQ(EinseilSatz_Text(s.Bezeichnung1).substr(0, 8), "\xE2\x82\xAC Euro");
+    const std::string anmerkung = EinseilSatz_Text(s.Anmerkung);
+    EXPECT_EQ(anmerkung.substr(0, 9), "Anmerkung");
+    EXPECT_EQ(anmerkung.back(), 'Z');
 }
 
 TEST(EinseilLesen, IncompleteOrMissingFileReadsNothing) {
