@@ -176,9 +176,9 @@ int main(int argc, char** argv) {
 
         if (!fs::exists(daten / "kyt01.mdb")) demo::Datenbank_anlegen((daten / "kyt01.mdb").string(), "", {});
         if (!fs::exists(daten / "worstcas.mdb"))
-            demo::Datenbank_anlegen((daten / "worstcas.mdb").string(), "worst_cases", demo::Berechnungsdatensatz_Felder());
+            demo::Datenbank_anlegen((daten / "worstcas.mdb").string(), "worst_cases", Berechnungsdatensatz_Felder());
         if (!fs::exists(daten / "stcas.mdb"))
-            demo::Datenbank_anlegen((daten / "stcas.mdb").string(), "st_cases", demo::KS_Datensatz_Felder());
+            demo::Datenbank_anlegen((daten / "stcas.mdb").string(), "st_cases", KS_Datensatz_Felder());
     } catch (const vb::VbError& e) {
         std::fprintf(stderr, "kyt_demo_env: database error %d: %s\n", e.number(), e.what());
         return 1;
