@@ -1,8 +1,13 @@
 #include "database/einseil_lesen.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "frame/mod01.h"
@@ -11,10 +16,11 @@
 
 namespace {
 
-// Reads the fields in file order; every read moves on by the field's size.
+// Reads the fields in file order; every read moves on by the field's size. A number
+// that is NaN or infinite is a missing value: it reads as 0 and is noted by name.
 class Leser {
 public:
-    explicit Leser(const unsigned char* b) : b_(b) {}
+    Leser(const unsigned char* b, std::vector<std::string>& fehlend) : b_(b), fehlend_(fehlend) {}
     std::size_t pos() const { return pos_; }
     int16_t i16() {
         const uint16_t u = static_cast<uint16_t>(b_[pos_] | (b_[pos_ + 1] << 8));
@@ -27,19 +33,19 @@ public:
         pos_ += 4;
         return u;
     }
-    float f32() {
+    float f32(const char* name) {
         const uint32_t u = u32();
         float f;
         std::memcpy(&f, &u, sizeof f);
-        return f;
+        return endlich(f, name);
     }
-    double f64() {
+    double f64(const char* name) {
         uint64_t u = 0;
         for (int i = 7; i >= 0; --i) u = (u << 8) | b_[pos_ + i];
         pos_ += 8;
         double d;
         std::memcpy(&d, &u, sizeof d);
-        return d;
+        return endlich(d, name);
     }
     template <std::size_t N>
     void text(std::array<char, N>& feld) {
@@ -53,96 +59,146 @@ public:
     }
 
 private:
+    template <class Real>
+    Real endlich(Real v, const char* name) {
+        if (std::isfinite(v)) return v;
+        fehlend_.emplace_back(name);
+        return Real{0};
+    }
+
     const unsigned char* b_;
+    std::vector<std::string>& fehlend_;
     std::size_t pos_ = 0;
 };
 
+// Reads up to puffer.size() bytes from the start of the file. Only a regular file is
+// read: the file is opened without blocking and checked before reading, so that a FIFO
+// or device put in its place cannot hang the window. False when it cannot be read.
+bool Satz_lesen(const std::string& pfad, std::vector<unsigned char>& puffer, std::size_t& gelesen) {
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    gelesen = 0;
+    while (ok && gelesen < puffer.size()) {
+        const ssize_t n = ::read(fd, puffer.data() + gelesen, puffer.size() - gelesen);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        gelesen += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return ok;
+}
+
 }  // namespace
 
-EinseilSatz EinseilSatz_dekodieren(const unsigned char* bytes) {
+EinseilSatz EinseilSatz_dekodieren(const unsigned char* bytes, EinseilBefund* befund) {
+    EinseilBefund eigener;
+    EinseilBefund& b = befund ? *befund : eigener;
+    b = EinseilBefund{};
+    b.art = EinseilBefund::Gelesen;
     EinseilSatz s;
-    Leser r(bytes);
+    Leser r(bytes, b.fehlende_Zahlen);
     r.text(s.Bezeichnung1);
     r.text(s.Bezeichnung2);
     r.text(s.Norm);
     s.Normjahr = r.i16();
     s.Normmonat = r.i16();
-    s.conductor_type = r.f32();
-    s.conductor_shape = r.f32();
-    s.Seilquerschnitt = r.f32();
-    s.Seildurchmesser = r.f32();
-    s.Wandstaerke = r.f32();
-    for (float& v : s.Unbenutzt_11_13) v = r.f32();
+    s.conductor_type = r.f32("conductor_type");
+    s.conductor_shape = r.f32("conductor_shape");
+    s.Seilquerschnitt = r.f32("Seilquerschnitt");
+    s.Seildurchmesser = r.f32("Seildurchmesser");
+    s.Wandstaerke = r.f32("Wandstaerke");
+    for (float& v : s.Unbenutzt_11_13) v = r.f32("Unbenutzt_11_13");
     r.text(s.Anmerkung);
-    s.DCR_20 = r.f32();
-    s.GMR = r.f32();
-    s.ACR_Frequenz_Qulim = r.f32();
-    s.ACR1 = r.f32();
-    s.TACR1 = r.f32();
-    s.ACR2 = r.f32();
-    s.TACR2 = r.f32();
-    s.ACR3 = r.f32();
-    s.TACR3 = r.f32();
-    s.ACR4 = r.f32();
-    s.TACR4 = r.f32();
-    s.ACR5 = r.f32();
-    s.TACR5 = r.f32();
-    s.ACR6 = r.f32();
-    s.TACR6 = r.f32();
-    s.Dauerstrombelastbarkeit = r.f32();
-    s.Seiltemperatur_max = r.f32();
+    s.DCR_20 = r.f32("DCR_20");
+    s.GMR = r.f32("GMR");
+    s.ACR_Frequenz_Qulim = r.f32("ACR_Frequenz_Qulim");
+    s.ACR1 = r.f32("ACR1");
+    s.TACR1 = r.f32("TACR1");
+    s.ACR2 = r.f32("ACR2");
+    s.TACR2 = r.f32("TACR2");
+    s.ACR3 = r.f32("ACR3");
+    s.TACR3 = r.f32("TACR3");
+    s.ACR4 = r.f32("ACR4");
+    s.TACR4 = r.f32("TACR4");
+    s.ACR5 = r.f32("ACR5");
+    s.TACR5 = r.f32("TACR5");
+    s.ACR6 = r.f32("ACR6");
+    s.TACR6 = r.f32("TACR6");
+    s.Dauerstrombelastbarkeit = r.f32("Dauerstrombelastbarkeit");
+    s.Seiltemperatur_max = r.f32("Seiltemperatur_max");
     s.DrahtzahlLeiter = r.i16();
-    s.DrahtdurchmesserLeiter = r.f32();
+    s.DrahtdurchmesserLeiter = r.f32("DrahtdurchmesserLeiter");
     s.DrahtlagenzahlLeiter = r.i16();
-    s.Mantelquerschnitt = r.f32();
-    s.Dichte_Leiterwerkstoff1 = r.f64();
-    s.c_leiter20 = r.f64();
-    s.beta_leiter20 = r.f64();
-    s.DC_Resist_Leiter = r.f32();
-    s.T_Koeff_DC_Resist_Leiter_linear = r.f64();
-    s.T_Koeff_DC_Resist_Leiter_quadrat = r.f32();
+    s.Mantelquerschnitt = r.f32("Mantelquerschnitt");
+    s.Dichte_Leiterwerkstoff1 = r.f64("Dichte_Leiterwerkstoff1");
+    s.c_leiter20 = r.f64("c_leiter20");
+    s.beta_leiter20 = r.f64("beta_leiter20");
+    s.DC_Resist_Leiter = r.f32("DC_Resist_Leiter");
+    s.T_Koeff_DC_Resist_Leiter_linear = r.f64("T_Koeff_DC_Resist_Leiter_linear");
+    s.T_Koeff_DC_Resist_Leiter_quadrat = r.f32("T_Koeff_DC_Resist_Leiter_quadrat");
     s.DrahtzahlTraeger = r.i16();
-    s.DrahtdurchmesserTraeger = r.f32();
-    s.KerndurchmesserTraeger = r.f32();
-    s.KernquerschnittTraeger = r.f32();
-    s.Dichte_traegerwerkstoff1 = r.f64();
-    s.c_traeger20 = r.f64();
-    s.beta_traeger20 = r.f64();
-    s.DC_Resist_traeger = r.f32();
-    s.T_Koeff_DC_Resist_traeger_linear = r.f64();
-    s.T_Koeff_DC_Resist_traeger_quadrat = r.f32();
+    s.DrahtdurchmesserTraeger = r.f32("DrahtdurchmesserTraeger");
+    s.KerndurchmesserTraeger = r.f32("KerndurchmesserTraeger");
+    s.KernquerschnittTraeger = r.f32("KernquerschnittTraeger");
+    s.Dichte_traegerwerkstoff1 = r.f64("Dichte_traegerwerkstoff1");
+    s.c_traeger20 = r.f64("c_traeger20");
+    s.beta_traeger20 = r.f64("beta_traeger20");
+    s.DC_Resist_traeger = r.f32("DC_Resist_traeger");
+    s.T_Koeff_DC_Resist_traeger_linear = r.f64("T_Koeff_DC_Resist_traeger_linear");
+    s.T_Koeff_DC_Resist_traeger_quadrat = r.f32("T_Koeff_DC_Resist_traeger_quadrat");
     for (auto& v : s.Unbenutzt_52_67) r.roh(v);
 
-    // The variable texts: a 2-byte length and its characters each; a length that would
-    // run past the record ends the reading (the rest stays empty).
+    // The variable texts: a 2-byte length and its characters each. A length that would
+    // run past the record (or is negative) marks the record as damaged; nothing beyond
+    // the record is read and that text and the later ones stay empty.
+    const auto ende = static_cast<std::size_t>(EinseilSatz_Laenge);
     std::size_t pos = r.pos();
-    for (std::string& t : s.Texte_68_77) {
-        if (pos + 2 > static_cast<std::size_t>(EinseilSatz_Laenge)) break;
-        const int n = static_cast<int16_t>(bytes[pos] | (bytes[pos + 1] << 8));
-        pos += 2;
-        if (n < 0 || pos + static_cast<std::size_t>(n) > static_cast<std::size_t>(EinseilSatz_Laenge)) break;
-        t = EinseilSatz_Text(reinterpret_cast<const char*>(bytes + pos), static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < s.Texte_68_77.size(); ++i) {
+        int n = -1;
+        if (pos + 2 <= ende) {
+            n = static_cast<int16_t>(bytes[pos] | (bytes[pos + 1] << 8));
+            pos += 2;
+        }
+        if (n < 0 || pos + static_cast<std::size_t>(n) > ende) {
+            b.art = EinseilBefund::Text_ueber_Satzende;
+            b.text = static_cast<int>(i) + 1;
+            break;
+        }
+        s.Texte_68_77[i] = EinseilSatz_Text(reinterpret_cast<const char*>(bytes + pos), static_cast<std::size_t>(n));
         pos += static_cast<std::size_t>(n);
     }
     return s;
 }
 
-bool EinseilSatz_lesen(const std::string& pfad, EinseilSatz& satz) {
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) return false;
+bool EinseilSatz_lesen(const std::string& pfad, EinseilSatz& satz, EinseilBefund* befund) {
+    EinseilBefund eigener;
+    EinseilBefund& b = befund ? *befund : eigener;
+    b = EinseilBefund{};
     std::vector<unsigned char> puffer(static_cast<std::size_t>(EinseilSatz_Laenge));
-    datei.read(reinterpret_cast<char*>(puffer.data()), EinseilSatz_Laenge);
-    if (datei.gcount() != EinseilSatz_Laenge) return false;
-    satz = EinseilSatz_dekodieren(puffer.data());
+    std::size_t gelesen = 0;
+    if (!Satz_lesen(pfad, puffer, gelesen)) return false;
+    if (gelesen != puffer.size()) {
+        b.art = EinseilBefund::Zu_kurz;
+        return false;
+    }
+    EinseilSatz neu = EinseilSatz_dekodieren(puffer.data(), &b);
+    if (b.art != EinseilBefund::Gelesen) return false;
+    satz = std::move(neu);
     return true;
 }
 
-bool Einseil1_einlesen() {
+bool Einseil1_einlesen(EinseilBefund* befund) {
     Einseil1_Satzlaenge = EinseilSatz_Laenge;
     Einseil1_Dateinummer = 1;
     Einseil1_Satznummer = 1;
-    if (!H_Datei_vorhanden(Einseil1_dat)) return false;
-    return EinseilSatz_lesen(Einseil1_dat, Einseil1);
+    if (!H_Datei_vorhanden(Einseil1_dat)) {
+        if (befund) *befund = EinseilBefund{};
+        return false;
+    }
+    return EinseilSatz_lesen(Einseil1_dat, Einseil1, befund);
 }
 
 std::string EinseilSatz_Text(const char* zeichen, std::size_t anzahl) {

@@ -5,21 +5,39 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "frame/einseil_satz.h"
 
-// Decodes one record from its 714 bytes (little-endian numbers, fixed single-byte texts,
-// ten variable texts from byte 674 as far as the record holds them).
-EinseilSatz EinseilSatz_dekodieren(const unsigned char* bytes);
+// What reading a record found, for a caller that tells the user more than "not read".
+struct EinseilBefund {
+    enum Art {
+        Gelesen,              // a complete record
+        Nicht_lesbar,         // missing, a folder or other non-regular file, or unreadable
+        Zu_kurz,              // shorter than one record
+        Text_ueber_Satzende,  // a variable text's length runs past the record: a damaged record
+    };
+    Art art = Nicht_lesbar;
+    int text = 0;  // Text_ueber_Satzende: the variable text (1 to 10) that does not fit
+    // Number fields holding NaN or an infinity: such a value counts as missing and reads as 0.
+    std::vector<std::string> fehlende_Zahlen;
+};
 
-// Reads record 1, the first 714 bytes, of the file. False when the file cannot be opened
-// or read or is shorter than one record; satz is then left as it was.
-bool EinseilSatz_lesen(const std::string& pfad, EinseilSatz& satz);
+// Decodes one record from its 714 bytes (little-endian numbers, fixed single-byte texts,
+// ten variable texts from byte 674). A variable text that does not fit in the record
+// leaves it and the later texts empty and sets befund->art to Text_ueber_Satzende;
+// otherwise befund->art is Gelesen.
+EinseilSatz EinseilSatz_dekodieren(const unsigned char* bytes, EinseilBefund* befund = nullptr);
+
+// Reads record 1, the first 714 bytes, of the file. False when the file is missing, not
+// a regular file, unreadable, shorter than one record or damaged (a variable text running
+// past the record); satz is then left as it was. befund, when given, tells which.
+bool EinseilSatz_lesen(const std::string& pfad, EinseilSatz& satz, EinseilBefund* befund = nullptr);
 
 // Reads record 1 of Einseil1_dat into Einseil1, setting Einseil1_Satzlaenge (714),
 // Einseil1_Dateinummer and Einseil1_Satznummer (1) as the file access does. False (and
-// Einseil1 unchanged) when the file is missing, unreadable or too short.
-bool Einseil1_einlesen();
+// Einseil1 unchanged) when EinseilSatz_lesen refuses the file.
+bool Einseil1_einlesen(EinseilBefund* befund = nullptr);
 
 // A fixed text of the record (Windows-1252 bytes) as UTF-8 with all its characters,
 // trailing blanks included; a NUL byte reads as a blank.
