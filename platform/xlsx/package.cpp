@@ -36,6 +36,19 @@ struct ArchiveGuard {
     }
 };
 
+// Inflating is bounded: a small file must not unpack into gigabytes. Real
+// workbooks stay far below both limits; a part may be packed tighter than the
+// ratio only while it is small.
+constexpr zip_uint64_t kMaxPartSize = 256u << 20;
+constexpr zip_uint64_t kMaxRatio = 200;
+constexpr zip_uint64_t kRatioFreeSize = 16u << 20;
+
+void CheckInflated(const std::string& name, zip_uint64_t inflated, zip_uint64_t packed) {
+    if (inflated > kMaxPartSize) throw PartTooLarge("its part " + name + " unpacks to more than 256 MB");
+    if (inflated > kRatioFreeSize && inflated / kMaxRatio > packed)
+        throw PartTooLarge("its part " + name + " unpacks to more than 200 times its packed size");
+}
+
 }  // namespace
 
 std::unique_ptr<ZipPackage> ZipPackage::Load(std::vector<char> bytes) {
@@ -45,7 +58,10 @@ std::unique_ptr<ZipPackage> ZipPackage::Load(std::vector<char> bytes) {
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(p->bytes_.data(), p->bytes_.size(), 0, &error);
     if (!source) throw std::runtime_error(ZipErrorText(&error));
-    p->zip_ = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    // No strict consistency check: it refuses archives whose local headers
+    // leave the sizes to a data descriptor, which every other reader opens.
+    // Each entry's CRC is checked below instead.
+    p->zip_ = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!p->zip_) {
         zip_source_free(source);
         throw std::runtime_error(ZipErrorText(&error));
@@ -58,15 +74,31 @@ std::unique_ptr<ZipPackage> ZipPackage::Load(std::vector<char> bytes) {
         if (!name) throw std::runtime_error("an entry has no name");
         p->names_.emplace_back(name);
         p->index_.emplace(Lower(name), i);
-        // Read each entry through to the end: libzip checks its size and CRC there.
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(p->zip_, static_cast<zip_uint64_t>(i), 0, &st) != 0)
+            throw std::runtime_error(std::string("entry ") + name + ": " + zip_strerror(p->zip_));
+        p->methods_.push_back(st.comp_method);
+        CheckInflated(name, st.size, st.comp_size);
+        // Read each entry through to the end: libzip checks its size and CRC
+        // there. The count is checked as it grows, whatever the entry declares.
         zip_file_t* f = zip_fopen_index(p->zip_, static_cast<zip_uint64_t>(i), 0);
         if (!f) throw std::runtime_error(std::string("entry ") + name + ": " + zip_strerror(p->zip_));
         zip_int64_t n;
-        while ((n = zip_fread(f, buffer.data(), buffer.size())) > 0) {
+        zip_uint64_t inflated = 0;
+        try {
+            while ((n = zip_fread(f, buffer.data(), buffer.size())) > 0) {
+                inflated += static_cast<zip_uint64_t>(n);
+                CheckInflated(name, inflated, st.comp_size);
+            }
+        } catch (...) {
+            zip_fclose(f);
+            throw;
         }
         std::string failure = n < 0 ? zip_file_strerror(f) : "";
         zip_fclose(f);
         if (n < 0) throw std::runtime_error(std::string("entry ") + name + ": " + failure);
+        if (inflated != st.size) throw std::runtime_error(std::string("entry ") + name + ": wrong size");
     }
     return p;
 }
@@ -85,17 +117,20 @@ std::string ZipPackage::CanonicalName(const std::string& name) const {
 std::string ZipPackage::Read(const std::string& name) const {
     auto it = index_.find(Lower(name));
     if (it == index_.end()) throw std::runtime_error("the part " + name + " is missing");
+    auto i = static_cast<zip_uint64_t>(it->second);
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat_index(zip_, static_cast<zip_uint64_t>(it->second), 0, &st) != 0)
-        throw std::runtime_error("the part " + name + " cannot be read");
-    zip_file_t* f = zip_fopen_index(zip_, static_cast<zip_uint64_t>(it->second), 0);
+    if (zip_stat_index(zip_, i, 0, &st) != 0) throw std::runtime_error("the part " + name + " cannot be read");
+    CheckInflated(name, st.size, st.comp_size);  // Load has read it through within the limits
+    zip_file_t* f = zip_fopen_index(zip_, i, 0);
     if (!f) throw std::runtime_error("the part " + name + " cannot be read");
     std::string out;
     out.resize(static_cast<size_t>(st.size));
     zip_int64_t got = zip_fread(f, out.data(), out.size());
+    char extra;
+    zip_int64_t beyond = got >= 0 ? zip_fread(f, &extra, 1) : 0;  // 0 at the end, after the CRC check
     zip_fclose(f);
-    if (got < 0 || static_cast<zip_uint64_t>(got) != st.size)
+    if (got < 0 || static_cast<zip_uint64_t>(got) != st.size || beyond != 0)
         throw std::runtime_error("the part " + name + " cannot be read");
     return out;
 }
@@ -138,9 +173,15 @@ std::vector<char> ZipPackage::Rebuild(const std::map<std::string, std::string>& 
             zip_source_free(s);
             throw std::runtime_error(zip_strerror(out));
         }
-        // Fastest deflate level: a batch saves after every run, and the save
-        // time matters more than a slightly smaller file.
-        if (rep != byLower.end()) zip_set_file_compression(out, static_cast<zip_uint64_t>(idx), ZIP_CM_DEFLATE, 1);
+        // Each entry keeps its method: a stored one stays stored (libzip would
+        // deflate it otherwise). A rewritten part is deflated at the fastest
+        // level: a batch saves after every run, and the save time matters more
+        // than a slightly smaller file.
+        bool stored = methods_[i] == ZIP_CM_STORE;
+        if (stored || rep != byLower.end())
+            if (zip_set_file_compression(out, static_cast<zip_uint64_t>(idx), stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                         stored ? 0 : 1) != 0)
+                throw std::runtime_error(zip_strerror(out));
     }
     if (zip_close(out) != 0) throw std::runtime_error(zip_strerror(out));
     outGuard.z = nullptr;

@@ -116,6 +116,8 @@ std::shared_ptr<BookState> BookState::Open(const std::string& fullName, std::sha
     try {
         try {
             book->package = ZipPackage::Load(std::move(bytes));
+        } catch (const PartTooLarge&) {
+            throw;
         } catch (const std::runtime_error& e) {
             throw std::runtime_error(std::string("it is not a valid zip archive or it is damaged (") + e.what() + ")");
         }

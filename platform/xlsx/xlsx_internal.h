@@ -7,6 +7,7 @@
 #include <memory>
 #include <pugixml.hpp>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,17 @@ namespace xlsx::detail {
 bool ParseCellRef(std::string_view ref, int32_t& row, int32_t& column);
 std::string CellRef(int32_t row, int32_t column);
 
+// A part that would unpack beyond the limits of a real workbook.
+struct PartTooLarge : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // The original file, opened as a zip archive from memory.
 class ZipPackage {
 public:
     // Opens the bytes as an archive and reads every entry once, so that a
-    // truncated or corrupted file is refused here. Throws std::runtime_error.
+    // truncated or corrupted file is refused here. Throws std::runtime_error,
+    // PartTooLarge for an entry that unpacks beyond the limits.
     static std::unique_ptr<ZipPackage> Load(std::vector<char> bytes);
     ~ZipPackage();
     ZipPackage(const ZipPackage&) = delete;
@@ -46,6 +53,7 @@ private:
     std::vector<char> bytes_;
     zip_t* zip_ = nullptr;
     std::vector<std::string> names_;
+    std::vector<uint16_t> methods_;  // compression method per entry
     std::map<std::string, int64_t> index_;  // lower-case name -> entry index
 };
 
