@@ -36,7 +36,7 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 
 // One line of the file as byte offsets: content is [begin, end), the line ending
-// (CRLF, LF or nothing at the end of the file) is [end, next).
+// (CRLF, LF, a lone CR at the end of the file, or nothing there) is [end, next).
 struct Line {
     enum Kind { Other, Section, Key } kind = Other;
     size_t begin = 0, end = 0, next = 0;
@@ -56,7 +56,9 @@ std::vector<Line> Parse(const std::string& data) {
         size_t nl = data.find('\n', pos);
         line.next = nl == std::string::npos ? data.size() : nl + 1;
         line.end = nl == std::string::npos ? data.size() : nl;
-        if (line.end > line.begin && nl != std::string::npos && data[line.end - 1] == '\r') --line.end;
+        // The CR of a CRLF is no part of the value; neither is a CR that ends the file,
+        // as a writer that stopped after it leaves.
+        if (line.end > line.begin && data[line.end - 1] == '\r') --line.end;
         std::string_view text(data.data() + line.begin, line.end - line.begin);
         std::string_view t = Trim(text);
         if (!t.empty() && t.front() == '[') {
@@ -78,6 +80,14 @@ std::vector<Line> Parse(const std::string& data) {
         pos = line.next;
     }
     return lines;
+}
+
+// What completes the line break of a line: nothing after LF or CRLF, LF after the
+// lone CR that may end the file, the file's own line ending after no break at all.
+std::string_view Completion(const std::string& data, const Line& l, const std::string& nl) {
+    if (l.next > l.end && data[l.next - 1] == '\n') return {};
+    if (l.next > l.end) return "\n";
+    return nl;
 }
 
 bool ReadAll(const std::string& path, std::string& out) {
@@ -165,6 +175,10 @@ bool ReplaceFile(const std::string& path, const std::string& content) {
     if (dir.empty()) dir = ".";
     struct stat st {};
     bool existed = ::stat(target.c_str(), &st) == 0;
+    // The rename below would replace a file that may not be written: a read-only file
+    // (no write bit at all, which also holds for root, as the read-only attribute
+    // does) or one this user may not write stays as it is.
+    if (existed && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) return false;
 
     static std::atomic<unsigned> counter{0};
     std::string tmp;
@@ -246,7 +260,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     // New lines take the file's own line ending.
     std::string nl = "\n";
     for (const Line& l : lines)
-        if (l.next > l.end) {
+        if (l.next > l.end && data[l.next - 1] == '\n') {
             nl = data.substr(l.end, l.next - l.end);
             break;
         }
@@ -279,7 +293,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     if (sectionLine >= 0) {
         const Line& l = lines[static_cast<size_t>(lastFilled)];
         out.append(data, 0, l.next);
-        if (l.next == l.end) out += nl;  // the section's last line ended the file without a line break
+        out += Completion(data, l, nl);  // the section's last line may end the file unfinished
         out += entry;
         out.append(data, l.next, std::string::npos);
         return ReplaceFile(path, out);
@@ -288,7 +302,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     out = data;
     if (!lines.empty()) {
         const Line& last = lines.back();
-        if (last.next == last.end) out += nl;
+        out += Completion(data, last, nl);
         if (!Trim(std::string_view(data.data() + last.begin, last.end - last.begin)).empty()) out += nl;
     }
     out += '[';

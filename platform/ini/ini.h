@@ -26,7 +26,8 @@ std::optional<std::string> GetProfileValue(const std::string& section, const std
 
 // Writes key=value into section, creating file, section or key as needed and
 // keeping everything else. Returns false (writing nothing) when the value holds a
-// CR or LF or the file cannot be written. The folder must exist.
+// CR or LF or the file cannot be written: a read-only file (no write permission
+// bit, even for the superuser) is left untouched. The folder must exist.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path);
 

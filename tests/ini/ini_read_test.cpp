@@ -101,3 +101,30 @@ TEST(IniRead, CrlfFilesAndByteOrderMarkAreRead) {
     EXPECT_EQ(ini::GetProfileValue("WUX", "Missing", path), std::nullopt);
     EXPECT_EQ(ini::GetProfileValue("WUX", "Vollbildmodus", path), "2");
 }
+
+namespace {
+
+// A file whose last line ends in a lone CR (a writer that stopped before the LF):
+// the CR is the line's end, not part of the value.
+TEST(IniRead, LoneCrEndingTheFileIsNoPartOfTheValue) {
+    TempDir dir;
+    std::string path = dir.file("t.ini");
+    const struct {
+        const char* text;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"[WUX]\r\nDruckvorschau=1\r", "Druckvorschau", "1"},
+        {"[WUX]\nDruckvorschau = 1  \r", "Druckvorschau", "1"},
+        {"[WUX]\r\nQuoted=\"a b\"\r", "Quoted", "a b"},
+        {"[WUX]\r", "k", kNotFound},
+        {"[WUX]\r\nLeer=\r", "Leer", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriteFile(path, c.text);
+        EXPECT_EQ(GetPrivateProfileString("WUX", c.key, kNotFound, path), c.value);
+    }
+}
+
+}  // namespace

@@ -150,3 +150,62 @@ TEST(IniWrite, ConcurrentWritersLoseNoKey) {
             EXPECT_EQ(GetPrivateProfileString(sections[t % 2], key(t, i), "missing", path), std::to_string(i));
     EXPECT_EQ(FolderEntries(dir.path()).size(), 1u);
 }
+
+namespace {
+
+// Writing to a file whose last line ends in a lone CR completes that line break to
+// CRLF, so that the new line is not joined to the old one.
+TEST(IniWrite, LoneCrEndingTheFileIsCompletedNotJoined) {
+    TempDir dir;
+    std::string path = dir.file("t.ini");
+    const struct {
+        const char* section;
+        const char* key;
+        const char* before;
+        const char* after;
+        const char* druckvorschau;  // read back after the write
+    } cases[] = {
+        {"WUX", "Druckvorschau", "[WUX]\r\nDruckvorschau=1\r", "[WUX]\r\nDruckvorschau=0\r", "0"},
+        {"WUX", "Neu", "[WUX]\r\nDruckvorschau=1\r", "[WUX]\r\nDruckvorschau=1\r\nNeu=0\r\n", "1"},
+        {"QLIM", "Neu", "[WUX]\r\nDruckvorschau=1\r", "[WUX]\r\nDruckvorschau=1\r\n\r\n[QLIM]\r\nNeu=0\r\n", "1"},
+        {"WUX", "Neu", "[WUX]\r", "[WUX]\r\nNeu=0\n", "missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        WriteFile(path, c.before);
+        ASSERT_TRUE(WritePrivateProfileString(c.section, c.key, "0", path));
+        EXPECT_EQ(ReadFile(path), c.after);
+        EXPECT_EQ(GetPrivateProfileString(c.section, c.key, "missing", path), "0");
+        EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", "missing", path), c.druckvorschau);
+    }
+}
+
+// A read-only file (no write bit, which binds the superuser too, as the read-only
+// attribute does), directly or behind a link, is not written: false, the same bytes,
+// the same mode, no file left beside it.
+TEST(IniWrite, ReadOnlyFileIsRefusedAndLeftUntouched) {
+    TempDir dir;
+    std::string real = dir.file("vzm_8261.ini");
+    std::string link = dir.file("link.ini");
+    WriteFile(real, kShared);
+    fs::create_symlink(real, link);
+    for (mode_t mode : {0444, 0440, 0400, 0000}) {
+        ASSERT_EQ(::chmod(real.c_str(), mode), 0);
+        for (const std::string& path : {real, link}) {
+            for (const char* section : {"WUX", "Seildatei", "Neu"}) {
+                SCOPED_TRACE(path + " " + section + " mode " + std::to_string(mode));
+                EXPECT_FALSE(WritePrivateProfileString(section, "Druckvorschau", "0", path));
+                ASSERT_EQ(::chmod(real.c_str(), 0600), 0);  // to read it back
+                EXPECT_EQ(ReadFile(real), kShared);
+                ASSERT_EQ(::chmod(real.c_str(), mode), 0);
+                EXPECT_EQ(fs::status(real).permissions() & fs::perms::all, fs::perms(mode));
+                EXPECT_TRUE(fs::is_symlink(link));
+                EXPECT_EQ(FolderEntries(dir.path()).size(), 2u);
+            }
+        }
+    }
+    ASSERT_EQ(::chmod(real.c_str(), 0644), 0);
+    EXPECT_TRUE(WritePrivateProfileString("WUX", "Druckvorschau", "0", real));
+}
+
+}  // namespace
