@@ -1,5 +1,8 @@
 // A workbook file: finding its parts through the package relationships,
 // checking it on opening, and saving the changed parts into a new file.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -182,8 +185,26 @@ bool BookState::Dirty() const {
     return false;
 }
 
+// The file a save replaces: the workbook a symbolic link leads to (renaming
+// over the link would leave the real workbook unchanged). A read-only
+// workbook is refused: the rename would succeed in a writable folder.
+std::string BookState::FileToReplace(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path target = path;
+    if (fs::is_symlink(target, ec)) {
+        target = fs::weakly_canonical(target, ec);
+        if (ec) Raise(errApplication, "The workbook \"" + path + "\" could not be saved: " + ec.message() + ".");
+    }
+    struct stat st;
+    if (stat(target.c_str(), &st) == 0 && ((st.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0))
+        Raise(errApplication, "The workbook \"" + path + "\" is read-only and could not be saved.");
+    return target.string();
+}
+
 void BookState::Save() {
     if (!Dirty()) return;
+    std::string target = FileToReplace(fullName);
     std::map<std::string, std::string> replaced;
     std::set<std::string> removed;
     bool formulaRemoved = false;
@@ -230,7 +251,7 @@ void BookState::Save() {
     std::unique_ptr<ZipPackage> saved;
     try {
         std::vector<char> bytes = package->Rebuild(replaced, removed);
-        ReplaceFileAtomically(fullName, bytes);
+        ReplaceFileAtomically(target, bytes);
         saved = ZipPackage::Load(std::move(bytes));
     } catch (const std::runtime_error& e) {
         Raise(errApplication, "The workbook \"" + fullName + "\" could not be saved: " + e.what() + ".");

@@ -129,6 +129,7 @@ struct BookState {
     static std::shared_ptr<BookState> Open(const std::string& fullName, std::shared_ptr<AppState> app);
     bool Dirty() const;
     void Save();  // throws VbError 1004
+    static std::string FileToReplace(const std::string& path);  // throws VbError 1004
     void Release();
 };
 

@@ -123,3 +123,62 @@ TEST(XlsxSave, AFailedSaveKeepsTheChangesAndLeavesNoDebris) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);  // the file keeps its permissions
     app.Quit();
 }
+
+// A read-only workbook is not replaced behind its owner's back: the rename
+// would succeed in a writable folder.
+TEST(XlsxSave, AReadOnlyWorkbookIsRefusedAndLeftUntouched) {
+    testing_support::TempDir dir;
+    std::string path = dir.file("book.xlsx");
+    xlsx_test::WriteWorkbook(path, Sheets());
+    std::string before = ReadFile(path);
+    chmod(path.c_str(), 0444);
+
+    xlsx::Application app = xlsx::Application::CreateObject();
+    xlsx::Workbook book = app.Workbooks().Open(path);
+    EXPECT_EQ(book.Worksheets("fixed_input").Cells(3, 1).Value(), xlsx::Value(21));  // reading is allowed
+    book.Worksheets("fixed_input").Cells(1, 2).Value("result");
+    try {
+        book.Save();
+        ADD_FAILURE() << "a read-only workbook was saved";
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.number(), xlsx::errApplication);
+        EXPECT_NE(e.description().find("read-only"), std::string::npos) << e.description();
+    }
+    EXPECT_VB_ERROR(book.Close(true), xlsx::errApplication);
+    EXPECT_FALSE(book.Saved());
+    EXPECT_EQ(ReadFile(path), before);
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    EXPECT_EQ(FolderListing(dir.path()), std::vector<std::string>{"book.xlsx"});
+
+    chmod(path.c_str(), 0644);
+    book.Save();
+    EXPECT_NE(ReadFile(path), before);
+    app.Quit();
+}
+
+// Opened through a link (or a chain of them), the save writes the workbook
+// the link leads to and leaves the link in place.
+TEST(XlsxSave, SavingThroughASymbolicLinkWritesTheRealWorkbook) {
+    testing_support::TempDir dir;
+    fs::create_directory(dir.path() / "real");
+    std::string real = dir.file("real/book.xlsx");
+    xlsx_test::WriteWorkbook(real, Sheets());
+    fs::create_symlink("real/book.xlsx", dir.path() / "first.xlsx");
+    fs::create_symlink("first.xlsx", dir.path() / "link.xlsx");
+
+    xlsx::Application app = xlsx::Application::CreateObject();
+    xlsx::Workbook book = app.Workbooks().Open(dir.file("link.xlsx"));
+    book.Worksheets("fixed_input").Cells(1, 2).Value("through the link");
+    book.Close(true);
+
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "link.xlsx"));
+    EXPECT_EQ(fs::read_symlink(dir.path() / "link.xlsx"), fs::path("first.xlsx"));
+    EXPECT_EQ(fs::read_symlink(dir.path() / "first.xlsx"), fs::path("real/book.xlsx"));
+    EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{"first.xlsx", "link.xlsx", "real"}));
+    EXPECT_EQ(FolderListing(dir.path() / "real"), std::vector<std::string>{"book.xlsx"});
+    book = app.Workbooks().Open(real);
+    EXPECT_EQ(book.Worksheets("fixed_input").Cells(1, 2).Value(), xlsx::Value("through the link"));
+    app.Quit();
+}
