@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/dao/dao_impl.h"
 
@@ -146,16 +145,33 @@ namespace {
 
 enum class FileKind { Missing, Directory, Unreadable, Empty, SQLite, Access, Other };
 
+// Reads up to n bytes from the start of a regular file opened as fd.
+ssize_t ReadHead(int fd, char* head, size_t n) {
+    size_t got = 0;
+    while (got < n) {
+        const ssize_t r = ::read(fd, head + got, n - got);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return -1;
+        if (r == 0) break;
+        got += static_cast<size_t>(r);
+    }
+    return static_cast<ssize_t>(got);
+}
+
 FileKind Inspect(const std::string& path) {
+    // Opened without blocking and checked before reading: a FIFO or device named as a
+    // database would otherwise hang the open (or the read) forever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing : FileKind::Unreadable;
     struct stat sb {};
-    if (::stat(path.c_str(), &sb) != 0) return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing
-                                                                                     : FileKind::Unreadable;
-    if (S_ISDIR(sb.st_mode)) return FileKind::Directory;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return FileKind::Unreadable;
+    FileKind kind = FileKind::Other;
     char head[32] = {};
-    in.read(head, sizeof head);
-    const auto got = static_cast<size_t>(in.gcount());
+    ssize_t got = 0;
+    if (::fstat(fd, &sb) != 0) kind = FileKind::Unreadable;
+    else if (S_ISDIR(sb.st_mode)) kind = FileKind::Directory;
+    else if (S_ISREG(sb.st_mode) && (got = ReadHead(fd, head, sizeof head)) < 0) kind = FileKind::Unreadable;
+    ::close(fd);
+    if (kind != FileKind::Other || !S_ISREG(sb.st_mode)) return kind;  // not a regular file: no database
     if (got == 0) return FileKind::Empty;
     if (got >= 16 && std::memcmp(head, "SQLite format 3\0", 16) == 0) return FileKind::SQLite;
     if (got >= 19 && (std::memcmp(head + 4, "Standard Jet DB", 15) == 0 ||

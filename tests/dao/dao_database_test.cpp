@@ -1,10 +1,16 @@
 // Opening and creating database files, the table list, and dropping tables.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <thread>
+#include <utility>
 
 #include "platform/dao/dao.h"
 #include "support/temp_dir.h"
@@ -87,6 +93,36 @@ TEST(DaoOpen, FilesThatAreNoDatabaseAreRefusedClearly) {
         EXPECT_EQ(ReadFile(path), c.content);  // never changed by the attempt
     }
     EXPECT_EQ(ErrorOf([&] { Ws().OpenDatabase(dir.path().string()); }), 3051);  // a folder
+}
+
+// A FIFO or a device named as a database is refused as no database, at once: opening
+// it to look inside must not wait for a writer that never comes.
+TEST(DaoOpen, NonRegularFilesAreRefusedWithoutBlocking) {
+    TempDir dir;
+    const std::string fifo = dir.file("fifo.mdb");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string link = dir.file("link.mdb");
+    std::filesystem::create_symlink(fifo, link);
+    for (const std::string& path : {fifo, link, std::string("/dev/null"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        auto open = std::async(std::launch::async, [&] {
+            return std::make_pair(ErrorOf([&] { Ws().OpenDatabase(path); }),
+                                  MessageOf([&] { Ws().OpenDatabase(path); }));
+        });
+        if (open.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << "opening blocked";
+            // Releases the blocked reader (twice: the open is tried twice).
+            for (int i = 0; i < 2; ++i) {
+                const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) ::close(fd);
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+        }
+        const auto [err, message] = open.get();
+        EXPECT_EQ(err, 3343);
+        EXPECT_NE(message.find("not a database"), std::string::npos) << message;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 TEST(DaoCreate, ExistingFileFailsWith3204AndStaysUntouched) {
