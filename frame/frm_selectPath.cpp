@@ -67,7 +67,8 @@ void frm_selectPath::Befehl3_Click() {
         anfrage.title = Caption() + "...";
         anfrage.filter = d.filter;
         anfrage.filterIndex = 1;
-        anfrage.flags = 4;  // read-only check box hidden
+        // Read-only check box hidden; no overwrite prompt: naming an existing file replaces nothing.
+        anfrage.flags = sys::cdlOFNHideReadOnly;
         anfrage.defaultExt = d.erweiterung;
         anfrage.initDir = Startordner(*pfad);
         if (d.dateiname) CommonDialog1_FileName = d.dateiname;

@@ -23,7 +23,8 @@ const std::array<frm_selectPath::Pfadart_Daten, 4> frm_selectPath::Pfadarten{{
     {{"Verzeichnispfad der Seildatenbank festlegen", "Select name and path of the conductor database (Q-LIM)"},
      {"Name und Pfad der Seildatenbank sind wie folgt festgelegt :",
       "Name and path of the conductor database is defined as follows :"},
-     "Seildatei", "Seildatenbanknamepluspfad", "Programs (*.exe)|*.exe|all files (*.*)|*.*", "exe", "*.exe"},
+     // Programs here carry no extension: a chosen program is stored as chosen, without ".exe" added.
+     "Seildatei", "Seildatenbanknamepluspfad", "Programs (*.exe)|*.exe|all files (*.*)|*.*", "", "*.exe"},
     {{"Verzeichnispfad der Berechnungsdaten festlegen", "Select name and path of the calculation database"},
      {"Name und Pfad der Berechnungsdaten sind wie folgt festgelegt :",
       "Name and path of the calculation database is defined as follows :"},

@@ -86,11 +86,15 @@ std::optional<std::string> QtUiService::InputBox(const std::string& prompt, cons
 std::string QtFilterFromVb(const std::string& vbFilter) {
     QStringList parts = Q(vbFilter).split('|');
     QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
+    for (int i = 0; i < parts.size(); i += 2) {
         QString desc = parts[i];
+        QString pattern = i + 1 < parts.size() ? parts[i + 1] : QString();
         int paren = desc.indexOf('(');
+        // A description given without its pattern still filters by the one it names.
+        if (pattern.isEmpty() && paren >= 0) pattern = desc.mid(paren + 1).section(')', 0, 0);
+        if (pattern.trimmed().isEmpty()) continue;
         if (paren >= 0) desc = desc.left(paren).trimmed();
-        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+        QStringList patterns = pattern.split(';', Qt::SkipEmptyParts);
         for (auto& p : patterns) {
             p = p.trimmed();
             if (p == "*.*") p = "*";
@@ -104,13 +108,16 @@ std::optional<std::string> QtUiService::FileDialog(const sys::FileDialogRequest&
     QFileDialog dlg(QApplication::activeWindow(), Q(r.title), Q(r.initDir));
     dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (!r.filter.empty()) {
-        QStringList filters = Q(QtFilterFromVb(r.filter)).split(";;");
+    if (const QString filter = Q(QtFilterFromVb(r.filter)); !filter.isEmpty()) {
+        QStringList filters = filter.split(";;");
         dlg.setNameFilters(filters);
         if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dlg.selectNameFilter(filters[r.filterIndex - 1]);
     }
     if (!r.defaultExt.empty()) dlg.setDefaultSuffix(Q(r.defaultExt));
-    if (!r.fileName.empty()) dlg.selectFile(Q(r.fileName));
+    // Choosing an existing file is no reason to ask "replace it?" unless the caller wants it.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, !r.overwritePrompt());
+    // A name with a wildcard ("*.mdb") only lists files; as a chosen name it would be stored.
+    if (!r.fileName.empty() && r.fileName.find_first_of("*?") == std::string::npos) dlg.selectFile(Q(r.fileName));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     return dlg.selectedFiles().front().toStdString();
 }

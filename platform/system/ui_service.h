@@ -32,6 +32,12 @@ enum MousePointer : int { vbDefault = 0, vbArrow = 1, vbHourglass = 11, vbArrowH
 // Thrown by the test service when the program would end.
 struct ProgramEnd {};
 
+// File-dialog flags (the common dialog's values, combined by addition).
+enum FileDialogFlags : int {
+    cdlOFNOverwritePrompt = 2,  // a save dialog asks before an existing file is chosen
+    cdlOFNHideReadOnly = 4,
+};
+
 struct FileDialogRequest {
     bool save = false;
     std::string title;       // DialogTitle
@@ -41,6 +47,8 @@ struct FileDialogRequest {
     std::string fileName;
     std::string defaultExt;
     int flags = 0;
+    // Only a request carrying the flag asks "replace it?" for an existing file.
+    bool overwritePrompt() const { return (flags & cdlOFNOverwritePrompt) != 0; }
 };
 
 class UiService {

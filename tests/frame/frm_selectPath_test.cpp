@@ -81,8 +81,9 @@ TEST_F(SelectPath, FileDialogSettingsAndTheStoredChoice) {
         const char* initDir;
         const char* chosen;
     } cases[] = {
+        // A program is stored as chosen: no ".exe" is appended to a name without one.
         {1, &Seildatenbanknamepluspfad, "Seildatei", "Seildatenbanknamepluspfad",
-         "Programs (*.exe)|*.exe|all files (*.*)|*.*", "exe", "*.exe", "C:\\Programme\\Q-LIM", "/opt/qlim/qlim"},
+         "Programs (*.exe)|*.exe|all files (*.*)|*.*", "", "*.exe", "C:\\Programme\\Q-LIM", "/opt/qlim/qlim"},
         {2, &Berechnungsdaten, "WUX", "Berechnungsdaten", "Access-database (*.mdb)|*.mdb|all files (*.*)|*.*", "mdb",
          "", "/srv/daten", "/home/u/neu.mdb"},
         {3, &worstcasedaten, "WUX", "worstcasedatenWUXV81", "Access-database (*.mdb)", "mdb", "*.mdb", "D:\\Data",
@@ -102,6 +103,8 @@ TEST_F(SelectPath, FileDialogSettingsAndTheStoredChoice) {
         EXPECT_EQ(r.filter, c.filter);
         EXPECT_EQ(r.filterIndex, 1);
         EXPECT_EQ(r.flags, 4);
+        // Choosing an existing database replaces nothing: no "replace it?" question.
+        EXPECT_FALSE(r.overwritePrompt()) << c.kind;
         EXPECT_EQ(r.defaultExt, c.ext);
         EXPECT_EQ(r.fileName, c.fileName) << c.kind;
         EXPECT_EQ(r.initDir, c.initDir) << c.kind;
