@@ -25,6 +25,24 @@ int32_t ParseInt(const char* s) {
     return r.ec == std::errc() ? v : 0;
 }
 
+// A shared-string cell's index: a whole number below the table's size, or an
+// empty value (an empty cell, as other readers take it: -1 here).
+bool SharedStringIndex(pugi::xml_node c, size_t count, int64_t* index = nullptr) {
+    std::string_view s = c.child("v").child_value();
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
+    int64_t i = -1;
+    if (!s.empty()) {
+        if (s.size() > 10) return false;
+        for (char ch : s)
+            if (ch < '0' || ch > '9') return false;
+        std::from_chars(s.data(), s.data() + s.size(), i);
+        if (static_cast<uint64_t>(i) >= count) return false;
+    }
+    if (index) *index = i;
+    return true;
+}
+
 // Text of an <is> or <si> element: its <t>, or its rich-text runs; phonetic
 // hints are not part of the value.
 std::string RichText(pugi::xml_node n) {
@@ -57,7 +75,7 @@ std::string SerializeXml(const pugi::xml_document& doc) {
     return std::move(w.out);
 }
 
-void SheetState::Load(const std::string& xml) {
+void SheetState::Load(const std::string& xml, size_t sharedStringCount) {
     pugi::xml_parse_result ok = ParseXml(doc, xml);
     if (!ok) throw std::runtime_error("the sheet " + part + " is not readable XML (" + ok.description() + ")");
     pugi::xml_node ws = doc.document_element();
@@ -83,6 +101,11 @@ void SheetState::Load(const std::string& xml) {
             int32_t rr = rowNumber, column = lastColumn + 1;
             if (ref && !ParseCellRef(ref.value(), rr, column))
                 throw std::runtime_error("the sheet " + part + " has a bad cell reference");
+            if (rr != rowNumber)
+                throw std::runtime_error("the sheet " + part + " has the cell " + ref.value() + " in row " +
+                                         std::to_string(rowNumber));
+            if (std::string_view(c.attribute("t").value()) == "s" && !SharedStringIndex(c, sharedStringCount))
+                throw std::runtime_error("the sheet " + part + " has a cell with a bad shared-string index");
             if (column <= lastColumn) throw std::runtime_error("the sheet " + part + " has cells out of order");
             if (!ref) c.append_attribute("r") = CellRef(rowNumber, column).c_str();
             lastColumn = column;
@@ -103,13 +126,18 @@ Value SheetState::Read(int32_t row, int32_t column, const std::vector<std::strin
     if (!v) return {};
     const char* text = v.child_value();
     if (t == "s") {
-        int32_t i = ParseInt(text);
-        if (i < 0 || static_cast<size_t>(i) >= sharedStrings.size()) return {};
+        int64_t i;
+        if (!SharedStringIndex(c, sharedStrings.size(), &i) || i < 0) return {};
         return Value::Text(sharedStrings[static_cast<size_t>(i)]);
     }
     if (t == "b") return Value::Boolean(std::strcmp(text, "0") != 0 && std::strcmp(text, "false") != 0);
     if (t == "e") return Value::Error(text);
-    if (t == "str" || t == "d") return Value::Text(DecodeCellText(text));
+    if (t == "d") {
+        double serial;
+        if (IsoDateSerial(text, date1904, serial)) return Value::Number(serial);
+        return Value::Text(DecodeCellText(text));
+    }
+    if (t == "str") return Value::Text(DecodeCellText(text));
     std::string_view s(text);
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n')) s.remove_suffix(1);

@@ -156,6 +156,8 @@ std::shared_ptr<BookState> BookState::Open(const std::string& fullName, std::sha
             }
         }
 
+        pugi::xml_attribute d1904 = book->workbookDoc.document_element().child("workbookPr").attribute("date1904");
+        bool date1904 = d1904.as_bool();
         for (pugi::xml_node s : book->workbookDoc.document_element().child("sheets").children("sheet")) {
             auto rel = byId.find(SheetRelId(s));
             if (rel == byId.end()) throw std::runtime_error(std::string("the sheet \"") + s.attribute("name").value() +
@@ -169,7 +171,8 @@ std::shared_ptr<BookState> BookState::Open(const std::string& fullName, std::sha
             sheet->book = book;
             sheet->name = s.attribute("name").value();
             sheet->part = rel->second.target;
-            sheet->Load(pkg.Read(sheet->part));
+            sheet->date1904 = date1904;
+            sheet->Load(pkg.Read(sheet->part), book->sharedStrings.size());
             book->sheets.push_back(std::move(sheet));
         }
     } catch (const std::runtime_error& e) {

@@ -67,6 +67,11 @@ std::string Lower(std::string_view s);
 std::string DecodeCellText(std::string_view s);
 std::string EncodeCellText(std::string_view s);
 
+// An ISO 8601 date, date and time, or time of day (a date cell's text) as the
+// serial number of the workbook's date system; false when it is none or lies
+// before the system's first day.
+bool IsoDateSerial(std::string_view text, bool date1904, double& serial);
+
 // A formula's text as it reads when moved by (dRow, dColumn) cells.
 std::string ShiftFormula(std::string_view formula, int32_t dRow, int32_t dColumn);
 
@@ -91,10 +96,13 @@ struct SheetState {
     std::map<int32_t, Row> rows;
     struct ColumnStyle { int32_t min, max; std::string style; };
     std::vector<ColumnStyle> columnStyles;
+    bool date1904 = false;  // the workbook counts dates from 1904
     bool dirty = false;
     bool formulaRemoved = false;
 
-    void Load(const std::string& xml);  // throws std::runtime_error
+    // Reads the sheet and checks every cell's reference and shared-string
+    // index. Throws std::runtime_error.
+    void Load(const std::string& xml, size_t sharedStringCount);
     xlsx::Value Read(int32_t row, int32_t column, const std::vector<std::string>& sharedStrings) const;
     void Write(int32_t row, int32_t column, const xlsx::Value& value);
     void ClearBlock(int32_t row, int32_t column, int32_t rows, int32_t columns);

@@ -218,3 +218,60 @@ TEST_F(XlsxCells, AnUnchangedWorkbookIsNotRewrittenAndUnsavedChangesCanBeDropped
     book.Close(false);
     EXPECT_EQ(testing_support::ReadFile(path), original);
 }
+
+// A shared-string cell with an empty value is an empty cell, as other readers
+// take it, not the table's first string.
+TEST_F(XlsxCells, AnEmptySharedStringValueIsAnEmptyCell) {
+    WriteWorkbook(path,
+                  {{"s", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v/></c><c r=\"B1\" t=\"s\"><v></v></c>"
+                         "<c r=\"C1\" t=\"s\"><v>1</v></c></row>"}},
+                  {"first", "second"});
+    book = app.Workbooks().Open(path);
+    xlsx::Worksheet ws = book.Worksheets("s");
+    EXPECT_EQ(ws.Cells(1, 1).Value(), Value());
+    EXPECT_EQ(ws.Cells(1, 2).Value(), Value());
+    EXPECT_EQ(ws.Cells(1, 3).Value(), Value("second"));
+}
+
+// ISO dates read as the serial number a date cell holds (days from
+// 30 December 1899, one less before March 1900; from 1 January 1904 in a 1904
+// workbook); values by datetime arithmetic, cross-checked with openpyxl's
+// to_excel.
+TEST_F(XlsxCells, IsoDateCellsReadAsTheirSerialNumbers) {
+    struct Case { const char* text; Value in1900, in1904; };
+    const std::vector<Case> cases = {
+        {"2024-03-15T12:30:00", Value(45366.520833333336), Value(43904.520833333336)},
+        {"2024-03-15", Value(45366), Value(43904)},
+        {"2024-02-29T23:59:59.5", Value(45351.999994212965), Value(45351.999994212965 - 1462)},
+        {"2024-03-15T12:30:00Z", Value(45366.520833333336), Value(43904.520833333336)},
+        {"2024-03-15T12:30", Value(45366.520833333336), Value(43904.520833333336)},
+        {"1900-03-01", Value(61), Value("1900-03-01")},
+        {"1900-02-28", Value(59), Value("1900-02-28")},
+        {"1900-01-01", Value(1), Value("1900-01-01")},
+        {"12:30:15.25", Value(0.521009837962963), Value(0.521009837962963)},
+        {"1899-12-31", Value("1899-12-31"), Value("1899-12-31")},
+        {"2023-02-29", Value("2023-02-29"), Value("2023-02-29")},
+        {"2024-03-15T24:00:00", Value("2024-03-15T24:00:00"), Value("2024-03-15T24:00:00")},
+        {"2024-03-15T12:30:00+01:00", Value("2024-03-15T12:30:00+01:00"), Value("2024-03-15T12:30:00+01:00")},
+        {"15.03.2024", Value("15.03.2024"), Value("15.03.2024")},
+    };
+    std::string rows;
+    for (size_t i = 0; i < cases.size(); ++i)
+        rows += "<row r=\"" + std::to_string(i + 1) + "\"><c r=\"A" + std::to_string(i + 1) + "\" t=\"d\"><v>" +
+                cases[i].text + "</v></c></row>";
+    for (bool date1904 : {false, true}) {
+        WriteWorkbook(path, {{"s", rows}}, {}, date1904 ? "<workbookPr date1904=\"1\"/>" : "");
+        book = app.Workbooks().Open(path);
+        for (size_t i = 0; i < cases.size(); ++i) {
+            Value got = book.Worksheets("s").Cells(static_cast<int32_t>(i + 1), 1).Value();
+            const Value& want = date1904 ? cases[i].in1904 : cases[i].in1900;
+            if (want.IsNumber()) {
+                ASSERT_TRUE(got.IsNumber()) << cases[i].text;
+                EXPECT_DOUBLE_EQ(got.number(), want.number()) << cases[i].text << " 1904: " << date1904;
+            } else {
+                EXPECT_EQ(got, want) << cases[i].text << " 1904: " << date1904;
+            }
+        }
+        book.Close(false);
+    }
+}

@@ -182,3 +182,44 @@ TEST(XlsxSave, SavingThroughASymbolicLinkWritesTheRealWorkbook) {
     EXPECT_EQ(book.Worksheets("fixed_input").Cells(1, 2).Value(), xlsx::Value("through the link"));
     app.Quit();
 }
+
+// A shared-string index that is not a whole number within the table, and a
+// cell whose reference names another row, would read as wrong values: the
+// workbook is refused as damaged.
+TEST(XlsxDamaged, BadSharedStringIndexesAndMisplacedCellsAreRefused) {
+    testing_support::TempDir dir;
+    struct Case { const char* name; std::string row; const char* why; };
+    const std::vector<Case> cases = {
+        {"letters.xlsx", "<c r=\"A1\" t=\"s\"><v>abc</v></c>", "shared-string index"},
+        {"negative.xlsx", "<c r=\"A1\" t=\"s\"><v>-1</v></c>", "shared-string index"},
+        {"beyond.xlsx", "<c r=\"A1\" t=\"s\"><v>2</v></c>", "shared-string index"},
+        {"far_beyond.xlsx", "<c r=\"A1\" t=\"s\"><v>99999</v></c>", "shared-string index"},
+        {"exponent.xlsx", "<c r=\"A1\" t=\"s\"><v>1.9e3</v></c>", "shared-string index"},
+        {"fraction.xlsx", "<c r=\"A1\" t=\"s\"><v>1.0</v></c>", "shared-string index"},
+        {"signed.xlsx", "<c r=\"A1\" t=\"s\"><v>+1</v></c>", "shared-string index"},
+        {"wide.xlsx", "<c r=\"A1\" t=\"s\"><v>4294967297</v></c>", "shared-string index"},
+        {"huge.xlsx", "<c r=\"A1\" t=\"s\"><v>18446744073709551617</v></c>", "shared-string index"},
+        {"other_row.xlsx", "<c r=\"A1\"><v>1</v></c><c r=\"B3\"><v>2</v></c>", "has the cell B3 in row 1"},
+    };
+    xlsx::Application app = xlsx::Application::CreateObject();
+    for (const Case& c : cases) {
+        std::string path = dir.file(c.name);
+        xlsx_test::WriteWorkbook(path, {{"s", "<row r=\"1\">" + c.row + "</row>"}}, {"first", "second"});
+        std::string before = ReadFile(path);
+        try {
+            app.Workbooks().Open(path);
+            ADD_FAILURE() << c.name << " opened";
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), xlsx::errApplication) << c.name;
+            EXPECT_NE(e.description().find(path), std::string::npos) << e.description();
+            EXPECT_NE(e.description().find(c.why), std::string::npos) << e.description();
+        }
+        EXPECT_EQ(ReadFile(path), before) << c.name;
+    }
+    // The same sheet with valid indexes opens.
+    std::string good = dir.file("good.xlsx");
+    xlsx_test::WriteWorkbook(good, {{"s", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c></row>"}}, {"first", "second"});
+    EXPECT_EQ(app.Workbooks().Open(good).Worksheets(1).Cells(1, 1).Value(), xlsx::Value("second"));
+    EXPECT_EQ(app.Workbooks().Count(), 1);
+    app.Quit();
+}
