@@ -55,6 +55,8 @@ inline Date operator+(Date a, Date b) { return Date{a.serial + b.serial}; }
 inline double operator-(Date a, Date b) { return a.serial - b.serial; }
 // Date patterns: d dd m mm yy yyyy h hh n nn s ss ("m" after "h" or before "s" is
 // minutes), "/" the locale date separator, ":" the locale time separator.
+// A value outside VB's dates (1 Jan 100 to 31 Dec 9999), NaN or an infinity raises 5,
+// here and in Year ... Second, as in Format(number, date pattern).
 std::string Format(Date value, std::string_view pattern);
 int Year(Date d);
 int Month(Date d);
@@ -81,13 +83,16 @@ std::string CStr(bool value);  // "True" / "False"
 double Val(std::string_view text);
 
 // IsNumeric(): lenient as VB (blanks around, sign, locale separator, exponent).
+// A value beyond the Double range is not numeric; one too small for it is (as 0).
 // The other one of "," and "." is the group separator and is skipped in the integer
 // part ("1.234,5" with ","), so "1.5" reads as 15 when "," is the decimal separator.
 // Also accepted: a trailing sign, parentheses for negative, "&H" / "&O".
 // The empty text and blanks only are not numeric.
 bool IsNumeric(std::string_view text);
 
-// Conversions that throw VbError 13 (type mismatch) or 6 (overflow).
+// Conversions that throw VbError 13 (type mismatch) or 6 (overflow: a value beyond
+// the type's range, judged by its full size, ".5e999" as much as "5e999"); a value too
+// small for the type becomes 0 ("5e-400", "1e-50" for CSng), as in Val.
 double CDbl(std::string_view text);
 float CSng(std::string_view text);
 float CSng(double value);            // overflow 6 beyond float range

@@ -39,9 +39,15 @@ struct Parts {
     int year, month, day, hour, minute, second, weekday;  // weekday 1 = Sunday
 };
 
+// VB's dates run from 1 Jan 100 (serial -657434, its time of day counting towards
+// -657435) to 31 Dec 9999 (2958465.99...). A value beyond them, NaN or an infinity is
+// no date: VB refuses it with error 5, and the day arithmetic below would overflow.
+constexpr double kBeforeFirstSerial = -657435.0;
+constexpr double kAfterLastSerial = 2958466.0;
+
 Parts Split(double serial) {
     Parts p{};
-    if (!std::isfinite(serial)) serial = 0;
+    if (!(serial > kBeforeFirstSerial && serial < kAfterLastSerial)) RaiseError(errInvalidCall);
     // The date part counts towards zero; the time of day is the fraction's size.
     double whole = std::trunc(serial);
     int64_t secs = static_cast<int64_t>(std::llround(std::fabs(serial - whole) * 86400.0));

@@ -246,14 +246,52 @@ Parse ParseRadix(std::string_view digits, int radix, double& out) {
     return Parse::Ok;
 }
 
+// The sign of the decimal exponent of a normalised number text: > 0 when its size is
+// beyond 1, < 0 when below, 0 for zero. Only used when the value is out of range, so
+// that "0.5e999" (huge) and "5000e-400" (tiny) are told apart by their true size,
+// not by the exponent's sign or the digits before the point alone.
+int MagnitudeSign(const std::string& s) {
+    size_t i = (!s.empty() && s[0] == '-') ? 1 : 0;
+    int64_t place = 0;  // decimal exponent of the first significant digit
+    int64_t int_digits = 0;
+    bool point = false, found = false;
+    for (; i < s.size() && s[i] != 'e'; ++i) {
+        const char c = s[i];
+        if (c == '.') {
+            point = true;
+        } else if (!found && c == '0') {
+            if (point) --place;
+        } else if (!found) {
+            found = true;
+            if (point) --place;
+            else ++int_digits;
+        } else if (!point) {
+            ++int_digits;
+        }
+    }
+    if (!found) return 0;
+    if (int_digits > 0) place = int_digits - 1;
+    int64_t exp = 0;
+    if (i < s.size()) {  // 'e', an optional '-', digits
+        size_t k = i + 1;
+        const bool negative = k < s.size() && s[k] == '-';
+        if (negative) ++k;
+        for (; k < s.size(); ++k)
+            if (exp < 1000000000) exp = exp * 10 + (s[k] - '0');  // saturates far beyond any range
+        if (negative) exp = -exp;
+    }
+    const int64_t total = place + exp;
+    return total > 0 ? 1 : total < 0 ? -1 : 0;
+}
+
 // Converts "[-]digits[.digits][e[-]digits]" (normalised by the callers) to double or
 // float; a too large value is an overflow, a too small one becomes 0.
 template <typename T>
-Parse Convert(const std::string& s, int exp_sign_hint, T& out) {
+Parse Convert(const std::string& s, T& out) {
     T v{};
     auto res = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
-    if (res.ec == std::errc::result_out_of_range) {
-        if (exp_sign_hint < 0) {
+    if (res.ec == std::errc::result_out_of_range && res.ptr == s.data() + s.size()) {
+        if (MagnitudeSign(s) < 0) {
             out = T{};
             return Parse::Ok;
         }
@@ -267,8 +305,7 @@ Parse Convert(const std::string& s, int exp_sign_hint, T& out) {
 
 // Normalised text of a locale number; see IsNumeric in vb.h for what is accepted.
 // radix_value is set for "&H" / "&O" texts.
-Parse ScanLocaleNumber(std::string_view t, std::string& norm, int& magnitude_hint, bool& is_radix,
-                       double& radix_value) {
+Parse ScanLocaleNumber(std::string_view t, std::string& norm, bool& is_radix, double& radix_value) {
     const char dec = DecimalSeparator();
     const char grp = dec == ',' ? '.' : ',';
     size_t i = 0;
@@ -301,7 +338,7 @@ Parse ScanLocaleNumber(std::string_view t, std::string& norm, int& magnitude_hin
         body_end = j;
     } else {
         if (minus) norm.push_back('-');
-        int digits = 0, int_digits = 0;
+        int digits = 0;
         bool point = false;
         size_t j = i;
         for (; j < t.size(); ++j) {
@@ -309,7 +346,6 @@ Parse ScanLocaleNumber(std::string_view t, std::string& norm, int& magnitude_hin
             if (IsDigit(c)) {
                 norm.push_back(c);
                 ++digits;
-                if (!point && (c != '0' || int_digits > 0)) ++int_digits;
             } else if (c == dec && !point) {
                 point = true;
                 norm.push_back('.');
@@ -320,10 +356,8 @@ Parse ScanLocaleNumber(std::string_view t, std::string& norm, int& magnitude_hin
             }
         }
         if (digits == 0) return Parse::NotNumber;
-        magnitude_hint = int_digits;
         bool negative = false;
         if (ReadExponent(t, j, norm, negative) == Exponent::Empty) return Parse::NotNumber;
-        if (negative) magnitude_hint = -1;
         body_end = j;
     }
     bool closed = false;
@@ -355,16 +389,15 @@ Parse ScanLocaleNumber(std::string_view t, std::string& norm, int& magnitude_hin
 template <typename T>
 Parse ParseLocale(std::string_view text, T& out) {
     std::string norm;
-    int hint = 0;
     bool is_radix = false;
     double radix_value = 0;
-    const Parse r = ScanLocaleNumber(text, norm, hint, is_radix, radix_value);
+    const Parse r = ScanLocaleNumber(text, norm, is_radix, radix_value);
     if (r != Parse::Ok) return r;
     if (is_radix) {
         out = static_cast<T>(radix_value);
         return Parse::Ok;
     }
-    return Convert<T>(norm, hint == 0 ? -1 : 1, out);
+    return Convert<T>(norm, out);
 }
 
 [[noreturn]] void Fail(Parse r) { RaiseError(r == Parse::Overflow ? errOverflow : errTypeMismatch); }
@@ -426,14 +459,13 @@ double Val(std::string_view text) {
         if (s[i] == '-') norm.push_back('-');
         ++i;
     }
-    int digits = 0, int_digits = 0;
+    int digits = 0;
     bool point = false;
     for (; i < s.size(); ++i) {
         const char c = s[i];
         if (IsDigit(c)) {
             norm.push_back(c);
             ++digits;
-            if (!point && (c != '0' || int_digits > 0)) ++int_digits;
         } else if (c == '.' && !point) {
             point = true;
             norm.push_back('.');
@@ -442,11 +474,10 @@ double Val(std::string_view text) {
         }
     }
     if (digits == 0) return 0.0;
-    int hint = int_digits == 0 ? -1 : 1;
     bool negative = false;
-    if (ReadExponent(s, i, norm, negative) == Exponent::Read) hint = negative ? -1 : 1;
+    ReadExponent(s, i, norm, negative);
     double v = 0;
-    const Parse r = Convert<double>(norm, hint, v);
+    const Parse r = Convert<double>(norm, v);
     if (r == Parse::Overflow) RaiseError(errOverflow);
     return r == Parse::Ok ? v : 0.0;
 }

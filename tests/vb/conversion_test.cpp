@@ -152,6 +152,55 @@ TEST(CDbl, ErrorsAreTypeMismatchAndOverflow) {
     EXPECT_EQ(ErrorNumberOf([] { vb::CSng("x"); }), 13);
 }
 
+// Numbers out of range are judged by their full size, not by the exponent's sign or
+// the digits before the point: too large is overflow 6 (and not numeric), too small is
+// 0. Each row gives the outcome of CDbl, CSng, IsNumeric and Val; err 0 means a value.
+TEST(CDbl, HugeAndTinyExponentsOverflowOrVanishByTheirSize) {
+    SeparatorScope scope('.');  // the same text for Val and the locale readers
+    const std::string many_nines(400, '9');
+    const std::string tiny_fraction = "0." + std::string(400, '0') + "1";
+    const struct {
+        std::string text;
+        double dbl;
+        int dbl_err;
+        float sng;
+        int sng_err;
+        bool numeric;
+    } cases[] = {
+        {"1e400", 0, 6, 0, 6, false},
+        {"-1e400", 0, 6, 0, 6, false},
+        {".5e999", 0, 6, 0, 6, false},
+        {"0.0001e400", 0, 6, 0, 6, false},
+        {"1e99999999999999999999", 0, 6, 0, 6, false},
+        {many_nines, 0, 6, 0, 6, false},
+        {"1000e306", 0, 6, 0, 6, false},
+        {"5e-400", 0, 0, 0, 0, true},
+        {"-5e-400", 0, 0, 0, 0, true},
+        {"5000e-400", 0, 0, 0, 0, true},
+        {"1e-99999999999999999999", 0, 0, 0, 0, true},
+        {tiny_fraction, 0, 0, 0, 0, true},
+        {"0e99999", 0, 0, 0, 0, true},
+        {"0.0001e312", 1e308, 0, 0, 6, true},
+        {"100e306", 1e308, 0, 0, 6, true},
+        {"1e39", 1e39, 0, 0, 6, true},
+        {".5e39", 5e38, 0, 0, 6, true},
+        {"1e-50", 1e-50, 0, 0, 0, true},
+        {"5000e-50", 5e-47, 0, 0, 0, true},
+        {".5e38", 5e37, 0, 5e37f, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 30));
+        EXPECT_EQ(ErrorNumberOf([&] { vb::CDbl(c.text); }), c.dbl_err);
+        if (c.dbl_err == 0) { EXPECT_EQ(vb::CDbl(c.text), c.dbl); }
+        EXPECT_EQ(ErrorNumberOf([&] { vb::CSng(c.text); }), c.sng_err);
+        if (c.sng_err == 0) { EXPECT_EQ(vb::CSng(c.text), c.sng); }
+        EXPECT_EQ(vb::IsNumeric(c.text), c.numeric);
+        // Val reads the same text the same way.
+        EXPECT_EQ(ErrorNumberOf([&] { vb::Val(c.text); }), c.dbl_err);
+        if (c.dbl_err == 0) { EXPECT_EQ(vb::Val(c.text), c.dbl); }
+    }
+}
+
 TEST(CSng, NarrowingOverflowsBeyondTheSingleRange) {
     EXPECT_EQ(vb::CSng(3.4e38), 3.4e38f);
     EXPECT_EQ(vb::CSng(-1.0), -1.0f);

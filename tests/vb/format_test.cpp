@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <limits>
 #include <string>
 
 #include "platform/vb/vb.h"
@@ -169,6 +170,43 @@ TEST(FormatDate, SerialsMatchTheVbCalendar) {
     EXPECT_EQ(vb::Hour(d), 6);
     EXPECT_EQ(vb::Minute(d), 7);
     EXPECT_EQ(vb::Second(d), 8);
+}
+
+// VB's dates run from 1 Jan 100 (serial -657434) to 31 Dec 9999 (serial 2958465);
+// beyond them a date pattern and the date parts raise 5 instead of overflowing.
+TEST(FormatDate, ValuesOutsideTheDateRangeRaise5) {
+    SeparatorScope scope('.', '/', ':');
+    const struct {
+        double serial;
+        int year, month, day, hour;
+    } edges[] = {
+        {-657434.0, 100, 1, 1, 0},
+        {-657434.5, 100, 1, 1, 12},  // a negative serial's fraction counts towards the past
+        {2958465.0, 9999, 12, 31, 0},
+        {2958465.5, 9999, 12, 31, 12},
+    };
+    for (const auto& e : edges) {
+        SCOPED_TRACE(e.serial);
+        const vb::Date d{e.serial};
+        EXPECT_EQ(vb::Year(d), e.year);
+        EXPECT_EQ(vb::Month(d), e.month);
+        EXPECT_EQ(vb::Day(d), e.day);
+        EXPECT_EQ(vb::Hour(d), e.hour);
+    }
+    EXPECT_EQ(vb::Format(2958465.0, "dd/mm/yyyy"), "31/12/9999");
+
+    const double outside[] = {-657435.0, -657435.5, 2958466.0, 2958466.5, 1e20, -1e20, 1e300, -1e300,
+                              std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity()};
+    for (const double v : outside) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(ErrorNumberOf([&] { vb::Format(v, "dd/mm/yyyy"); }), 5);
+        EXPECT_EQ(ErrorNumberOf([&] { vb::Format(v, "nn"); }), 5);
+        EXPECT_EQ(ErrorNumberOf([&] { vb::Format(vb::Date{v}, "hh:nn"); }), 5);
+        EXPECT_EQ(ErrorNumberOf([&] { vb::Format(vb::Date{v}, "y"); }), 5);
+        EXPECT_EQ(ErrorNumberOf([&] { vb::Year(vb::Date{v}); }), 5);
+        EXPECT_EQ(ErrorNumberOf([&] { vb::Second(vb::Date{v}); }), 5);
+    }
 }
 
 TEST(FormatDate, NowIsTodayOnTheLocalClock) {
