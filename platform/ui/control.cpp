@@ -164,6 +164,10 @@ bool Control::IsEnabledInForm() const {
 
 void Control::SetFocus() {
     if (!form_ || kind_ == Kind::Form) return;
+    // VB raises error 5 for a hidden or disabled control or a form not shown, and focuses a
+    // control on another tab page off screen; here all of them do nothing, so code that
+    // touches a hidden window (the engines, the batches) cannot move its focus.
+    if (!form_->Visible()) return;
     if (!Focusable() || !IsShown() || !IsEnabledInForm()) return;
     form_->FocusTo(this);
 }

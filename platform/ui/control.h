@@ -114,7 +114,7 @@ public:
     // Whether this kind of control can hold the focus at all.
     virtual bool Focusable() const { return false; }
     // Moves the focus here; does nothing for a hidden or disabled control, one on another
-    // tab, or one that cannot hold the focus.
+    // tab, one of a form not shown, or one that cannot hold the focus.
     void SetFocus();
     bool HasFocus() const;
     // Asks the view to repaint the control.

@@ -60,7 +60,15 @@ TextBox::TextBox(Form* form, std::string name, int index) : Control(form, Kind::
     SetForeColor(draw::vbWindowText);
 }
 
+// MaxLength cuts a text however it arrives (typed, set by code, pasted): the windows
+// rely on a limited field holding at most its length.
+std::string TextBox::Limited(std::string v, int room) const {
+    if (maxLength_ > 0 && CodePoints(v) > room) v.resize(ByteOffset(v, std::max(room, 0)));
+    return v;
+}
+
 void TextBox::SetText(std::string v) {
+    v = Limited(std::move(v), maxLength_);
     if (v == text_) return;
     text_ = std::move(v);
     selStart_ = 0;
@@ -116,7 +124,8 @@ std::string TextBox::SelText() const {
     return text_.substr(a, b - a);
 }
 
-void TextBox::SetSelText(const std::string& v) {
+void TextBox::SetSelText(const std::string& text) {
+    const std::string v = Limited(text, maxLength_ - (CodePoints(text_) - selLength_));
     const size_t a = ByteOffset(text_, selStart_), b = ByteOffset(text_, selStart_ + selLength_);
     std::string t = text_.substr(0, a) + v + text_.substr(b);
     const int caret = selStart_ + CodePoints(v);
@@ -211,12 +220,17 @@ void CheckBox::UserClick() {
 OptionButton::OptionButton(Form* form, std::string name, int index)
     : Control(form, Kind::OptionButton, std::move(name), index) {}
 
+bool OptionButton::SameGroup(const Control& c) const {
+    // Buttons placed straight on different pages of a tab control form one group per page
+    // (VB makes them one group across the pages); no window needs VB's way.
+    return c.kind() == Kind::OptionButton && c.Container() == Container() && c.ContainerTab() == ContainerTab();
+}
+
 void OptionButton::SetValue(bool v) {
     if (v == value_) return;
     if (v && form_) {
         for (Control* c : form_->Controls()) {
-            if (c == this || c->kind() != Kind::OptionButton) continue;
-            if (c->Container() != Container() || c->ContainerTab() != ContainerTab()) continue;
+            if (c == this || !SameGroup(*c)) continue;
             auto* o = static_cast<OptionButton*>(c);
             if (o->value_) {
                 o->value_ = false;
@@ -233,6 +247,22 @@ void OptionButton::UserClick() {
     if (!IsShown() || !IsEnabledInForm()) return;
     SetFocus();
     SetValue(true);
+}
+
+void OptionButton::UserArrow(bool forward) {
+    if (!form_ || !IsShown() || !IsEnabledInForm()) return;
+    std::vector<OptionButton*> group;
+    for (Control* c : form_->Controls())
+        if (SameGroup(*c) && (c == this || (c->IsShown() && c->IsEnabledInForm())))
+            group.push_back(static_cast<OptionButton*>(c));
+    std::stable_sort(group.begin(), group.end(),
+                     [](const Control* a, const Control* b) { return a->TabIndex() < b->TabIndex(); });
+    const auto at = std::find(group.begin(), group.end(), this) - group.begin();
+    const auto n = static_cast<std::ptrdiff_t>(group.size());
+    OptionButton* next = group[(at + (forward ? 1 : n - 1)) % n];
+    if (next == this) return;
+    next->SetFocus();
+    if (next->HasFocus()) next->SetValue(true);  // unless a focus handler sent the focus elsewhere
 }
 
 // ---------------------------------------------------------------- lists

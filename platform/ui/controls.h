@@ -42,7 +42,8 @@ public:
     const std::string& Text() const { return text_; }
     // Runs Change when the text differs (nested when a Change handler sets its own text).
     void SetText(std::string v);
-    int MaxLength() const { return maxLength_; }  // 0 = no limit; limits typing only
+    // 0 = no limit; limits typed keys, texts set by code (SetText, SetSelText) and pasted text.
+    int MaxLength() const { return maxLength_; }
     void SetMaxLength(int v);
     bool Locked() const { return locked_; }
     void SetLocked(bool v);
@@ -56,7 +57,7 @@ public:
     int SelLength() const { return selLength_; }
     void SetSelLength(int v);
     std::string SelText() const;
-    void SetSelText(const std::string& v);  // replaces the selection (runs Change)
+    void SetSelText(const std::string& v);  // replaces the selection (runs Change), cut to MaxLength
 
     std::function<void()> Change;
 
@@ -66,6 +67,8 @@ public:
     void UserType(const std::string& text);  // one UserKeyPress per character (ASCII)
 
 private:
+    // v cut to `room` code points when the box has a MaxLength.
+    std::string Limited(std::string v, int room) const;
     std::string text_;
     int maxLength_ = 0;
     bool locked_ = false;
@@ -114,8 +117,13 @@ public:
     // True on a chosen button and False run nothing.
     void SetValue(bool v);
     void UserClick() override;
+    // An arrow key while this button has the focus: the next (Down, Right) or previous
+    // (Up, Left) shown and enabled button of its group, in tab order and wrapping round,
+    // takes the focus and is chosen (running its Click).
+    void UserArrow(bool forward);
 
 private:
+    bool SameGroup(const Control& c) const;
     bool value_ = false;
 };
 

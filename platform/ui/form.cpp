@@ -88,7 +88,9 @@ void Form::Load() {
 
 void Form::Show(int modal) {
     Load();
-    if (!loaded_) return;  // Form_Load unloaded it
+    // An Unload inside Form_Load: the Show returns at once (VB raises error 364); the
+    // callers of such windows go on with their next statement either way.
+    if (!loaded_) return;
     if (modal == vbModal && Visible()) throw vb::VbError(400, "Form already displayed; can't show modally");
     if (modal == vbModal) modal_ = true;  // before Shown: the view opens a modal window
     if (!Visible()) {

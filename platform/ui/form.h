@@ -170,6 +170,8 @@ Form& InstallDefault(std::type_index type, std::unique_ptr<Form> form);
 
 // The default instance of a window class: created and loaded (Form_Load) on first use;
 // after Unload the next use creates and loads a fresh one with the design values.
+// Its C++ members start fresh too, where VB keeps a form's module-level variables
+// across an Unload: no window reads one of them after its own Unload.
 // Always reach a window through this call: a reference kept across an Unload names the
 // old, unloaded instance.
 template <class F>

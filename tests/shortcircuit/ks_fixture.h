@@ -31,7 +31,12 @@ protected:
         vb::SetDecimalSeparatorForTest(0);
     }
 
-    KS_Form1& F() { return ui::Default<KS_Form1>(); }
+    // The window as the user has it: shown (focus moves only on a shown window).
+    KS_Form1& F() {
+        KS_Form1& f = ui::Default<KS_Form1>();
+        if (!f.Visible()) f.Show();
+        return f;
+    }
 
     // Types text key by key (the key handlers run); "\b" is Backspace.
     static void Tippen(ui::TextBox& box, const std::string& text) {

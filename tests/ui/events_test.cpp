@@ -183,7 +183,7 @@ TEST_F(Events, TypingRunsChangePerKeyAndLockedBoxesIgnoreKeys) {
 }
 
 TEST_F(Events, SetFocusOnlyReachesShownEnabledControls) {
-    f.Load();
+    f.Show();
     struct Case {
         ui::Control* control;
         bool takes;
@@ -207,6 +207,8 @@ TEST_F(Events, SetFocusOnlyReachesShownEnabledControls) {
 }
 
 TEST_F(Events, FocusMovesRunLostAndGotFocus) {
+    f.Show();
+    Log().clear();
     f.Text1.LostFocus = [] { Log().push_back("Text1_LostFocus"); };
     f.Text2.GotFocus = [] { Log().push_back("Text2_GotFocus"); };
     f.Text1.SetFocus();
@@ -215,6 +217,106 @@ TEST_F(Events, FocusMovesRunLostAndGotFocus) {
     EXPECT_THAT(Log(), ElementsAre("Text1_LostFocus", "Text2_GotFocus"));
     f.Text2.SetVisible(false);
     EXPECT_EQ(f.ActiveControl(), nullptr);
+}
+
+TEST_F(Events, SetFocusOnAFormNotShownDoesNothing) {
+    f.Text2.GotFocus = [] { Log().push_back("Text2_GotFocus"); };
+    f.Text2.SetFocus();  // created, not loaded
+    f.Load();
+    f.Text2.SetFocus();  // loaded, hidden
+    EXPECT_EQ(f.ActiveControl(), nullptr);
+    f.Show();
+    f.Text2.SetFocus();
+    EXPECT_EQ(f.ActiveControl(), &f.Text2);
+    f.Hide();
+    f.Text1.SetFocus();  // hidden again: the focus stays where it was
+    EXPECT_EQ(f.ActiveControl(), &f.Text2);
+    EXPECT_THAT(Log(), ElementsAre("TestForm.Form_Load", "TestForm.Form_Activate", "Text2_GotFocus"));
+}
+
+TEST_F(Events, MaxLengthCutsTextSetByCodeAsWellAsTypedText) {
+    struct Case {
+        int maxLength;
+        const char* before;
+        int selStart, selLength;  // -1: SetText instead of SetSelText
+        const char* set;
+        const char* after;
+        int changes;
+    };
+    const Case cases[] = {
+        {5, "", -1, 0, "0.84545", "0.845", 1},   // a value taken over by code
+        {5, "", -1, 0, "0.84", "0.84", 1},
+        {5, "", -1, 0, "12345", "12345", 1},     // exactly the length
+        {5, "12345", -1, 0, "123456", "12345", 0},  // cut to the text it has: no Change
+        {3, "", -1, 0, "Grüße", "Grü", 1},        // characters, not bytes
+        {0, "", -1, 0, "1234567890", "1234567890", 1},  // 0 = no limit
+        {4, "12", 1, 0, "abcd", "1ab2", 1},       // pasted at the caret: what fits
+        {4, "1234", 1, 1, "xyz", "1x34", 1},      // replacing a selection frees its room
+        {4, "1234", 4, 0, "5", "1234", 0},        // full: nothing is inserted
+        {4, "1234", 0, 4, "", "", 1},             // deleting is never cut
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " <- " + c.set);
+        ui::TextBox& t = f.Text2;
+        t.Change = nullptr;
+        t.SetMaxLength(0);
+        t.SetText(c.before);
+        t.SetMaxLength(c.maxLength);
+        int changes = 0;
+        t.Change = [&] { ++changes; };
+        if (c.selStart < 0) {
+            t.SetText(c.set);
+        } else {
+            t.SetSelStart(c.selStart);
+            t.SetSelLength(c.selLength);
+            t.SetSelText(c.set);
+        }
+        EXPECT_EQ(t.Text(), c.after);
+        EXPECT_EQ(changes, c.changes);
+    }
+}
+
+TEST_F(Events, ArrowKeysMoveThroughTheOptionGroupAndRunClick) {
+    // Frame1's group in tab order: Option1, OptionOff (disabled), Option2, OptionLast.
+    ui::OptionButton off{&f, "OptionOff"}, last{&f, "OptionLast"};
+    for (ui::OptionButton* o : {&off, &last}) {
+        o->SetContainer(&f.Frame1);
+        o->Click = [o] { Log().push_back(o->Name() + "_Click"); };
+    }
+    off.SetEnabled(false);
+    f.Option1.SetTabIndex(10);
+    off.SetTabIndex(11);
+    f.Option2.SetTabIndex(12);
+    last.SetTabIndex(13);
+    f.Show();
+    f.Option1.SetFocus();
+    Log().clear();
+    struct Case {
+        bool forward;
+        ui::OptionButton* chosen;
+    };
+    const Case cases[] = {
+        {true, &f.Option2}, {true, &last}, {true, &f.Option1},  // forward, skipping the disabled one, wrapping
+        {false, &last},     {false, &f.Option2}, {false, &f.Option1},
+    };
+    std::vector<std::string> clicks;
+    for (const Case& c : cases) {
+        static_cast<ui::OptionButton*>(f.ActiveControl())->UserArrow(c.forward);
+        EXPECT_EQ(f.ActiveControl(), c.chosen);
+        for (ui::OptionButton* o : {&f.Option1, &off, &f.Option2, &last})
+            EXPECT_EQ(o->Value(), o == c.chosen) << o->Name();
+        clicks.push_back(c.chosen->Name() + "_Click");
+    }
+    EXPECT_EQ(Log(), clicks);
+    EXPECT_TRUE(f.Option3.Value()) << "another group";
+    // A button alone in its group, or one on a hidden form, stays as it is.
+    f.Option4.SetFocus();
+    Log().clear();
+    f.Option4.UserArrow(true);
+    EXPECT_EQ(f.ActiveControl(), &f.Option4);
+    f.Hide();
+    f.Option1.UserArrow(true);
+    EXPECT_TRUE(Log().empty());
 }
 
 TEST_F(Events, ControlArrayHandlersReceiveTheIndex) {
@@ -252,13 +354,14 @@ TEST_F(Events, ScrollBarValueRunsChangeAndStaysInRange) {
 }
 
 TEST_F(Events, DefaultAndCancelButtonsAnswerEnterAndEscape) {
-    f.Load();
+    f.Show();
     f.Text1.SetFocus();
     f.UserPressEnter();
     f.UserPressEscape();
     f.Command2.SetFocus();
     f.UserPressEnter();  // Enter on a button clicks that button
-    EXPECT_THAT(Log(), ElementsAre("TestForm.Form_Load", "Command1_Click", "Command2_Click", "Command2_Click"));
+    EXPECT_THAT(Log(), ElementsAre("TestForm.Form_Load", "TestForm.Form_Activate", "Command1_Click",
+                                   "Command2_Click", "Command2_Click"));
     f.Command2.SetDefault(true);
     EXPECT_FALSE(f.Command1.Default());
 }
