@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/demo_form.h"
+#include "frame/mod01_program.h"
 #include "frame/startup.h"
 #include "platform/system/ui_service.h"
 #include "qt/qt_ui_service.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(sys::AppTitle()));
     qtview::QtUiService service;
+    service.FollowLanguage([] { return static_cast<int>(LangId); });
     sys::SetUi(&service);
     qtview::View view;
     view.SetQuitWhenNoForms(true);

@@ -31,6 +31,7 @@ protected:
     bool ClicksItself() const override { return false; }
 private:
     ui::Label& M() const { return static_cast<ui::Label&>(*model_); }
+    void SyncAlignment();
     QLabel* label_ = nullptr;
 };
 
@@ -85,6 +86,7 @@ protected:
     QWidget* Create(QWidget* parent) override;
     void Sync(ui::Prop p) override;
     void SyncAll() override;
+    bool ArrowKey(bool forward) override;
 private:
     QRadioButton* button_ = nullptr;
 };

@@ -56,13 +56,32 @@ void LabelAdapter::SyncAll() {
 
 void LabelAdapter::Sync(ui::Prop p) {
     switch (p) {
-        case ui::Prop::Caption: label_->setText(FromCrLf(ui::DisplayText(M().Caption()))); break;
-        case ui::Prop::Alignment: label_->setAlignment(HAlign(M().Alignment()) | Qt::AlignTop); break;
+        case ui::Prop::Caption:
+            label_->setText(FromCrLf(ui::DisplayText(M().Caption())));
+            SyncAlignment();
+            break;
+        case ui::Prop::Alignment: SyncAlignment(); break;
         case ui::Prop::Border:
             label_->setFrameStyle(M().BorderStyle() == 1 ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+            SyncAlignment();
+            break;
+        case ui::Prop::Geometry:
+        case ui::Prop::Font:
+            ControlAdapter::Sync(p);
+            SyncAlignment();
             break;
         default: ControlAdapter::Sync(p);
     }
+}
+
+void LabelAdapter::SyncAlignment() {
+    // A bordered label shows one line of text in the middle of its box (value cells beside
+    // their captions); longer text starts at the top, as in any label.
+    const QString text = label_->text();
+    const bool oneLine = !text.contains('\n') &&
+                         label_->fontMetrics().horizontalAdvance(text) <= label_->contentsRect().width();
+    const bool centre = M().BorderStyle() == 1 && oneLine;
+    label_->setAlignment(HAlign(M().Alignment()) | (centre ? Qt::AlignVCenter : Qt::AlignTop));
 }
 
 // ---------------------------------------------------------------- TextBox
@@ -82,6 +101,7 @@ QWidget* TextBoxAdapter::Create(QWidget* parent) {
 
 void TextBoxAdapter::SyncAll() {
     ControlAdapter::SyncAll();
+    Sync(ui::Prop::MaxLength);
     SyncText();
     Sync(ui::Prop::Locked);
     Sync(ui::Prop::Alignment);
@@ -91,6 +111,10 @@ void TextBoxAdapter::Sync(ui::Prop p) {
     switch (p) {
         case ui::Prop::Text: SyncText(); break;
         case ui::Prop::Selection: SyncSelection(); break;
+        case ui::Prop::MaxLength:
+            // Pasting keeps what fits at the caret; the model cuts every other path.
+            if (line_) line_->setMaxLength(M().MaxLength() > 0 ? M().MaxLength() : 32767);
+            break;
         case ui::Prop::Locked:
             if (line_) line_->setReadOnly(M().Locked());
             else multi_->setReadOnly(M().Locked());
@@ -242,6 +266,13 @@ void OptionButtonAdapter::Sync(ui::Prop p) {
         case ui::Prop::Value: button_->setChecked(m.Value()); break;
         default: ControlAdapter::Sync(p);
     }
+}
+
+bool OptionButtonAdapter::ArrowKey(bool forward) {
+    // The buttons are not exclusive in Qt (the model clears the siblings), so Qt's own
+    // arrow-key walk through the group does not apply: the model's does.
+    ForUser([this, forward] { static_cast<ui::OptionButton&>(*model_).UserArrow(forward); });
+    return true;
 }
 
 // ---------------------------------------------------------------- ComboBox

@@ -159,9 +159,14 @@ void ControlAdapter::ApplyColors() {
     if (!widget_) return;
     QPalette pal = widget_->palette();
     const QPalette base = QApplication::palette(widget_);
-    pal.setColor(BackRole(), ToQColor(model_->BackColor(), &base));
     const QColor back = ToQColor(model_->BackColor(), &base);
-    pal.setColor(ForeRole(), ToQColor(model_->ForeColor(), &base));
+    pal.setColor(BackRole(), back);
+    // The text colour holds for an enabled control only: a disabled one keeps the style's
+    // greyed text, as the original greys a disabled control whatever its ForeColor.
+    const QColor fore = ToQColor(model_->ForeColor(), &base);
+    pal.setColor(QPalette::Active, ForeRole(), fore);
+    pal.setColor(QPalette::Inactive, ForeRole(), fore);
+    pal.setColor(QPalette::Disabled, ForeRole(), base.color(QPalette::Disabled, ForeRole()));
     widget_->setPalette(pal);
     // A control whose background is its container's needs no filling: the container's
     // own look (a frame's panel, a tab page) then shows through, as it does in the original.
@@ -199,6 +204,9 @@ bool ControlAdapter::OnKey(QKeyEvent& e) {
         if (!model_) return true;
     }
     const int k = e.key();
+    if (plain && (k == Qt::Key_Up || k == Qt::Key_Left || k == Qt::Key_Down || k == Qt::Key_Right) &&
+        ArrowKey(k == Qt::Key_Down || k == Qt::Key_Right))
+        return true;
     if ((k == Qt::Key_Return || k == Qt::Key_Enter) && plain) {
         // A default button, or the focused button, takes Enter before the control does.
         if (form.DefaultButton() || model_->kind() == ui::Kind::CommandButton) {

@@ -64,6 +64,8 @@ protected:
     virtual bool FillsBackground() const { return true; }
     // A typed character (ANSI code, 8 backspace, 13 enter); true when consumed.
     virtual bool TypedKey(int16_t key);
+    // An arrow key (Down and Right forward); true when the control moved on by it.
+    virtual bool ArrowKey(bool forward) { return false; }
     // Whether the widget reports its own clicks (buttons); others click on mouse release.
     virtual bool ClicksItself() const { return true; }
     // Mouse coordinates in the control's own scale (twips).

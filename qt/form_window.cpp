@@ -123,7 +123,14 @@ void FormWindow::SyncForm(ui::Prop p) {
             client_->setAutoFillBackground(true);
             break;
         }
-        case ui::Prop::Font: setFont(ToWidgetFont(form_->Font())); break;
+        case ui::Prop::Font: {
+            const QFont f = ToWidgetFont(form_->Font());
+            setFont(f);
+            if (menuBar_) menuBar_->setFont(f);
+            for (auto& [m, item] : menus_)
+                if (item.menu) item.menu->setFont(f);
+            break;
+        }
         case ui::Prop::Geometry: ApplyGeometry(); break;
         case ui::Prop::WindowState:
             if (isVisible()) {
@@ -315,6 +322,10 @@ void FormWindow::BuildMenus() {
         if (!children.empty()) {
             item.menu = new QMenu(parent);
             item.menu->setObjectName(Q(m->ObjectName()));
+            // A drop-down is a window of its own: it takes no font from the bar.
+            item.menu->setFont(ToWidgetFont(form_->Font()));
+            // An item's tooltip says why it is not available.
+            item.menu->setToolTipsVisible(true);
             item.action = item.menu->menuAction();
             for (ui::Menu* child : children) add(child, item.menu);
         } else {
@@ -347,6 +358,7 @@ void FormWindow::SyncMenu(ui::Menu& m) {
     a->setSeparator(m.IsSeparator());
     if (!m.IsSeparator()) a->setText(Q(m.Caption()));  // "&" access keys, "&&" a literal "&", as Qt reads them
     a->setEnabled(m.Enabled());
+    a->setToolTip(Q(m.ToolTipText()));
     a->setVisible(m.Visible());
     a->setCheckable(m.Checked());
     a->setChecked(m.Checked());

@@ -53,6 +53,7 @@ QMessageBox::Icon IconFor(int style) {
 }  // namespace
 
 int QtUiService::MsgBox(const std::string& prompt, int style, const std::string& title) {
+    SyncLanguage();
     QMessageBox box(IconFor(style), Q(title), MessageText(prompt), QMessageBox::NoButton, QApplication::activeWindow());
     const auto defs = ButtonsOf(style);
     const int escape = sys::EscapeAnswer(style);
@@ -76,6 +77,7 @@ int QtUiService::MsgBox(const std::string& prompt, int style, const std::string&
 
 std::optional<std::string> QtUiService::InputBox(const std::string& prompt, const std::string& title,
                                                  const std::string& defaultText) {
+    SyncLanguage();
     bool ok = false;
     QString text = QInputDialog::getText(QApplication::activeWindow(), Q(title), MessageText(prompt),
                                          QLineEdit::Normal, Q(defaultText), &ok);
@@ -105,6 +107,7 @@ std::string QtFilterFromVb(const std::string& vbFilter) {
 }
 
 std::optional<std::string> QtUiService::FileDialog(const sys::FileDialogRequest& r) {
+    SyncLanguage();
     QFileDialog dlg(QApplication::activeWindow(), Q(r.title), Q(r.initDir));
     dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

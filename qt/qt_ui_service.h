@@ -1,7 +1,10 @@
 #pragma once
 // The dialog service of the running program: Qt message boxes, input boxes,
 // file dialogs, the wait cursor and ending the program.
+#include <functional>
+
 #include "platform/system/ui_service.h"
+#include "qt/qt_translations.h"
 
 namespace qtview {
 
@@ -20,7 +23,15 @@ public:
     int ScreenWidthTwips() const override;
     int ScreenHeightTwips() const override;
 
+    // Where the program's user-interface language is read (1 German, 2 English): Qt's own
+    // texts in the dialogs follow it.
+    void FollowLanguage(std::function<int()> langId) { language_ = std::move(langId); }
+
 private:
+    void SyncLanguage() const {
+        if (language_) UseQtLanguage(language_());
+    }
+    std::function<int()> language_;
     int pointer_ = sys::vbDefault;
     bool overrideActive_ = false;
 };

@@ -3,7 +3,7 @@
 # Does nothing when everything is present already.
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config
-      qt6-base-dev libgl-dev
+      qt6-base-dev libgl-dev qt6-translations-l10n
       libsqlite3-dev sqlite3
       libzip-dev libpugixml-dev
       libgtest-dev libgmock-dev libbenchmark-dev

@@ -5,7 +5,10 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <filesystem>
+
 #include "qt/qt_convert.h"
+#include "qt/qt_translations.h"
 #include "qt/qt_ui_service.h"
 #include "qt_app.h"
 
@@ -35,6 +38,42 @@ TEST(QtUiService, EscapeOnAYesNoQuestionAnswersNo) {
     EXPECT_EQ(ui.MsgBox("Quit?", sys::vbYesNo + sys::vbQuestion, "t"), sys::vbNo);
     CloseNextBox(Qt::Key_Yes);
     EXPECT_EQ(ui.MsgBox("Quit?", sys::vbYesNo + sys::vbQuestion, "t"), sys::vbYes);
+}
+
+TEST(QtUiService, QtsOwnButtonsFollowTheProgramsLanguage) {
+    App();
+    ASSERT_TRUE(std::filesystem::exists(qtview::QtTranslationsFolder() + "/qtbase_de.qm"))
+        << "Qt's translations are missing (Debian package qt6-translations-l10n)";
+    qtview::QtUiService ui;
+    int lang = 1;
+    ui.FollowLanguage([&lang] { return lang; });
+    struct Row {
+        int lang;
+        const char* yes;
+        const char* no;
+    };
+    for (const Row r : {Row{1, "&Ja", "&Nein"}, Row{2, "&Yes", "&No"}, Row{1, "&Ja", "&Nein"}}) {
+        SCOPED_TRACE(r.lang);
+        lang = r.lang;
+        QString yes, no;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    yes = box->button(QMessageBox::Yes)->text();
+                    no = box->button(QMessageBox::No)->text();
+                    box->reject();
+                }
+        });
+        EXPECT_EQ(ui.MsgBox("?", sys::vbYesNo, "t"), sys::vbNo);
+        EXPECT_EQ(yes, r.yes);
+        EXPECT_EQ(no, r.no);
+    }
+    // The file dialog's own texts come from the same catalogue.
+    lang = 1;
+    EXPECT_TRUE(qtview::UseQtLanguage(lang));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "&Öffnen");
+    EXPECT_TRUE(qtview::UseQtLanguage(2));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), "&Open");
 }
 
 TEST(QtUiService, ConvertsFileFilters) {

@@ -4,6 +4,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QToolTip>
 #include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
@@ -451,6 +455,145 @@ TEST_F(QtView, AModalFormRunsUntilTheModelHidesIt) {
     EXPECT_FALSE(dialog.Visible());
     EXPECT_FALSE(view.WidgetOf(dialog)->isVisible());
     dialog.Unload();
+}
+
+TEST_F(QtView, DisabledControlsShowTheStylesGreyedTextWhateverTheirForeColor) {
+    struct Row {
+        const char* name;
+        int index;
+        QPalette::ColorRole role;
+    };
+    const Row rows[] = {
+        {"Label1", -1, QPalette::WindowText}, {"Text1", -1, QPalette::Text},       {"Command1", -1, QPalette::ButtonText},
+        {"Check1", -1, QPalette::WindowText}, {"Option1", 0, QPalette::WindowText}, {"Combo1", -1, QPalette::Text},
+    };
+    const QColor red(255, 0, 0);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ui::Control& c = *form->Find(r.name, r.index);
+        QWidget* w = view.WidgetOf(c);
+        const QColor greyed = QApplication::palette(w).color(QPalette::Disabled, r.role);
+        ASSERT_NE(greyed, red);
+        c.SetForeColor(draw::vbRed);
+        c.SetEnabled(false);
+        EXPECT_FALSE(w->isEnabled());
+        EXPECT_EQ(w->palette().color(QPalette::Disabled, r.role), greyed);
+        EXPECT_EQ(w->palette().color(QPalette::Active, r.role), red);
+        EXPECT_EQ(w->palette().color(QPalette::Inactive, r.role), red);
+        c.SetEnabled(true);
+        EXPECT_EQ(w->palette().color(QPalette::Active, r.role), red);
+    }
+    // As painted: a disabled button with red text shows no red at all.
+    auto& button = form->Get<ui::CommandButton>("Command1");
+    button.SetCaption("WWWW");
+    auto redPixels = [](QWidget* w) {
+        const QImage img = w->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor px = img.pixelColor(x, y);
+                n += px.red() > 180 && px.green() < 80 && px.blue() < 80;
+            }
+        return n;
+    };
+    QWidget* b = Widget<QPushButton>("Command1");
+    EXPECT_GT(redPixels(b), 0);
+    button.SetEnabled(false);
+    EXPECT_EQ(redPixels(b), 0);
+    // A disabled page of the tab control greys its caption too.
+    auto& tab = form->Get<ui::SSTab>("SSTab1");
+    tab.SetForeColor(draw::vbRed);
+    tab.SetTabEnabled(1, false);
+    auto* tabs = dynamic_cast<qtview::SSTabAdapter*>(window->AdapterOf(tab));
+    EXPECT_EQ(tabs->TabBar()->palette().color(QPalette::Disabled, QPalette::WindowText),
+              QApplication::palette(tabs->TabBar()).color(QPalette::Disabled, QPalette::WindowText));
+}
+
+TEST_F(QtView, ADisabledMenuItemCarriesItsTooltipAndDropDownsUseTheFormsFont) {
+    auto& open = form->Get<ui::Menu>("mnuOpen");
+    const std::string hint = "Erst verfügbar, wenn das Fenster geladen ist";
+    open.SetToolTipText(hint);
+    open.SetEnabled(false);
+    QAction* a = window->ActionOf(open);
+    EXPECT_FALSE(a->isEnabled());
+    EXPECT_EQ(a->toolTip(), qtview::Q(hint));
+    auto* menu = qobject_cast<QMenu*>(a->parent());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->toolTipsVisible());
+    // Hovering the greyed item shows the reason.
+    menu->popup(QPoint(0, 0));
+    const QPoint at = menu->actionGeometry(a).center();
+    QHelpEvent help(QEvent::ToolTip, at, menu->mapToGlobal(at));
+    QApplication::sendEvent(menu, &help);
+    EXPECT_EQ(QToolTip::text(), qtview::Q(hint));
+    menu->hide();
+    // The drop-down's font is the bar's, and follows the form's.
+    EXPECT_EQ(menu->font(), window->MenuBar()->font());
+    form->SetFontSize(12);
+    EXPECT_EQ(menu->font(), qtview::ToWidgetFont(form->Font()));
+    EXPECT_EQ(window->MenuBar()->font(), qtview::ToWidgetFont(form->Font()));
+}
+
+TEST_F(QtView, ArrowKeysChooseTheNextOptionOfTheGroupAndRunItsClick) {
+    std::vector<int> clicked;
+    auto& options = *form->FindArray("Option1");
+    for (int i : options.Indices())
+        static_cast<ui::OptionButton*>(options.Element(i))->Click = [&clicked, i] { clicked.push_back(i); };
+    QRadioButton* first = Widget<QRadioButton>("Option1", 0);
+    QRadioButton* second = Widget<QRadioButton>("Option1", 1);
+    form->Get<ui::OptionButton>("Option1", 0).SetFocus();
+    KeyClick(first, Qt::Key_Down);
+    EXPECT_TRUE(form->Get<ui::OptionButton>("Option1", 1).Value());
+    EXPECT_FALSE(form->Get<ui::OptionButton>("Option1", 0).Value());
+    EXPECT_TRUE(second->isChecked());
+    EXPECT_FALSE(first->isChecked());
+    EXPECT_EQ(form->ActiveControl(), &form->Get<ui::OptionButton>("Option1", 1));
+    KeyClick(second, Qt::Key_Up);
+    EXPECT_TRUE(first->isChecked());
+    EXPECT_EQ(clicked, std::vector<int>({1, 0}));
+    EXPECT_TRUE(Widget<QRadioButton>("Option2")->isChecked()) << "another group";
+}
+
+TEST_F(QtView, PastedTextIsCutToMaxLength) {
+    auto& text = form->Get<ui::TextBox>("Text1");
+    text.SetMaxLength(5);
+    EXPECT_EQ(text.Text(), "28,1");
+    QLineEdit* edit = Widget<QLineEdit>("Text1");
+    edit->setCursorPosition(2);
+    QApplication::clipboard()->setText("0123456789");
+    edit->paste();  // what fits goes in at the caret
+    EXPECT_EQ(text.Text(), "280,1");
+    EXPECT_EQ(edit->text(), "280,1");
+    text.SetMaxLength(3);
+    text.SetText("0,84545");
+    EXPECT_EQ(edit->text(), "0,8");
+}
+
+TEST_F(QtView, ABorderedLabelCentresOneLineOfText) {
+    auto& label = form->Get<ui::Label>("Label1");  // 2400 x 255 twips
+    struct Row {
+        int border;
+        const char* caption;
+        double height;
+        Qt::Alignment vertical;
+    };
+    const Row rows[] = {
+        {1, "645,3", 600, Qt::AlignVCenter},
+        {0, "645,3", 600, Qt::AlignTop},
+        {1, "Zeile 1\r\nZeile 2", 600, Qt::AlignTop},
+        {1, "ein langer Text, der in dieser Breite nicht auf eine Zeile passt", 600, Qt::AlignTop},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.caption);
+        label.SetBorderStyle(r.border);
+        label.SetCaption(r.caption);
+        label.SetHeight(r.height);
+        EXPECT_EQ(Widget<QLabel>("Label1")->alignment() & Qt::AlignVertical_Mask, r.vertical);
+    }
+    label.SetAlignment(ui::vbRightJustify);
+    label.SetBorderStyle(1);
+    label.SetCaption("80");
+    EXPECT_EQ(Widget<QLabel>("Label1")->alignment(), Qt::AlignRight | Qt::AlignVCenter);
 }
 
 TEST_F(QtView, PictureBoxShowsItsDrawingAndCls) {
