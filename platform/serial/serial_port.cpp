@@ -1,0 +1,160 @@
+#include "platform/serial/serial_port.h"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace serial {
+
+namespace {
+
+std::string Trimmed(std::string_view s) {
+    const auto b = s.find_first_not_of(" \t");
+    if (b == std::string_view::npos) return {};
+    const auto e = s.find_last_not_of(" \t");
+    return std::string(s.substr(b, e - b + 1));
+}
+
+bool ToInt(const std::string& s, int& out) {
+    if (s.empty() || s.size() > 7) return false;
+    int v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    out = v;
+    return true;
+}
+
+speed_t Speed(int baud) {
+    switch (baud) {
+        case 1200: return B1200;
+        case 2400: return B2400;
+        case 4800: return B4800;
+        case 9600: return B9600;
+        case 19200: return B19200;
+        case 38400: return B38400;
+        case 57600: return B57600;
+        case 115200: return B115200;
+        default: return B0;
+    }
+}
+
+tcflag_t CharSize(int bits) {
+    switch (bits) {
+        case 5: return CS5;
+        case 6: return CS6;
+        case 7: return CS7;
+        default: return CS8;
+    }
+}
+
+std::string SystemError(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+}  // namespace
+
+std::optional<LineSettings> ParseSettings(std::string_view text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const auto comma = text.find(',', start);
+        parts.push_back(Trimmed(text.substr(start, comma == std::string_view::npos ? comma : comma - start)));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    if (parts.size() != 4 || parts[1].size() != 1) return std::nullopt;
+    LineSettings s;
+    if (!ToInt(parts[0], s.baud) || Speed(s.baud) == B0) return std::nullopt;
+    s.parity = static_cast<char>(parts[1][0] & ~0x20);
+    if (s.parity != 'N' && s.parity != 'E' && s.parity != 'O') return std::nullopt;
+    if (!ToInt(parts[2], s.dataBits) || s.dataBits < 5 || s.dataBits > 8) return std::nullopt;
+    if (!ToInt(parts[3], s.stopBits) || (s.stopBits != 1 && s.stopBits != 2)) return std::nullopt;
+    return s;
+}
+
+Port::~Port() { Close(); }
+
+bool Port::Open(const std::string& path, const LineSettings& settings) {
+    Close();
+    path_ = path;
+    error_.clear();
+    pending_.clear();
+    overlong_ = false;
+    if (path.empty()) {
+        error_ = "no device";
+        return false;
+    }
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) {
+        error_ = SystemError("open");
+        return false;
+    }
+    termios t{};
+    if (::tcgetattr(fd_, &t) != 0) {
+        error_ = SystemError("not a serial device");
+        Close();
+        return false;
+    }
+    ::cfmakeraw(&t);
+    t.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
+    t.c_cflag |= CLOCAL | CREAD | CharSize(settings.dataBits);
+    if (settings.parity != 'N') t.c_cflag |= PARENB;
+    if (settings.parity == 'O') t.c_cflag |= PARODD;
+    if (settings.stopBits == 2) t.c_cflag |= CSTOPB;
+    // With one byte as the minimum, the non-blocking read says EAGAIN when nothing has
+    // come, so that 0 can only mean the end of the device.
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    const speed_t speed = Speed(settings.baud) == B0 ? B9600 : Speed(settings.baud);
+    ::cfsetispeed(&t, speed);
+    ::cfsetospeed(&t, speed);
+    if (::tcsetattr(fd_, TCSANOW, &t) != 0) {
+        error_ = SystemError("set-up");
+        Close();
+        return false;
+    }
+    // Lines that arrived before the port was opened belong to no sample.
+    ::tcflush(fd_, TCIFLUSH);
+    return true;
+}
+
+void Port::Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+bool Port::ReadLines(std::vector<std::string>& lines) {
+    if (fd_ < 0) return false;
+    char buf[512];
+    for (;;) {
+        const ssize_t n = ::read(fd_, buf, sizeof buf);
+        if (n > 0) {
+            for (ssize_t i = 0; i < n; ++i) {
+                const char c = buf[i];
+                if (c == '\r' || c == '\n') {
+                    if (!overlong_ && !pending_.empty()) lines.push_back(pending_);
+                    pending_.clear();
+                    overlong_ = false;
+                } else if (pending_.size() < MaxLineLength) {
+                    pending_.push_back(c);
+                } else {
+                    overlong_ = true;
+                }
+            }
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+        // A non-blocking terminal without data answers EAGAIN: 0 is the end of the
+        // device (a hang-up), an error a removed adapter.
+        if (n == 0) error_ = "read: device hung up";
+        else error_ = SystemError("read");
+        Close();
+        return false;
+    }
+}
+
+}  // namespace serial

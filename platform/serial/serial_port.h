@@ -1,0 +1,57 @@
+#pragma once
+// A serial port on a device file (POSIX termios), read without waiting: each read
+// takes what has arrived and hands back the complete lines. Nothing here blocks, so a
+// silent or missing instrument never holds up the window that polls it.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace serial {
+
+// Line settings of a port; 9600 baud, 8 data bits, no parity, 1 stop bit by default.
+struct LineSettings {
+    int baud = 9600;
+    char parity = 'N';  // 'N', 'E' or 'O'
+    int dataBits = 8;   // 5 to 8
+    int stopBits = 1;   // 1 or 2
+    bool operator==(const LineSettings&) const = default;
+};
+
+// Settings written as "9600,N,8,1" (baud, parity, data bits, stop bits); blanks around
+// the parts are allowed, the parity in either case. nullopt for anything else or a
+// baud rate the terminal interface does not offer.
+std::optional<LineSettings> ParseSettings(std::string_view text);
+
+class Port {
+public:
+    // A line longer than this without its end is noise: it is dropped.
+    static constexpr std::size_t MaxLineLength = 256;
+
+    Port() = default;
+    ~Port();
+    Port(const Port&) = delete;
+    Port& operator=(const Port&) = delete;
+
+    // Opens the device raw and non-blocking with the settings and discards what was
+    // waiting in it. False when it cannot be opened or set up; Error() says why.
+    bool Open(const std::string& path, const LineSettings& settings = {});
+    void Close();
+    bool IsOpen() const { return fd_ >= 0; }
+    const std::string& Path() const { return path_; }
+    const std::string& Error() const { return error_; }
+
+    // Appends the lines completed since the last call (CR, LF or CR LF end a line; the
+    // end is not kept; empty lines are skipped). False when the device failed or went
+    // away: the port is then closed and Error() says why.
+    bool ReadLines(std::vector<std::string>& lines);
+
+private:
+    int fd_ = -1;
+    std::string path_;
+    std::string error_;
+    std::string pending_;
+    bool overlong_ = false;
+};
+
+}  // namespace serial

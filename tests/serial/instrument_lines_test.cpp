@@ -1,0 +1,119 @@
+// The instruments' line protocols: NMEA 0183 sentences of the anemometer (checksums
+// computed by hand) and the radiation meter's reading lines.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/serial/instrument_lines.h"
+#include "platform/serial/serial_port.h"
+
+namespace {
+
+struct NmeaCase {
+    const char* line;
+    std::optional<double> bearing, speed, temperature;
+};
+
+const std::vector<NmeaCase> kNmea{
+    {"$WIMWV,045.0,R,10.0,M,A*10", 45.0, 10.0, {}},
+    {"$WIMWV,270.0,T,36.0,K,A*10", 270.0, 10.0, {}},          // km/h
+    {"$WIMWV,090,R,10,N,A*1B", 90.0, 5.144444444444445, {}},  // knots
+    {"$WIMWV,180.5,R,10,S,A*1D", 180.5, 4.4704, {}},          // statute miles per hour
+    {"$WIMWV,045.0,R,10.0,M,A*10  ", 45.0, 10.0, {}},         // blanks after the checksum
+    {"$WIMWV,360.0,R,2.5,M,A*22", 0.0, 2.5, {}},              // 360 is north
+    {"$WIMWV,045.0,R,10.0,M,V*07", {}, {}, {}},               // void status
+    {"$WIMWV,045.0,R,10.0,X,A*05", {}, {}, {}},               // unknown unit
+    {"$WIMWV,045.0,X,10.0,M,A*1A", {}, {}, {}},               // unknown reference
+    {"$WIMWV,400.0,R,2.5,M,A*23", {}, {}, {}},                // no bearing
+    {"$WIMWV,045.0,R,-1.0,M,A*0D", {}, {}, {}},               // negative speed
+    {"$WIMWV,,R,,M,A*20", {}, {}, {}},                        // empty fields
+    {"$WIMWV,045.0,R,10.0,M,A*11", {}, {}, {}},               // wrong checksum
+    {"$WIMWV,045.0,R,19.0,M,A*10", {}, {}, {}},               // a digit changed in transit
+    {"$WIMWV,045.0,R,10.0,M,A", {}, {}, {}},                  // no checksum
+    {"WIMWV,045.0,R,10.0,M,A*10", {}, {}, {}},                // no start mark
+    {"$IIMTA,12.5,C*03", {}, {}, 12.5},
+    {"$IIMTA,-3.2,C*19", {}, {}, -3.2},
+    {"$IIMTA,12.5,F*06", {}, {}, {}},                         // Fahrenheit is no unit of this sentence
+    {"$WIXDR,C,21.3,C,TEMP*42", {}, {}, 21.3},
+    {"$WIXDR,P,1.013,B,BARO,C,-4.0,C,AIR*2C", {}, {}, -4.0},  // the temperature quadruple after the pressure
+    {"$WIXDR,P,1.013,B,BARO*71", {}, {}, {}},                 // no temperature
+    {"", {}, {}, {}},
+    {"$*00", {}, {}, {}},
+};
+
+TEST(InstrumentLines, AnemometerSentencesGiveWindAndTemperatureOrNothing) {
+    for (const NmeaCase& c : kNmea) {
+        SCOPED_TRACE(c.line);
+        const serial::AnemometerLine r = serial::ParseAnemometerLine(c.line);
+        ASSERT_EQ(r.wind.has_value(), c.bearing.has_value());
+        if (c.bearing) {
+            EXPECT_DOUBLE_EQ(r.wind->bearing, *c.bearing);
+            EXPECT_DOUBLE_EQ(r.wind->speed, *c.speed);
+        }
+        ASSERT_EQ(r.airTemperature.has_value(), c.temperature.has_value());
+        if (c.temperature) {
+            EXPECT_DOUBLE_EQ(*r.airTemperature, *c.temperature);
+        }
+    }
+}
+
+TEST(InstrumentLines, ChecksumDigitsMayBeLowerCase) {
+    EXPECT_TRUE(serial::NmeaChecksumOk("$WIXDR,P,1.013,B,BARO,C,-4.0,C,AIR*2c"));
+    EXPECT_FALSE(serial::NmeaChecksumOk("$WIXDR,P,1.013,B,BARO,C,-4.0,C,AIR*2G"));
+}
+
+struct RadiationCase {
+    const char* line;
+    std::optional<int16_t> value;
+};
+
+TEST(InstrumentLines, RadiationLinesGiveWholeWattsPerSquareMetre) {
+    const std::vector<RadiationCase> cases{
+        {"523", 523},
+        {"  523.4 W/m2", 523},
+        {"523.5", 524},  // halves to the even neighbour
+        {"522.5", 522},
+        {"+812 W/m\xC2\xB2", 812},
+        {"812 W/m^2", 812},
+        {"812Wm-2", 812},
+        {"812 W/qm", 812},
+        {"-2", -2},  // a pyranometer at night
+        {"32767", 32767},
+        {"32768", {}},
+        {"812 mW/cm2", {}},
+        {"W/m2", {}},
+        {"abc", {}},
+        {"", {}},
+        {"1.2.3", {}},
+        {"12,5", {}},
+    };
+    for (const RadiationCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(serial::ParseRadiationLine(c.line), c.value);
+    }
+}
+
+TEST(LineSettings, TheSettingsTextReadsBaudParityDataAndStopBits) {
+    using S = serial::LineSettings;
+    const std::vector<std::pair<const char*, std::optional<S>>> cases{
+        {"9600,N,8,1", S{}},
+        {"19200, e ,7,2", S{19200, 'E', 7, 2}},
+        {"4800,O,8,1", S{4800, 'O', 8, 1}},
+        {"115200,n,8,1", S{115200, 'N', 8, 1}},
+        {"9600,N,8", std::nullopt},
+        {"9601,N,8,1", std::nullopt},
+        {"9600,X,8,1", std::nullopt},
+        {"9600,N,9,1", std::nullopt},
+        {"9600,N,8,3", std::nullopt},
+        {"", std::nullopt},
+        {"kein Eintrag gefunden", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(serial::ParseSettings(text), expected);
+    }
+}
+
+}  // namespace
