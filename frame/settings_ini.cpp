@@ -191,7 +191,7 @@ Starteinstellungen Einstellungen_beim_Start_lesen() {
     INI_wzsz_merker_lesen();
     // The choice without the temperature coefficient lasts only until the program ends.
     cigre_TKW_merker = 1;
-    cigre_TKW_merker_Text = "1";
+    cigre_TKW_merker_Text.assign(1, '1');  // assign(): g++ 12 warns falsely (-Wrestrict) on = "1" here
     INI_Excel_Zelle_Array_Schreiben_Merker_lesen();
     return s;
 }
