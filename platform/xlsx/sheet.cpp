@@ -27,8 +27,7 @@ int32_t ParseInt(const char* s) {
 
 // A shared-string cell's index: a whole number below the table's size, or an
 // empty value (an empty cell, as other readers take it: -1 here).
-bool SharedStringIndex(pugi::xml_node c, size_t count, int64_t* index = nullptr) {
-    std::string_view s = c.child("v").child_value();
+bool SharedStringIndex(std::string_view s, size_t count, int64_t* index = nullptr) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
     int64_t i = -1;
@@ -45,16 +44,22 @@ bool SharedStringIndex(pugi::xml_node c, size_t count, int64_t* index = nullptr)
 
 // Text of an <is> or <si> element: its <t>, or its rich-text runs; phonetic
 // hints are not part of the value.
-std::string RichText(pugi::xml_node n) {
+std::string RichText(pugi::xml_node n, const std::string& t, const std::string& r) {
     std::string text;
     for (pugi::xml_node child : n.children()) {
-        if (std::strcmp(child.name(), "t") == 0) {
+        if (t == child.name()) {
             text += child.child_value();
-        } else if (std::strcmp(child.name(), "r") == 0) {
-            text += child.child("t").child_value();
+        } else if (r == child.name()) {
+            text += child.child(t.c_str()).child_value();
         }
     }
     return DecodeCellText(text);
+}
+
+SheetState::Names NamesWithPrefix(const std::string& prefix) {
+    auto q = [&](const char* local) { return prefix.empty() ? std::string(local) : prefix + ':' + local; };
+    return {q("sheetData"), q("row"), q("c"), q("v"), q("f"), q("is"), q("t"), q("r"), q("cols"), q("col"),
+            q("dimension")};
 }
 
 bool NeedsPreserve(std::string_view s) {
@@ -79,14 +84,16 @@ void SheetState::Load(const std::string& xml, size_t sharedStringCount) {
     pugi::xml_parse_result ok = ParseXml(doc, xml);
     if (!ok) throw std::runtime_error("the sheet " + part + " is not readable XML (" + ok.description() + ")");
     pugi::xml_node ws = doc.document_element();
-    sheetData = ws.child("sheetData");
+    if (!Is(ws, Ns::Main, "worksheet")) throw std::runtime_error("the part " + part + " is not a worksheet");
+    names = NamesWithPrefix(NormalizePrefixes(ws, Ns::Main));
+    sheetData = ws.child(names.sheetData.c_str());
     if (!sheetData) throw std::runtime_error("the sheet " + part + " has no cell data");
-    for (pugi::xml_node col : ws.child("cols").children("col")) {
+    for (pugi::xml_node col : ws.child(names.cols.c_str()).children(names.col.c_str())) {
         if (pugi::xml_attribute style = col.attribute("style"))
             columnStyles.push_back({col.attribute("min").as_int(), col.attribute("max").as_int(), style.value()});
     }
     int32_t lastRow = 0;
-    for (pugi::xml_node rowNode : sheetData.children("row")) {
+    for (pugi::xml_node rowNode : sheetData.children(names.row.c_str())) {
         pugi::xml_attribute r = rowNode.attribute("r");
         int32_t rowNumber = r ? ParseInt(r.value()) : lastRow + 1;
         if (rowNumber < 1 || rowNumber > kMaxRows || rowNumber <= lastRow)
@@ -96,7 +103,7 @@ void SheetState::Load(const std::string& xml, size_t sharedStringCount) {
         Row& row = rows[rowNumber];
         row.node = rowNode;
         int32_t lastColumn = 0;
-        for (pugi::xml_node c : rowNode.children("c")) {
+        for (pugi::xml_node c : rowNode.children(names.c.c_str())) {
             pugi::xml_attribute ref = c.attribute("r");
             int32_t rr = rowNumber, column = lastColumn + 1;
             if (ref && !ParseCellRef(ref.value(), rr, column))
@@ -104,7 +111,8 @@ void SheetState::Load(const std::string& xml, size_t sharedStringCount) {
             if (rr != rowNumber)
                 throw std::runtime_error("the sheet " + part + " has the cell " + ref.value() + " in row " +
                                          std::to_string(rowNumber));
-            if (std::string_view(c.attribute("t").value()) == "s" && !SharedStringIndex(c, sharedStringCount))
+            if (std::string_view(c.attribute("t").value()) == "s" &&
+                !SharedStringIndex(c.child(names.v.c_str()).child_value(), sharedStringCount))
                 throw std::runtime_error("the sheet " + part + " has a cell with a bad shared-string index");
             if (column <= lastColumn) throw std::runtime_error("the sheet " + part + " has cells out of order");
             if (!ref) c.append_attribute("r") = CellRef(rowNumber, column).c_str();
@@ -121,13 +129,13 @@ Value SheetState::Read(int32_t row, int32_t column, const std::vector<std::strin
     if (cit == rit->second.cells.end()) return {};
     pugi::xml_node c = cit->second;
     std::string_view t = c.attribute("t").value();
-    if (t == "inlineStr") return Value::Text(RichText(c.child("is")));
-    pugi::xml_node v = c.child("v");
+    if (t == "inlineStr") return Value::Text(RichText(c.child(names.is.c_str()), names.t, names.r));
+    pugi::xml_node v = c.child(names.v.c_str());
     if (!v) return {};
     const char* text = v.child_value();
     if (t == "s") {
         int64_t i;
-        if (!SharedStringIndex(c, sharedStrings.size(), &i) || i < 0) return {};
+        if (!SharedStringIndex(text, sharedStrings.size(), &i) || i < 0) return {};
         return Value::Text(sharedStrings[static_cast<size_t>(i)]);
     }
     if (t == "b") return Value::Boolean(std::strcmp(text, "0") != 0 && std::strcmp(text, "false") != 0);
@@ -158,7 +166,7 @@ std::string SheetState::NewCellStyle(const Row& row, int32_t column) const {
 
 void SheetState::ReleaseFormula(pugi::xml_node c) {
     formulaRemoved = true;
-    pugi::xml_node f = c.child("f");
+    pugi::xml_node f = c.child(names.f.c_str());
     if (std::string_view(f.attribute("t").value()) != "shared" || !f.attribute("ref")) return;
     std::string_view ref = f.attribute("ref").value();
     size_t colon = ref.find(':');
@@ -172,7 +180,7 @@ void SheetState::ReleaseFormula(pugi::xml_node c) {
     for (auto rit = rows.lower_bound(row); rit != rows.end() && rit->first <= lastRow; ++rit) {
         for (auto cit = rit->second.cells.lower_bound(column); cit != rit->second.cells.end() && cit->first <= lastColumn;
              ++cit) {
-            pugi::xml_node g = cit->second.child("f");
+            pugi::xml_node g = cit->second.child(names.f.c_str());
             if (cit->second == c || !g || std::string_view(g.attribute("t").value()) != "shared" ||
                 std::string_view(g.attribute("si").value()) != si)
                 continue;
@@ -187,7 +195,7 @@ void SheetState::ReleaseFormula(pugi::xml_node c) {
         }
     }
     if (!heir) return;
-    pugi::xml_node g = heir.child("f");
+    pugi::xml_node g = heir.child(names.f.c_str());
     g.text().set(ShiftFormula(f.child_value(), heirRow - row, heirColumn - column).c_str());
     std::string newRef = CellRef(heirRow, minColumn);
     if (maxRow != heirRow || maxColumn != minColumn) {
@@ -200,7 +208,7 @@ void SheetState::ReleaseFormula(pugi::xml_node c) {
 }
 
 void SheetState::SetCell(pugi::xml_node c, const Value& value) {
-    if (c.child("f")) ReleaseFormula(c);
+    if (c.child(names.f.c_str())) ReleaseFormula(c);
     while (pugi::xml_node child = c.first_child()) c.remove_child(child);
     c.remove_attribute("t");
     c.remove_attribute("cm");
@@ -209,29 +217,29 @@ void SheetState::SetCell(pugi::xml_node c, const Value& value) {
     case Value::Kind::Number: {
         if (!std::isfinite(value.number())) {
             c.append_attribute("t") = "e";
-            c.append_child("v").text().set("#NUM!");
+            c.append_child(names.v.c_str()).text().set("#NUM!");
             break;
         }
         char buf[32];
         auto r = std::to_chars(buf, buf + sizeof buf, value.number());
         *r.ptr = '\0';
-        c.append_child("v").text().set(buf);
+        c.append_child(names.v.c_str()).text().set(buf);
         break;
     }
     case Value::Kind::Text: {
         c.append_attribute("t") = "inlineStr";
-        pugi::xml_node t = c.append_child("is").append_child("t");
+        pugi::xml_node t = c.append_child(names.is.c_str()).append_child(names.t.c_str());
         if (NeedsPreserve(value.text())) t.append_attribute("xml:space") = "preserve";
         t.text().set(EncodeCellText(value.text()).c_str());
         break;
     }
     case Value::Kind::Boolean:
         c.append_attribute("t") = "b";
-        c.append_child("v").text().set(value.boolean() ? "1" : "0");
+        c.append_child(names.v.c_str()).text().set(value.boolean() ? "1" : "0");
         break;
     case Value::Kind::Error:
         c.append_attribute("t") = "e";
-        c.append_child("v").text().set(value.text().c_str());
+        c.append_child(names.v.c_str()).text().set(value.text().c_str());
         break;
     case Value::Kind::Empty: break;
     }
@@ -244,7 +252,7 @@ void SheetState::EmptyCell(Row& row, std::map<int32_t, pugi::xml_node>::iterator
     if (c.attribute("s")) {
         SetCell(c, Value());  // an empty cell keeps its format
     } else {
-        if (c.child("f")) ReleaseFormula(c);
+        if (c.child(names.f.c_str())) ReleaseFormula(c);
         row.node.remove_child(c);
         row.cells.erase(it);
     }
@@ -261,15 +269,15 @@ void SheetState::Write(int32_t row, int32_t column, const Value& value) {
     }
     auto rit = rows.lower_bound(row);
     if (rit == rows.end() || rit->first != row) {
-        pugi::xml_node node = rit == rows.end() ? sheetData.append_child("row")
-                                                : sheetData.insert_child_before("row", rit->second.node);
+        pugi::xml_node node = rit == rows.end() ? sheetData.append_child(names.row.c_str())
+                                                : sheetData.insert_child_before(names.row.c_str(), rit->second.node);
         node.append_attribute("r") = row;
         rit = rows.emplace_hint(rit, row, Row{node, {}});
     }
     Row& r = rit->second;
     auto cit = r.cells.lower_bound(column);
     if (cit == r.cells.end() || cit->first != column) {
-        pugi::xml_node c = cit == r.cells.end() ? r.node.append_child("c") : r.node.insert_child_before("c", cit->second);
+        pugi::xml_node c = cit == r.cells.end() ? r.node.append_child(names.c.c_str()) : r.node.insert_child_before(names.c.c_str(), cit->second);
         c.append_attribute("r") = CellRef(row, column).c_str();
         std::string style = NewCellStyle(r, column);
         if (!style.empty()) c.append_attribute("s") = style.c_str();
@@ -296,10 +304,10 @@ std::string SheetState::Serialize() {
     int32_t minRow = 0, maxRow = 0, minColumn = 0, maxColumn = 0;
     for (auto& [rowNumber, row] : rows) {
         for (auto& [column, c] : row.cells) {
-            if (pugi::xml_node f = c.child("f")) {
+            if (pugi::xml_node f = c.child(names.f.c_str())) {
                 // Results go stale once inputs change; the file asks for a full
                 // recalculation on load instead.
-                c.remove_child("v");
+                c.remove_child(names.v.c_str());
                 c.remove_attribute("t");
                 (void)f;
             }
@@ -309,7 +317,7 @@ std::string SheetState::Serialize() {
             if (column > maxColumn) maxColumn = column;
         }
     }
-    if (pugi::xml_node dim = doc.document_element().child("dimension")) {
+    if (pugi::xml_node dim = doc.document_element().child(names.dimension.c_str())) {
         std::string ref = minRow == 0 ? "A1" : CellRef(minRow, minColumn);
         if (minRow != 0 && (maxRow != minRow || maxColumn != minColumn)) {
             ref += ':';

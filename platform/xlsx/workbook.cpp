@@ -59,7 +59,7 @@ std::vector<Relationship> ReadRelationships(const ZipPackage& pkg, const std::st
     if (!pkg.Has(relsPart)) return rels;
     pugi::xml_document doc;
     if (!ParseXml(doc, pkg.Read(relsPart))) throw std::runtime_error("the part " + relsPart + " is not readable XML");
-    for (pugi::xml_node r : doc.document_element().children("Relationship")) {
+    for (pugi::xml_node r : Children(doc.document_element(), Ns::PackageRelationships, "Relationship")) {
         if (std::string_view(r.attribute("TargetMode").value()) == "External") continue;
         rels.push_back({r.attribute("Id").value(), r.attribute("Type").value(), r.attribute("Target").value()});
     }
@@ -68,17 +68,11 @@ std::vector<Relationship> ReadRelationships(const ZipPackage& pkg, const std::st
 
 // The relationship id of a <sheet>: an attribute "id" in the relationships
 // namespace, whatever its prefix.
-std::string SheetRelId(pugi::xml_node sheet) {
-    for (pugi::xml_attribute a : sheet.attributes()) {
-        std::string_view n = a.name();
-        if (EndsWith(n, ":id")) return a.value();
-    }
-    return {};
-}
+std::string SheetRelId(pugi::xml_node sheet) { return Attribute(sheet, Ns::Relationships, "id").value(); }
 
 void SetFullCalcOnLoad(pugi::xml_document& doc) {
     pugi::xml_node wb = doc.document_element();
-    pugi::xml_node calc = wb.child("calcPr");
+    pugi::xml_node calc = Child(wb, Ns::Main, "calcPr");
     if (!calc) {
         // calcPr's place in the schema's sequence: before these elements.
         static const char* const after[] = {"oleSize", "customWorkbookViews", "pivotCaches", "smartTagPr",
@@ -87,10 +81,11 @@ void SetFullCalcOnLoad(pugi::xml_document& doc) {
         pugi::xml_node before;
         for (pugi::xml_node child : wb.children()) {
             for (const char* name : after)
-                if (std::strcmp(child.name(), name) == 0) before = child;
+                if (Is(child, Ns::Main, name)) before = child;
             if (before) break;
         }
-        calc = before ? wb.insert_child_before("calcPr", before) : wb.append_child("calcPr");
+        std::string name = SiblingName(wb, "calcPr");
+        calc = before ? wb.insert_child_before(name.c_str(), before) : wb.append_child(name.c_str());
     }
     if (pugi::xml_attribute a = calc.attribute("fullCalcOnLoad")) a.set_value("1");
     else calc.append_attribute("fullCalcOnLoad") = "1";
@@ -146,19 +141,25 @@ std::shared_ptr<BookState> BookState::Open(const std::string& fullName, std::sha
             pugi::xml_document sst;
             if (!ParseXml(sst, pkg.Read(sharedStringsPart)))
                 throw std::runtime_error("its shared-string part is not readable XML");
-            for (pugi::xml_node si : sst.document_element().children("si")) {
+            pugi::xml_node root = sst.document_element();
+            if (!Is(root, Ns::Main, "sst")) throw std::runtime_error("its shared-string part is of another kind");
+            std::string prefix = NormalizePrefixes(root, Ns::Main);
+            std::string t = prefix.empty() ? "t" : prefix + ":t", r = prefix.empty() ? "r" : prefix + ":r";
+            std::string si = prefix.empty() ? "si" : prefix + ":si";
+            for (pugi::xml_node item : root.children(si.c_str())) {
                 std::string text;
-                for (pugi::xml_node child : si.children()) {
-                    if (std::strcmp(child.name(), "t") == 0) text += child.child_value();
-                    else if (std::strcmp(child.name(), "r") == 0) text += child.child("t").child_value();
+                for (pugi::xml_node child : item.children()) {
+                    if (t == child.name()) text += child.child_value();
+                    else if (r == child.name()) text += child.child(t.c_str()).child_value();
                 }
                 book->sharedStrings.push_back(DecodeCellText(text));
             }
         }
 
-        pugi::xml_attribute d1904 = book->workbookDoc.document_element().child("workbookPr").attribute("date1904");
-        bool date1904 = d1904.as_bool();
-        for (pugi::xml_node s : book->workbookDoc.document_element().child("sheets").children("sheet")) {
+        pugi::xml_node wb = book->workbookDoc.document_element();
+        if (!Is(wb, Ns::Main, "workbook")) throw std::runtime_error("its workbook part is of another kind");
+        bool date1904 = Child(wb, Ns::Main, "workbookPr").attribute("date1904").as_bool();
+        for (pugi::xml_node s : Children(Child(wb, Ns::Main, "sheets"), Ns::Main, "sheet")) {
             auto rel = byId.find(SheetRelId(s));
             if (rel == byId.end()) throw std::runtime_error(std::string("the sheet \"") + s.attribute("name").value() +
                                                             "\" has no part");
@@ -226,7 +227,7 @@ void BookState::Save() {
             removed.insert(calcChainPart);
             pugi::xml_document rels;
             if (ParseXml(rels, package->Read(workbookRelsPart))) {
-                for (pugi::xml_node r : rels.document_element().children("Relationship")) {
+                for (pugi::xml_node r : Children(rels.document_element(), Ns::PackageRelationships, "Relationship")) {
                     if (EndsWith(r.attribute("Type").value(), "/calcChain")) {
                         rels.document_element().remove_child(r);
                         break;
@@ -238,7 +239,7 @@ void BookState::Save() {
             if (package->Has("[Content_Types].xml") && ParseXml(types, package->Read("[Content_Types].xml"))) {
                 std::string partName = "/";
                 partName += Lower(calcChainPart);
-                for (pugi::xml_node o : types.document_element().children("Override")) {
+                for (pugi::xml_node o : Children(types.document_element(), Ns::ContentTypes, "Override")) {
                     if (Lower(o.attribute("PartName").value()) == partName) {
                         types.document_element().remove_child(o);
                         break;

@@ -75,6 +75,24 @@ bool IsoDateSerial(std::string_view text, bool date1904, double& serial);
 // A formula's text as it reads when moved by (dRow, dColumn) cells.
 std::string ShiftFormula(std::string_view formula, int32_t dRow, int32_t dColumn);
 
+// Namespaces matched by URI, transitional and strict alike.
+enum class Ns { Main, PackageRelationships, ContentTypes, Relationships };
+std::string_view LocalName(std::string_view qualified);
+std::string_view PrefixOf(std::string_view qualified);
+// The URI bound to `prefix` ("" the default) in the scope of an element.
+std::string NamespaceOf(pugi::xml_node n, std::string_view prefix);
+bool Is(pugi::xml_node n, Ns ns, std::string_view local);
+pugi::xml_node Child(pugi::xml_node parent, Ns ns, std::string_view local);
+std::vector<pugi::xml_node> Children(pugi::xml_node parent, Ns ns, std::string_view local);
+// A prefixed attribute ("r:id") by its namespace and local name.
+pugi::xml_attribute Attribute(pugi::xml_node n, Ns ns, std::string_view local);
+// The qualified name for a new child in the parent's namespace and prefix.
+std::string SiblingName(pugi::xml_node parent, std::string_view local);
+// Renames every element of `ns` below `root` to the root's prefix, so that
+// the document can be searched by fixed qualified names; returns the prefix.
+// Throws std::runtime_error when the root is not of `ns`.
+std::string NormalizePrefixes(pugi::xml_node root, Ns ns);
+
 struct AppState {
     bool quit = false;
     bool visible = false;
@@ -88,6 +106,10 @@ struct SheetState {
     std::string part;
 
     pugi::xml_document doc;
+    // The sheet's element names with the prefix its writer chose.
+    struct Names {
+        std::string sheetData, row, c, v, f, is, t, r, cols, col, dimension;
+    } names;
     pugi::xml_node sheetData;
     struct Row {
         pugi::xml_node node;
