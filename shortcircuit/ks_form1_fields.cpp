@@ -94,7 +94,8 @@ const std::vector<KS_Form1::Zahlfeld> KS_Form1::Zahlfelder{
     {"Text12", &F::Text12, &F::ks_Dichte_rho, &F::ks_Dichte_rho_Text, Feldart::Material, 100, 22600,
      {"Minimalwert der Dichte des Leiterwerkstoffes beträgt 100 kg *m^3 !",
       "Maximalwert der Dichte des Leiterwerkstoffes beträgt 22600 kg *m^3 !", korrekt},
-     {}, false, [](F& f) -> ui::Control* { return &f.Text4; }},
+     // The identifier lies on the first tab, which is shown first: the focus cannot reach a hidden page.
+     {}, false, [](F& f) -> ui::Control* { f.SSTab1.SetTab(0); return &f.Text4; }},
 };
 
 void KS_Form1::Zahlfelder_verbinden() {
