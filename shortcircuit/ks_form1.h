@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/number_field_rule.h"
 #include "platform/ui/form.h"
 
 // Help documents of the short-circuit part (file names set at start; full paths
@@ -218,10 +219,8 @@ public:
     // The check of a change: typed (getippt) entries that may still become valid wait
     // for the box to be left; everything else is checked at once. False when refused.
     bool Zahlfeld_pruefen(int feld, bool getippt);
-    // Row of the box whose typed key is about to change its text (-1: none).
-    int Zahlfeld_Taste = -1;
-    // Per row: a typed entry waits for its final check.
-    std::vector<bool> Zahlfeld_offen;
+    // Which change is a typed one, and which typed entries wait for their final check.
+    Zahlfeld_Eingabe Zahlfeld_Tasten;
     // The range test of a box; on a failure shows its message and refuses the value
     // (number 0, twin empty, box emptied, focus to the box). True when accepted.
     bool Bereich_pruefen(const Zahlfeld& f, double wert);
@@ -264,6 +263,14 @@ public:
     void mVerzeichnispfad_worstc_Click();
     void mInfo1_Click();
     void m_userinterface_german_Click();
+    void m_printer_german_Click();
+    void m_printer_english_Click();
+    void m_printer_french_Click();
+    void m_printer_spanish_Click();
+    void mDruckvorschau_ein_Click();
+    void mDruckvorschau_aus_Click();
+    // Sets and stores the print language and ticks its item alone.
+    void Drucksprache_waehlen(int16_t sprache);
     void m_shortdescription_ruq_Click();
     void m_userbook_ruq_Click();
 

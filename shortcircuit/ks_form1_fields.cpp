@@ -19,12 +19,6 @@ constexpr const char* groesser = "Geben Sie bitte einen größeren Wert ein";
 constexpr const char* korrekt = "Geben Sie bitte einen korrekten Wert ein.";
 constexpr const char* Titel_Bereich = " Fehlerhafte Eingabe";
 
-// A sign and/or the decimal separator alone: the start of a number, not yet one.
-bool Zahlanfang(const std::string& text) {
-    const std::string trenner(1, vb::DecimalSeparator());
-    return text == "-" || text == trenner || text == "-" + trenner;
-}
-
 // A value that passes the maximum but not the minimum of a box that has one.
 bool nur_unter_Minimum(const KS_Form1::Zahlfeld& f, double wert) {
     if (f.art != KS_Form1::Feldart::Temperatur && f.art != KS_Form1::Feldart::Material) return false;
@@ -99,7 +93,7 @@ const std::vector<KS_Form1::Zahlfeld> KS_Form1::Zahlfelder{
 };
 
 void KS_Form1::Zahlfelder_verbinden() {
-    Zahlfeld_offen.assign(Zahlfelder.size(), false);
+    Zahlfeld_Tasten = Zahlfeld_Eingabe(Zahlfelder.size());
     for (int i = 0; i < static_cast<int>(Zahlfelder.size()); ++i) {
         ui::TextBox& box = this->*Zahlfelder[i].box;
         box.Change = [this, i] { Zahlfeld_Change(i); };
@@ -132,9 +126,7 @@ bool KS_Form1::Bereich_pruefen(const Zahlfeld& f, double wert) {
 void KS_Form1::Zahlfeld_Change(int feld) {
     // Only a key announced by this box's own key handler makes the change a typed one;
     // text set by code is checked in full, as always.
-    const bool getippt = Zahlfeld_Taste == feld;
-    Zahlfeld_Taste = -1;
-    Zahlfeld_offen[feld] = false;
+    const bool getippt = Zahlfeld_Tasten.Aenderung(feld);
     const Zahlfeld& f = Zahlfelder[feld];
     const bool material = f.art == Feldart::Material;
     if (material) {
@@ -155,15 +147,16 @@ bool KS_Form1::Zahlfeld_pruefen(int feld, bool getippt) {
         // The digits are still to come: no number yet, and no message either.
         this->*f.zahl = 0;
         text.clear();
-        Zahlfeld_offen[feld] = true;
+        Zahlfeld_Tasten.warten(feld);
         return true;
     }
-    bool zahl_ok = vb::IsNumeric(text);
+    const std::optional<double> zahl = Zahl_lesen(text);
+    bool zahl_ok = zahl.has_value();
     double wert = 0;
     if (zahl_ok) {
-        try {
-            wert = vb::CSng(text);
-        } catch (const vb::VbError&) {
+        if (const std::optional<float> einfach = Zahl_einfach(*zahl)) {
+            wert = *einfach;
+        } else {
             // Too large for single precision: beyond every maximum.
             if (f.art == Feldart::Frei) zahl_ok = false;
             else wert = HUGE_VAL;
@@ -185,16 +178,14 @@ bool KS_Form1::Zahlfeld_pruefen(int feld, bool getippt) {
     this->*f.zahl = std::isfinite(wert) ? wert : 0;
     if (getippt && nur_unter_Minimum(f, wert)) {
         // "8" on the way to "8900": the minimum is checked when the box is left.
-        Zahlfeld_offen[feld] = true;
+        Zahlfeld_Tasten.warten(feld);
         return true;
     }
     return Bereich_pruefen(f, wert);
 }
 
 bool KS_Form1::Zahlfeld_LostFocus(int feld) {
-    Zahlfeld_Taste = -1;
-    if (!Zahlfeld_offen[feld]) return true;
-    Zahlfeld_offen[feld] = false;
+    if (!Zahlfeld_Tasten.verlassen(feld)) return true;
     return Zahlfeld_pruefen(feld, false);
 }
 
@@ -211,10 +202,7 @@ void KS_Form1::Zahlfeld_KeyPress(int feld, int16_t& KeyAscii) {
         }
     }
     H_Dezimaltrenner_Tastenpruefung(KeyAscii);
-    // A key that goes into the text announces the change it is about to make.
-    const ui::TextBox& box = this->*f.box;
-    const bool aendert = KeyAscii == 8 ? box.SelStart() > 0 || box.SelLength() > 0 : KeyAscii >= 32 || KeyAscii < 0;
-    Zahlfeld_Taste = aendert && !box.Locked() ? feld : -1;
+    Zahlfeld_Tasten.Taste(feld, this->*f.box, KeyAscii);
 }
 
 // ---------------------------------------------------------------- project boxes
