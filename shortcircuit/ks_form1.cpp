@@ -50,6 +50,12 @@ KS_Form1::KS_Form1() : Form("KS_Form1") {
     mVerzeichnispfad_worstc.Click = [this] { mVerzeichnispfad_worstc_Click(); };
     mInfo1.Click = [this] { mInfo1_Click(); };
     m_userinterface_german.Click = [this] { m_userinterface_german_Click(); };
+    m_printer_german.Click = [this] { m_printer_german_Click(); };
+    m_printer_english.Click = [this] { m_printer_english_Click(); };
+    m_printer_french.Click = [this] { m_printer_french_Click(); };
+    m_printer_spanish.Click = [this] { m_printer_spanish_Click(); };
+    mDruckvorschau_ein.Click = [this] { mDruckvorschau_ein_Click(); };
+    mDruckvorschau_aus.Click = [this] { mDruckvorschau_aus_Click(); };
     m_shortdescription_ruq.Click = [this] { m_shortdescription_ruq_Click(); };
     m_userbook_ruq.Click = [this] { m_userbook_ruq_Click(); };
 }

@@ -142,6 +142,35 @@ void KS_Form1::m_userinterface_german_Click() {
     m_userinterface_english.SetChecked(false);
 }
 
+// The print language of the other printouts: this window's own report is always German.
+void KS_Form1::Drucksprache_waehlen(int16_t sprache) {
+    LangId_print = sprache;
+    Einstellung_LangId_print_schreiben();
+    m_printer_german.SetChecked(sprache == 1);
+    m_printer_english.SetChecked(sprache == 2);
+    m_printer_french.SetChecked(sprache == 3);
+    m_printer_spanish.SetChecked(sprache == 4);
+}
+
+void KS_Form1::m_printer_german_Click() { Drucksprache_waehlen(1); }
+void KS_Form1::m_printer_english_Click() { Drucksprache_waehlen(2); }
+void KS_Form1::m_printer_french_Click() { Drucksprache_waehlen(3); }
+void KS_Form1::m_printer_spanish_Click() { Drucksprache_waehlen(4); }
+
+void KS_Form1::mDruckvorschau_ein_Click() {
+    Druckvorschau_speichern(1);
+    mDruckvorschau_ein.SetChecked(true);
+    mDruckvorschau_aus.SetChecked(false);
+}
+
+void KS_Form1::mDruckvorschau_aus_Click() {
+    Druckvorschau_speichern(2);
+    mDruckvorschau_ein.SetChecked(false);
+    mDruckvorschau_aus.SetChecked(true);
+    // A direct printout draws on the printer.
+    Druckziel = 1;
+}
+
 void KS_Form1::m_shortdescription_ruq_Click() { Hilfedokument_oeffnen(KS_Kurzbeschreibung_Name, KS_Kurzbeschreibung_Pfad); }
 
 void KS_Form1::m_userbook_ruq_Click() { Hilfedokument_oeffnen(KS_Handbuch_Name, KS_Handbuch_Pfad); }
