@@ -12,6 +12,7 @@
 #include "frame/mod_printer_select.h"
 #include "frame/modul_h.h"
 #include "frame/settings.h"
+#include "input/form1.h"
 #include "platform/system/ui_service.h"
 #include "shortcircuit/ks_form1.h"
 #include "platform/vb/vb_error.h"
@@ -49,6 +50,7 @@ form_main::form_main() : Form("form_main") {
     mInfo.Click = [this] { mInfo_Click(); };
     mBeenden.Click = [this] { mBeenden_Click(); };
     mkurzschlussfestigkeit.Click = [this] { mkurzschlussfestigkeit_Click(); };
+    m_Strom_Temp_stat_u_transient.Click = [this] { m_Strom_Temp_stat_u_transient_Click(); };
     Label6.Connect(&ui::Control::Click, [this](int) { Label6_Click(); });
 }
 
@@ -138,6 +140,15 @@ void form_main::mInfo_Click() { ui::Default<frm_info_kyt>().Show(ui::vbModal); }
 void form_main::mBeenden_Click() { H_Programm_beenden(); }
 
 void form_main::mkurzschlussfestigkeit_Click() { ui::Default<KS_Form1>().Show(ui::vbModal); }
+
+// The main window stays shown underneath and goes on when the input window is unloaded.
+void form_main::m_Strom_Temp_stat_u_transient_Click() {
+    Berechnungsmodus = 1;
+    M01_Form1_einrichten();
+    M01_Eingabe_zuruecksetzen();
+    ui::Default<Form1>().Refresh();
+    ui::Default<Form1>().Show(ui::vbModal);
+}
 
 // Either element of the short-circuit title opens the short-circuit window.
 void form_main::Label6_Click() { mkurzschlussfestigkeit_Click(); }

@@ -19,24 +19,20 @@ void form_main::Beschriftung_setzen() {
 
 namespace {
 
-// The active titles of the new language. The short-circuit module's name here is the
-// one the language items have always set, which differs from start-up's.
+// The active titles of the new language.
 void Titel_uebernehmen() {
     if (LangId == 1) {
         Programmname = Programmname_de;
         Versionstext = Versionstext_de;
         Programmtitel = Programmtitel_de;
         Programmtitel2 = Programmtitel2_de;
-        KS_Programmtitel = "Thermische Kurzschlußfestigkeit nach IEC 865-1";
-        KS_Programmname = "RUQ V.2.0";
     } else {
         Programmname = Programmname_en;
         Versionstext = Versionstext_en;
         Programmtitel = Programmtitel_en;
         Programmtitel2 = Programmtitel2_en;
-        KS_Programmtitel = "Short-circuit current - Thermal effect on bare conductors and equipment";
-        KS_Programmname = "VUD V.2.0";
     }
+    KS_Programmtexte_setzen();
 }
 
 }  // namespace

@@ -17,3 +17,6 @@ void MOD01_Startwerte_setzen();
 // The program texts and help-document names, and the active-language texts by LangId
 // (1 German, 2 English; any other value leaves the active texts as they are).
 void MOD01_Programmtexte_setzen();
+// Title and name with version of the short-circuit part in the language LangId (1, 2;
+// any other value leaves them): the one source for start-up and every language switch.
+void KS_Programmtexte_setzen();

@@ -28,13 +28,20 @@ void MOD01_Programmtexte_setzen() {
         Versionstext = Versionstext_de;
         Programmtitel = Programmtitel_de;
         Programmtitel2 = Programmtitel2_de;
-        KS_Programmtitel = "Thermische Kurzschlußfestigkeit nach IEC 865-1";
-        KS_Programmname = "RUQ V.3.0";
     } else if (LangId == 2) {
         Programmname = Programmname_en;
         Versionstext = Versionstext_en;
         Programmtitel = Programmtitel_en;
         Programmtitel2 = Programmtitel2_en;
+    }
+    KS_Programmtexte_setzen();
+}
+
+void KS_Programmtexte_setzen() {
+    if (LangId == 1) {
+        KS_Programmtitel = "Thermische Kurzschlußfestigkeit nach IEC 865-1";
+        KS_Programmname = "RUQ V.3.0";
+    } else if (LangId == 2) {
         KS_Programmtitel = "Short-circuit current - Thermal effect on bare conductors and equipment";
         KS_Programmname = "VUD V.3.0";
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/form_main.h"
+#include "input/form1.h"
 #include "frame/startup.h"
 #include "startup_fixture.h"
 
@@ -136,14 +137,14 @@ TEST_F(FormMain, SwitchingTheInterfaceLanguageRecaptionsAndStoresIt) {
     EXPECT_EQ(f.Caption(), "Current and temperature calculations of overhead conductors and busbars");
     EXPECT_EQ(f.Label3.Caption(), "KYT V.8.2");
     EXPECT_EQ(f.Label5.Caption(), "Current and temperature calculations of overhead conductors and busbars");
-    EXPECT_EQ(f.Label10.Caption(), "VUD V.2.0");
+    EXPECT_EQ(f.Label10.Caption(), "VUD V.3.0");
     EXPECT_EQ(f.Label6(1).Caption(), "Short-circuit current - Thermal effect on bare conductors and equipment");
     EXPECT_EQ(f.mBeenden.Caption(), "Exit");
     EXPECT_EQ(f.m_transient_Temp_Excel.Caption(), "Transiente (TATL-) Berechnung mit Excel-Arbeitsmappe");
 
     f.m_userinterface_german.UserClick();
     EXPECT_EQ(Setting("LangId"), "1");
-    EXPECT_EQ(f.Label7.Caption(), "RUQ V.2.0");
+    EXPECT_EQ(f.Label7.Caption(), "RUQ V.3.0");
     EXPECT_EQ(f.mBeenden.Caption(), "Beenden");
     EXPECT_EQ(f.Label2.Caption(), "WUX V.8.2");
 }
@@ -264,7 +265,7 @@ TEST_F(FormMain, StartScreenGeometryAndColours) {
 
 TEST_F(FormMain, WindowsOfLaterPartsStayDisabledWithATooltip) {
     form_main& f = Start(2);
-    for (const char* name : {"m_Strom_Temp_stat_u_transient", "m_St_Temp_Excel", "m_transient_Temp_Excel",
+    for (const char* name : {"m_St_Temp_Excel", "m_transient_Temp_Excel",
                              "mMeßwertaufnahme"}) {
         SCOPED_TRACE(name);
         auto& m = f.Get<ui::Menu>(name);
@@ -274,7 +275,7 @@ TEST_F(FormMain, WindowsOfLaterPartsStayDisabledWithATooltip) {
     }
     EXPECT_TRUE(modal.shown.empty());
     for (const char* name : {"mVerzeichnispfad", "mBerechnungs_e", "mDruckerEinrichten", "mInfo", "muserbook",
-                             "mkurzschlußfestigkeit"})
+                             "mkurzschlußfestigkeit", "m_Strom_Temp_stat_u_transient"})
         EXPECT_TRUE(f.Get<ui::Menu>(name).Enabled()) << name;
     // The tooltip follows the interface language.
     f.m_userinterface_german.UserClick();
@@ -302,6 +303,23 @@ TEST_F(FormMain, CommandsOpenTheirDialogsModally) {
     f.mDruckerEinrichten.UserClick();
     EXPECT_EQ(modal.shown, (std::vector<std::string>{"frm_selectPath", "frm_selectPath", "frm_prog_config",
                                                      "frm_info_kyt", "frm_printer_select"}));
+    EXPECT_TRUE(f.Visible());
+}
+
+TEST_F(FormMain, TheCalculationItemSetsUpAndResetsTheInputWindowAndShowsItModally) {
+    form_main& f = Start(1);
+    rechnung_webs_merker = 1;
+    Projekt = "alt";
+    modal.On("Form1", [](ui::Form& d) {
+        EXPECT_EQ(Berechnungsmodus, 1);
+        EXPECT_EQ(rechnung_webs_merker, 0);
+        EXPECT_EQ(Projekt, "");
+        EXPECT_EQ(static_cast<Form1&>(d).SSTab1.Tab(), 0);
+        EXPECT_EQ(d.Caption(), Programmtitel2);
+        d.UserClose();
+    });
+    f.m_Strom_Temp_stat_u_transient.UserClick();
+    EXPECT_EQ(modal.shown, std::vector<std::string>{"Form1"});
     EXPECT_TRUE(f.Visible());
 }
 
