@@ -29,6 +29,7 @@ protected:
     void SyncAll() override;
     bool FillsBackground() const override;
     bool ClicksItself() const override { return false; }
+    QRect GeometryPx() const override;
 private:
     ui::Label& M() const { return static_cast<ui::Label&>(*model_); }
     void SyncAlignment();

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 
 #include "qt/adapters.h"
@@ -17,8 +19,43 @@ namespace qtview {
 
 // ---------------------------------------------------------------- Frame
 
+namespace {
+// A frame as the original draws it: the etched border runs through the middle of the
+// caption's line, so the controls the layout puts just below the caption sit inside the
+// box (a style's group box draws its border below the caption, across those controls).
+class FrameBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+    // The y of the border's top line.
+    int BorderTop() const { return title().isEmpty() ? 0 : fontMetrics().height() / 2; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QStyleOption opt;
+        opt.initFrom(this);
+        const QFontMetrics fm = fontMetrics();
+        if (!isFlat()) {
+            const QRect box = rect().adjusted(0, BorderTop(), -1, -1);
+            p.setPen(opt.palette.color(QPalette::Dark));
+            p.drawRect(box.adjusted(0, 0, -1, -1));
+            p.setPen(opt.palette.color(QPalette::Light));
+            p.drawRect(box.adjusted(1, 1, 0, 0));
+        }
+        if (title().isEmpty()) return;
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
+        QRect text = fm.boundingRect(QRect(0, 0, width(), fm.height()), flags, title());
+        text.moveTo(6, 0);
+        text.setWidth(std::min(text.width() + 2, std::max(0, width() - 8)));
+        p.fillRect(text, opt.palette.color(QPalette::Window));
+        style()->drawItemText(&p, text.adjusted(1, 0, 0, 0), flags, opt.palette, isEnabled(), title(),
+                              QPalette::WindowText);
+    }
+};
+}  // namespace
+
 QWidget* FrameAdapter::Create(QWidget* parent) {
-    box_ = new QGroupBox(parent);
+    box_ = new FrameBox(parent);
     return box_;
 }
 

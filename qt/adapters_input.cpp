@@ -54,11 +54,28 @@ void LabelAdapter::SyncAll() {
     Sync(ui::Prop::Border);
 }
 
+QRect LabelAdapter::GeometryPx() const {
+    QRect r = ControlAdapter::GeometryPx();
+    // A transparent label paints nothing but its text: where the designed height cuts
+    // through its last line (line spacing differs a little between fonts), the line shows
+    // whole. Lines wholly below the design stay hidden, as designed.
+    if (label_ && M().BackStyle() == 0 && !label_->text().isEmpty()) {
+        const int need = label_->heightForWidth(r.width());
+        if (need > r.height() && need - r.height() < label_->fontMetrics().lineSpacing()) r.setHeight(need);
+    }
+    return r;
+}
+
 void LabelAdapter::Sync(ui::Prop p) {
     switch (p) {
         case ui::Prop::Caption:
             label_->setText(FromCrLf(ui::DisplayText(M().Caption())));
             SyncAlignment();
+            Place();
+            break;
+        case ui::Prop::Style:
+            ControlAdapter::Sync(p);
+            Place();
             break;
         case ui::Prop::Alignment: SyncAlignment(); break;
         case ui::Prop::Border:
@@ -69,6 +86,7 @@ void LabelAdapter::Sync(ui::Prop p) {
         case ui::Prop::Font:
             ControlAdapter::Sync(p);
             SyncAlignment();
+            Place();
             break;
         default: ControlAdapter::Sync(p);
     }

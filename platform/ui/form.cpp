@@ -373,7 +373,12 @@ void Form::ApplySpec(Control& c, const ControlSpec& s) {
         c.SetHasDesignCaption(true);
     }
     switch (s.kind) {
-        case Kind::Label: static_cast<Label&>(c).SetAlignment(s.alignment); break;
+        case Kind::Label: {
+            auto& l = static_cast<Label&>(c);
+            l.SetAlignment(s.alignment);
+            if (s.borderStyle >= 0) l.SetBorderStyle(s.borderStyle);
+            break;
+        }
         case Kind::TextBox: {
             auto& t = static_cast<TextBox&>(c);
             t.SetMaxLength(s.maxLength);

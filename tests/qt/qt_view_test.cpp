@@ -596,6 +596,60 @@ TEST_F(QtView, ABorderedLabelCentresOneLineOfText) {
     EXPECT_EQ(Widget<QLabel>("Label1")->alignment(), Qt::AlignRight | Qt::AlignVCenter);
 }
 
+TEST_F(QtView, AFramesBorderRunsThroughItsCaptionAboveTheControlsBelowIt) {
+    // Frame1 "Art" holds Option1(0) 240 twips (16 px) below its top.
+    auto* frame = Widget<QGroupBox>("Frame1");
+    const QImage img = frame->grab().toImage();
+    const QColor back = img.pixelColor(img.width() / 2, img.height() / 2);
+    auto borderRow = [&](int x) {
+        for (int y = 0; y < img.height(); ++y)
+            if (img.pixelColor(x, y) != back) return y;
+        return -1;
+    };
+    const int row = borderRow(img.width() - 4);  // right of the caption
+    const int optionTop = Widget<QRadioButton>("Option1", 0)->geometry().top();
+    EXPECT_GE(row, 1);
+    EXPECT_LT(row, optionTop) << "the border crosses the first row of controls";
+    EXPECT_LE(std::abs(row - frame->fontMetrics().height() / 2), 1) << "the border runs through the caption";
+    // The caption interrupts the line and shows in the enabled text colour.
+    int captionDark = 0;
+    for (int x = 0; x < frame->fontMetrics().horizontalAdvance("Art") + 8; ++x)
+        for (int y = 0; y < frame->fontMetrics().height(); ++y) captionDark += img.pixelColor(x, y).lightness() < 100;
+    EXPECT_GT(captionDark, 5);
+    // Without a border the frame draws no line.
+    form->Get<ui::Frame>("Frame1").SetBorderStyle(0);
+    const QImage flat = frame->grab().toImage();
+    EXPECT_EQ(flat.pixelColor(flat.width() - 4, row), flat.pixelColor(flat.width() / 2, flat.height() / 2));
+}
+
+TEST_F(QtView, ATransparentLabelShowsTheLineItsDesignedHeightCutsThrough) {
+    auto& label = form->Get<ui::Label>("Label1");  // 2400 twips = 160 px wide
+    label.SetFontSize(18);
+    label.SetCaption("Erste Zeile\r\nzweite Zeile");
+    QLabel* w = Widget<QLabel>("Label1");
+    const int line = w->fontMetrics().lineSpacing();
+    const int twoLines = w->heightForWidth(160);
+    ASSERT_GT(twoLines, line);
+    struct Row {
+        int backStyle;
+        int designedPx;
+        int shownPx;
+    };
+    const Row rows[] = {
+        {0, twoLines - 6, twoLines},         // the second line's foot is cut: it shows whole
+        {1, twoLines - 6, twoLines - 6},     // an opaque label keeps its box
+        {0, twoLines + 10, twoLines + 10},   // room enough: as designed
+        {0, twoLines - line - 2, twoLines - line - 2},  // a whole line hidden stays hidden
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.designedPx);
+        label.SetBackStyle(r.backStyle);
+        label.SetHeight(r.designedPx * 15);
+        EXPECT_EQ(w->height(), r.shownPx);
+        EXPECT_EQ(label.Height(), r.designedPx * 15) << "the model keeps its design";
+    }
+}
+
 TEST_F(QtView, PictureBoxShowsItsDrawingAndCls) {
     auto& pic = form->Get<ui::PictureBox>("Picture1");
     auto* adapter = dynamic_cast<qtview::PictureBoxAdapter*>(window->AdapterOf(pic));

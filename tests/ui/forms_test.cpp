@@ -220,6 +220,36 @@ TEST_F(Forms, LayoutTableCreatesUndeclaredControlsAndCarriesBothLanguages) {
     EXPECT_EQ(f.SSTab1.TabCaption(1), "Leiter");
 }
 
+TEST_F(Forms, LayoutTableBorderStyleReachesEveryKindThatHasOne) {
+    struct Row {
+        Kind kind;
+        const char* name;
+        int designed;  // -1: the kind's default stays
+        int expected;
+    };
+    const Row rows[] = {
+        {Kind::Label, "LabelBordered", 1, 1},    {Kind::Label, "LabelPlain", -1, 0},
+        {Kind::Frame, "FrameNone", 0, 0},        {Kind::Frame, "FramePlain", -1, 1},
+        {Kind::PictureBox, "PictureNone", 0, 0}, {Kind::PictureBox, "PicturePlain", -1, 1},
+        {Kind::Line, "LineDashed", 2, 2},        {Kind::Line, "LinePlain", -1, 1},
+    };
+    ui::Form form("BorderForm");
+    std::vector<ControlSpec> table;
+    for (const Row& r : rows) table.push_back({.kind = r.kind, .name = r.name, .borderStyle = r.designed});
+    form.ApplyLayout(table);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ui::Control* c = form.Find(r.name);
+        ASSERT_NE(c, nullptr);
+        int got = -1;
+        if (auto* l = dynamic_cast<ui::Label*>(c)) got = l->BorderStyle();
+        if (auto* f = dynamic_cast<ui::Frame*>(c)) got = f->BorderStyle();
+        if (auto* p = dynamic_cast<ui::PictureBox*>(c)) got = p->BorderStyle();
+        if (auto* l = dynamic_cast<ui::Line*>(c)) got = l->BorderStyle();
+        EXPECT_EQ(got, r.expected);
+    }
+}
+
 TEST_F(Forms, LayoutTableWithAWrongKindOrContainerIsRejected) {
     struct Bad : ui::Form {
         ui::TextBox Text1{this, "Text1"};
