@@ -13,6 +13,7 @@
 #include "frame/modul_h.h"
 #include "frame/settings.h"
 #include "input/form1.h"
+#include "measurement/frm_mess_01.h"
 #include "platform/system/ui_service.h"
 #include "shortcircuit/ks_form1.h"
 #include "platform/vb/vb_error.h"
@@ -51,6 +52,7 @@ form_main::form_main() : Form("form_main") {
     mBeenden.Click = [this] { mBeenden_Click(); };
     mkurzschlussfestigkeit.Click = [this] { mkurzschlussfestigkeit_Click(); };
     m_Strom_Temp_stat_u_transient.Click = [this] { m_Strom_Temp_stat_u_transient_Click(); };
+    mMesswertaufnahme.Click = [this] { mMesswertaufnahme_Click(); };
     Label6.Connect(&ui::Control::Click, [this](int) { Label6_Click(); });
 }
 
@@ -149,6 +151,8 @@ void form_main::m_Strom_Temp_stat_u_transient_Click() {
     ui::Default<Form1>().Refresh();
     ui::Default<Form1>().Show(ui::vbModal);
 }
+
+void form_main::mMesswertaufnahme_Click() { ui::Default<frm_mess_01>().Show(ui::vbModal); }
 
 // Either element of the short-circuit title opens the short-circuit window.
 void form_main::Label6_Click() { mkurzschlussfestigkeit_Click(); }

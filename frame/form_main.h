@@ -77,8 +77,7 @@ public:
     void Form_Unload(int& Cancel) override;
 
     // ---- commands (form_main.cpp) ----
-    // (The Excel batch window, the short-circuit window and the measurement window are
-    // not part of this build yet: their items stay disabled.)
+    // (The Excel batch window is not part of this build yet: its items stay disabled.)
     void mVerzeichnispfad_Click();
     void mVerzeichnispfad_berech_Click();
     void mVerzeichnispfad_worstc_Click();
@@ -90,6 +89,7 @@ public:
     void mBeenden_Click();
     void mkurzschlussfestigkeit_Click();
     void m_Strom_Temp_stat_u_transient_Click();
+    void mMesswertaufnahme_Click();
     void Label6_Click();
 
     // ---- captions and languages (form_main_language.cpp) ----

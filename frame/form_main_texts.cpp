@@ -143,7 +143,6 @@ const std::vector<form_main::Menuetext> form_main::Menuetexte{
 const std::vector<form_main::NichtVerfuegbar> form_main::Nicht_verfuegbar{
     {"m_St_Temp_Excel", "frm_excel_IO"},
     {"m_transient_Temp_Excel", "frm_excel_IO"},
-    {"mMeßwertaufnahme", "frm_mess_01"},
 };
 
 const char* const form_main::Nicht_verfuegbar_Hinweis[2]{

@@ -265,8 +265,7 @@ TEST_F(FormMain, StartScreenGeometryAndColours) {
 
 TEST_F(FormMain, WindowsOfLaterPartsStayDisabledWithATooltip) {
     form_main& f = Start(2);
-    for (const char* name : {"m_St_Temp_Excel", "m_transient_Temp_Excel",
-                             "mMeßwertaufnahme"}) {
+    for (const char* name : {"m_St_Temp_Excel", "m_transient_Temp_Excel"}) {
         SCOPED_TRACE(name);
         auto& m = f.Get<ui::Menu>(name);
         EXPECT_FALSE(m.Enabled());
@@ -275,11 +274,11 @@ TEST_F(FormMain, WindowsOfLaterPartsStayDisabledWithATooltip) {
     }
     EXPECT_TRUE(modal.shown.empty());
     for (const char* name : {"mVerzeichnispfad", "mBerechnungs_e", "mDruckerEinrichten", "mInfo", "muserbook",
-                             "mkurzschlußfestigkeit", "m_Strom_Temp_stat_u_transient"})
+                             "mkurzschlußfestigkeit", "mMeßwertaufnahme", "m_Strom_Temp_stat_u_transient"})
         EXPECT_TRUE(f.Get<ui::Menu>(name).Enabled()) << name;
     // The tooltip follows the interface language.
     f.m_userinterface_german.UserClick();
-    EXPECT_NE(f.mMesswertaufnahme.ToolTipText().find("noch nicht"), std::string::npos);
+    EXPECT_NE(f.m_St_Temp_Excel.ToolTipText().find("noch nicht"), std::string::npos);
 }
 
 TEST_F(FormMain, CommandsOpenTheirDialogsModally) {
@@ -301,8 +300,10 @@ TEST_F(FormMain, CommandsOpenTheirDialogsModally) {
     f.mInfo.UserClick();
     modal.On("frm_printer_select", close);
     f.mDruckerEinrichten.UserClick();
+    modal.On("frm_mess_01", close);
+    f.mMesswertaufnahme.UserClick();
     EXPECT_EQ(modal.shown, (std::vector<std::string>{"frm_selectPath", "frm_selectPath", "frm_prog_config",
-                                                     "frm_info_kyt", "frm_printer_select"}));
+                                                     "frm_info_kyt", "frm_printer_select", "frm_mess_01"}));
     EXPECT_TRUE(f.Visible());
 }
 

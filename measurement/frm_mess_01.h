@@ -1,0 +1,248 @@
+#pragma once
+// The measurement window: timed measurement cycles reading an ultrasonic anemometer
+// and a global-radiation meter on serial ports, the means of each cycle, the port
+// assignments and the cycle length kept in the INI file, and the site inputs. German.
+//
+// Files: layout and captions (frm_mess_01_layout.cpp), loading and settings
+// (frm_mess_01.cpp), site inputs (frm_mess_01_inputs.cpp), the cycle and its
+// evaluation (frm_mess_01_cycle.cpp), the instruments (frm_mess_01_instruments.cpp).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/bounded_array.h"
+#include "platform/serial/serial_port.h"
+#include "platform/ui/form.h"
+
+class frm_mess_01 : public ui::Form {
+public:
+    // ---- menus ----
+    ui::Menu mSchnittstellenwahl{this, "mSchnittstellenwahl"};
+    ui::Menu mUltraschallanemometer{this, "mUltraschallanemometer"};
+    ui::Menu MUCOM1{this, "MUCOM1"};
+    ui::Menu MUCOM2{this, "MUCOM2"};
+    ui::Menu MUCOM3{this, "MUCOM3"};
+    ui::Menu MUCOM4{this, "MUCOM4"};
+    ui::Menu mGlobalstrahlungsmesser{this, "mGlobalstrahlungsmesser"};
+    ui::Menu MGCOM1{this, "MGCOM1"};
+    ui::Menu MGCOM2{this, "MGCOM2"};
+    ui::Menu MGCOM3{this, "MGCOM3"};
+    ui::Menu MGCOM4{this, "MGCOM4"};
+    ui::Menu mMesswerttabelle{this, "mMeßwerttabelle"};
+
+    // ---- current values ----
+    ui::Label Label4{this, "Label4"};
+    ui::Label Label5{this, "Label5"};
+    ui::Label Label6{this, "Label6"};
+    ui::Label Label3{this, "Label3"};
+    ui::Label Label42{this, "Label42"};
+    ui::Label Label41{this, "Label41"};
+    ui::Label Label1{this, "Label1"};
+    ui::Label Label2{this, "Label2"};
+    // Where each instrument is connected and whether it delivers readings.
+    ui::Label Label_Status_Anemometer{this, "Label_Status_Anemometer"};
+    ui::Label Label_Status_GM33{this, "Label_Status_GM33"};
+
+    // ---- compass ----
+    ui::PictureBox Picture27{this, "Picture27"};
+    ui::Label Label33{this, "Label33"};
+    ui::Label Label30{this, "Label30"};
+    ui::Label Label32{this, "Label32"};
+    ui::Label Label31{this, "Label31"};
+    ui::Label Label29{this, "Label29"};
+    ui::Label Label28{this, "Label28"};
+    ui::Label Label27{this, "Label27"};
+    ui::Label Label26{this, "Label26"};
+    ui::Label Label25{this, "Label25"};
+    ui::Label Label24{this, "Label24"};
+    ui::Label Label23{this, "Label23"};
+    ui::Label Label22{this, "Label22"};
+
+    // ---- means ----
+    ui::Frame Frame2{this, "Frame2"};
+    ui::Label Label9{this, "Label9"};
+    ui::Label Label12{this, "Label12"};
+    ui::Label Label13{this, "Label13"};
+    ui::Label Label14{this, "Label14"};
+    ui::Label Label15{this, "Label15"};
+    ui::Label Label16{this, "Label16"};
+    ui::Label Label17{this, "Label17"};
+    ui::Label Label18{this, "Label18"};
+
+    // ---- cycle length ----
+    ui::Frame Frame1{this, "Frame1"};
+    ui::OptionButton Option1{this, "Option1"};
+    ui::OptionButton Option2{this, "Option2"};
+    ui::OptionButton Option3{this, "Option3"};
+    ui::Label Label7{this, "Label7"};
+    ui::Label Label8{this, "Label8"};
+
+    // ---- site ----
+    ui::Label Label20{this, "Label20"};
+    ui::TextBox Text1{this, "Text1"};
+    ui::Label Label21{this, "Label21"};
+    ui::Label Label19{this, "Label19"};
+    ui::TextBox Text2{this, "Text2"};
+    ui::Label Label34{this, "Label34"};
+    ui::ComboBox Combo1{this, "Combo1"};
+    ui::Label Label35{this, "Label35"};
+    ui::ComboBox Combo2{this, "Combo2"};
+
+    // ---- buttons ----
+    ui::CommandButton Command1{this, "Command1"};
+    ui::CommandButton Command2{this, "Command2"};
+    ui::CommandButton Command3{this, "Command3"};
+    ui::CommandButton Command4{this, "Command4"};
+
+    // ---- status box ----
+    ui::PictureBox Picture3{this, "Picture3"};
+    ui::Label Label11{this, "Label11"};
+    ui::Label Label10{this, "Label10"};
+    ui::CommandButton Command6{this, "Command6"};
+
+    // ---- timers ----
+    ui::Timer Timer1{this, "Timer1"};  // 550 ms: one sample
+    ui::Timer Timer2{this, "Timer2"};  // 60 s: one minute
+    ui::Timer Timer3{this, "Timer3"};  // 2 s: end signal
+    ui::Timer Timer4{this, "Timer4"};  // never enabled
+
+    // ---- settings and inputs ----
+    std::string Messzyklusdauer_Text;
+    int16_t MUCOM_Index = 0;
+    std::string MUCOM_Text;
+    int16_t MGCOM_Index = 0;
+    std::string MGCOM_Text;
+    double Mess_Hoehendifferenz = 0;
+    std::string Mess_Hoehendifferenz_Text;
+
+    // ---- the cycle ----
+    static constexpr int16_t Speichergroesse = 1200;
+    double Zeit_Warteschleife = 0;
+    int16_t Messzyklus_Stopp = 0;
+    int16_t Warteschleife_Ergebnis = 0;
+    int16_t Messwert_Anzahl = 0;
+    int16_t Minuten_Zaehler = 0;
+    int16_t Auswertung_Anzahl = 0;
+    double Summe_X = 0;
+    double Summe_Y = 0;
+    double Windrichtung_Winkel = 0;
+    double Windrichtung_aktuell = 0;
+    double Windgeschwindigkeit_aktuell = 0;
+    double Lufttemperatur_aktuell = 0;
+    int16_t Globalstrahlung_aktuell = 0;
+    double Summe_Windgeschwindigkeit = 0;
+    double Summe_Lufttemperatur = 0;
+    double Mess_Lufttemperatur_Mittel = 0;
+    double Summe_Globalstrahlung = 0;
+    int16_t Blinkzustand = 0;
+    double Hoehenexponent = 0;
+    double Referenzhoehe = 0;
+    double Windgeschwindigkeit_Seilhoehe = 0;
+    BoundedArray<std::string, 1, Speichergroesse> Datum_Messwert;
+    BoundedArray<std::string, 1, Speichergroesse> Zeit_Messwert;
+    BoundedArray<double, 1, Speichergroesse> Windrichtung_Messwert;
+    BoundedArray<double, 1, Speichergroesse> Winkel_Messwert;
+    BoundedArray<double, 1, Speichergroesse> X_Messwert;
+    BoundedArray<double, 1, Speichergroesse> Y_Messwert;
+    BoundedArray<double, 1, Speichergroesse> Windgeschwindigkeit_Messwert;
+    BoundedArray<double, 1, Speichergroesse> Lufttemperatur_Messwert;
+    BoundedArray<int16_t, 1, Speichergroesse> Globalstrahlung_Messwert;
+    int16_t Index_Messwert = 0;
+    // True from the start of a cycle's waiting loop to its end.
+    bool Zyklus_laeuft = false;
+    // The window was closed while its cycle waited: the loop ends without evaluation.
+    bool Zyklus_Fenster_geschlossen = false;
+
+    frm_mess_01();
+
+    // ---- loading and settings (frm_mess_01.cpp) ----
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int& Cancel) override;
+    void SetLanguageCaptions();
+    void S60_loadform_Messfenster();
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    // The port items: instrument A's item n (1..4). anemometer true: MUCOMn.
+    void Schnittstelle_waehlen(bool anemometer, int n);
+    void mMesswerttabelle_Click();
+
+    // ---- site inputs (frm_mess_01_inputs.cpp) ----
+    void Combo1_Click();
+    void Combo1_Change();
+    void Combo2_Click();
+    void Combo2_Change();
+    void Text1_Change();
+    void Text2_Change();
+    // Combo1, Combo2 and Text1: Tab, Enter, digits, backspace and the comma pass.
+    static void Zahl_KeyPress(int16_t& KeyAscii);
+
+    // ---- the cycle (frm_mess_01_cycle.cpp) ----
+    void S61_Messzyklus_starten();
+    void S62_Timer_Ereignis();
+    void S65_Auswerten_Messzyklus();
+    void S66_Hochrechnung_wind_v();
+    void Command2_Click();
+    void Command3_Click();
+    void Command6_Click();
+    void Timer2_Timer();
+    void Timer3_Timer();
+
+    // ---- the instruments (frm_mess_01_instruments.cpp) ----
+    void S63_Einlesen_Ultrasonic();
+    void S64_Einlesen_GM33();
+    void S64_Einlesen_GM33_vorfuehr();
+    // Opens both instruments' ports for a cycle (discarding older lines) and closes them.
+    void Instrumente_oeffnen();
+    void Instrumente_schliessen();
+    // Shows each instrument's connection in its status label.
+    void Instrumente_anzeigen();
+
+    // ---- design data (frm_mess_01_layout.cpp) ----
+    static const ui::FormSpec Entwurf;
+    static const std::vector<ui::ControlSpec> Steuerelemente;
+    struct Beschriftung {
+        const char* name;
+        const char* text;
+    };
+    static const std::vector<Beschriftung> Beschriftungen;
+    struct Listenzeile {
+        const char* text;
+        double wert;
+    };
+    static const std::vector<Listenzeile> Bewoelkungsgrade;  // Combo1
+    static const std::vector<Listenzeile> Bodenalbeden;      // Combo2
+    static const char* const Schnittstellen[4];              // item captions by index 1..4
+    static constexpr int32_t Farbe_schwarz = 0x000000;
+    static constexpr int32_t Farbe_rot = 0x0000FF;
+
+    // ---- hooks for the program and tests ----
+    // The pause of each pass of the waiting loop, so that it does not spin the
+    // processor (tests take it out).
+    static std::function<void()> Warteschleife_Pause;
+    // The system beep of the end signal.
+    static std::function<void()> Signalton;
+
+private:
+    ui::Menu& Anemometer_Item(int n);
+    ui::Menu& GM33_Item(int n);
+    // Shows the loaded value of an instrument in its label.
+    void Aktuelle_Windwerte_anzeigen();
+
+    struct Instrument {
+        serial::Port port;
+        std::string name;      // "Ultraschallanemometer", "Globalstrahlungsmesser"
+        std::string anschluss; // "COM 1 (/dev/ttyS0)"
+        bool gelesen = false;  // a reading arrived since the last sample
+        int ohne_Daten = 0;    // samples in a row without a reading
+        std::string zustand;   // last status text shown
+    };
+    Instrument Anemometer_;
+    Instrument GM33_;
+    void Instrument_oeffnen(Instrument& i, ui::Label& status, int16_t index, const char* schluessel);
+    void Instrument_Zustand(Instrument& i, ui::Label& status);
+    std::vector<std::string> Zeilen_;
+};
