@@ -118,6 +118,7 @@ void SheetState::Load(const std::string& xml, size_t sharedStringCount) {
             if (!ref) c.append_attribute("r") = CellRef(rowNumber, column).c_str();
             lastColumn = column;
             row.cells.emplace(column, c);
+            if (c.child(names.f.c_str())) ++formulaCells;
         }
     }
 }
@@ -258,7 +259,32 @@ void SheetState::EmptyCell(Row& row, std::map<int32_t, pugi::xml_node>::iterator
     }
 }
 
+void SheetState::MarkWritten(int32_t row, int32_t column, int32_t rowCount, int32_t columnCount) {
+    // Cell-by-cell writes of a block grow one block: along a row, then row
+    // after row.
+    if (!written.empty()) {
+        Block& last = written.back();
+        if (last.row == row && last.rows == rowCount && last.column + last.columns == column) {
+            last.columns += columnCount;
+        } else if (last.column == column && last.columns == columnCount && last.row + last.rows == row) {
+            last.rows += rowCount;
+        } else {
+            written.push_back({row, column, rowCount, columnCount});
+        }
+    } else {
+        written.push_back({row, column, rowCount, columnCount});
+    }
+    while (written.size() >= 2) {
+        Block& last = written.back();
+        Block& before = written[written.size() - 2];
+        if (before.column != last.column || before.columns != last.columns || before.row + before.rows != last.row) break;
+        before.rows += last.rows;
+        written.pop_back();
+    }
+}
+
 void SheetState::Write(int32_t row, int32_t column, const Value& value) {
+    MarkWritten(row, column, 1, 1);
     bool empty = value.IsEmpty() || (value.IsText() && value.text().empty());
     if (empty) {
         auto rit = rows.find(row);
@@ -289,6 +315,7 @@ void SheetState::Write(int32_t row, int32_t column, const Value& value) {
 }
 
 void SheetState::ClearBlock(int32_t row, int32_t column, int32_t rowCount, int32_t columnCount) {
+    MarkWritten(row, column, rowCount, columnCount);
     int32_t lastRow = row + rowCount - 1, lastColumn = column + columnCount - 1;
     for (auto rit = rows.lower_bound(row); rit != rows.end() && rit->first <= lastRow; ++rit) {
         auto& cells = rit->second.cells;
@@ -304,13 +331,6 @@ std::string SheetState::Serialize() {
     int32_t minRow = 0, maxRow = 0, minColumn = 0, maxColumn = 0;
     for (auto& [rowNumber, row] : rows) {
         for (auto& [column, c] : row.cells) {
-            if (pugi::xml_node f = c.child(names.f.c_str())) {
-                // Results go stale once inputs change; the file asks for a full
-                // recalculation on load instead.
-                c.remove_child(names.v.c_str());
-                c.remove_attribute("t");
-                (void)f;
-            }
             if (minRow == 0) minRow = rowNumber;
             maxRow = rowNumber;
             if (minColumn == 0 || column < minColumn) minColumn = column;

@@ -159,7 +159,12 @@ std::shared_ptr<BookState> BookState::Open(const std::string& fullName, std::sha
         pugi::xml_node wb = book->workbookDoc.document_element();
         if (!Is(wb, Ns::Main, "workbook")) throw std::runtime_error("its workbook part is of another kind");
         bool date1904 = Child(wb, Ns::Main, "workbookPr").attribute("date1904").as_bool();
+        for (pugi::xml_node n : Children(Child(wb, Ns::Main, "definedNames"), Ns::Main, "definedName")) {
+            pugi::xml_attribute local = n.attribute("localSheetId");
+            book->definedNames.push_back({Lower(n.attribute("name").value()), local ? local.as_int() : -1, n.child_value()});
+        }
         for (pugi::xml_node s : Children(Child(wb, Ns::Main, "sheets"), Ns::Main, "sheet")) {
+            book->sheetOrder.emplace_back(s.attribute("name").value());
             auto rel = byId.find(SheetRelId(s));
             if (rel == byId.end()) throw std::runtime_error(std::string("the sheet \"") + s.attribute("name").value() +
                                                             "\" has no part");
@@ -173,6 +178,7 @@ std::shared_ptr<BookState> BookState::Open(const std::string& fullName, std::sha
             sheet->name = s.attribute("name").value();
             sheet->part = rel->second.target;
             sheet->date1904 = date1904;
+            sheet->position = static_cast<int32_t>(book->sheetOrder.size() - 1);
             sheet->Load(pkg.Read(sheet->part), book->sharedStrings.size());
             book->sheets.push_back(std::move(sheet));
         }
@@ -212,8 +218,9 @@ void BookState::Save() {
     std::map<std::string, std::string> replaced;
     std::set<std::string> removed;
     bool formulaRemoved = false;
+    DropStaleResults();
     for (const auto& s : sheets) {
-        if (!s->dirty) continue;
+        if (!s->dirty && !s->resultsDropped) continue;
         replaced[s->part] = s->Serialize();
         formulaRemoved = formulaRemoved || s->formulaRemoved;
     }
@@ -265,6 +272,8 @@ void BookState::Save() {
     for (const auto& s : sheets) {
         s->dirty = false;
         s->formulaRemoved = false;
+        s->resultsDropped = false;
+        s->written.clear();
     }
 }
 

@@ -75,6 +75,21 @@ bool IsoDateSerial(std::string_view text, bool date1904, double& serial);
 // A formula's text as it reads when moved by (dRow, dColumn) cells.
 std::string ShiftFormula(std::string_view formula, int32_t dRow, int32_t dColumn);
 
+// What a formula reads. A reference names a block of one sheet ("" the
+// formula's own) or of a span of sheets; whole rows or columns run to the
+// sheet's edge. The $ marks tell how it moves with a shared formula.
+struct FormulaRef {
+    std::string sheet, lastSheet;
+    int32_t r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+    bool absR1 = false, absC1 = false, absR2 = false, absC2 = false;
+};
+struct FormulaDeps {
+    std::vector<FormulaRef> refs;   // references into this workbook
+    std::vector<std::string> names; // defined names used
+    bool anything = false;          // reaches cells it does not name (INDIRECT, OFFSET, tables)
+};
+FormulaDeps FormulaReferences(std::string_view formula);
+
 // Namespaces matched by URI, transitional and strict alike.
 enum class Ns { Main, PackageRelationships, ContentTypes, Relationships };
 std::string_view LocalName(std::string_view qualified);
@@ -119,8 +134,15 @@ struct SheetState {
     struct ColumnStyle { int32_t min, max; std::string style; };
     std::vector<ColumnStyle> columnStyles;
     bool date1904 = false;  // the workbook counts dates from 1904
+    int32_t position = 0;   // place in the workbook's list of sheets
+    size_t formulaCells = 0;
     bool dirty = false;
     bool formulaRemoved = false;
+    bool resultsDropped = false;  // cached formula results made stale were removed
+    // The blocks written since the last save, neighbours merged.
+    struct Block { int32_t row, column, rows, columns; };
+    std::vector<Block> written;
+    void MarkWritten(int32_t row, int32_t column, int32_t rows, int32_t columns);
 
     // Reads the sheet and checks every cell's reference and shared-string
     // index. Throws std::runtime_error.
@@ -128,8 +150,7 @@ struct SheetState {
     xlsx::Value Read(int32_t row, int32_t column, const std::vector<std::string>& sharedStrings) const;
     void Write(int32_t row, int32_t column, const xlsx::Value& value);
     void ClearBlock(int32_t row, int32_t column, int32_t rows, int32_t columns);
-    // The sheet's XML for saving: cached results of formulas dropped (they are
-    // recalculated on load), the used area updated.
+    // The sheet's XML for saving, the used area updated.
     std::string Serialize();
 
 private:
@@ -154,10 +175,20 @@ struct BookState {
     std::string calcChainPart;  // "" when the file has none
     std::vector<std::string> sharedStrings;
     std::vector<std::shared_ptr<SheetState>> sheets;
+    std::vector<std::string> sheetOrder;  // every sheet's name (chart sheets too), in order
+    struct DefinedName {
+        std::string name;    // lower case
+        int32_t localSheet;  // position of the sheet it belongs to; -1 for the workbook
+        std::string formula;
+    };
+    std::vector<DefinedName> definedNames;
 
     // Reads and checks the file; throws VbError 1004 with a clear message.
     static std::shared_ptr<BookState> Open(const std::string& fullName, std::shared_ptr<AppState> app);
     bool Dirty() const;
+    // Removes the cached result of every formula that reads a written cell,
+    // directly or through other formulas; the others keep theirs.
+    void DropStaleResults();
     void Save();  // throws VbError 1004
     static std::string FileToReplace(const std::string& path);  // throws VbError 1004
     void Release();

@@ -55,8 +55,16 @@ expect("column M width", result.column_dimensions["M"].width, 18)
 expect("defined name", wb.defined_names["Leiterdaten"].attr_text, "fixed_input!$A$2:$B$4")
 expect("sheet order", wb.sheetnames, ["fixed_input", "variable_input_result", "notes"])
 
+# Cached results: kept where no written cell feeds the formula, dropped where
+# one does, also through another formula on another sheet.
+cached = load_workbook(saved, data_only=True)
+expect("cached D4 (reads nothing written)", cached["fixed_input"]["D4"].value, "#DIV/0!")
+expect("cached B5 (reads the written B2)", cached["fixed_input"]["B5"].value, None)
+expect("cached notes A1 (reads B5)", cached["notes"]["A1"].value, None)
+
 # The zip: untouched parts byte for byte, the stale calculation chain gone.
-changed = {"xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml", "xl/workbook.xml",
+# The notes sheet lost a stale result.
+changed = {"xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml", "xl/worksheets/sheet3.xml", "xl/workbook.xml",
            "xl/_rels/workbook.xml.rels", "[Content_Types].xml", "xl/calcChain.xml"}
 with zipfile.ZipFile(saved) as s, zipfile.ZipFile(original) as o:
     names = s.namelist()

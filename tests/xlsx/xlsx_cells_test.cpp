@@ -163,14 +163,17 @@ TEST_F(XlsxCells, SavingMarksFormulasForRecalculationAndKeepsOtherPartsByteForBy
     auto after = ReadZip(path);
     EXPECT_EQ(xlsx_test::ZipNames(path).front(), "[Content_Types].xml");
     for (const char* same : {"[Content_Types].xml", "_rels/.rels", "xl/_rels/workbook.xml.rels",
-                             "xl/sharedStrings.xml", "xl/worksheets/sheet2.xml"})
+                             "xl/sharedStrings.xml"})
         EXPECT_EQ(after[same], before[same]) << same;
     EXPECT_NE(after["xl/workbook.xml"].find("<calcPr calcId=\"191029\" fullCalcOnLoad=\"1\"/><extLst"),
               std::string::npos)
         << after["xl/workbook.xml"];
-    // The formula stays; its stale result goes.
+    // The formula stays; its stale result goes, and so does the result of
+    // the other sheet's formula that reads it.
     EXPECT_NE(after["xl/worksheets/sheet1.xml"].find("<c r=\"B1\"><f>A1*2</f></c>"), std::string::npos)
         << after["xl/worksheets/sheet1.xml"];
+    EXPECT_NE(after["xl/worksheets/sheet2.xml"].find("<c r=\"A1\"><f>fixed_input!B1</f></c>"), std::string::npos)
+        << after["xl/worksheets/sheet2.xml"];
 }
 
 TEST_F(XlsxCells, OverwritingAFormulaDropsTheCalculationChain) {
