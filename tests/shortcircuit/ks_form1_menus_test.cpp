@@ -175,6 +175,45 @@ TEST_F(KsMenues, ThePreviewSwitchStoresItsValueTicksItAndOffPrintsOnThePrinter) 
     EXPECT_FALSE(g.m_printer_german.Checked());
 }
 
+TEST_F(KsMenues, ActivationTicksEveryStoredValueAndLeavesOthersAlone) {
+    const char* sprachen[] = {"m_printer_german", "m_printer_english", "m_printer_french", "m_printer_spanish"};
+    KS_Form1& f = Fenster();
+    for (int16_t wert = 0; wert <= 5; ++wert) {
+        SCOPED_TRACE("LangId_print " + std::to_string(wert));
+        for (bool vorher : {false, true}) {
+            for (const char* name : sprachen) f.Get<ui::Menu>(name).SetChecked(vorher);
+            LangId_print = wert;
+            f.Form_Activate();
+            for (int i = 0; i < 4; ++i) {
+                const bool soll = wert >= 1 && wert <= 4 ? wert == i + 1 : vorher;
+                EXPECT_EQ(f.Get<ui::Menu>(sprachen[i]).Checked(), soll) << sprachen[i];
+            }
+        }
+    }
+    for (int16_t wert = 0; wert <= 3; ++wert) {
+        SCOPED_TRACE("Druckvorschau " + std::to_string(wert));
+        for (bool vorher : {false, true}) {
+            f.mDruckvorschau_ein.SetChecked(vorher);
+            f.mDruckvorschau_aus.SetChecked(vorher);
+            Druckvorschau = wert;
+            f.Form_Activate();
+            EXPECT_EQ(f.mDruckvorschau_ein.Checked(), wert == 1 || wert == 2 ? wert == 1 : vorher);
+            EXPECT_EQ(f.mDruckvorschau_aus.Checked(), wert == 1 || wert == 2 ? wert == 2 : vorher);
+        }
+    }
+    for (int16_t wert = 1; wert <= 3; ++wert) {
+        SCOPED_TRACE("LangId " + std::to_string(wert));
+        for (bool vorher : {false, true}) {
+            f.m_userinterface_german.SetChecked(vorher);
+            f.m_userinterface_english.SetChecked(false);
+            LangId = wert;
+            f.Form_Activate();
+            EXPECT_EQ(f.m_userinterface_german.Checked(), wert == 1 ? true : wert == 2 ? false : vorher);
+            EXPECT_FALSE(f.m_userinterface_english.Checked());
+        }
+    }
+}
+
 TEST_F(KsMenues, TheOtherItemsDoWhatTheirRowSays) {
     Programmname = "RUQ V.3.0";
     struct Zeile {
