@@ -5,15 +5,17 @@
 
 #include <filesystem>
 #include <functional>
-#include <tuple>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "database/einseil_lesen.h"
 #include "frame/mod01.h"
 #include "input/einseil_import.h"
+#include "input/form1.h"
 #include "input/form1_field_rule.h"
+#include "input/form1_fixture.h"
 #include "platform/draw/color.h"
 #include "platform/system/ui_service.h"
 #include "platform/ui/form.h"
@@ -449,3 +451,31 @@ TEST_F(EinseilImport, AMissingControlOfTheWindowIsAnError) {
 }
 
 }  // namespace
+
+// ---- on the input window itself ----
+
+namespace {
+
+class EinseilImportFenster : public Form1Test {
+protected:
+    testing_support::TempDir ordner;
+};
+
+TEST_F(EinseilImportFenster, TheConductorArrivesOnTheInputWindow) {
+    Form1& f = F();
+    Form1_Felder_verbinden(f);
+    rechnung_cigre601_merker = 1;
+    Einseil1_dat = ordner.file("einseil1.dat");
+    Stahlaluseil().schreiben(Einseil1_dat);
+    ASSERT_EQ(S31_Seildatei_einlesen(), Einseil_Ergebnis::Uebernommen);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(f.Label12.Caption(), "Al/St 265/35");
+    EXPECT_EQ(f.Label68(9).Caption(), "191,60");
+    EXPECT_EQ(f.Check7.Value(), 1);
+    EXPECT_EQ(f.Text41.Text(), "9,07");
+    EXPECT_EQ(GMR, 9.07f);
+    EXPECT_EQ(GMR_Text, "9,07");
+}
+
+}  // namespace
+

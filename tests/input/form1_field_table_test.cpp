@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "frame/mod01.h"
+#include "input/form1.h"
 #include "input/form1_field_rule.h"
 #include "input/form1_field_table.h"
+#include "input/form1_fixture.h"
 #include "platform/system/ui_service.h"
 #include "platform/ui/form.h"
 #include "platform/vb/vb.h"
@@ -597,6 +599,38 @@ TEST_F(Form1Felder, GroundTemperatureFollowsTheAmbientOneOnlyWithCheck1AndKirn) 
     check1->SetValue(0);
     text19.SetText("4");
     EXPECT_EQ(Box("Text36").Text(), "");
+}
+
+}  // namespace
+
+// ---- on the input window itself ----
+
+namespace {
+
+using Form1Fenster = Form1Test;
+
+TEST_F(Form1Fenster, EveryRowAndEnterTargetIsAControlOfTheInputWindow) {
+    Form1& f = F();
+    for (const Form1_Feld& z : Form1_Felder) {
+        EXPECT_NE(dynamic_cast<ui::TextBox*>(f.Find(z.name, z.index)), nullptr) << z.name;
+        if (z.weiter) EXPECT_NE(f.Find(z.weiter), nullptr) << z.weiter;
+    }
+    EXPECT_NE(f.Find("Label1", 55), nullptr);
+    EXPECT_NE(dynamic_cast<ui::CheckBox*>(f.Find("Check1")), nullptr);
+}
+
+TEST_F(Form1Fenster, ConnectedFieldsTakeTheResetAndTypedInputWithoutAWrongMessage) {
+    Form1& f = Gezeigt();
+    Form1_Felder_verbinden(f);
+    M01_Eingabe_zuruecksetzen();
+    EXPECT_TRUE(ui.messages.empty());
+    f.Text19.SetFocus();
+    f.Text19.UserType("-12,5");
+    f.Text19.UserKeyPress(13);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(Umgebungstemperatur, -12.5);
+    EXPECT_TRUE(f.Text36.HasFocus());
+    EXPECT_TRUE(f.Label1(55).Visible());
 }
 
 }  // namespace
