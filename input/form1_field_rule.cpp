@@ -226,6 +226,16 @@ void Form1_Feld_KeyPress(int zeile, ui::TextBox& box, int16_t& KeyAscii) {
     Eingabe().Taste(zeile, box, KeyAscii);
 }
 
+bool Form1_Felder_abschliessen(ui::Form& fenster) {
+    bool alle = true;
+    for (std::size_t i = 0; i < Form1_Felder.size(); ++i) {
+        const Form1_Feld& f = Form1_Felder[i];
+        if (auto* box = dynamic_cast<ui::TextBox*>(fenster.Find(f.name, f.index)))
+            alle = Form1_Feld_LostFocus(static_cast<int>(i), *box) && alle;
+    }
+    return alle;
+}
+
 void Form1_Felder_verbinden(ui::Form& fenster) {
     Eingabe().zuruecksetzen();
     for (std::size_t i = 0; i < Form1_Felder.size(); ++i) {

@@ -43,5 +43,9 @@ void Form1_Feld_KeyPress(int zeile, ui::TextBox& box, int16_t& KeyAscii);
 // False when a waiting entry is refused now (the focus is then back on the box).
 bool Form1_Feld_LostFocus(int zeile, ui::TextBox& box);
 
+// Finishes every entry still being typed as if its box had been left (the tab change
+// calls it before the inputs are checked). False when one of them is refused.
+bool Form1_Felder_abschliessen(ui::Form& fenster);
+
 // Connects the handlers (and the length limits) of every row whose box the window has.
 void Form1_Felder_verbinden(ui::Form& fenster);

@@ -513,6 +513,22 @@ TEST_F(Form1Felder, TypedEntriesThatMayStillBecomeValidWaitForTheBoxToBeLeft) {
     }
 }
 
+TEST_F(Form1Felder, TheTabChangeFinishesEveryEntryStillBeingTyped) {
+    ui::TextBox& text1 = Box("Text1");
+    ui::TextBox& text16 = Box("Text16");
+    text16.SetFocus();
+    text16.UserType("-");  // tolerated: nothing waits
+    text1.SetFocus();
+    text1.UserType("-");
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(Form1_Felder_abschliessen(fenster));
+    Meldung_pruefen('A');
+    EXPECT_EQ(Windrichtung_Nord_Text, "");
+    ui.messages.clear();
+    EXPECT_TRUE(Form1_Felder_abschliessen(fenster));  // judged once only
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(Form1Felder, AnglesAndCurrentTextsComeFromTheStoredValuesExactly) {
     for (char sep : {'.', ','}) {
         Trenner(sep);
