@@ -1,6 +1,8 @@
 // One current search and one temperature search of the Cigre TB 207 / busbar module.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "engines/steady/tb207_module.h"
 #include "engines/steady/tb207_search.h"
 #include "frame/mod01.h"
@@ -63,8 +65,65 @@ void BM_Tb207_heat_balance(benchmark::State& state) {
     }
 }
 
+// ---- Varied inputs: the fixed set of varied situations as the driver fills the record,
+// one search per situation in turn.
+
+struct Tb207Case {
+    Tb207SteadyInput in;
+    double T, I;  // given temperature (°C) and current (A)
+};
+
+std::vector<Tb207Case> MakeCases(bool busbar) {
+    std::vector<Tb207Case> v;
+    for (int k = 0; k < kVariedCases; ++k) {
+        Tb207Case c{};
+        c.T = busbar ? BusbarVariedSituation(k, &c.I) : Tb207VariedSituation(k, &c.I);
+        Leitertemp_Merker = vbTrue;
+        Stromstaerke_Merker = vbFalse;
+        Leitertemp = c.T;
+        ST_00_CigreTB207_temp_strom_steady_state();
+        c.in = ST_CigreTB207_Eingabe;
+        v.push_back(c);
+    }
+    return v;
+}
+
+void VariedSearch(benchmark::State& state, bool busbar, bool currentSought) {
+    Berechnungsmodus = 2;
+    Waermebilanz_anzeigen = vbFalse;
+    static const std::vector<Tb207Case> overhead = MakeCases(false);
+    static const std::vector<Tb207Case> tubes = MakeCases(true);
+    const std::vector<Tb207Case>& cases = busbar ? tubes : overhead;
+    rechnung_cigre207_merker = busbar ? 0 : 1;
+    rechnung_TBB_merker = busbar ? 1 : 0;
+    std::size_t k = 0;
+    long evaluations = 0;
+    for (auto _ : state) {
+        const Tb207Case& c = cases[k];
+        k = k + 1 == cases.size() ? 0 : k + 1;
+        ST_CigreTB207_Eingabe = c.in;
+        HeatBalance b;
+        if (currentSought) b.T = c.T;
+        else b.I = c.I;
+        const Tb207SearchResult r = currentSought ? Tb207_current_search(b, ST_CigreTB207_Eingabe)
+                                                  : Tb207_temperature_search(b, ST_CigreTB207_Eingabe);
+        evaluations += r.evaluations;
+        benchmark::DoNotOptimize(b);
+    }
+    state.counters["evaluations"] = benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kAvgIterations);
+}
+
+void BM_Tb207_current_search_varied(benchmark::State& s) { VariedSearch(s, false, true); }
+void BM_Tb207_temperature_search_varied(benchmark::State& s) { VariedSearch(s, false, false); }
+void BM_TBB_current_search_varied(benchmark::State& s) { VariedSearch(s, true, true); }
+void BM_TBB_temperature_search_varied(benchmark::State& s) { VariedSearch(s, true, false); }
+
 }  // namespace
 
+BENCHMARK(BM_Tb207_current_search_varied);
+BENCHMARK(BM_Tb207_temperature_search_varied);
+BENCHMARK(BM_TBB_current_search_varied);
+BENCHMARK(BM_TBB_temperature_search_varied);
 BENCHMARK(BM_Tb207_current_search);
 BENCHMARK(BM_Tb207_temperature_search);
 BENCHMARK(BM_Tb207_current_search_plain);

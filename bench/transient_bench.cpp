@@ -2,6 +2,8 @@
 // TATL search of the transient Excel batch (2000 rows × 20 preloads per workbook).
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "engines/steady/cigre601_procedures.h"
 #include "engines/steady/cigre601_search.h"
 #include "engines/transient/stepping.h"
@@ -78,8 +80,67 @@ void TrialRun(benchmark::State& state, bool reuse) {
     }
 }
 
+// One row of the batch for varied situations in turn: the rating at the situation's
+// temperature limit, the preload temperature at preload % of it, then the search
+// over duration s. Situations whose rating or preload has no result are left out.
+struct TatlCase {
+    int k;             // varied situation
+    float rating;      // A
+    double T0;         // preload temperature, °C
+    float limit;       // °C
+};
+
+std::vector<TatlCase> TatlCases(double preload) {
+    std::vector<TatlCase> v;
+    for (int k = 0; k < kVariedCases && v.size() < 100; ++k) {
+        double I = 0.0;
+        const double T = Tb601VariedSituation(k, &I);
+        Tb601_fill_input();
+        ST_CigreTB601_Bilanz.T = T;
+        ST_CigreTB601_Bilanz.I = 0.0;
+        if (Tb601_current_search().outcome != Tb601Outcome::Found) continue;
+        const float rating = static_cast<float>(ST_CigreTB601_Bilanz.I);
+        ST_CigreTB601_Bilanz.I = preload * rating;
+        if (Tb601_temperature_search().outcome != Tb601Outcome::Found) continue;
+        v.push_back({k, rating, ST_CigreTB601_Bilanz.T, static_cast<float>(T)});
+    }
+    return v;
+}
+
+void TatlSearchVaried(benchmark::State& state) {
+    sys::RecordingUi ui;
+    Berechnungsmodus = 2;
+    LangId = 2;
+    Waermebilanz_anzeigen = vbFalse;
+    Anzahl_Teilleiter = 1;
+    const std::vector<TatlCase> cases = TatlCases(state.range(0) / 100.0);
+    Excel_trans_Dauer = static_cast<float>(state.range(1));
+    Excel_trans_PATL_Index = 1;
+    std::size_t n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const TatlCase& c = cases[n];
+        n = n + 1 == cases.size() ? 0 : n + 1;
+        double I = 0.0;
+        Tb601VariedSituation(c.k, &I);
+        Tb601ReferenceMasses();
+        Tb601_fill_input();
+        Excel_trans_Wert = c.rating;
+        Excel_trans_Leitertemp = c.limit;
+        Zustand0_Temp = c.T0;
+        state.ResumeTiming();
+        TS_S01_CigreTB601_temp_strom_transient_state_Excel();
+        benchmark::DoNotOptimize(Excel_trans_PATL_Werte(1));
+    }
+    if (!ui.messages.empty()) state.SkipWithError(ui.messages[0].prompt.c_str());
+}
+
 }  // namespace
 
+BENCHMARK(TatlSearchVaried)
+    ->ArgsProduct({{50, 70, 90}, {60, 900, 3600}})
+    ->ArgNames({"preload", "duration"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChangeOfStateKind, kind1_current, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChangeOfStateKind, kind2_end_temperature, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ChangeOfStateKind, kind3_period, 3)->Unit(benchmark::kMillisecond);

@@ -46,9 +46,46 @@ bool in_parallel_band(double delta) {  // within 24° of the conductor axis, deg
            (delta >= 336.0 && delta <= 360.0);
 }
 
+bool is_smooth(const ConvectionInput& c) { return c.shape == 2 || c.type == 3; }
+
+bool is_stranded(const ConvectionInput& c) {
+    return !is_smooth(c) && c.shape == 1 && (c.type == 1 || c.type == 2 || c.type == 4);
+}
+
+// density of air at 0 °C at the altitude H, kg/m³
+double rho_altitude(double H) { return 1.293 - 1.525e-4 * H + 6.379e-9 * H * H; }
+
+// surface roughness Rs = d / (2 (D − d))
+double roughness(double D, double d) { return Div(d, 2.0 * (D - d)); }
+
+// Nu_δ / Nu_90 for the angle δ (degrees) between wind and conductor
+double wind_angle_ratio(const ConvectionInput& c) {
+    const double delta = c.delta * kPi / 180.0;  // rad
+    if (is_smooth(c)) {
+        const double s = std::sin(delta), co = std::cos(delta);
+        return Pow(s * s + 0.0169 * co * co, 0.225);
+    }
+    const double s = std::fabs(std::sin(delta));
+    return in_parallel_band(c.delta) ? 0.42 + 0.68 * Pow(s, 1.08) : 0.42 + 0.58 * Pow(s, 0.90);
+}
+
 }  // namespace
 
-ConvectionResult PC(const ConvectionInput& c, bool nearestBandSilently) {
+void fixed_convection(const ConvectionInput& c, FixedTerms& f) {
+    f.convection = false;
+    try {
+        f.D3 = Pow(c.D, 3.0);
+        f.rho_H = rho_altitude(c.H);
+        f.Rs = is_stranded(c) ? roughness(c.D, c.d) : 0.0;
+        f.Nu_ratio = is_smooth(c) || is_stranded(c) ? wind_angle_ratio(c) : 0.0;
+        f.convection = true;
+    } catch (const vb::VbError&) {
+        // left to the term, which reports it where the plain evaluation does
+    }
+}
+
+ConvectionResult PC(const ConvectionInput& c, bool nearestBandSilently, const FixedTerms* fixed) {
+    if (fixed && !fixed->convection) fixed = nullptr;
     ConvectionResult r;
     const double V = c.V, D = c.D, d = c.d, Ts = c.Ts, Ta = c.Ta, H = c.H, g = c.g;
 
@@ -58,36 +95,33 @@ ConvectionResult PC(const ConvectionInput& c, bool nearestBandSilently) {
     // dynamic viscosity of air, kg/(m·s)
     const double mu_f = (17.239 + 4.635e-2 * T_f - 2.03e-5 * T_f * T_f) * 1e-6;
     // density of air, kg/m³
-    const double rho_f = Div(1.293 - 1.525e-4 * H + 6.379e-9 * H * H, 1.0 + 0.00367 * T_f);
+    const double rho_f = Div(fixed ? fixed->rho_H : rho_altitude(H), 1.0 + 0.00367 * T_f);
     const double nu_f = Div(mu_f, rho_f);                    // kinematic viscosity, m²/s
     const double Pr = Div(1005.0 * mu_f, lambda_f);          // Prandtl number
     const double Re = Div(V * D, nu_f);                      // Reynolds number
-    double Gr = Div(Pow(D, 3.0) * (Ts - Ta) * g, (T_f + kKelvin) * (nu_f * nu_f));  // Grashof number
+    const double D3 = fixed ? fixed->D3 : Pow(D, 3.0);      // m³
+    double Gr = Div(D3 * (Ts - Ta) * g, (T_f + kKelvin) * (nu_f * nu_f));  // Grashof number
     if (Gr < 0.0) Gr = -Gr;
 
     // forced convection, W/m
     double P_forced = 0.0;
     if (V > 0.0) {
-        const bool smooth = c.shape == 2 || c.type == 3;
-        const bool stranded = !smooth && c.shape == 1 && (c.type == 1 || c.type == 2 || c.type == 4);
-        const double delta = c.delta * kPi / 180.0;  // rad
+        const bool smooth = is_smooth(c);
+        const bool stranded = is_stranded(c);
         double Nu_90 = 0.0, Nu_delta = 0.0;
         if (smooth) {
             const Band b = smooth_band(Re, r.range);
             if (r.range != ConvectionRange::None && !nearestBandSilently) return r;
             r.range = ConvectionRange::None;
             Nu_90 = b.B * Pow(Re, b.n);
-            const double s = std::sin(delta), co = std::cos(delta);
-            Nu_delta = Nu_90 * Pow(s * s + 0.0169 * co * co, 0.225);
+            Nu_delta = Nu_90 * (fixed ? fixed->Nu_ratio : wind_angle_ratio(c));
         } else if (stranded) {
-            const double Rs = Div(d, 2.0 * (D - d));  // surface roughness
+            const double Rs = fixed ? fixed->Rs : roughness(D, d);
             const Band b = stranded_band(Re, Rs, r.range);
             if (r.range != ConvectionRange::None && !nearestBandSilently) return r;
             r.range = ConvectionRange::None;
             Nu_90 = b.B * Pow(Re, b.n);
-            const double s = std::fabs(std::sin(delta));
-            Nu_delta = in_parallel_band(c.delta) ? Nu_90 * (0.42 + 0.68 * Pow(s, 1.08))
-                                                 : Nu_90 * (0.42 + 0.58 * Pow(s, 0.90));
+            Nu_delta = Nu_90 * (fixed ? fixed->Nu_ratio : wind_angle_ratio(c));
         }
         if (c.delta == 90.0 || c.delta == 270.0) Nu_delta = Nu_90;
         P_forced = vb::CheckFinite(kPi * lambda_f * (Ts - Ta) * Nu_delta);

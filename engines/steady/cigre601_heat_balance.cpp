@@ -8,6 +8,11 @@
 
 using tb601::TrapForm;
 
+namespace {
+// Within a search, the parts of the terms that depend on the record alone.
+const tb601::FixedTerms* Fixed() { return tb601::g_search.active ? &tb601::g_search.fixed : nullptr; }
+}  // namespace
+
 double ST_F02_CigreTB601_PS_steady(Tb601SteadyInput& input) {
     try {
         return vb::CheckFinite(tb601::PS(input));
@@ -27,7 +32,7 @@ void RadialStep(double P) {
     Tcore = T;
     Tsurface = T;
     try {
-        const double dT = tb601::delta_T_radial(input, T, P);  // K
+        const double dT = tb601::delta_T_radial(input, T, P, Fixed());  // K
         Tcore = T + dT / 2.0;
         Tsurface = T - dT / 2.0;
         if (Tsurface < 0.0) Tsurface = T;
@@ -48,7 +53,7 @@ std::optional<double> ST_F03_CigreTB601_PC_steady(double& V, double& delta, doub
                                                   int16_t& conductor_shape) {
     try {
         const tb601::ConvectionResult r = tb601::PC({V, delta, Ts, Ta, H, D, d, g, conductor_type, conductor_shape},
-                                                    tb601::g_search.rangesSilent);
+                                                    tb601::g_search.rangesSilent, Fixed());
         if (r.range != tb601::ConvectionRange::None) {
             tb601::RangeWarning(r.range);
             return std::nullopt;
@@ -62,7 +67,7 @@ std::optional<double> ST_F03_CigreTB601_PC_steady(double& V, double& delta, doub
 
 double ST_F04_CigreTB601_PR_steady(Tb601SteadyInput& input, HeatBalance& balance) {
     try {
-        return tb601::PR(input, Tsurface);
+        return tb601::PR(input, Tsurface, Fixed());
     } catch (const vb::VbError& e) {
         tb601::TermFailure(e, TrapForm::B, " ST_F04_CigreTB601_PR_steady", "ST_F04_CigreTB601_PR_steady");
         return 0.0;

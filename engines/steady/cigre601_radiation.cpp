@@ -5,7 +5,8 @@
 namespace tb601 {
 
 // PR = π · D · ε · σ · ((Ts + 273.15)⁴ − (Ta + 273.15)⁴), W/m
-double PR(const Tb601SteadyInput& in, double Ts) {
+double PR(const Tb601SteadyInput& in, double Ts, const FixedTerms* fixed) {
+    if (fixed && fixed->radiation) return vb::CheckFinite(fixed->PR_factor * (vb::Pow(Ts + kKelvin, 4.0) - fixed->Ta4));
     const double D = in.Seildurchmesser;           // m
     const double eps = in.Emissionsverhaeltnis;     // emissivity
     const double Ta = in.Umgebungstemperatur;       // °C

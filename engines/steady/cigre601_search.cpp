@@ -18,6 +18,7 @@ public:
         tb601::g_search = {};
         tb601::g_search.active = on;
         tb601::g_search.rangesSilent = true;
+        if (on) tb601::g_search.fixed = tb601::fixed_terms(ST_CigreTB601_Eingabe);
     }
     ~CacheScope() { tb601::g_search = {}; }
 };

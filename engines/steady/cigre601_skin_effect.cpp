@@ -38,12 +38,9 @@ double skin_effect_factor(const Tb601SteadyInput& in, double T) {
     // w = x (1 - j) / (2 delta); z = w / 2
     const double w = Div(x, 2.0 * delta);
     const Complex z = Complex_div_real(Complex{w, -w}, 2.0);
-    const Complex z2 = Complex_pow(z, 2);
-    const Complex z3 = Complex_pow(z, 3);
-    const Complex z4 = Complex_pow(z, 4);
-    const Complex z5 = Complex_pow(z, 5);
-    const Complex z6 = Complex_pow(z, 6);
-    const Complex z7 = Complex_pow(z, 7);
+    Complex zn[8];
+    Complex_powers_2_to_7(z, zn);
+    const Complex &z2 = zn[2], &z3 = zn[3], &z4 = zn[4], &z5 = zn[5], &z6 = zn[6], &z7 = zn[7];
 
     // J0(w) and J1(w) by their series
     const Complex J0 = Complex_sub(Complex_add(Complex_real_minus(1.0, z2), Complex_div_real(z4, 4.0)),

@@ -27,11 +27,33 @@ double magnetic_heating_factor(const Tb601SteadyInput& in, double I);
 // Solar heating PS, W/m.
 double PS(const Tb601SteadyInput& in);
 
+// What the radial, radiative and convective terms take from the record alone (the
+// conductor, the ambient air, the altitude and the wind direction): the same at every
+// point of a search or a transient run, so worked out once. A part that would raise an
+// error is marked not valid; the term then computes and reports it as without it.
+struct FixedTerms {
+    bool radial = false;     // radial_bracket is valid
+    double radial_bracket = 0.0;  // 1/2 − D_c²/(D² − D_c²) · ln(D/D_c)
+    bool radiation = false;  // PR_factor and Ta4 are valid
+    double PR_factor = 0.0;  // π · D · ε · σ, W/(m·K⁴)
+    double Ta4 = 0.0;        // (Ta + 273.15)⁴, K⁴
+    bool convection = false; // the four below are valid
+    double D3 = 0.0;         // D³, m³
+    double rho_H = 0.0;      // 1.293 − 1.525e-4 H + 6.379e-9 H², kg/m³ (air density at 0 °C)
+    double Rs = 0.0;         // surface roughness of a stranded conductor
+    double Nu_ratio = 0.0;   // Nu_δ / Nu_90 of the wind angle
+};
+
+FixedTerms fixed_terms(const Tb601SteadyInput& in);
+
+// The bracket of the radial formula with a core, 1/2 − D_c² / (D² − D_c²) · ln(D / D_c).
+double radial_bracket(const Tb601SteadyInput& in);
+
 // Radial temperature difference core to surface for Joule heating P, K.
-double delta_T_radial(const Tb601SteadyInput& in, double T, double P);
+double delta_T_radial(const Tb601SteadyInput& in, double T, double P, const FixedTerms* fixed = nullptr);
 
 // Radiative cooling PR at surface temperature Ts, W/m.
-double PR(const Tb601SteadyInput& in, double Ts);
+double PR(const Tb601SteadyInput& in, double Ts, const FixedTerms* fixed = nullptr);
 
 // Convective cooling. Outside the method's ranges the term either reports which
 // range was left (range != None) or, when told to stay silent, uses the nearest band.
@@ -55,6 +77,10 @@ struct ConvectionInput {
     int16_t shape;  // conductor_shape
 };
 
-ConvectionResult PC(const ConvectionInput& c, bool nearestBandSilently);
+// The convective parts of FixedTerms for the wind, the conductor and the altitude of c.
+void fixed_convection(const ConvectionInput& c, FixedTerms& f);
+
+// With fixed, the parts of the record worked out beforehand for the same record.
+ConvectionResult PC(const ConvectionInput& c, bool nearestBandSilently, const FixedTerms* fixed = nullptr);
 
 }  // namespace tb601

@@ -28,6 +28,29 @@ Complex Complex_pow(const Complex& z, int32_t n) {
     return {r * std::cos(n * phi), r * std::sin(n * phi)};
 }
 
+void Complex_powers_2_to_7(const Complex& z, Complex (&p)[8]) {
+    struct Angles {
+        bool have = false;
+        double phi = 0.0;
+        double c[8] = {}, s[8] = {};  // cos and sin of n·phi
+    };
+    static Angles a;  // the engines run on one thread
+    const double r = Complex_abs(z);
+    const double phi = Complex_arg(z);
+    if (!a.have || !(a.phi == phi)) {
+        for (int32_t n = 2; n <= 7; ++n) {
+            a.c[n] = std::cos(n * phi);
+            a.s[n] = std::sin(n * phi);
+        }
+        a.phi = phi;
+        a.have = true;
+    }
+    for (int32_t n = 2; n <= 7; ++n) {
+        const double rn = vb::Pow(r, static_cast<double>(n));
+        p[n] = {rn * a.c[n], rn * a.s[n]};
+    }
+}
+
 double Complex_abs(const Complex& z) { return std::sqrt(z.Re * z.Re + z.Im * z.Im); }
 
 double Complex_arg(const Complex& z) {

@@ -14,6 +14,10 @@ Complex Complex_sub(const Complex& a, const Complex& b);
 Complex Complex_mul(const Complex& a, const Complex& b);
 Complex Complex_div(const Complex& a, const Complex& b);
 Complex Complex_pow(const Complex& z, int32_t n);
+// p[n] = Complex_pow(z, n) for n = 2..7, with |z| and arg z taken once. The cosines
+// and sines of n·arg z are kept from the call before while arg z stays the same, as it
+// does in the skin-effect series (z = w/2 · (1 − j) at every temperature).
+void Complex_powers_2_to_7(const Complex& z, Complex (&p)[8]);
 double Complex_abs(const Complex& z);
 double Complex_arg(const Complex& z);
 Complex Complex_real_minus(double x, const Complex& z);  // x - z

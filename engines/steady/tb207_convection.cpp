@@ -38,18 +38,41 @@ double NaturalNusselt(double X, Range* range) {
     return 0.480 * vb::Pow(X, 0.250);
 }
 
+namespace {
+
+// The factor of the combined cooling at 45°, 0.42 + 0.58 · |sin 45°|^0.90
+double K45() { return 0.42 + 0.58 * vb::Pow(std::fabs(std::sin(Radians(45))), 0.90); }
+
+}  // namespace
+
+Fixed FixedTerms(double V, double delta, double Ta, double y, double D, double d, double epsilon) {
+    Fixed f;
+    try {
+        f.PR_factor = kPi * D * epsilon * kSigma;
+        f.Ta4 = vb::Pow(Ta + kKelvin, 4);
+        f.rho_r = vb::Exp(-1.16e-4 * y);
+        f.Rs = vb::Div(d, 2 * (D - d));
+        f.K_delta = V > 0 ? WindAngleFactor(delta) : 0.0;
+        f.valid = true;
+    } catch (const vb::VbError&) {
+        // left to the terms, which report it where the plain evaluation does
+    }
+    return f;
+}
+
 Convection PC(double V, double delta, double T, double Ta, double y, double D, double d, double g,
-              bool nearestBand) {
+              bool nearestBand, const Fixed* fixed) {
+    if (fixed && !fixed->valid) fixed = nullptr;
     Convection out;
     // Air at the film temperature.
     const double Tf = 0.5 * (T + Ta);                // film temperature, °C
     const double nu_f = 1.32e-5 + 9.5e-8 * Tf;       // kinematic viscosity, m²/s
     const double lambda_f = 2.42e-2 + 7.2e-5 * Tf;   // thermal conductivity, W/(m K)
     const double Pr = 0.715 - 2.5e-4 * Tf;           // Prandtl number
-    const double rho_r = vb::Exp(-1.16e-4 * y);      // relative air density
+    const double rho_r = fixed ? fixed->rho_r : vb::Exp(-1.16e-4 * y);  // relative air density
     // Dimensionless numbers.
     const double Re = vb::Div(rho_r * V * D, nu_f);                                    // Reynolds
-    const double Rs = vb::Div(d, 2 * (D - d));                                         // surface roughness
+    const double Rs = fixed ? fixed->Rs : vb::Div(d, 2 * (D - d));                    // surface roughness
     const double Gr = vb::Div(D * D * D * (T - Ta) * g, nu_f * nu_f * (Tf + kKelvin));  // Grashof
     const double dT = T - Ta;
 
@@ -57,7 +80,7 @@ Convection PC(double V, double delta, double T, double Ta, double y, double D, d
     if (V > 0) {
         Nu_90 = Nu90(Re, Rs, &out.range);
         if (out.range != Range::Inside && !nearestBand) return out;
-        PCf = kPi * lambda_f * dT * (Nu_90 * WindAngleFactor(delta));  // forced cooling, W/m
+        PCf = kPi * lambda_f * dT * (Nu_90 * (fixed ? fixed->K_delta : WindAngleFactor(delta)));  // forced cooling, W/m
     }
     double PCn = 0;
     if (V < 0.5) {
@@ -77,7 +100,8 @@ Convection PC(double V, double delta, double T, double Ta, double y, double D, d
     } else if (V == 0) {
         out.PC = PCn;
     } else if (V > 0) {
-        const double PC45 = kPi * lambda_f * dT * Nu_90 * (0.42 + 0.58 * vb::Pow(std::fabs(std::sin(Radians(45))), 0.90));
+        static const double k45 = K45();
+        const double PC45 = kPi * lambda_f * dT * Nu_90 * k45;
         const double PCcor = kPi * lambda_f * dT * 0.55 * Nu_90;
         out.PC = PC45;
         if (PCn > out.PC) out.PC = PCn;

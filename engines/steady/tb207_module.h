@@ -8,6 +8,9 @@
 #include "engines/steady/heat_balance.h"
 #include "engines/steady/tb207_input.h"
 
+namespace tb207 { struct Fixed; }
+namespace tbb { struct Fixed; }
+
 // ---- Module state: one instance each, zero or empty at start, kept between runs ----
 extern Tb207SteadyInput ST_CigreTB207_Eingabe;  // refilled by every run of the driver
 extern HeatBalance ST_CigreTB207_Bilanz;        // the operating point and its terms
@@ -25,16 +28,19 @@ void ST_M01_CigreTB207_no_result_message(const std::string& title);
 double ST_F01_CigreTB207_PJ_steady(double I, double R20, double alpha, double T, int16_t conductor_type,
                                    int16_t n_layers, double A_mm2);
 double ST_F02_CigreTB207_PS_steady(double alpha_s, double G, double D);
+// With fixed, the parts of the terms worked out beforehand for the same inputs.
 double ST_F03_CigreTB207_PC_steady(double V, double delta, double T, double Ta, double y, double D, double d,
-                                   double g, Tb207Ranges ranges = Tb207Ranges::Warn);
-double ST_F04_CigreTB207_PR_steady(double D, double epsilon, double T, double Ta);
+                                   double g, Tb207Ranges ranges = Tb207Ranges::Warn,
+                                   const tb207::Fixed* fixed = nullptr);
+double ST_F04_CigreTB207_PR_steady(double D, double epsilon, double T, double Ta,
+                                   const tb207::Fixed* fixed = nullptr);
 
 // ---- Tubular-busbar terms (W/m) ----
 double ST_F01_TBB_PJ_steady(double I, double f, double R20, double alpha, double T);
 double ST_F02_CigreTBB_PS_steady(double alpha_s, double G, double D);
 double ST_F03_TBB_PC_steady(int16_t model, double V, double delta, double T, double Ta, double y, double D,
-                            double g);
-double ST_F04_TBB_PR_steady(double D, double epsilon, double T, double Ta);
+                            double g, const tbb::Fixed* fixed = nullptr);
+double ST_F04_TBB_PR_steady(double D, double epsilon, double T, double Ta, const tbb::Fixed* fixed = nullptr);
 
 // Fills PJ, PS, PC and PR of the balance at its point (I, T) by the method flags
 // rechnung_cigre207_merker / rechnung_TBB_merker. Clears ST_CigreTB207_Fehlertext first;

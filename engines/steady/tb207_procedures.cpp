@@ -132,11 +132,11 @@ double ST_F02_CigreTB207_PS_steady(double alpha_s, double G, double D) {
 }
 
 double ST_F03_CigreTB207_PC_steady(double V, double delta, double T, double Ta, double y, double D, double d,
-                                   double g, Tb207Ranges ranges) {
+                                   double g, Tb207Ranges ranges, const tb207::Fixed* fixed) {
     const bool nearestBand = ranges == Tb207Ranges::NearestBand;
     tb207::Convection c;
     try {
-        c = tb207::PC(V, delta, T, Ta, y, D, d, g, nearestBand);
+        c = tb207::PC(V, delta, T, Ta, y, D, d, g, nearestBand, fixed);
     } catch (const vb::VbError& e) {
         Tb207Fail("ST_F03_CigreTB207_PC_steady",
                   [&] { Tb207RunTimeErrorMessage(e, " in row ", " ST_F03_CigreTB207_PC_steady"); });
@@ -149,9 +149,10 @@ double ST_F03_CigreTB207_PC_steady(double V, double delta, double T, double Ta, 
     return c.PC;
 }
 
-double ST_F04_CigreTB207_PR_steady(double D, double epsilon, double T, double Ta) {
-    return Term(" ST_F04_CigreTB207_PR_steady", "ST_F04_CigreTB207_PR_steady", " at row ",
-                [&] { return tb207::PR(D, epsilon, T, Ta); });
+double ST_F04_CigreTB207_PR_steady(double D, double epsilon, double T, double Ta, const tb207::Fixed* fixed) {
+    return Term(" ST_F04_CigreTB207_PR_steady", "ST_F04_CigreTB207_PR_steady", " at row ", [&] {
+        return fixed && fixed->valid ? tb207::PR(*fixed, T) : tb207::PR(D, epsilon, T, Ta);
+    });
 }
 
 // ---- Tubular busbar ------------------------------------------------------------------
@@ -177,12 +178,13 @@ double ST_F02_CigreTBB_PS_steady(double alpha_s, double G, double D) {
 }
 
 double ST_F03_TBB_PC_steady(int16_t model, double V, double delta, double T, double Ta, double y, double D,
-                            double g) {
+                            double g, const tbb::Fixed* fixed) {
     return Term(" ST_F03_TBB_PC_steady", "ST_F03_TBB_PC_steady", " in row ",
-                [&] { return tbb::PC(model, V, delta, T, Ta, y, D, g); });
+                [&] { return tbb::PC(model, V, delta, T, Ta, y, D, g, fixed); });
 }
 
-double ST_F04_TBB_PR_steady(double D, double epsilon, double T, double Ta) {
-    return Term("ST_F04_TBB_PR_steady", "ST_F04_TBB_PR_steady", " at row ",
-                [&] { return tbb::PR(D, epsilon, T, Ta); });
+double ST_F04_TBB_PR_steady(double D, double epsilon, double T, double Ta, const tbb::Fixed* fixed) {
+    return Term("ST_F04_TBB_PR_steady", "ST_F04_TBB_PR_steady", " at row ", [&] {
+        return fixed && fixed->valid ? tbb::PR(*fixed, T) : tbb::PR(D, epsilon, T, Ta);
+    });
 }

@@ -9,4 +9,9 @@ double PR(double D, double epsilon, double T, double Ta) {
     return vb::CheckFinite(kPi * D * epsilon * kSigma * (vb::Pow(TK, 4) - vb::Pow(TaK, 4)));
 }
 
+double PR(const Fixed& f, double T) {
+    const double TK = T + kKelvin;  // K
+    return vb::CheckFinite(f.PR_factor * (vb::Pow(TK, 4) - f.Ta4));
+}
+
 }  // namespace tb207

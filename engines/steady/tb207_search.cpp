@@ -133,12 +133,15 @@ struct CurrentEvaluation {
 };
 
 // Current given: the solar term and, for TB 207, the equivalent current do not depend
-// on the temperature.
+// on the temperature; nor do the parts of the convective and radiative terms that come
+// from the conductor, the ambient air, the altitude and the wind.
 struct TemperatureEvaluation {
     PlainEvaluation plain;
     Method method;
     bool primed = false;
     double R20 = 0, PS = 0, x2 = 0;
+    tb207::Fixed fixed207;
+    tbb::Fixed fixedBusbar;
 
     bool operator()(double T, double* d) {
         if (!primed || method == Method::None) {
@@ -146,10 +149,17 @@ struct TemperatureEvaluation {
             const HeatBalance& b = plain.b;
             const Tb207SteadyInput& in = plain.in;
             PS = b.PS;
+            const double D = in.Seildurchmesser / 1000;
             if (method == Method::Tb207) {
+                fixed207 = tb207::FixedTerms(in.Windgeschwindigkeit, in.Winkel_Wind_Leiter, in.Umgebungstemperatur,
+                                             in.Hoehe_ueber_NN, D, in.DrahtdurchmesserLeiter / 1000,
+                                             in.Emissionsverhaeltnis);
                 R20 = in.DCR_20 / 1000;
                 x2 = tb207::x_squared(b.I, in.conductor_type, in.DrahtlagenzahlLeiter, in.Mantelquerschnitt);
             } else if (method == Method::Busbar) {
+                fixedBusbar =
+                    tbb::FixedTerms(in.Winkel_Wind_Leiter, in.Umgebungstemperatur, in.Hoehe_ueber_NN, D,
+                                    in.Emissionsverhaeltnis);
                 R20 = tbb::R20_tube(in.DC_Resist_Leiter, in.Rohr_Aussendurchmesser, in.Rohr_Innendurchmesser);
             }
             primed = true;
@@ -172,17 +182,17 @@ struct TemperatureEvaluation {
             b.PS = PS;
             b.PC = ST_F03_CigreTB207_PC_steady(in.Windgeschwindigkeit, in.Winkel_Wind_Leiter, T, in.Umgebungstemperatur,
                                                in.Hoehe_ueber_NN, D, in.DrahtdurchmesserLeiter / 1000,
-                                               in.Erdbeschleunigung, Tb207Ranges::NearestBand);
+                                               in.Erdbeschleunigung, Tb207Ranges::NearestBand, &fixed207);
             if (!ST_CigreTB207_Fehlertext.empty()) return false;
-            b.PR = ST_F04_CigreTB207_PR_steady(D, in.Emissionsverhaeltnis, T, in.Umgebungstemperatur);
+            b.PR = ST_F04_CigreTB207_PR_steady(D, in.Emissionsverhaeltnis, T, in.Umgebungstemperatur, &fixed207);
         } else {
             b.PJ = ST_F01_TBB_PJ_steady(b.I, in.Netzfrequenz, R20, in.T_Koeff_DC_Resist_Leiter_linear, T);
             if (!ST_CigreTB207_Fehlertext.empty()) return false;
             b.PS = PS;
             b.PC = ST_F03_TBB_PC_steady(in.Konvektionsmodell, in.Windgeschwindigkeit, in.Winkel_Wind_Leiter, T,
-                                        in.Umgebungstemperatur, in.Hoehe_ueber_NN, D, in.Erdbeschleunigung);
+                                        in.Umgebungstemperatur, in.Hoehe_ueber_NN, D, in.Erdbeschleunigung, &fixedBusbar);
             if (!ST_CigreTB207_Fehlertext.empty()) return false;
-            b.PR = ST_F04_TBB_PR_steady(D, in.Emissionsverhaeltnis, T, in.Umgebungstemperatur);
+            b.PR = ST_F04_TBB_PR_steady(D, in.Emissionsverhaeltnis, T, in.Umgebungstemperatur, &fixedBusbar);
         }
         if (!ST_CigreTB207_Fehlertext.empty()) return false;
         *d = HeatBalanceSurplus(b);

@@ -41,6 +41,22 @@ inline double PS(double alpha_s, double G, double D) { return alpha_s * G * D; }
 // Radiative cooling PR = π D ε σ ((T + 273.15)⁴ − (Ta + 273.15)⁴), W/m.
 double PR(double D, double epsilon, double T, double Ta);
 
+// What the radiative and convective terms take from the conductor, the ambient air,
+// the altitude and the wind alone: the same at every point of a temperature search.
+// Parts that would raise an error are left to the terms (valid false).
+struct Fixed {
+    bool valid = false;
+    double PR_factor = 0.0;  // π D ε σ, W/(m·K⁴)
+    double Ta4 = 0.0;        // (Ta + 273.15)⁴, K⁴
+    double rho_r = 0.0;      // relative air density e^(−1.16e-4 y)
+    double Rs = 0.0;         // surface roughness
+    double K_delta = 0.0;    // Nu / Nu90 for the wind angle
+};
+Fixed FixedTerms(double V, double delta, double Ta, double y, double D, double d, double epsilon);
+
+// PR with the fixed parts.
+double PR(const Fixed& f, double T);
+
 // ---- Convective cooling -------------------------------------------------------------
 
 // Which validity range of the correlations the operating point leaves.
@@ -67,7 +83,7 @@ struct Convection {
 // With nearestBand false the term stops at the first range it leaves (PC = 0);
 // with nearestBand true it computes on with the nearest band and still reports it.
 Convection PC(double V, double delta, double T, double Ta, double y, double D, double d, double g,
-              bool nearestBand);
+              bool nearestBand, const Fixed* fixed = nullptr);
 
 }  // namespace tb207
 
@@ -93,12 +109,28 @@ inline double PS(double alpha_s, double G, double D) { return alpha_s * G * D; }
 // Radiative cooling PR = π D ε σ ((T + 273.15)⁴ − (Ta + 273.15)⁴), W/m.
 double PR(double D, double epsilon, double T, double Ta);
 
+// What the busbar's radiative and convective terms take from the tube, the ambient air,
+// the altitude and the wind alone (valid false: left to the terms).
+struct Fixed {
+    bool valid = false;
+    double PR_factor = 0.0;  // π D ε σ, W/(m·K⁴)
+    double Ta4 = 0.0;        // (Ta + 273.15)⁴, K⁴
+    double rho_y = 0.0;      // 1.293 − 1.525e-4 y + 6.379e-9 y², kg/m³
+    double beta = 0.0;       // 1 / (Ta + 273.15), 1/K
+    double K = 0.0;          // wind-angle factor
+};
+Fixed FixedTerms(double delta, double Ta, double y, double D, double epsilon);
+
+// PR with the fixed parts.
+double PR(const Fixed& f, double T);
+
 // Wind-angle factor K for the angle δ (degrees) between wind and busbar axis:
 // 1 across the busbar, 0 along it.
 double WindAngleFactor(double delta);
 
 // Convective cooling PC, W/m: model (always 1), V (m/s), delta (degrees), T and Ta (°C),
 // y altitude (m), D (m), g (m/s²).
-double PC(int16_t model, double V, double delta, double T, double Ta, double y, double D, double g);
+double PC(int16_t model, double V, double delta, double T, double Ta, double y, double D, double g,
+          const Fixed* fixed = nullptr);
 
 }  // namespace tbb

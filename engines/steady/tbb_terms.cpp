@@ -27,19 +27,46 @@ double PR(double D, double epsilon, double T, double Ta) {
     return vb::CheckFinite(kPi * D * epsilon * kSigma * (vb::Pow(TK, 4) - vb::Pow(TaK, 4)));
 }
 
+double PR(const Fixed& f, double T) {
+    const double TK = T + 273.15;  // K
+    return vb::CheckFinite(f.PR_factor * (vb::Pow(TK, 4) - f.Ta4));
+}
+
+namespace {
+// density of air at 0 °C at the altitude y, kg/m³
+double rho_altitude(double y) { return 1.293 - 1.525e-4 * y + 6.379e-9 * y * y; }
+}  // namespace
+
+Fixed FixedTerms(double delta, double Ta, double y, double D, double epsilon) {
+    Fixed f;
+    try {
+        f.PR_factor = kPi * D * epsilon * kSigma;
+        f.Ta4 = vb::Pow(Ta + 273.15, 4);
+        f.rho_y = rho_altitude(y);
+        f.beta = vb::Div(1, Ta + 273.15);
+        f.K = WindAngleFactor(delta);
+        f.valid = true;
+    } catch (const vb::VbError&) {
+        // left to the terms, which report it where the plain evaluation does
+    }
+    return f;
+}
+
 double WindAngleFactor(double delta) {
     const double d = tb207::Radians(delta - 90);  // δ' = δ − 90°
     return 1.194 - std::fabs(std::sin(d)) - 0.194 * std::fabs(std::cos(2 * d)) + 0.368 * std::fabs(std::sin(2 * d));
 }
 
-double PC(int16_t model, double V, double delta, double T, double Ta, double y, double D, double g) {
+double PC(int16_t model, double V, double delta, double T, double Ta, double y, double D, double g,
+          const Fixed* fixed) {
+    if (fixed && !fixed->valid) fixed = nullptr;
     // Air at the film temperature.
     const double Tf = 0.5 * (T + Ta);                                          // °C
     const double lambda = 2.368e-2 + 7.23e-5 * Tf - 2.763e-8 * Tf * Tf;        // thermal conductivity, W/(m K)
     const double eta = 1e-6 * (17.239 + 4.635e-2 * Tf - 2.03e-5 * Tf * Tf);    // dynamic viscosity, Pa s
-    const double rho = vb::Div(1.293 - 1.525e-4 * y + 6.379e-9 * y * y, 1 + 0.00367 * Tf);  // density, kg/m³
+    const double rho = vb::Div(fixed ? fixed->rho_y : rho_altitude(y), 1 + 0.00367 * Tf);  // density, kg/m³
     const double nu = vb::Div(eta, rho);                                       // kinematic viscosity, m²/s
-    const double beta = vb::Div(1, Ta + 273.15);                               // expansion coefficient, 1/K
+    const double beta = fixed ? fixed->beta : vb::Div(1, Ta + 273.15);        // expansion coefficient, 1/K
     const double dT = T - Ta;
 
     if (V < 0) return 0;
@@ -56,7 +83,7 @@ double PC(int16_t model, double V, double delta, double T, double Ta, double y, 
     const double Re = vb::Div(D * V, nu);                     // Reynolds
     const double lgRe = vb::Div(vb::Log(Re), std::log(10.0));  // decimal logarithm
     const double E = -0.07043 + 0.31531 * lgRe + 0.03553 * lgRe * lgRe;
-    const double Nuf = vb::Pow(10, E) * WindAngleFactor(delta);
+    const double Nuf = vb::Pow(10, E) * (fixed ? fixed->K : WindAngleFactor(delta));
     const double PCf = kPi * lambda * Nuf * dT;  // forced cooling, W/m
 
     if (V >= 0.5) return vb::CheckFinite(PCf);

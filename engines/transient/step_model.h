@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engines/steady/cigre601_terms.h"
 #include "engines/steady/heat_balance.h"
 
 namespace transient {
@@ -33,7 +34,8 @@ public:
 // Cigre TB 601: ST_F00_CigreTB601_heat_balance on the module records and
 // TS_F02_CigreTB601_MC_Theta on TS_CigreTB601_MC_Daten. Within one run the terms that
 // depend on the temperature only (heat capacity, DC resistance, skin effect, table
-// resistance) are kept per step of a sequence and the solar term once, so that the
+// resistance) are kept per step of a sequence, and the solar term and the parts of the
+// other terms that depend on the record alone once, so that the
 // trial runs of a current search, which step through the same temperatures, compute
 // them once; the result is the same to the last bit as the plain evaluation.
 class Tb601StepModel : public StepModel {
@@ -65,6 +67,7 @@ private:
     bool ready_ = false;
     Path path_ = Path::Plain;
     double PS_ = 0.0;
+    tb601::FixedTerms fixed_;  // of the record at Reset
     bool haveKm_ = false;
     double kmI_ = 0.0, k_m_ = 1.0;
     bool evaluated_ = false;

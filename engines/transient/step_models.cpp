@@ -50,6 +50,7 @@ void Tb601StepModel::Reset() {
         path_ = Path::Direct;
     }
     if (path_ == Path::Plain) return;
+    fixed_ = tb601::fixed_terms(in);
     try {
         PS_ = vb::CheckFinite(tb601::PS(in));
     } catch (const vb::VbError&) {
@@ -123,7 +124,7 @@ bool Tb601StepModel::Fast(double I, const Terms& terms, double& P) {
         // radial step
         double Ts = T;
         {
-            const double dT = tb601::delta_T_radial(in, T, PJ);
+            const double dT = tb601::delta_T_radial(in, T, PJ, &fixed_);
             Ts = T - dT / 2.0;
             if (Ts < 0.0) Ts = T;
         }
@@ -131,9 +132,9 @@ bool Tb601StepModel::Fast(double I, const Terms& terms, double& P) {
             tb601::PC({in.Windgeschwindigkeit, in.Winkel_Wind_Leiter, Ts, in.Umgebungstemperatur, in.Hoehe_ueber_NN,
                        in.Seildurchmesser, in.DrahtdurchmesserLeiter, in.Erdbeschleunigung, in.conductor_type,
                        in.conductor_shape},
-                      false);
+                      false, &fixed_);
         if (c.range != tb601::ConvectionRange::None) return false;
-        const double PR = tb601::PR(in, Ts);
+        const double PR = tb601::PR(in, Ts, &fixed_);
         P = (PS_ + PJ) - (PR + c.PC);
         evaluated_ = true;
         lastFast_ = true;
