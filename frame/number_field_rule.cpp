@@ -37,6 +37,7 @@ std::optional<double> Zahl_lesen(std::string_view text) {
             ++ziffern;
         } else if (c == trenner && !komma) {
             komma = true;
+            if (ziffern == 0) norm.push_back('0');  // ",5" is 0.5
             norm.push_back('.');
         } else {
             break;
@@ -53,8 +54,6 @@ std::optional<double> Zahl_lesen(std::string_view text) {
     }
     if (i != e) return std::nullopt;
     if (!norm.empty() && norm.back() == '.') norm.pop_back();  // "5," is 5
-    if (norm.size() > 1 && norm[0] == '-' && norm[1] == '.') norm.insert(1, "0");
-    if (!norm.empty() && norm[0] == '.') norm.insert(0, "0");
     double wert = 0;
     const auto r = std::from_chars(norm.data(), norm.data() + norm.size(), wert);
     if (r.ec == std::errc::result_out_of_range) {
