@@ -46,6 +46,7 @@ public:
         for (size_t i = 0; i < book.sheets.size(); ++i) byName_[Lower(book.sheets[i]->name)] = static_cast<int32_t>(i);
         for (size_t p = 0; p < book.sheetOrder.size(); ++p) position_[Lower(book.sheetOrder[p])] = static_cast<int32_t>(p);
         rows_.resize(book.sheets.size());
+        columns_.resize(book.sheets.size());
         wide_.resize(book.sheets.size());
     }
 
@@ -171,18 +172,19 @@ private:
         }
     }
 
-    // Small blocks are found by row; tall ones (whole columns, long sums) are
-    // few and checked one by one.
+    // Short blocks are found by row, tall narrow ones (whole columns, long
+    // sums) by column; the few tall and wide ones are checked one by one.
     void AddTarget(size_t id, const Block& b) {
         size_t t = targets_.size();
         targets_.push_back({b, id});
-        auto& wide = wide_[static_cast<size_t>(b.sheet)];
-        if (b.r2 - b.r1 >= kTallRows) {
-            wide.push_back(t);
-            return;
+        auto sheet = static_cast<size_t>(b.sheet);
+        if (b.r2 - b.r1 < kSpan) {
+            for (int32_t r = b.r1; r <= b.r2; ++r) rows_[sheet][r].push_back(t);
+        } else if (b.c2 - b.c1 < kSpan) {
+            for (int32_t c = b.c1; c <= b.c2; ++c) columns_[sheet][c].push_back(t);
+        } else {
+            wide_[sheet].push_back(t);
         }
-        auto& rows = rows_[static_cast<size_t>(b.sheet)];
-        for (int32_t r = b.r1; r <= b.r2; ++r) rows[r].push_back(t);
     }
 
     void MarkStale(size_t f) {
@@ -194,16 +196,20 @@ private:
     // A block changed (written, or holding results now stale): every formula
     // reading it is stale.
     void Touch(const Block& b) {
-        auto& rows = rows_[static_cast<size_t>(b.sheet)];
-        for (auto it = rows.lower_bound(b.r1); it != rows.end() && it->first <= b.r2; ++it)
-            for (size_t t : it->second)
-                if (!formulas_[targets_[t].formula].stale && Overlap(targets_[t].block, b)) MarkStale(targets_[t].formula);
-        auto& wide = wide_[static_cast<size_t>(b.sheet)];
-        for (size_t k = 0; k < wide.size();) {
-            const Target& t = targets_[wide[k]];
+        auto sheet = static_cast<size_t>(b.sheet);
+        for (auto it = rows_[sheet].lower_bound(b.r1); it != rows_[sheet].end() && it->first <= b.r2; ++it)
+            Check(it->second, b);
+        for (auto it = columns_[sheet].lower_bound(b.c1); it != columns_[sheet].end() && it->first <= b.c2; ++it)
+            Check(it->second, b);
+        Check(wide_[sheet], b);
+    }
+
+    void Check(std::vector<size_t>& list, const Block& b) {
+        for (size_t k = 0; k < list.size();) {
+            const Target& t = targets_[list[k]];
             if (formulas_[t.formula].stale) {  // settled: never looked at again
-                wide[k] = wide.back();
-                wide.pop_back();
+                list[k] = list.back();
+                list.pop_back();
                 continue;
             }
             if (Overlap(t.block, b)) MarkStale(t.formula);
@@ -234,7 +240,7 @@ private:
         if (dropped) s.resultsDropped = true;
     }
 
-    static constexpr int32_t kTallRows = 64;
+    static constexpr int32_t kSpan = 64;
     struct Target {
         Block block;
         size_t formula;
@@ -244,8 +250,9 @@ private:
     std::unordered_map<std::string, int32_t> position_;  // place in the sheet list by lower-case name
     std::vector<Formula> formulas_;
     std::vector<Target> targets_;
-    std::vector<std::map<int32_t, std::vector<size_t>>> rows_;  // per sheet: row -> targets crossing it
-    std::vector<std::vector<size_t>> wide_;                      // per sheet: tall targets
+    std::vector<std::map<int32_t, std::vector<size_t>>> rows_;     // per sheet: row -> short targets crossing it
+    std::vector<std::map<int32_t, std::vector<size_t>>> columns_;  // per sheet: column -> tall narrow targets
+    std::vector<std::vector<size_t>> wide_;                         // per sheet: tall and wide targets
     std::vector<size_t> readsAnything_;
     std::deque<size_t> queue_;
 };

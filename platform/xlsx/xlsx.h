@@ -9,9 +9,11 @@
 // handle of an application that has quit raises 462.
 //
 // Only the parts of a file that the layer changes are rewritten: changed
-// sheets, workbook.xml (recalculation on load) and, when a formula was
-// overwritten, the calculation chain's entries. Every other zip entry is
-// copied with its compressed bytes unchanged. New texts are written as inline
+// sheets, sheets holding a formula whose cached result a write made stale
+// (that result is dropped; every other formula keeps its result),
+// workbook.xml (recalculation on load) and, when a formula was overwritten,
+// the calculation chain's entries. Every other zip entry is copied with its
+// compressed bytes and method unchanged. New texts are written as inline
 // strings, so the shared-string table stays as it was.
 #include <cstdint>
 #include <memory>
@@ -37,7 +39,8 @@ inline constexpr int32_t kMaxColumns = 16384;
 
 // A cell's value as a Variant: Empty, a Double, a String, a Boolean or an
 // error value (its code text, e.g. "#DIV/0!"). A text that looks like a number
-// stays text: the layer never converts.
+// stays text: the layer never converts. A date reads as its serial number,
+// whether the file stores it as a number or as ISO text.
 class Value {
 public:
     enum class Kind { Empty, Number, Text, Boolean, Error };
@@ -136,7 +139,9 @@ public:
     // none matches.
     Workbook Item(const std::string& key) const;
     // Opens a workbook file, or returns it when it is open already. A file that
-    // is missing or is not a readable workbook raises 1004 and is not touched.
+    // is missing or is not a readable workbook (damaged, or with a part that
+    // unpacks beyond 256 MB or 200 times its packed size) raises 1004 and is
+    // not touched.
     Workbook Open(const std::string& path) const;
     int32_t Count() const;
 
@@ -162,8 +167,9 @@ public:
     bool Saved() const;            // no change since opening or the last save
 
     // Writes the workbook to a new file beside it and renames that over the
-    // original, so a failure (1004) leaves the original as it was. Does
-    // nothing when nothing has changed.
+    // original, so a failure (1004) leaves the original as it was. A workbook
+    // opened through a symbolic link is written where the link leads; a
+    // read-only one raises 1004. Does nothing when nothing has changed.
     void Save();
     // Saves first when asked to, then closes; unsaved changes are dropped
     // otherwise.
