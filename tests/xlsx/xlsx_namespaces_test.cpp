@@ -24,6 +24,12 @@ std::vector<std::pair<std::string, std::string>> PrefixedEntries(const std::stri
          "<ct:Types xmlns:ct=\"" + kTypes +
              "\"><ct:Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
              "<ct:Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+             "<ct:Override PartName=\"/xl/workbook.xml\" "
+             "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+             "<ct:Override PartName=\"/xl/worksheets/sheet1.xml\" "
+             "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+             "<ct:Override PartName=\"/xl/sharedStrings.xml\" "
+             "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>"
              "<ct:Override PartName=\"/xl/calcChain.xml\" "
              "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.calcChain+xml\"/></ct:Types>"},
         {"_rels/.rels", "<ns0:Relationships xmlns:ns0=\"" + kPackageRel + "\"><ns0:Relationship Id=\"rId1\" Type=\"" +
