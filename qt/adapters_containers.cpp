@@ -1,4 +1,6 @@
 // Adapters of frames, tab controls, grids, pictures, images, lines and timers.
+#include <algorithm>
+
 #include <QFile>
 #include <QHeaderView>
 #include <QPaintEvent>
@@ -45,8 +47,9 @@ protected:
         if (title().isEmpty()) return;
         const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine;
         QRect text = fm.boundingRect(QRect(0, 0, width(), fm.height()), flags, title());
-        text.moveTo(6, 0);
-        text.setWidth(std::min(text.width() + 2, std::max(0, width() - 8)));
+        text.setWidth(std::min(text.width() + 2, width()));
+        // A caption as wide as the frame moves left into the indent rather than lose its end.
+        text.moveTo(std::clamp(width() - text.width() - 1, 0, 6), 0);
         p.fillRect(text, opt.palette.color(QPalette::Window));
         style()->drawItemText(&p, text.adjusted(1, 0, 0, 0), flags, opt.palette, isEnabled(), title(),
                               QPalette::WindowText);
