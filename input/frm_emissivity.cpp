@@ -22,6 +22,7 @@ frm_emissivity::frm_emissivity() : Form("frm_emissivity") {
     Bezeichnung15.SetBorderStyle(1);
     Text1.Change = [this] { Text1_Change(); };
     Text1.KeyPress = [this](int16_t& k) { Text1_KeyPress(k); };
+    Text1.LostFocus = [this] { Text1_LostFocus(); };
     Befehl1.Click = [this] { Befehl1_Click(); };
     Befehl2.Click = [this] { Befehl2_Click(); };
     Command1.Click = [this] { Command1_Click(); };
@@ -55,12 +56,26 @@ void frm_emissivity::Beschriftung_setzen() {
 }
 
 void frm_emissivity::Text1_Change() {
+    const bool getippt = Alter_Eingabe.Aenderung(0);
     Seilalter_Text = Text1.Text();
     if (Seilalter_Text.empty()) return;
     if (const std::optional<double> wert = Zahl_lesen(Seilalter_Text)) {
         Seilalter = *wert;
         return;
     }
+    // A sign or separator typed alone may still become a number: judged on leaving.
+    if (getippt && Zahlanfang(Seilalter_Text)) {
+        Alter_Eingabe.warten(0);
+        return;
+    }
+    Alter_Ablehnen();
+}
+
+void frm_emissivity::Text1_LostFocus() {
+    if (Alter_Eingabe.verlassen(0) && Zahlanfang(Seilalter_Text)) Alter_Ablehnen();
+}
+
+void frm_emissivity::Alter_Ablehnen() {
     if (LangId == 2)
         sys::MsgBox("Input value can not be identified as a number. Please correct your input data !", sys::vbCritical,
                     "Incorrect input data");
@@ -74,6 +89,7 @@ void frm_emissivity::Text1_Change() {
 void frm_emissivity::Text1_KeyPress(int16_t& KeyAscii) {
     if (KeyAscii == 9 || KeyAscii == 13) Befehl1.SetFocus();
     H_Dezimaltrenner_Tastenpruefung(KeyAscii);
+    Alter_Eingabe.Taste(0, Text1, KeyAscii);
 }
 
 void frm_emissivity::Befehl1_Click() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/number_field_rule.h"
 #include "platform/ui/form.h"
 
 // The age entered (text and years) and the last computed emissivity; they outlive the
@@ -33,9 +34,14 @@ public:
     void Beschriftung_setzen();
     void Text1_Change();
     void Text1_KeyPress(int16_t& KeyAscii);
+    void Text1_LostFocus();
     void Befehl1_Click();
     void Befehl2_Click();
     void Command1_Click();
+
+    // The not-a-number message; the stored age text is emptied, the focus goes back.
+    void Alter_Ablehnen();
+    Zahlfeld_Eingabe Alter_Eingabe{1};
 
     // ε from the age, in the order of operations of the formula; nullopt for age -1,
     // where the formula has no value.

@@ -5,7 +5,7 @@
 
 using ui::Kind;
 
-const frm_emissivity::Text frm_emissivity::Titel{"Emissionsverhältnis des Leiterseiles", "Emissivity"};
+const frm_emissivity::Text frm_emissivity::Titel{"frm_emissivity", "Emissionsverhältnis des Leiterseiles", "Emissivity"};
 
 const std::vector<frm_emissivity::Text> frm_emissivity::Texte{
     {"Befehl1", "E-Verhältnis berechnen", "Calculate emissivity"},
