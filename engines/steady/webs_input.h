@@ -30,4 +30,8 @@ struct WebsEingabe {
     double k = 0.0;            // AC factor of the resistance
     double h = 0.0;            // altitude of the sun for the solar term, rad
     double PS = 0.0;           // solar heating, W/m
+    bool Ta4_bekannt = false;  // Ta4 holds the value for Ta
+    double Ta4 = 0.0;          // ((Ta + 273.15) / 100)⁴ of the radiation to the air
+    bool p_bekannt = false;    // p holds the value for g and H (else each evaluation raises its error)
+    double p = 0.0;            // air pressure at the altitude, Pa
 };

@@ -47,7 +47,8 @@ void Mindestwind_pruefen() {
 }
 
 // Fills the record from the global state and works out what every evaluation of the
-// run shares: the AC factor, the sun and the solar heating, the perpendicular wind.
+// run shares: the AC factor, the sun and the solar heating, the perpendicular wind, the
+// air pressure and the radiation to the air.
 void Eingabe_fuellen(WebsEingabe& e) {
     e.Ta = Umgebungstemperatur;
     e.D_mm = Seildurchmesser;
@@ -68,6 +69,15 @@ void Eingabe_fuellen(WebsEingabe& e) {
     e.V = Windgeschwindigkeit;
     e.g = Erdbeschleunigung;
     e.Grashof_erlaubt = Grashof_Antwort == sys::vbYes;
+    e.Ta4 = webs::Ta4(e.Ta);
+    e.Ta4_bekannt = true;
+    e.p_bekannt = false;
+    try {
+        e.p = webs::p_Luft(e.g, e.H);
+        e.p_bekannt = true;
+    } catch (const vb::VbError&) {
+        // an altitude the formula cannot take: every evaluation reports it
+    }
 
     S2_Rechnung_sonne_webs();
     e.h = Sonnenhoehe_Bogen;

@@ -81,12 +81,15 @@ double PS(double D, double epsilon, double H, double G, double h, double Winkel_
     return D * epsilon * K_H(H) * G * std::sin(eta);
 }
 
-double PR(double D, double epsilon, double Tc, double Ta) {
+double Ta4(double Ta) { return std::pow((Ta + kKelvin) / 100, 4); }
+
+double PR_Ta4(double D, double epsilon, double Tc, double Ta4) {
+    static const double Ts4 = std::pow(217.0 / 100, 4);
     const double Tc4 = std::pow((Tc + kKelvin) / 100, 4);
-    const double Ta4 = std::pow((Ta + kKelvin) / 100, 4);
-    const double Ts4 = std::pow(217.0 / 100, 4);
     return kPi * D * epsilon * 5.7 * (0.75 * (Tc4 - Ta4) + 0.25 * (Tc4 - Ts4));
 }
+
+double PR(double D, double epsilon, double Tc, double Ta) { return PR_Ta4(D, epsilon, Tc, Ta4(Ta)); }
 
 double eta_v(double T) { return 1e-6 * (1.75 + 5.13375e-3 * T - 4.081667e-6 * T * T - 1.2558e-8 * T * T * T); }
 
@@ -120,9 +123,9 @@ double PC(double lambda, double dT, double Nu) { return kWatt * kPi * lambda * d
 
 Auswertung Strom(const WebsEingabe& e, double Tc) {
     const double R_T = R(e, Tc);
-    const double P_R = PR(e.D, e.epsilon, Tc, e.Ta);
+    const double P_R = e.Ta4_bekannt ? PR_Ta4(e.D, e.epsilon, Tc, e.Ta4) : PR(e.D, e.epsilon, Tc, e.Ta);
     const double dT = (Tc + kKelvin) - (e.Ta + kKelvin);
-    const double p = p_Luft(e.g, e.H);
+    const double p = e.p_bekannt ? e.p : p_Luft(e.g, e.H);
 
     double I2 = 0.0;  // square of the current, A²
     if (e.V < 0.1) {

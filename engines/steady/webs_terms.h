@@ -70,6 +70,10 @@ double PS(double D, double epsilon, double H, double G, double h, double Winkel_
 
 // Radiative cooling against air (3/4) and a 217 K sky (1/4), W/m.
 double PR(double D, double epsilon, double Tc, double Ta);
+// The same with the air's term ((Ta + 273.15) / 100)⁴ worked out beforehand.
+double PR_Ta4(double D, double epsilon, double Tc, double Ta4);
+// ((Ta + 273.15) / 100)⁴ of the radiation to the air.
+double Ta4(double Ta);
 
 // Air at the temperature T (°C): viscosity kp·s/m², conductivity kcal/(m·h·K), density kg/m³.
 struct Luft {
