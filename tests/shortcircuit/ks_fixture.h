@@ -3,6 +3,7 @@
 // German messages, and the inputs of a complete case.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "frame/mod01.h"
@@ -11,12 +12,16 @@
 #include "platform/vb/vb.h"
 #include "shortcircuit/ks_calculation.h"
 #include "shortcircuit/ks_form1.h"
+#include "support/temp_dir.h"
 
 class KsFenster : public ::testing::Test {
 protected:
     sys::RecordingUi ui;
+    // The language menus write the per-user settings: keep them out of the real user's file.
+    testing_support::TempDir settingsDir;
 
     void SetUp() override {
+        ::setenv("KYT_USER_SETTINGS", settingsDir.file("user.ini").c_str(), 1);
         vb::SetDecimalSeparatorForTest(',');
         Punkt_Komma_Format_merker = 1;
         LangId = 1;
@@ -29,6 +34,7 @@ protected:
     void TearDown() override {
         ui::ResetDefaults();
         vb::SetDecimalSeparatorForTest(0);
+        ::unsetenv("KYT_USER_SETTINGS");
     }
 
     // The window as the user has it: shown (focus moves only on a shown window).
