@@ -85,7 +85,7 @@ void SheetState::Load(const std::string& xml, size_t sharedStringCount) {
     if (!ok) throw std::runtime_error("the sheet " + part + " is not readable XML (" + ok.description() + ")");
     pugi::xml_node ws = doc.document_element();
     if (!Is(ws, Ns::Main, "worksheet")) throw std::runtime_error("the part " + part + " is not a worksheet");
-    names = NamesWithPrefix(NormalizePrefixes(ws, Ns::Main));
+    names = NamesWithPrefix(NormalizePrefixes(ws, Ns::Main, xml));
     sheetData = ws.child(names.sheetData.c_str());
     if (!sheetData) throw std::runtime_error("the sheet " + part + " has no cell data");
     for (pugi::xml_node col : ws.child(names.cols.c_str()).children(names.col.c_str())) {

@@ -139,11 +139,12 @@ std::shared_ptr<BookState> BookState::Open(const std::string& fullName, std::sha
         if (!sharedStringsPart.empty()) {
             if (!pkg.Has(sharedStringsPart)) throw std::runtime_error("its shared-string part is missing");
             pugi::xml_document sst;
-            if (!ParseXml(sst, pkg.Read(sharedStringsPart)))
+            std::string sstXml = pkg.Read(sharedStringsPart);
+            if (!ParseXml(sst, sstXml))
                 throw std::runtime_error("its shared-string part is not readable XML");
             pugi::xml_node root = sst.document_element();
             if (!Is(root, Ns::Main, "sst")) throw std::runtime_error("its shared-string part is of another kind");
-            std::string prefix = NormalizePrefixes(root, Ns::Main);
+            std::string prefix = NormalizePrefixes(root, Ns::Main, sstXml);
             std::string t = prefix.empty() ? "t" : prefix + ":t", r = prefix.empty() ? "r" : prefix + ":r";
             std::string si = prefix.empty() ? "si" : prefix + ":si";
             for (pugi::xml_node item : root.children(si.c_str())) {

@@ -104,9 +104,9 @@ pugi::xml_attribute Attribute(pugi::xml_node n, Ns ns, std::string_view local);
 // The qualified name for a new child in the parent's namespace and prefix.
 std::string SiblingName(pugi::xml_node parent, std::string_view local);
 // Renames every element of `ns` below `root` to the root's prefix, so that
-// the document can be searched by fixed qualified names; returns the prefix.
-// Throws std::runtime_error when the root is not of `ns`.
-std::string NormalizePrefixes(pugi::xml_node root, Ns ns);
+// the document (parsed from `xml`) can be searched by fixed qualified names;
+// returns the prefix. Throws std::runtime_error when the root is not of `ns`.
+std::string NormalizePrefixes(pugi::xml_node root, Ns ns, std::string_view xml);
 
 struct AppState {
     bool quit = false;

@@ -95,10 +95,44 @@ std::string SiblingName(pugi::xml_node parent, std::string_view local) {
     return name;
 }
 
-std::string NormalizePrefixes(pugi::xml_node root, Ns ns) {
+namespace {
+
+// Whether any element could be of `ns` under another prefix than the root's,
+// or the root's prefix be bound anew below it: true unless the text holds
+// exactly one declaration binding `ns` and one of `prefix` (the root's).
+// Text that only looks like a declaration makes it true, never false.
+bool MayNeedRenaming(std::string_view xml, Ns ns, std::string_view prefix) {
+    int bindings = 0, ofPrefix = 0;
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    for (size_t at = xml.find("xmlns"); at != std::string_view::npos; at = xml.find("xmlns", at + 5)) {
+        size_t i = at + 5;
+        std::string_view declared;
+        if (i < xml.size() && xml[i] == ':') {
+            size_t start = ++i;
+            while (i < xml.size() && !space(xml[i]) && xml[i] != '=') ++i;
+            declared = xml.substr(start, i - start);
+        }
+        while (i < xml.size() && space(xml[i])) ++i;
+        if (i >= xml.size() || xml[i] != '=') return true;
+        ++i;
+        while (i < xml.size() && space(xml[i])) ++i;
+        if (i >= xml.size() || (xml[i] != '"' && xml[i] != '\'')) return true;
+        size_t end = xml.find(xml[i], i + 1);
+        if (end == std::string_view::npos) return true;
+        if (InNamespace(xml.substr(i + 1, end - i - 1), ns)) ++bindings;
+        if (declared == prefix) ++ofPrefix;
+    }
+    return bindings != 1 || ofPrefix != 1;
+}
+
+}  // namespace
+
+std::string NormalizePrefixes(pugi::xml_node root, Ns ns, std::string_view xml) {
     std::string_view rootPrefix = PrefixOf(root.name());
     std::string prefix(rootPrefix);
     if (!InNamespace(NamespaceOf(root, prefix), ns)) throw std::runtime_error("its root element is of another kind");
+    // The usual case, one prefix declared once at the root, needs no walk.
+    if (!MayNeedRenaming(xml, ns, prefix)) return prefix;
     // Walk every element without recursion (a hostile file may nest deeply),
     // keeping the declarations in scope.
     struct Binding { std::string prefix, uri; size_t depth; };
