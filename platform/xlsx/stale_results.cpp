@@ -45,6 +45,7 @@ public:
     explicit StaleResults(BookState& book) : book_(book) {
         for (size_t i = 0; i < book.sheets.size(); ++i) byName_[Lower(book.sheets[i]->name)] = static_cast<int32_t>(i);
         for (size_t p = 0; p < book.sheetOrder.size(); ++p) position_[Lower(book.sheetOrder[p])] = static_cast<int32_t>(p);
+        for (const BookState::DefinedName& d : book.definedNames) names_[d.name].push_back(&d);
         rows_.resize(book.sheets.size());
         columns_.resize(book.sheets.size());
         wide_.resize(book.sheets.size());
@@ -85,7 +86,8 @@ private:
                 std::string_view kind = f.attribute("t").value();
                 size_t id = formulas_.size();
                 formulas_.push_back({sheet, row, column, {sheet, row, column, row, column}});
-                if (kind == "array" || kind == "dataTable") ParseBlock(f.attribute("ref").value(), sheet, formulas_[id].extent);
+                if (kind == "array" || kind == "dataTable")
+                    ParseBlock(f.attribute("ref").value(), sheet, formulas_[id].extent);
                 if (kind == "dataTable") {
                     readsAnything_.push_back(id);
                     continue;
@@ -127,20 +129,20 @@ private:
     // The cells a defined name stands for; false when it is unknown or
     // beyond what is understood here.
     bool AddName(size_t id, int32_t sheet, const std::string& name, std::vector<std::string>& seen, int depth) {
-        if (depth > 16 || std::find(seen.begin(), seen.end(), name) != seen.end()) return true;
+        if (std::find(seen.begin(), seen.end(), name) != seen.end()) return true;  // a cycle adds nothing
+        if (depth > 16) return false;
         seen.push_back(name);
+        auto candidates = names_.find(name);
+        if (candidates == names_.end()) return false;
+        // The sheet's own name hides the workbook's.
         const BookState::DefinedName* found = nullptr;
         int32_t position = book_.sheets[static_cast<size_t>(sheet)]->position;
-        for (const auto& d : book_.definedNames) {
-            if (d.name != name) continue;
-            if (d.localSheet == position) {
-                found = &d;
-                break;
-            }
-            if (d.localSheet < 0) found = &d;
-        }
+        for (const BookState::DefinedName* d : candidates->second)
+            if (d->localSheet == position || (d->localSheet < 0 && !found)) found = d;
         if (!found) return false;
-        FormulaDeps deps = FormulaReferences(found->formula);
+        auto parsed = parsedNames_.find(found);
+        if (parsed == parsedNames_.end()) parsed = parsedNames_.emplace(found, FormulaReferences(found->formula)).first;
+        const FormulaDeps& deps = parsed->second;
         if (deps.anything) return false;
         for (const FormulaRef& ref : deps.refs) AddReference(id, sheet, ref, 0, 0);
         for (const std::string& inner : deps.names)
@@ -248,6 +250,8 @@ private:
     BookState& book_;
     std::unordered_map<std::string, int32_t> byName_;    // worksheet index by lower-case name
     std::unordered_map<std::string, int32_t> position_;  // place in the sheet list by lower-case name
+    std::unordered_map<std::string, std::vector<const BookState::DefinedName*>> names_;
+    std::unordered_map<const BookState::DefinedName*, FormulaDeps> parsedNames_;
     std::vector<Formula> formulas_;
     std::vector<Target> targets_;
     std::vector<std::map<int32_t, std::vector<size_t>>> rows_;     // per sheet: row -> short targets crossing it
