@@ -21,15 +21,15 @@ std::string Upper(std::string_view s) {
 }
 
 // One end of a reference at f[i]: [$]letters[$]digits, [$]letters (a whole
-// column) or [$]digits (a whole row). Advances i on success.
+// column) or [$]digits (a whole row). Sets e and advances i on success only.
 struct End {
     int32_t row = 0, column = 0;  // 0 when the end names no row / no column
     bool absRow = false, absColumn = false;
 };
 
-bool ParseEnd(std::string_view f, size_t& i, End& e) {
+bool ParseEnd(std::string_view f, size_t& i, End& out) {
     size_t j = i;
-    e = End();
+    End e;
     bool dollar = j < f.size() && f[j] == '$';
     if (dollar) ++j;
     size_t letters = j;
@@ -56,6 +56,7 @@ bool ParseEnd(std::string_view f, size_t& i, End& e) {
     if (e.row == 0 && e.column == 0) return false;
     if (j < f.size() && (IsWordChar(f[j]) || f[j] == '(' || f[j] == '!')) return false;
     i = j;
+    out = e;
     return true;
 }
 

@@ -81,6 +81,7 @@ TEST(XlsxFormulaReferences, FindsEveryKindOfReferenceAndName) {
              Case{"SUM(_xlfn.OFFSET(A1,1,1))", "||1,1:1,1|rcrc anything"},
              Case{"SUM(Tabelle1[Wert])", "anything"},
              Case{"XFD1048576+XFE1+A0", "||1048576,16384:1048576,16384|rcrc name:XFE1 name:A0 "},
+             Case{"SUM(A1:INDEX(B:B,3))", "||1,1:1,1|rcrc ||1,2:1048576,2|RcRc "},
          }) {
         EXPECT_EQ(Describe(xlsx::detail::FormulaReferences(c.formula)), c.want) << c.formula;
     }
