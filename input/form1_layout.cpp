@@ -160,7 +160,7 @@ void Tab0(std::vector<ui::ControlSpec>& t) {
 
     // Surroundings (middle).
     const In r2{"Rahmen2"};
-    t.push_back(Frm("Rahmen2", -1, Seite(0), 6800, 3200, 7500, 4100));
+    t.push_back(Frm("Rahmen2", -1, Seite(0), 6800, 3200, 5900, 4100));
     const struct {
         int caption;
         const char* feld;
@@ -169,18 +169,18 @@ void Tab0(std::vector<ui::ControlSpec>& t) {
                      {12, "Text37", -1}, {13, "Text14", 24}, {14, "Text43", -1}};
     for (int i = 0; i < 7; ++i) {
         const double y = 300 + 500 * i;
-        t.push_back(Lbl("Label1", umgebung[i].caption, r2, 150, y + 30, 4600));
-        t.push_back(Txt(umgebung[i].feld, -1, r2, 4800, y, 1300));
-        if (umgebung[i].einheit >= 0) t.push_back(Lbl("Label1", umgebung[i].einheit, r2, 6200, y + 30, 800));
-        if (i == 3) t.push_back(Chk("Check1", r2, 7050, y, 300));
+        t.push_back(Lbl("Label1", umgebung[i].caption, r2, 150, y + 30, 3300));
+        t.push_back(Txt(umgebung[i].feld, -1, r2, 3500, y, 1300));
+        if (umgebung[i].einheit >= 0) t.push_back(Lbl("Label1", umgebung[i].einheit, r2, 4900, y + 30, 600));
+        if (i == 3) t.push_back(Chk("Check1", r2, 5500, y, 300));
     }
-    t.push_back(Chk("Check8", r2, 7050, 300 + 500 * 6, 300));
+    t.push_back(Chk("Check8", r2, 5500, 300 + 500 * 6, 300));
 
     // Help on the inputs each method needs (right).
     const In f2{"Frame2"};
-    t.push_back(Frm("Frame2", -1, Seite(0), 14450, 3200, 4945, 4100));
-    t.push_back(Btn("Command15", -1, f2, 200, 350, 4545, 800));
-    t.push_back(Umbruch(Lbl("Label1", 37, f2, 200, 1400, 4545, 900)));
+    t.push_back(Frm("Frame2", -1, Seite(0), 12850, 3200, 6545, 4100));
+    t.push_back(Btn("Command15", -1, f2, 200, 350, 6145, 500));
+    t.push_back(Umbruch(Lbl("Label1", 37, f2, 200, 1100, 6145, 500)));
 
     // Line data (bottom): load and bundle, span and frequency, surface.
     const In r3{"Rahmen3"};
@@ -229,14 +229,14 @@ void Tab1(std::vector<ui::ControlSpec>& t) {
     t.push_back(Pic("Bild1", -1, In{"Frame6"}, 80, 180, 19080, 7220));
     // Hint and help button (top right).
     const In f13{"Frame13"};
-    t.push_back(Frm("Frame13", -1, b, 14700, 0, 4350, 1300));
-    t.push_back(Btn("Command16", -1, f13, 120, 200, 4100, 560));
-    t.push_back(Umbruch(Lbl("Label1", 52, f13, 120, 800, 4100, 460)));
+    t.push_back(Frm("Frame13", -1, b, 12700, 0, 6350, 1300));
+    t.push_back(Btn("Command16", -1, f13, 120, 200, 6100, 450));
+    t.push_back(Umbruch(Lbl("Label1", 52, f13, 120, 720, 6100, 480)));
     // Identification.
     t.push_back(Lbl("Label2", 0, b, 100, 100, 1900));
     t.push_back(Wert("Label12", -1, b, 2050, 80, 5200));
     t.push_back(Lbl("Label2", 2, b, 7500, 100, 1500));
-    t.push_back(Wert("Bezeichnung54", -1, b, 9050, 80, 5400));
+    t.push_back(Wert("Bezeichnung54", -1, b, 9050, 80, 3500));
     t.push_back(Lbl("Label2", 1, b, 100, 420, 1900));
     t.push_back(Wert("Label13", -1, b, 2050, 400, 5200));
     t.push_back(Lbl("Label2", 3, b, 7500, 420, 1500));
@@ -244,9 +244,9 @@ void Tab1(std::vector<ui::ControlSpec>& t) {
     t.push_back(Lbl("Label2", 4, b, 10200, 420, 900));
     t.push_back(Wert("Bezeichnung4", -1, b, 11150, 400, 600));
     t.push_back(Lbl("Label2", 79, b, 100, 740, 1900));
-    t.push_back(Wert("Label3", -1, b, 2050, 720, 12400));
+    t.push_back(Wert("Label3", -1, b, 2050, 720, 10500));
     t.push_back(Lbl("Label2", 80, b, 100, 1060, 1900));
-    t.push_back(Wert("Label45", -1, b, 2050, 1040, 12400));
+    t.push_back(Wert("Label45", -1, b, 2050, 1040, 10500));
     // Whole conductor and GMR.
     t.push_back(Lbl("Label2", 5, b, 100, 1420, 1900));
     t.push_back(Wert("Bezeichnung5", -1, b, 2050, 1400, 1300));
