@@ -19,17 +19,25 @@ struct StringWriter : pugi::xml_writer {
     void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
 };
 
+// A whole number and nothing else ("2.5" and "2x" are none); 0 otherwise.
 int32_t ParseInt(const char* s) {
     int32_t v = 0;
-    auto r = std::from_chars(s, s + std::strlen(s), v);
-    return r.ec == std::errc() ? v : 0;
+    const char* end = s + std::strlen(s);
+    auto r = std::from_chars(s, end, v);
+    return r.ec == std::errc() && r.ptr == end ? v : 0;
+}
+
+std::string_view TrimXmlSpace(std::string_view s) {
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!s.empty() && space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && space(s.back())) s.remove_suffix(1);
+    return s;
 }
 
 // A shared-string cell's index: a whole number below the table's size, or an
 // empty value (an empty cell, as other readers take it: -1 here).
 bool SharedStringIndex(std::string_view s, size_t count, int64_t* index = nullptr) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
+    s = TrimXmlSpace(s);
     int64_t i = -1;
     if (!s.empty()) {
         if (s.size() > 10) return false;
@@ -97,7 +105,7 @@ void SheetState::Load(const std::string& xml, size_t sharedStringCount) {
         pugi::xml_attribute r = rowNode.attribute("r");
         int32_t rowNumber = r ? ParseInt(r.value()) : lastRow + 1;
         if (rowNumber < 1 || rowNumber > kMaxRows || rowNumber <= lastRow)
-            throw std::runtime_error("the sheet " + part + " has rows out of order");
+            throw std::runtime_error("the sheet " + part + " has a bad row number or rows out of order");
         if (!r) rowNode.append_attribute("r") = rowNumber;
         lastRow = rowNumber;
         Row& row = rows[rowNumber];

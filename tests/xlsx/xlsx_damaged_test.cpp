@@ -183,10 +183,10 @@ TEST(XlsxSave, SavingThroughASymbolicLinkWritesTheRealWorkbook) {
     app.Quit();
 }
 
-// A shared-string index that is not a whole number within the table, and a
-// cell whose reference names another row, would read as wrong values: the
-// workbook is refused as damaged.
-TEST(XlsxDamaged, BadSharedStringIndexesAndMisplacedCellsAreRefused) {
+// A shared-string index that is not a whole number within the table, a row
+// number that is no whole number, and a cell whose reference names another
+// row would read as wrong values: the workbook is refused as damaged.
+TEST(XlsxDamaged, BadSharedStringIndexesAndRowNumbersAndMisplacedCellsAreRefused) {
     testing_support::TempDir dir;
     struct Case { const char* name; std::string row; const char* why; };
     const std::vector<Case> cases = {
@@ -201,6 +201,10 @@ TEST(XlsxDamaged, BadSharedStringIndexesAndMisplacedCellsAreRefused) {
         {"huge.xlsx", "<c r=\"A1\" t=\"s\"><v>18446744073709551617</v></c>", "shared-string index"},
         {"other_row.xlsx", "<c r=\"A1\"><v>1</v></c><c r=\"B3\"><v>2</v></c>", "has the cell B3 in row 1"},
     };
+    // Row numbers that are not whole numbers.
+    struct RowCase { const char* name; const char* r; };
+    const std::vector<RowCase> rowCases = {{"row_fraction.xlsx", "1.5"}, {"row_letters.xlsx", "1x"},
+                                           {"row_empty.xlsx", ""}, {"row_wide.xlsx", "4294967297"}};
     xlsx::Application app = xlsx::Application::CreateObject();
     for (const Case& c : cases) {
         std::string path = dir.file(c.name);
@@ -213,6 +217,19 @@ TEST(XlsxDamaged, BadSharedStringIndexesAndMisplacedCellsAreRefused) {
             EXPECT_EQ(e.number(), xlsx::errApplication) << c.name;
             EXPECT_NE(e.description().find(path), std::string::npos) << e.description();
             EXPECT_NE(e.description().find(c.why), std::string::npos) << e.description();
+        }
+        EXPECT_EQ(ReadFile(path), before) << c.name;
+    }
+    for (const RowCase& c : rowCases) {
+        std::string path = dir.file(c.name);
+        xlsx_test::WriteWorkbook(path, {{"s", std::string("<row r=\"") + c.r + "\"><c><v>1</v></c></row>"}});
+        std::string before = ReadFile(path);
+        try {
+            app.Workbooks().Open(path);
+            ADD_FAILURE() << c.name << " opened";
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), xlsx::errApplication) << c.name;
+            EXPECT_NE(e.description().find("bad row number"), std::string::npos) << e.description();
         }
         EXPECT_EQ(ReadFile(path), before) << c.name;
     }
