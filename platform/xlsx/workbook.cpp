@@ -262,9 +262,10 @@ void BookState::Save() {
 
     std::unique_ptr<ZipPackage> saved;
     try {
-        std::vector<char> bytes = package->Rebuild(replaced, removed);
-        ReplaceFileAtomically(target, bytes);
-        saved = ZipPackage::Load(std::move(bytes));
+        // Read back before it replaces the file: a new archive this layer
+        // could not open again never reaches the disk.
+        saved = ZipPackage::Load(package->Rebuild(replaced, removed));
+        ReplaceFileAtomically(target, saved->Bytes());
     } catch (const std::runtime_error& e) {
         Raise(errApplication, "The workbook \"" + fullName + "\" could not be saved: " + e.what() + ".");
     }

@@ -38,6 +38,7 @@ public:
     ZipPackage(const ZipPackage&) = delete;
     ZipPackage& operator=(const ZipPackage&) = delete;
 
+    const std::vector<char>& Bytes() const { return bytes_; }
     bool Has(const std::string& name) const;
     std::string Read(const std::string& name) const;  // throws std::runtime_error
     std::string CanonicalName(const std::string& name) const;  // the entry's own spelling
