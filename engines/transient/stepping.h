@@ -21,6 +21,7 @@ struct TemperatureRun {
     double T = 0.0;         // temperature at the end, °C
     int32_t steps = 0;      // steps made
     int16_t richtung = 0;   // 1 heats, 2 cools, 0 steady
+    double T_last = 0.0;    // temperature of the last balance evaluated, °C
 };
 
 // How the step limit is applied: Before — a run that reaches the period with the
@@ -35,5 +36,37 @@ enum class LimitRule { Before, Always };
 // period.
 TemperatureRun StepTemperature(StepModel& model, double I, double T0, double D, double band, double dT,
                                int32_t limit, LimitRule rule);
+
+// The trial runs of one current search (a change of state of kind 1, a TATL row). Each
+// starts at the same temperature for the same period with the same steps, so its result
+// is a function of its current alone; every halving keeps two of the three currents, so
+// a run already made is taken again instead of stepped anew. When the last run asked for
+// was taken again, Settle() evaluates its last point once more, so that the module
+// records are left as that run leaves them.
+class TrialRuns {
+public:
+    TrialRuns(StepModel& model, double T0, double D, double band, double dT, int32_t limit, LimitRule rule)
+        : model_(model), T0_(T0), D_(D), band_(band), dT_(dT), limit_(limit), rule_(rule) {}
+    TemperatureRun Run(double I);
+    void Settle();
+
+private:
+    static constexpr int kKept = 6;
+    struct Kept {
+        double I = 0.0;
+        TemperatureRun r;
+    };
+    TemperatureRun Step(double I) { return StepTemperature(model_, I, T0_, D_, band_, dT_, limit_, rule_); }
+
+    StepModel& model_;
+    double T0_, D_, band_, dT_;
+    int32_t limit_;
+    LimitRule rule_;
+    Kept kept_[kKept];
+    int count_ = 0, next_ = 0;
+    bool lastKept_ = false;  // the last run asked for was taken again
+    double lastI_ = 0.0;
+    TemperatureRun lastRun_;
+};
 
 }  // namespace transient

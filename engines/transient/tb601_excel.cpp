@@ -44,10 +44,10 @@ void TS_S01_CigreTB601_temp_strom_transient_state_Excel() {
         float Temp_it[4] = {0, 0, 0, 0};
         float deviation = 0.0f;
         bool failed = false;
+        transient::TrialRuns trials(model, T0, D, kBand, kStep, kStepLimit, transient::LimitRule::Always);
         for (;;) {
             for (int k = 1; k <= 3 && !failed; ++k) {
-                const transient::TemperatureRun r = transient::StepTemperature(
-                    model, I_it(k), T0, D, kBand, kStep, kStepLimit, transient::LimitRule::Always);
+                const transient::TemperatureRun r = trials.Run(I_it(k));
                 if (r.outcome == transient::StepOutcome::TermFailed) {
                     // the term has reported itself once; the row gets the trial-run code
                     code = 1;
@@ -84,6 +84,7 @@ void TS_S01_CigreTB601_temp_strom_transient_state_Excel() {
             if (!(iterations < kIterationLimit && code == 0)) break;
         }
         if (iterations >= kIterationLimit) code = 3;
+        trials.Settle();
         model.Finish();
         Excel_trans_PATL_Werte(Excel_trans_PATL_Index) = code == 0 ? static_cast<float>(I_it(2)) : code;
     } catch (const vb::VbError& e) {

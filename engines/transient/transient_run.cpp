@@ -131,6 +131,13 @@ private:
     // Current computed: three trial currents, the bracket halved.
     bool Kind1(int16_t N, ChangeOfState& z, double T0) {
         double D = PeriodOf(z);
+        TrialRuns trials(model_, T0, D, spec_.band, kTrialStep, kTrialStepLimit, LimitRule::Before);
+        const bool ok = Kind1Search(N, z, T0, D, trials);
+        trials.Settle();
+        return ok;
+    }
+
+    bool Kind1Search(int16_t N, ChangeOfState& z, double T0, double& D, TrialRuns& trials) {
         int32_t iterations = 0;
         // The reference current is the steady current of the initial state.
         TS_I_stationaer = Zustand0_Strom;
@@ -149,8 +156,7 @@ private:
         }
         for (;;) {
             for (int k = 1; k <= 3; ++k) {
-                const TemperatureRun r = StepTemperature(model_, I_it(k), T0, D, spec_.band, kTrialStep,
-                                                         kTrialStepLimit, LimitRule::Before);
+                const TemperatureRun r = trials.Run(I_it(k));
                 if (r.richtung != 0) z.Richtung_merker = r.richtung;
                 iterationsmerker2_ = r.steps;
                 if (r.outcome == StepOutcome::TermFailed) return false;

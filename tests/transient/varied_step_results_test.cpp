@@ -44,6 +44,17 @@ std::string Run(const transient::TemperatureRun& r) {
            std::to_string(r.richtung) + " " + Hex(r.T);
 }
 
+// The module records as a run leaves them: the last balance evaluated.
+std::string Records() {
+    const HeatBalance& a = ST_CigreTB601_Bilanz;
+    const HeatBalance& b = ST_CigreTB207_Bilanz;
+    std::string s;
+    for (double v : {a.I, a.T, a.PJ, a.PS, a.PC, a.PR, Tsurface, Tcore, TS_CigreTB601_MC_Daten.Theta, b.I, b.T, b.PJ,
+                     b.PS, b.PC, b.PR, TS_CigreTB207_MC_Daten.Theta})
+        s += " " + Hex(v);
+    return s;
+}
+
 // Surplus and one step at the situation's point, then two temperature runs from below
 // (heating) and one from above (cooling) on the same model, as a current search does.
 template <class Model>
@@ -58,7 +69,7 @@ std::string StepModelCase(const std::string& name, int k, Model& model, double I
     s += Run(transient::StepTemperature(model, 0.5 * I, T + 15.0, 120.0, 0.02, 0.01, 2000000,
                                         transient::LimitRule::Before));
     model.Finish();
-    return s;
+    return s + Records();
 }
 
 void Tb601Situation(int k, double* I, double* T) {
@@ -82,7 +93,7 @@ void Tb207Situation(int k, bool busbar, double* I, double* T) {
 }
 
 std::string StatesLine(const std::string& name, int k) {
-    std::string s = name + " " + std::to_string(k);
+    std::string s = name + " " + std::to_string(k) + Records();
     for (int16_t i = 1; i <= 3; ++i) {
         const ChangeOfState& z = Zustand16(i);
         s += " " + std::to_string(z.merker) + " " + Hex(z.Strom) + " " + Hex(z.Temp) + " " + std::to_string(z.min) +
@@ -174,7 +185,8 @@ std::vector<std::string> AllLines(sys::RecordingUi& ui) {
             Excel_trans_PATL_Werte(1) = 0.0f;
             TS_S01_CigreTB601_temp_strom_transient_state_Excel();
             return Line("tatl", k, {static_cast<double>(rated), static_cast<double>(preload), rating,
-                                    Zustand0_Temp, static_cast<double>(Excel_trans_PATL_Werte(1))});
+                                    Zustand0_Temp, static_cast<double>(Excel_trans_PATL_Werte(1))}) +
+                   Records();
         });
     }
     return lines;
