@@ -235,7 +235,8 @@ private:
     struct Instrument {
         serial::Port port;
         std::string name;      // "Ultraschallanemometer", "Globalstrahlungsmesser"
-        std::string anschluss; // "COM 1 (/dev/ttyS0)"
+        std::string anschluss; // "COM 1"
+        std::string geraet;    // "/dev/ttyS0"
         bool gelesen = false;  // a reading arrived since the last sample
         int ohne_Daten = 0;    // samples in a row without a reading
         std::string zustand;   // last status text shown
@@ -244,5 +245,9 @@ private:
     Instrument GM33_;
     void Instrument_oeffnen(Instrument& i, ui::Label& status, int16_t index, const char* schluessel);
     void Instrument_Zustand(Instrument& i, ui::Label& status);
+    void Anschluss_anzeigen(Instrument& i, ui::Label& status, int16_t index);
+    // The status text after the instrument's name and port; the tooltip names the device and the reason.
+    void Zustand_zeigen(Instrument& i, ui::Label& status, int32_t farbe, const std::string& text,
+                        const std::string& grund = {});
     std::vector<std::string> Zeilen_;
 };

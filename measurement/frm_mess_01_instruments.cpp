@@ -11,7 +11,6 @@
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 
-#include <tuple>
 
 namespace {
 
@@ -29,36 +28,46 @@ serial::LineSettings Leitungseinstellung(const std::string& schluessel) {
     return serial::ParseSettings(wert).value_or(serial::LineSettings{});
 }
 
-std::string Anschluss(int16_t index) {
-    if (index < 1 || index > 4) return "keine Schnittstelle";
-    return std::string(frm_mess_01::Schnittstellen[index - 1]) + " (" + serial::DevicePath(index) + ")";
+// The reason of a port failure without the failing step ("open: No such file ..." -> "No such file ...").
+std::string Grund(const std::string& fehler) {
+    const auto pos = fehler.find(": ");
+    return pos == std::string::npos ? fehler : fehler.substr(pos + 2);
 }
 
 }  // namespace
 
+void frm_mess_01::Zustand_zeigen(Instrument& i, ui::Label& status, int32_t farbe, const std::string& text,
+                                 const std::string& grund) {
+    status.SetForeColor(farbe);
+    status.SetCaption(i.name + " " + i.anschluss + ": " + text);
+    status.SetToolTipText(grund.empty() ? i.geraet : i.geraet + " - " + grund);
+}
+
+void frm_mess_01::Anschluss_anzeigen(Instrument& i, ui::Label& status, int16_t index) {
+    const bool gueltig = index >= 1 && index <= 4;
+    i.anschluss = gueltig ? Schnittstellen[index - 1] : "";
+    i.geraet = serial::DevicePath(index);
+    status.SetForeColor(Farbe_weiss);
+    status.SetCaption(i.name + ": " + (gueltig ? i.anschluss + " (" + i.geraet + ")" : "keine Schnittstelle"));
+    status.SetToolTipText(i.geraet);
+}
+
 void frm_mess_01::Instrumente_anzeigen() {
     Anemometer_.name = "Ultraschallanemometer";
     GM33_.name = "Globalstrahlungsmesser";
-    for (auto [instrument, label, index] : {std::tuple{&Anemometer_, &Label_Status_Anemometer, MUCOM_Index},
-                                            std::tuple{&GM33_, &Label_Status_GM33, MGCOM_Index}}) {
-        if (instrument->port.IsOpen()) continue;
-        instrument->anschluss = Anschluss(index);
-        label->SetForeColor(Farbe_weiss);
-        label->SetCaption(instrument->name + ": " + instrument->anschluss);
-    }
+    // A cycle's open ports keep their status; a port change shows when it is next opened.
+    if (!Anemometer_.port.IsOpen()) Anschluss_anzeigen(Anemometer_, Label_Status_Anemometer, MUCOM_Index);
+    if (!GM33_.port.IsOpen()) Anschluss_anzeigen(GM33_, Label_Status_GM33, MGCOM_Index);
 }
 
 void frm_mess_01::Instrument_oeffnen(Instrument& i, ui::Label& status, int16_t index, const char* schluessel) {
-    i.anschluss = Anschluss(index);
+    Anschluss_anzeigen(i, status, index);
     i.gelesen = false;
     i.ohne_Daten = 0;
-    if (i.port.Open(serial::DevicePath(index), Leitungseinstellung(schluessel))) {
-        status.SetForeColor(Farbe_gelb);
-        status.SetCaption(i.name + ": " + i.anschluss + " - warte auf Meßwerte");
-    } else {
-        status.SetForeColor(Farbe_hellrot);
-        status.SetCaption(i.name + ": " + i.anschluss + " - nicht verfügbar (" + i.port.Error() + ")");
-    }
+    if (i.port.Open(i.geraet, Leitungseinstellung(schluessel)))
+        Zustand_zeigen(i, status, Farbe_gelb, "warte auf Meßwerte");
+    else
+        Zustand_zeigen(i, status, Farbe_hellrot, "nicht verfügbar (" + Grund(i.port.Error()) + ")", i.port.Error());
 }
 
 void frm_mess_01::Instrumente_oeffnen() {
@@ -70,19 +79,18 @@ void frm_mess_01::Instrumente_oeffnen() {
 void frm_mess_01::Instrumente_schliessen() {
     Anemometer_.port.Close();
     GM33_.port.Close();
+    // "Receiving" ends with the cycle; a failure or silence stays shown until the next one.
+    if (Label_Status_Anemometer.ForeColor() == Farbe_gruen)
+        Anschluss_anzeigen(Anemometer_, Label_Status_Anemometer, MUCOM_Index);
+    if (Label_Status_GM33.ForeColor() == Farbe_gruen) Anschluss_anzeigen(GM33_, Label_Status_GM33, MGCOM_Index);
 }
 
 // After a read: the status follows whether the instrument delivered.
 void frm_mess_01::Instrument_Zustand(Instrument& i, ui::Label& status) {
     if (!i.port.IsOpen()) return;
     i.ohne_Daten = i.gelesen ? 0 : i.ohne_Daten + 1;
-    if (i.gelesen) {
-        status.SetForeColor(Farbe_gruen);
-        status.SetCaption(i.name + ": " + i.anschluss + " - empfängt Meßwerte");
-    } else if (i.ohne_Daten == Stille_Proben) {
-        status.SetForeColor(Farbe_gelb);
-        status.SetCaption(i.name + ": " + i.anschluss + " - keine Meßwerte, letzte Werte bleiben");
-    }
+    if (i.gelesen) Zustand_zeigen(i, status, Farbe_gruen, "empfängt Meßwerte");
+    else if (i.ohne_Daten == Stille_Proben) Zustand_zeigen(i, status, Farbe_gelb, "keine Meßwerte, letzte Werte bleiben");
     i.gelesen = false;
 }
 
@@ -105,9 +113,8 @@ void frm_mess_01::S63_Einlesen_Ultrasonic() {
     }
     if (i.gelesen) Aktuelle_Windwerte_anzeigen();
     if (!ok) {
-        Label_Status_Anemometer.SetForeColor(Farbe_hellrot);
-        Label_Status_Anemometer.SetCaption(i.name + ": " + i.anschluss + " - Verbindung unterbrochen (" +
-                                           i.port.Error() + "), letzte Werte bleiben");
+        Zustand_zeigen(i, Label_Status_Anemometer, Farbe_hellrot, "Verbindung unterbrochen, letzte Werte bleiben",
+                       i.port.Error());
         return;
     }
     Instrument_Zustand(i, Label_Status_Anemometer);
@@ -131,9 +138,8 @@ void frm_mess_01::S64_Einlesen_GM33() {
             }
         }
         if (!ok) {
-            Label_Status_GM33.SetForeColor(Farbe_hellrot);
-            Label_Status_GM33.SetCaption(i.name + ": " + i.anschluss + " - Verbindung unterbrochen (" +
-                                         i.port.Error() + "), letzte Werte bleiben");
+            Zustand_zeigen(i, Label_Status_GM33, Farbe_hellrot, "Verbindung unterbrochen, letzte Werte bleiben",
+                           i.port.Error());
         } else {
             Instrument_Zustand(i, Label_Status_GM33);
         }

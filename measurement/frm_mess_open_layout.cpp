@@ -40,7 +40,7 @@ constexpr double Zeile(int k) { return 300 + k * 320; }
 
 }  // namespace
 
-const ui::FormSpec frm_mess_open::Entwurf{.caption = "frm_db_open", .left = 0, .top = 0, .width = 9720, .height = 8280};
+const ui::FormSpec frm_mess_open::Entwurf{.caption = "frm_db_open", .left = 0, .top = 0, .width = 9720, .height = 8760};
 
 const std::vector<ui::ControlSpec> frm_mess_open::Steuerelemente{
     Lbl("Label8", 0, "", 240, 300, 1800),

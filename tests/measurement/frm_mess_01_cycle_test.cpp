@@ -85,6 +85,8 @@ TEST_F(MessZyklus, ACycleSamplesEvery550MsForOneMinuteAndShowsZeroMeansWithoutIn
     EXPECT_NE(f.Label_Status_Anemometer.Caption().find("COM 1"), std::string::npos);
     EXPECT_NE(f.Label_Status_Anemometer.Caption().find("nicht verfügbar"), std::string::npos)
         << f.Label_Status_Anemometer.Caption();
+    EXPECT_NE(f.Label_Status_Anemometer.ToolTipText().find(dir.file("no-device-2")), std::string::npos)
+        << f.Label_Status_Anemometer.ToolTipText();
     EXPECT_NE(f.Label_Status_GM33.Caption().find("USB"), std::string::npos);
     EXPECT_NE(f.Label_Status_GM33.Caption().find("nicht verfügbar"), std::string::npos);
 

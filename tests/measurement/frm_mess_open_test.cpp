@@ -104,9 +104,9 @@ TEST_F(MessTabelle, ItsControlsDoNothingAndZurueckClosesAnOpenCalculationDatabas
         if (offen) DAO_Database = dao::DBEngine.Workspaces(0).CreateDatabase(pfad);
         modal.On("frm_mess_open", [&](ui::Form& form) {
             auto& d = dynamic_cast<frm_mess_open&>(form);
-            // Centred over the main window: 600 + (19000 - 9720) / 2, 300 + (11000 - 8280) / 2.
+            // Centred over the main window: 600 + (19000 - 9720) / 2, 300 + (11000 - 8760) / 2.
             EXPECT_DOUBLE_EQ(d.Left(), 5240);
-            EXPECT_DOUBLE_EQ(d.Top(), 1660);
+            EXPECT_DOUBLE_EQ(d.Top(), 1420);
             for (ui::CommandButton* b : {&d.Command1, &d.Command2, &d.Command3}) b->UserClick();
             d.HScroll1.UserScroll(10);
             EXPECT_EQ(d.Label9.Caption(), "Datensatz");
