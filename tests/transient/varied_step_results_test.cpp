@@ -122,6 +122,12 @@ std::string ProgramCase(const std::string& name, int k, double I, double T0, Pro
 std::vector<std::string> AllLines(sys::RecordingUi& ui) {
     std::vector<std::string> lines;
     auto guarded = [&](const std::string& name, int k, auto body) {
+        // every case starts from empty module records, whatever ran before
+        ST_CigreTB601_Bilanz = {};
+        ST_CigreTB207_Bilanz = {};
+        Tsurface = Tcore = 0.0;
+        TS_CigreTB601_MC_Daten = {};
+        TS_CigreTB207_MC_Daten = {};
         try {
             const std::string s = body();
             lines.push_back(s + " messages " + std::to_string(ui.messages.size()));
