@@ -179,7 +179,7 @@ void Tab0(std::vector<ui::ControlSpec>& t) {
     // Help on the inputs each method needs (right).
     const In f2{"Frame2"};
     t.push_back(Frm("Frame2", -1, Seite(0), 12850, 3200, 6545, 4100));
-    t.push_back(Btn("Command15", -1, f2, 200, 350, 6145, 500));
+    t.push_back(Btn("Command15", -1, f2, 100, 350, 6345, 500));
     t.push_back(Umbruch(Lbl("Label1", 37, f2, 200, 1100, 6145, 500)));
 
     // Line data (bottom): load and bundle, span and frequency, surface.
@@ -229,28 +229,28 @@ void Tab1(std::vector<ui::ControlSpec>& t) {
     t.push_back(Pic("Bild1", -1, In{"Frame6"}, 80, 180, 19080, 7220));
     // Hint and help button (top right).
     const In f13{"Frame13"};
-    t.push_back(Frm("Frame13", -1, b, 12700, 0, 6350, 1300));
-    t.push_back(Btn("Command16", -1, f13, 120, 200, 6100, 450));
-    t.push_back(Umbruch(Lbl("Label1", 52, f13, 120, 720, 6100, 480)));
+    t.push_back(Frm("Frame13", -1, b, 12450, 0, 6600, 1300));
+    t.push_back(Btn("Command16", -1, f13, 100, 200, 6400, 450));
+    t.push_back(Umbruch(Lbl("Label1", 52, f13, 120, 720, 6360, 480)));
     // Identification.
-    t.push_back(Lbl("Label2", 0, b, 100, 100, 1900));
-    t.push_back(Wert("Label12", -1, b, 2050, 80, 5200));
-    t.push_back(Lbl("Label2", 2, b, 7500, 100, 1500));
-    t.push_back(Wert("Bezeichnung54", -1, b, 9050, 80, 3500));
-    t.push_back(Lbl("Label2", 1, b, 100, 420, 1900));
-    t.push_back(Wert("Label13", -1, b, 2050, 400, 5200));
-    t.push_back(Lbl("Label2", 3, b, 7500, 420, 1500));
+    t.push_back(Lbl("Label2", 0, b, 100, 100, 2100));
+    t.push_back(Wert("Label12", -1, b, 2250, 80, 5000));
+    t.push_back(Lbl("Label2", 2, b, 7400, 100, 1600));
+    t.push_back(Wert("Bezeichnung54", -1, b, 9050, 80, 3300));
+    t.push_back(Lbl("Label2", 1, b, 100, 420, 2100));
+    t.push_back(Wert("Label13", -1, b, 2250, 400, 5000));
+    t.push_back(Lbl("Label2", 3, b, 7400, 420, 1600));
     t.push_back(Wert("Label15", -1, b, 9050, 400, 900));
     t.push_back(Lbl("Label2", 4, b, 10200, 420, 900));
     t.push_back(Wert("Bezeichnung4", -1, b, 11150, 400, 600));
-    t.push_back(Lbl("Label2", 79, b, 100, 740, 1900));
-    t.push_back(Wert("Label3", -1, b, 2050, 720, 10500));
-    t.push_back(Lbl("Label2", 80, b, 100, 1060, 1900));
-    t.push_back(Wert("Label45", -1, b, 2050, 1040, 10500));
+    t.push_back(Lbl("Label2", 79, b, 100, 740, 2100));
+    t.push_back(Wert("Label3", -1, b, 2250, 720, 10100));
+    t.push_back(Lbl("Label2", 80, b, 100, 1060, 2100));
+    t.push_back(Wert("Label45", -1, b, 2250, 1040, 10100));
     // Whole conductor and GMR.
-    t.push_back(Lbl("Label2", 5, b, 100, 1420, 1900));
-    t.push_back(Wert("Bezeichnung5", -1, b, 2050, 1400, 1300));
-    t.push_back(Lbl("Label2", 6, b, 3400, 1420, 500));
+    t.push_back(Lbl("Label2", 5, b, 100, 1420, 2100));
+    t.push_back(Wert("Bezeichnung5", -1, b, 2250, 1400, 1150));
+    t.push_back(Lbl("Label2", 6, b, 3450, 1420, 500));
     t.push_back(Lbl("Label2", 7, b, 4200, 1420, 1500));
     t.push_back(Wert("Bezeichnung6", -1, b, 5750, 1400, 1300));
     t.push_back(Lbl("Label2", 8, b, 7100, 1420, 400));
@@ -333,8 +333,8 @@ void Tab1(std::vector<ui::ControlSpec>& t) {
     t.push_back(Lbl("Label2", 52, b, 9700, 6590, 4600));
     t.push_back(Wert("Label17", -1, b, 14350, 6570, 1500));
     t.push_back(Lbl("Label2", 53, b, 15950, 6590, 400));
-    t.push_back(Lbl("Bezeichnung21", 13, b, 100, 6910, 1900));
-    t.push_back(Wert("Bezeichnung17", -1, b, 2050, 6890, 16900));
+    t.push_back(Lbl("Bezeichnung21", 13, b, 100, 6910, 2100));
+    t.push_back(Wert("Bezeichnung17", -1, b, 2250, 6890, 16700));
 
     // Surface and core temperature inputs of Cigre TB 601 (bottom).
     t.push_back(Frm("Frame8", -1, Seite(1), 150, 8700, 19245, 1600));
