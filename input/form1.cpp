@@ -97,11 +97,13 @@ void M01_Form1_einrichten() {
         if (f.SSTab1.Top() < 100) f.SSTab1.SetTop(100);
     } else if (Vollbildmodus == 2) {
         f.SetWindowState(ui::vbNormal);
-        const form_main& haupt = ui::Default<form_main>();
-        f.SetWidth(haupt.Width());
-        f.SetHeight(haupt.Height());
-        f.SetLeft(haupt.Left());
-        f.SetTop(haupt.Top());
+        // A batch or test without the main window keeps the design size.
+        if (const form_main* haupt = ui::LoadedDefault<form_main>()) {
+            f.SetWidth(haupt->Width());
+            f.SetHeight(haupt->Height());
+            f.SetLeft(haupt->Left());
+            f.SetTop(haupt->Top());
+        }
         f.SSTab1.SetLeft((f.Width() - f.SSTab1.Width()) / 2);
         f.SSTab1.SetTop(75);
     }
