@@ -121,7 +121,9 @@ void frm_mess_01::S63_Einlesen_Ultrasonic() {
 }
 
 void frm_mess_01::Aktuelle_Windwerte_anzeigen() {
-    Label5.SetCaption(" " + vb::Format(Windrichtung_aktuell, "##0") + "°");
+    std::string richtung = " ";
+    richtung += vb::Format(Windrichtung_aktuell, "##0");
+    Label5.SetCaption(richtung + "°");
     Label3.SetCaption(vb::Format(Windgeschwindigkeit_aktuell, "#0.0") + " m /s");
     Label41.SetCaption(vb::Format(Lufttemperatur_aktuell, "#0.0") + " °C");
 }
