@@ -1,0 +1,13 @@
+#include "database/datenbank_zustand.h"
+
+#include "frame/mod01.h"
+
+bool Datenbank_offen_Merker = false;
+int16_t Tabellenindex = -1;
+std::string SQL_Anweisung;
+
+void Datenbank_schliessen_wenn_offen() {
+    if (!Datenbank_offen_Merker) return;
+    Datenbank_offen_Merker = false;
+    if (!DAO_Database.IsNothing()) DAO_Database.Close();  // closes its recordsets too
+}

@@ -1,0 +1,84 @@
+#include "database/datensatz_format.h"
+
+#include <algorithm>
+
+#include "database/data_set_layouts.h"
+#include "frame/mod01.h"
+#include "platform/system/ui_service.h"
+#include "platform/vb/vb.h"
+
+void S30_Access_Tabellenfelder_erzeugen_u_hinzufuegen() {
+    const std::vector<DatensatzFeld> layout = Berechnungsdatensatz_Felder();
+    for (size_t i = 0; i < layout.size(); ++i) {
+        const DatensatzFeld& f = layout[i];
+        DAO_Felder(static_cast<int>(i)) = f.type == dao::dbText
+                                              ? DAO_TableDef_neu.CreateField(f.name, f.type, f.size)
+                                              : DAO_TableDef_neu.CreateField(f.name, f.type);
+    }
+    for (size_t i = 0; i < layout.size(); ++i) DAO_TableDef_neu.Fields().Append(DAO_Felder(static_cast<int>(i)));
+}
+
+bool Ist_Berechnungstabelle(const dao::Database& db, const dao::TableDef& tabelle) {
+    const int32_t attribute = tabelle.Attributes();
+    if (attribute == static_cast<int32_t>(0x80000000u) || attribute == 2) return false;
+    dao::Recordset rs = db.OpenRecordset(tabelle.Name());
+    const dao::Fields felder = rs.Fields();
+    static const char* const kErsteFelder[4] = {"Projekt_db", "Datum_db", "Bearbeiter_db", "Abteilung_db"};
+    bool ja = felder.Count() >= kMindestfelder_Berechnungstabelle;
+    for (int i = 0; ja && i < 4; ++i) ja = felder(i).Name() == kErsteFelder[i];
+    rs.Close();
+    return ja;
+}
+
+std::vector<std::string> Berechnungstabellen(const dao::Database& db, std::vector<std::string>* gefunden) {
+    std::vector<std::string> lokal;
+    std::vector<std::string>& namen = gefunden ? *gefunden : lokal;
+    namen.clear();
+    const dao::TableDefs tabellen = db.TableDefs();
+    for (int i = 0; i < tabellen.Count(); ++i) {
+        const dao::TableDef t = tabellen(i);
+        if (Ist_Berechnungstabelle(db, t)) namen.push_back(t.Name());
+    }
+    return namen;
+}
+
+const std::vector<int16_t> Tabellenname_gesperrte_Tasten{107, 33, 36, 37, 38, 47, 40, 41, 61, 63, 96,
+                                                          123, 91, 93, 125, 92, 180, 42, 43, 126, 39, 35,
+                                                          246, 228, 252, 223, 44, 59, 58, 46, 45};
+
+void Tabellenname_Tastenfilter(int16_t& KeyAscii) {
+    if (std::find(Tabellenname_gesperrte_Tasten.begin(), Tabellenname_gesperrte_Tasten.end(), KeyAscii) ==
+        Tabellenname_gesperrte_Tasten.end())
+        return;
+    KeyAscii = 0;  // the dialog service has no beep: the key is only dropped
+}
+
+bool Tabellenname_zulaessig(const std::string& name) {
+    if (name.empty() || vb::Len(name) > 30 || vb::Trim(name) != name) return false;
+    // Character by character in code page 1252; a character outside it is refused.
+    for (int64_t i = 1; i <= vb::Len(name); ++i) {
+        int32_t code = 0;
+        try {
+            code = vb::Asc(vb::Mid(name, i, 1));
+        } catch (const vb::VbError&) {
+            return false;
+        }
+        if (code < 32 || code == 127 || code == '"') return false;
+        if (std::find(Tabellenname_gesperrte_Tasten.begin(), Tabellenname_gesperrte_Tasten.end(), code) !=
+            Tabellenname_gesperrte_Tasten.end())
+            return false;
+    }
+    return true;
+}
+
+void Tabellenname_abgelehnt_melden() {
+    const bool deutsch = LangId == 1;
+    Meldungstext = deutsch ? "Dieser Tabellenname ist nicht zulässig." : "This table name is not allowed.";
+    Meldungstext += vb::vbCrLf;
+    Meldungstext += deutsch ? "Erlaubt sind 1 bis 30 Zeichen ohne Leerzeichen am Anfang oder Ende" :
+                              "Use 1 to 30 characters without blanks at the beginning or end";
+    Meldungstext += vb::vbCrLf;
+    Meldungstext += deutsch ? "und ohne die Zeichen  k ! $ % & / ( ) = ? ` { [ ] } \\ ´ * + ~ ' # ö ä ü ß , ; : . - \"" :
+                              "and without the characters  k ! $ % & / ( ) = ? ` { [ ] } \\ ´ * + ~ ' # ö ä ü ß , ; : . - \"";
+    sys::MsgBox(Meldungstext, sys::vbExclamation, "");
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The calculation data-set table: creating its 180 fields, recognising a table of this
+// format among the tables of a database, and the one rule for the name of a new table.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/dao/dao.h"
+
+// Fewer fields than this: a table of version 2.0 of the format, never saved into.
+inline constexpr int kMindestfelder_Berechnungstabelle = 178;
+
+// Creates the 180 fields of the layout into DAO_Felder(0..179), all of them first, then
+// appends them in field order to DAO_TableDef_neu (made by the caller and not yet
+// appended to the database). A failure raises and leaves the rest to the caller.
+void S30_Access_Tabellenfelder_erzeugen_u_hinzufuegen();
+
+// Whether the table counts as a calculation data table: its Attributes value is neither
+// -2147483648 nor 2 (the whole value, no bit test), and opened, it has at least 178
+// fields whose first four are named exactly "Projekt_db", "Datum_db", "Bearbeiter_db"
+// and "Abteilung_db". The recordset opened for the test is closed again.
+bool Ist_Berechnungstabelle(const dao::Database& db, const dao::TableDef& tabelle);
+
+// The names of the calculation data tables of the database, in the order of its tables.
+// An error while a table is opened raises, with the names found before it in `gefunden`.
+std::vector<std::string> Berechnungstabellen(const dao::Database& db, std::vector<std::string>* gefunden = nullptr);
+
+// The characters refused when typed into a new table's name (codes of code page 1252).
+extern const std::vector<int16_t> Tabellenname_gesperrte_Tasten;
+// KeyPress filter of the name fields: a refused character is cancelled.
+void Tabellenname_Tastenfilter(int16_t& KeyAscii);
+// The rule a new table's name must pass at saving, whatever way it was entered:
+// 1 to 30 characters, no blank at either end, none of the refused characters, no
+// control character, no bracket and no double quote.
+bool Tabellenname_zulaessig(const std::string& name);
+// Tells the user that the name is refused (LangId 1 German, else English).
+void Tabellenname_abgelehnt_melden();
