@@ -65,7 +65,7 @@ void MOD01_Startwerte_setzen() {
     INI_Vorgabe = "kein Eintrag gefunden";
     LangId_default = 1;
     cigre_TKW_merker = 1;
-    cigre_TKW_merker_Text = "1";
+    cigre_TKW_merker_Text.assign(1, '1');  // assign(): g++ 12 warns falsely (-Wrestrict) on = "1" here
 
     Tabellenlauf_aktiv = vbFalse;
     Feld_fehlt_merker = vbFalse;
