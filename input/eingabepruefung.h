@@ -49,7 +49,7 @@ struct Eingabepruefung {
     int nr;
     bool (*gilt)();
     bool (*fehlt)();
-    int tab;                     // tab of Form1.SSTab1 selected first; -1 leaves it
+    int tab;                     // tab of Form1.SSTab1 that holds the input, selected first
     const char* fokus;           // control of Form1; nullptr leaves the focus where it is
     int fokus_index;             // element of a control array, -1 for none
     Pruefmeldung de, en;

@@ -39,7 +39,7 @@ void Pruefmeldung_zeigen(const Pruefmeldung& de, const Pruefmeldung& en) {
 void Pruefung_gescheitert(const Eingabepruefung& p, int16_t& urteil) {
     Form1& f = ui::Default<Form1>();
     // Selecting a tab runs the tab change, nested, before the message.
-    if (p.tab >= 0) f.SSTab1.SetTab(p.tab);
+    f.SSTab1.SetTab(p.tab);
     Pruefmeldung_zeigen(p.de, p.en);
     if (p.leeren) p.leeren();
     urteil = vbFalse;
