@@ -141,13 +141,17 @@ public:
     static constexpr double Normal_Breite = 20490, Normal_Hoehe = 11520;
     static constexpr double Top_Label7 = 5010, Top_Label10 = 5020, Top_Label6_0 = 5880, Top_Label6_1 = 5890;
 
+    // Opens a help document of the program folder in the user-interface language (its
+    // path kept in pfad); a failure is reported with the path and the reason. The input
+    // window's help buttons and menus use it too.
+    static void Hilfedokument_oeffnen(const std::string& name_de, const std::string& name_en, std::string& pfad);
+
 private:
     // Picture4 centred on the screen or on the window (exact division, 100 twips higher).
     void Panel_am_Bildschirm_zentrieren();
     void Panel_am_Fenster_zentrieren();
     // The top-aligned pictures follow the client width.
     void Bilder_ausrichten();
-    void Hilfedokument_oeffnen(const std::string& name_de, const std::string& name_en, std::string& pfad);
 };
 
 // The command of a main-window menu item whose window is missing in this build.

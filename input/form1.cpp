@@ -4,10 +4,13 @@
 
 #include "frame/form_main.h"
 #include "frame/mod01.h"
+#include "input/m01_berechnung.h"
+#include "input/form1_field_rule.h"
 #include "platform/draw/color.h"
 #include "platform/system/ui_service.h"
 
 int16_t startfenster = 0;
+std::string startfenster_Text;
 
 Form1::Form1() : Form("Form1") {
     SSTab1.SetTabs(4);
@@ -41,10 +44,27 @@ Form1::Form1() : Form("Form1") {
     Option2.KeyPress = [this](int16_t& k) { Option2_KeyPress(k); };
     Rahmen3.MouseMove = [this](int16_t b, int16_t s, float x, float y) { Rahmen3_MouseMove(b, s, x, y); };
     Command8.Click = [this] { Command8_Click(); };
+    Option10.Click = [this] { Option10_Click(); };
+    Option11.Click = [this] { Option11_Click(); };
+    Check7.Click = [this] { Check7_Click(); };
+    Combo1.Click = [this] { Combo1_Click(); };
+    Combo1.KeyPress = [this](int16_t& k) { Combo1_KeyPress(k); };
+    Command6.Click = [this] { Command6_Click(); };
+    Befehl5.KeyPress = [this](int16_t& k) { Befehl5_KeyPress(k); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command10.Click = [this] { Command10_Click(); };
+    Command15.Click = [this] { Command15_Click(); };
+    Command16.Click = [this] { Command16_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command4.Click = [this] { Command4_Click(); };
+    Command9.Click = [this] { Command9_Click(); };
+    for (const Menuebefehl& m : Menuebefehle) Get<ui::Menu>(m.name).Click = [this, h = m.handler] { (this->*h)(); };
+    Form1_Felder_verbinden(*this);
     for (int k = 1; k <= 6; ++k)
         Zustandsfelder(k).Connect(&ui::TextBox::Change, [k](int index) {
             if (Form1_Zustand_Text_Change) Form1_Zustand_Text_Change(static_cast<int16_t>(k), static_cast<int16_t>(index));
         });
+    M01_Berechnung_verbinden(*this);
 }
 
 ui::Array<ui::TextBox>& Form1::Zustandsfelder(int zeile) {

@@ -7,8 +7,11 @@
 //
 // Files: layout (form1_layout.cpp), captions in both languages (form1_captions.cpp),
 // set-up and lifecycle (form1.cpp), reset of all inputs (form1_reset.cpp), method boxes
-// (form1_methods.cpp), calculated quantity (form1_quantity.cpp), the transient tab's
-// entry points (form1_transient_fields.cpp), emissivity dialog (frm_emissivity*.cpp).
+// (form1_methods.cpp), calculated quantity (form1_quantity.cpp), number fields
+// (form1_field_*.cpp), resistance model and GMR (form1_resistance.cpp), conductor rows
+// per method (form1_conductor_tab.cpp), table and diagram ranges (form1_ranges.cpp),
+// buttons (form1_buttons.cpp), menus (form1_menus.cpp), the transient tab's entry
+// points (form1_transient_fields.cpp), emissivity dialog (frm_emissivity*.cpp).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,9 +21,15 @@
 
 // Window shown at program start: 1 start window, 2 measurement window.
 extern int16_t startfenster;
+extern std::string startfenster_Text;
 
 class Form1 : public ui::Form {
 public:
+    struct Zweisprachig {
+        const char* de;
+        const char* en;
+    };
+
     // ---- tab control, containers ----
     ui::SSTab SSTab1{this, "SSTab1"};
     ui::Frame Frame1{this, "Frame1"}, Frame2{this, "Frame2"}, Frame3{this, "Frame3"}, Frame4{this, "Frame4"};
@@ -187,6 +196,76 @@ public:
     // ---- emissivity dialog (frm_emissivity.cpp) ----
     void Command8_Click();
 
+    // ---- resistance model and GMR switch (form1_resistance.cpp) ----
+    void Option10_Click();
+    void Option11_Click();
+    void Check7_Click();
+    static constexpr int32_t Farbe_dunkelgrau = 0x808080;
+    std::vector<ui::Control*> Widerstandsmodell1() const;  // DC resistance at 20 °C
+    std::vector<ui::Control*> Widerstandsmodell2() const;  // six AC resistances at a frequency
+
+    // ---- conductor-data rows per method (form1_conductor_tab.cpp) ----
+    struct Leiterdatenzeile {
+        int nr;
+        std::vector<std::pair<const char*, int>> steuerelemente;  // name, index (-1 none)
+    };
+    static const std::vector<Leiterdatenzeile> Leiterdatenzeilen;
+    void Zeilen_zeigen(int von, int bis, bool sichtbar);  // rows von..bis
+
+    // ---- table and diagram ranges (form1_ranges.cpp) ----
+    void Combo1_Click();
+    void Combo1_KeyPress(int16_t& KeyAscii);
+    void Command6_Click();
+    // The diagram's range checks in their order; false after the first failed one (its
+    // message shown, the focus on its field), and without a calculated quantity.
+    bool Diagrammbereich_pruefen();
+    struct Bereichspruefung {
+        enum Art { Min_leer, Max_leer, Min_groesser, Min_gleich, Schritt_leer, Kein_Wind } art;
+        const char* fokus;
+        std::vector<const char*> strom[2];       // prompt lines, German and English
+        std::vector<const char*> temperatur[2];
+        Zweisprachig titel;
+    };
+    static const std::vector<Bereichspruefung> Bereichspruefungen;
+
+    // ---- buttons leading out of the window (form1_buttons.cpp) ----
+    void Befehl5_KeyPress(int16_t& KeyAscii);
+    void Command1_Click();
+    void Command10_Click();
+    void Command15_Click();
+    void Command16_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command9_Click();
+
+    // ---- menus (form1_menus.cpp) ----
+    void mneu_Click();
+    void mZurueck_Click();
+    void mMesswertaufnahme_Click();
+    void mVerzeichnispfad_Click();
+    void mVerzeichnispfad_berech_Click();
+    void mVerzeichnispfad_worstc_Click();
+    void mBerechnungs_e_Click();
+    void mDruckvorschau_ein_Click();
+    void mDruckvorschau_aus_Click();
+    void mstart_startfenster_Click();
+    void mstartMesswertaufnahme_Click();
+    void m_userinterface_english_Click();
+    void m_userinterface_german_Click();
+    void m_printer_english_Click();
+    void m_printer_german_Click();
+    void m_sprachwahlprogrammstart_Click();
+    void muserbook_Click();
+    void mquicktutorial_Click();
+    void mshortdescription_Click();
+    void mInfo1_Click();
+    void mBeenden_Click();
+    struct Menuebefehl {
+        const char* name;
+        void (Form1::*handler)();
+    };
+    static const std::vector<Menuebefehl> Menuebefehle;  // item and its click handler
+
     // ---- design data (form1_layout.cpp, form1_captions.cpp) ----
     static const ui::FormSpec Entwurf;
     static const std::vector<ui::ControlSpec> Steuerelemente;
@@ -198,10 +277,6 @@ public:
         bool fest;  // keeps its design text: the caption method leaves it alone
     };
     static const std::vector<Beschriftung> Beschriftungen;
-    struct Zweisprachig {
-        const char* de;
-        const char* en;
-    };
     static const Zweisprachig Registerkarten[4];
     // Bundle-size list: the set-up's rows, and the caption method's rows.
     static const Zweisprachig Combo3_Einrichtung[8];
@@ -231,6 +306,13 @@ public:
     static constexpr int32_t Farbe_grau = 0xC0C0C0;
     static void Sperren(ui::TextBox& feld);       // disabled, emptied, grey
     static void Freigeben(ui::TextBox& feld);     // enabled, window background
+
+private:
+    void Widerstandsmodell_waehlen();
+    void Pfad_waehlen(int16_t art);
+    void Startfenster_waehlen(int16_t wert);
+    void Oberflaechensprache_waehlen(int16_t sprache);
+    void Drucksprache_waehlen(int16_t sprache);
 };
 
 // Sets Form1 up: caption, and with Aufbau_Form1_aktiv the tab, menu ticks, layout,
@@ -238,6 +320,9 @@ public:
 void M01_Form1_einrichten();
 // Empties the whole input model and Form1's inputs (guarded by Reset_Eingaben_aktiv).
 void M01_Eingabe_zuruecksetzen();
+// Shows the conductor-data rows the chosen methods use and hides the others; clears
+// the GMR entry unless Cigre TB 601 is chosen.
+void M01_Ergebnisfelder_anzeigen();
 
 // Caption writes and reads of single labels through the default instance (loading it
 // when needed), kept for the callers written before the window existed.

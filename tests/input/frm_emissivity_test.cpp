@@ -62,8 +62,9 @@ TEST_F(FrmEmissivity, TakingOverCutsTheTextToTheFieldAndStoresIt) {
         EXPECT_FALSE(d.IsLoaded());
     });
     EXPECT_EQ(F().Text2.Text(), "0,845");
-    // Until the field's own handler is connected the take-over's value stays.
-    EXPECT_NEAR(Emissionsverhaeltnis, 0.8454545454545455, 1e-15);
+    // The field's own handler stores the cut text in single precision.
+    EXPECT_EQ(Emissionsverhaeltnis, static_cast<double>(0.845f));
+    EXPECT_EQ(Emissionsverhaeltnis_Text, "0,845");
 }
 
 TEST_F(FrmEmissivity, TakingOverWithoutAComputationGivesZero) {
