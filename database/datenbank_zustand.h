@@ -14,3 +14,7 @@ extern std::string SQL_Anweisung;
 
 // Closes DAO_Database when a dialog holds it open, and clears the mark.
 void Datenbank_schliessen_wenn_offen();
+
+// Makes the input window's tab control visible again when a data-set dialog closes
+// (nothing when the input window is not loaded: it is never loaded only for this).
+void Eingabefenster_Register_zeigen();

@@ -35,3 +35,7 @@ void Tabellenname_Tastenfilter(int16_t& KeyAscii);
 bool Tabellenname_zulaessig(const std::string& name);
 // Tells the user that the name is refused (LangId 1 German, else English).
 void Tabellenname_abgelehnt_melden();
+
+// The refusal to save into a table of version 2.0 (fewer than 178 fields): built in
+// Meldungstext, OK only, no icon, no title of its own; no box for a LangId other than 1, 2.
+void Version20_Meldung_zeigen();

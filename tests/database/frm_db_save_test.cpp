@@ -1,0 +1,208 @@
+// The save dialog and the save-into-existing-database command, driven through the
+// control model with scripted file dialogs.
+#include <gtest/gtest.h>
+
+#include "database/datenbank_befehle.h"
+#include "database/frm_db_new.h"
+#include "database/frm_db_save.h"
+#include "datensatz_fixture.h"
+
+namespace {
+
+using datensatztest::DatensatzTest;
+
+class Speichern_Dialog : public DatensatzTest {
+protected:
+    void SetUp() override {
+        DatensatzTest::SetUp();
+        ui::Default<Form1>();  // as in the program: the input window is loaded
+        Projekt = "Nord";
+        rechnung_cigre207_merker = 1;
+    }
+    // Runs the command with the file chosen and the dialog actions given.
+    void Bestehend(const std::string& datei, std::function<void(frm_db_save&)> aktion) {
+        rec.fileReplies.push_back(datei);
+        modal.On<frm_db_save>("frm_db_save", aktion);
+        In_bestehender_Datenbank_speichern_Befehl();
+    }
+};
+
+TEST_F(Speichern_Dialog, CaptionsInBothLanguages) {
+    const struct {
+        const char* control;
+        int index;
+        const char* de;
+        const char* en;
+    } zeilen[] = {
+        {"Command1", -1, "Datensatz speichern...", "Save data record..."}, {"Frame1", -1, "Speichern in ...", "Save in ..."},
+        {"Label8", 0, "Tabellenauswahl:", "Select table:"},
+        {"Label8", 1, "Eingabe neuer Tabellenname:", "Input of the new table name :"},
+        {"mback", -1, "Zurück", "Back"}, {"Option1", -1, "bestehender Tabelle", "Existing table"},
+        {"Option2", -1, "neuer Tabelle", "New table"},
+    };
+    const std::string pfad = Datenbank_mit("kyt01.mdb", {});
+    for (int16_t lang : {1, 2}) {
+        LangId = lang;
+        Bestehend(pfad, [&](frm_db_save& f) {
+            EXPECT_EQ(f.Caption(), (lang == 1 ? "Speichern in: " : "Save in: ") + pfad);
+            for (const auto& z : zeilen)
+                EXPECT_EQ(f.Find(z.control, z.index)->Caption(), lang == 1 ? z.de : z.en) << z.control;
+            f.mback.UserClick();
+        });
+    }
+    // The file dialog as the command asks for it.
+    ASSERT_EQ(rec.fileRequests.size(), 2u);
+    EXPECT_TRUE(rec.fileRequests[0].save);
+    EXPECT_EQ(rec.fileRequests[0].title, "Speichern in bestehender Datenbank (Access-Format) ...");
+    EXPECT_EQ(rec.fileRequests[1].title, "Save in existing database (Access-format) ...");
+    EXPECT_EQ(rec.fileRequests[1].filter, "mdb-Dateien (*.mdb)|*.mdb|Alle Dateien (*.*)|*.*");
+    EXPECT_EQ(rec.fileRequests[0].defaultExt, "mdb");
+    EXPECT_FALSE(rec.fileRequests[0].overwritePrompt());
+}
+
+TEST_F(Speichern_Dialog, SavesIntoANewTableAndIntoAListedTable) {
+    const std::string pfad = Datenbank_mit("kyt01.mdb", {"Leitung A"});
+    rec.clear();
+    Bestehend(pfad, [](frm_db_save& f) {
+        EXPECT_TRUE(f.Text1.Visible());  // opens in the new-table state
+        EXPECT_FALSE(f.Combo1.Visible());
+        EXPECT_FALSE(f.Command1.Visible());
+        f.Text1.UserType("Leitung B");
+        EXPECT_TRUE(f.Command1.Visible());
+        f.Command1.UserClick();
+    });
+    EXPECT_TRUE(rec.messages.empty());
+    EXPECT_EQ(Zeilen(pfad, "Leitung B"), 1);
+    EXPECT_FALSE(ui::IsLoaded<frm_db_save>());
+    EXPECT_FALSE(Datenbank_offen_Merker);
+    EXPECT_FALSE(DAO_Database.IsOpen());
+    EXPECT_EQ(rec.GetMousePointer(), sys::vbArrow);
+
+    Bestehend(pfad, [](frm_db_save& f) {
+        f.Option1.UserClick();
+        ASSERT_EQ(f.Combo1.ListCount(), 2);
+        EXPECT_EQ(f.Combo1.List(0), "Leitung A");
+        EXPECT_EQ(f.Combo1.List(1), "Leitung B");
+        EXPECT_FALSE(f.Command1.Visible());  // nothing picked yet
+        f.Combo1.UserSelect(1);
+        EXPECT_TRUE(f.Command1.Visible());
+        EXPECT_EQ(Datensatzanzahl, 1);
+        f.Command1.UserClick();
+    });
+    EXPECT_EQ(Zeilen(pfad, "Leitung B"), 2);
+    EXPECT_EQ(Zeilen(pfad, "Leitung A"), 0);
+}
+
+TEST_F(Speichern_Dialog, ANameOrTableOfAnEarlierOpeningIsNotUsed) {
+    const std::string pfad = Datenbank_mit("kyt01.mdb", {"Leitung A"});
+    Tabellenname = "Leitung A";
+    Tabellenname_neu = "alt";
+    Bestehend(pfad, [](frm_db_save& f) {
+        EXPECT_EQ(Tabellenname, "");
+        EXPECT_EQ(Tabellenname_neu, "");
+        EXPECT_FALSE(f.Command1.Visible());
+        f.Option1.UserClick();
+        f.Combo1.UserSelect(0);
+        EXPECT_TRUE(f.Command1.Visible());
+        f.Option2.UserClick();  // back to the new table: no name typed in this opening
+        EXPECT_FALSE(f.Command1.Visible());
+        f.Text1.UserType("X");
+        f.Text1.SetText("");
+        EXPECT_FALSE(f.Command1.Visible());
+        f.mback.UserClick();
+    });
+    EXPECT_EQ(Zeilen(pfad, "Leitung A"), 0);
+}
+
+TEST_F(Speichern_Dialog, KeyFilterOfBothNameFields) {
+    const std::string pfad = Datenbank_mit("kyt01.mdb", {});
+    auto pruefen = [](ui::TextBox& feld) {
+        for (int16_t code : Tabellenname_gesperrte_Tasten) {
+            feld.SetText("");
+            feld.UserKeyPress(code);
+            EXPECT_EQ(feld.Text(), "") << code;
+        }
+        feld.SetText("");
+        feld.UserType("K_1 Ab");
+        EXPECT_EQ(feld.Text(), "K_1 Ab");
+        feld.SetText("");
+        feld.UserType(std::string(35, 'A'));
+        EXPECT_EQ(feld.Text(), std::string(30, 'A'));
+    };
+    Bestehend(pfad, [&](frm_db_save& f) { pruefen(f.Text1); f.mback.UserClick(); });
+    rec.fileReplies.push_back(dir.file("neu.mdb"));
+    modal.On<frm_db_new>("frm_db_new", [&](frm_db_new& f) { pruefen(f.Text1); f.mback.UserClick(); });
+    In_neuer_Datenbank_speichern_Befehl();
+}
+
+TEST_F(Speichern_Dialog, RefusedPastedNameAndExistingNameKeepTheDialogOpen) {
+    const std::string pfad = Datenbank_mit("kyt01.mdb", {"Leitung A"});
+    rec.clear();
+    Bestehend(pfad, [&](frm_db_save& f) {
+        f.Text1.SetText(" Leitung C");  // pasted: the key filter never saw it
+        f.Command1.UserClick();
+        ASSERT_EQ(rec.messages.size(), 1u);
+        EXPECT_NE(rec.messages[0].prompt.find("Tabellenname ist nicht zulässig"), std::string::npos);
+        EXPECT_TRUE(f.IsLoaded());
+        f.Text1.SetText("leitung a");  // exists, in another case
+        f.Command1.UserClick();
+        ASSERT_EQ(rec.messages.size(), 2u);
+        EXPECT_NE(rec.messages[1].prompt.find("Eine Tabelle mit diesem Namen"), std::string::npos);
+        EXPECT_TRUE(f.IsLoaded());
+        EXPECT_TRUE(Datenbank_offen_Merker);
+        f.Text1.SetText("Leitung C");
+        f.Command1.UserClick();
+    });
+    EXPECT_EQ(Zeilen(pfad, "Leitung C"), 1);
+    dao::Database db = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+    EXPECT_EQ(db.TableDefs().Count(), 2);
+    db.Close();
+}
+
+TEST_F(Speichern_Dialog, AFailedRowLeavesNoTableBehind) {
+    const std::string pfad = Datenbank_mit("kyt01.mdb", {});
+    Projekt = std::string(120, 'x');
+    rec.clear();
+    Bestehend(pfad, [&](frm_db_save& f) {
+        f.Text1.UserType("Leitung A");
+        f.Command1.UserClick();
+        EXPECT_EQ(rec.messages.size(), 1u);
+        EXPECT_TRUE(f.IsLoaded());
+        f.mback.UserClick();
+    });
+    dao::Database db = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+    EXPECT_EQ(db.TableDefs().Count(), 0);
+    db.Close();
+}
+
+TEST_F(Speichern_Dialog, AMissingDatabaseIsReportedAndNothingCanBeSaved) {
+    rec.clear();
+    Bestehend(dir.file("fehlt.mdb"), [](frm_db_save& f) {
+        EXPECT_FALSE(f.Command1.Visible());
+        EXPECT_FALSE(f.Text1.Enabled());
+        f.Text1.SetText("Leitung A");
+        EXPECT_FALSE(f.Command1.Visible());
+        f.Command1.UserClick();  // nothing happens
+        f.mback.UserClick();
+    });
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_NE(rec.messages[0].prompt.find("Die ausgewählte Datenbank existiert"), std::string::npos);
+    EXPECT_EQ(rec.GetMousePointer(), sys::vbArrow);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("fehlt.mdb")));
+}
+
+TEST_F(Speichern_Dialog, CloseBoxClosesTheDatabaseAndCancelShowsNothing) {
+    const std::string pfad = Datenbank_mit("kyt01.mdb", {});
+    Bestehend(pfad, [](frm_db_save& f) {
+        EXPECT_TRUE(Datenbank_offen_Merker);
+        f.UserClose();
+    });
+    EXPECT_FALSE(Datenbank_offen_Merker);
+    EXPECT_FALSE(DAO_Database.IsOpen());
+    rec.fileReplies.push_back(std::nullopt);
+    In_bestehender_Datenbank_speichern_Befehl();
+    EXPECT_FALSE(ui::IsLoaded<frm_db_save>());
+    EXPECT_EQ(modal.shown.size(), 1u);
+}
+
+}  // namespace
