@@ -30,6 +30,11 @@ protected:
             }
         }
         for (int t = 0; t < 4; ++t) f.SSTab1.SetTabEnabled(t, true);
+        // The checks are judged on their own: the tab change (which runs a calculation or
+        // the transient gate) and the change-of-state fields' own handlers are set aside,
+        // so a case sets the rows as the fields or a loaded data set leave them.
+        f.SSTab1.Click = nullptr;
+        for (int k = 1; k <= 6; ++k) f.Zustandsfelder(k).Connect(&ui::TextBox::Change, [](int) {});
     }
 
     // A complete input of the site, weather, time and load, with the conductor
