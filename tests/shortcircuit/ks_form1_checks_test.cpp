@@ -10,9 +10,21 @@ namespace {
 const char* const B = "Bitte vervollständigen Sie ihre Eingabe !";
 const char* const G = "Geben Sie bitte einen größeren Wert ein";
 
+// The fixture of the check table, opening the case builders to the table's setups
+// (the test object really is one of these, so the setups need no cast).
+class KsPruefungen : public KsFenster {
+public:
+    using KsFenster::Betriebsmittel;
+    using KsFenster::Blanker_Kupferleiter;
+    using KsFenster::Kurzschluss_mit_Geraeten;
+    using KsFenster::Kurzschluss_ohne_Geraete;
+    using KsFenster::Loeschen;
+    using KsFenster::Tippen;
+};
+
 struct Fall {
     int nr;
-    std::function<void(KsFenster&, KS_Form1&)> setup;  // a complete case with one input broken
+    std::function<void(KsPruefungen&, KS_Form1&)> setup;  // a complete case with one input broken
     const char* titel;
     std::vector<const char*> zeilen;
     const char* fokus;
@@ -25,96 +37,85 @@ std::string Verbunden(const std::vector<const char*>& zeilen) {
     return s;
 }
 
-// Test access to the fixture's case builders.
-struct Fx : KsFenster {
-    using KsFenster::Betriebsmittel;
-    using KsFenster::Blanker_Kupferleiter;
-    using KsFenster::Kurzschluss_mit_Geraeten;
-    using KsFenster::Kurzschluss_ohne_Geraete;
-    using KsFenster::Loeschen;
-    using KsFenster::Tippen;
-    void TestBody() override {}
-};
-
-void ohne(KsFenster& k) { static_cast<Fx&>(k).Kurzschluss_ohne_Geraete(); }
-void mit(KsFenster& k) { static_cast<Fx&>(k).Kurzschluss_mit_Geraeten(); }
-void leiter(KsFenster& k) { static_cast<Fx&>(k).Blanker_Kupferleiter(); }
-void bm(KsFenster& k) { static_cast<Fx&>(k).Betriebsmittel(); }
+void ohne(KsPruefungen& k) { k.Kurzschluss_ohne_Geraete(); }
+void mit(KsPruefungen& k) { k.Kurzschluss_mit_Geraeten(); }
+void leiter(KsPruefungen& k) { k.Blanker_Kupferleiter(); }
+void bm(KsPruefungen& k) { k.Betriebsmittel(); }
 
 const std::vector<Fall>& Faelle() {
     static const std::vector<Fall> faelle{
-        {1, [](KsFenster& k, KS_Form1& f) { ohne(k); bm(k); f.Text3.SetText(""); }, " Unvollständige Eingabe",
+        {1, [](KsPruefungen& k, KS_Form1& f) { ohne(k); bm(k); f.Text3.SetText(""); }, " Unvollständige Eingabe",
          {"Geben Sie die Frequenz des Stromkreises in Hz an !"}, "Text3", 0},
-        {2, [](KsFenster& k, KS_Form1& f) { ohne(k); bm(k); f.Combo1.UserSelect(0); }, "Unvollständige Eingabe",
+        {2, [](KsPruefungen& k, KS_Form1& f) { ohne(k); bm(k); f.Combo1.UserSelect(0); }, "Unvollständige Eingabe",
          {"Es wurden keine Auswahl getroffen", "ob strombegrenzende Schaltgeräte", "vorhanden sind !",
           "Bitte korrigieren Sie ihre Eingabe !"},
          "Combo1", 0},
-        {3, [](KsFenster& k, KS_Form1& f) { mit(k); bm(k); f.Text15.SetText(""); }, "Unvollständige Eingabe",
+        {3, [](KsPruefungen& k, KS_Form1& f) { mit(k); bm(k); f.Text15.SetText(""); }, "Unvollständige Eingabe",
          {"Es wurde keine Angabe zum", "thermisch gleichwertigen Kurzschlußstrom I_th", "gemacht !", B}, "Text15", 0},
-        {4, [](KsFenster& k, KS_Form1& f) { mit(k); bm(k); f.Text16.SetText(""); }, "Unvollständige Eingabe",
+        {4, [](KsPruefungen& k, KS_Form1& f) { mit(k); bm(k); f.Text16.SetText(""); }, "Unvollständige Eingabe",
          {"Es wurde keine Angabe zur", "Dauer des Kurzschlußstromes T_k", "gemacht !", B}, "Text16", 0},
-        {5, [](KsFenster& k, KS_Form1& f) { ohne(k); bm(k); f.Combo2.UserSelect(0); }, "Unvollständige Eingabe",
+        {5, [](KsPruefungen& k, KS_Form1& f) { ohne(k); bm(k); f.Combo2.UserSelect(0); }, "Unvollständige Eingabe",
          {"Es wurden keine Auswahl getroffen, ob ein", "generatornaher oder generatorferner Kurzschluß", "vorliegt !", B},
          "Combo2", 0},
-        {6, [](KsFenster& k, KS_Form1& f) { ohne(k); bm(k); f.Text25.SetText(""); }, "Unvollständige Eingabe",
+        {6, [](KsPruefungen& k, KS_Form1& f) { ohne(k); bm(k); f.Text25.SetText(""); }, "Unvollständige Eingabe",
          {"Es wurde keine Angabe zum", "Anfangskurzschlußwechselstrom Ik''", "gemacht !", B}, "Text25", 0},
-        {7, [](KsFenster& k, KS_Form1& f) { ohne(k); bm(k); f.Text24.SetText(""); }, "Unvollständige Eingabe",
+        {7, [](KsPruefungen& k, KS_Form1& f) { ohne(k); bm(k); f.Text24.SetText(""); }, "Unvollständige Eingabe",
          {"Es wurde keine Angabe zum", "Dauerkurzschlußwechselstrom Ik", "gemacht !", B}, "Text24", 0},
-        {8, [](KsFenster& k, KS_Form1& f) { ohne(k); bm(k); f.Text26.SetText(""); }, "Unvollständige Eingabe",
+        {8, [](KsPruefungen& k, KS_Form1& f) { ohne(k); bm(k); f.Text26.SetText(""); }, "Unvollständige Eingabe",
          {"Es wurde keine Angabe zum", "Faktor kappa", "gemacht !", B}, "Text26", 0},
-        {9, [](KsFenster& k, KS_Form1& f) { ohne(k); bm(k); f.Combo3.UserSelect(0); }, "Unvollständige Eingabe",
+        {9, [](KsPruefungen& k, KS_Form1& f) { ohne(k); bm(k); f.Combo3.UserSelect(0); }, "Unvollständige Eingabe",
          {"Es wurde keine Angabe zur", "Anzahl der Kurzschlußstromflüsse", "gemacht !", B}, "Combo3", 0},
-        {10, [](KsFenster& k, KS_Form1& f) { ohne(k); bm(k); f.Text27.SetText(""); }, "Unvollständige Eingabe",
+        {10, [](KsPruefungen& k, KS_Form1& f) { ohne(k); bm(k); f.Text27.SetText(""); }, "Unvollständige Eingabe",
          {"Es wurde keine Angabe zur", "Dauer des 1.Stromflusses", "gemacht !", B}, "Text27", 0},
-        {11, [](KsFenster& k, KS_Form1& f) { ohne(k); bm(k); f.Combo3.UserSelect(2); }, "Unvollständige Eingabe",
+        {11, [](KsPruefungen& k, KS_Form1& f) { ohne(k); bm(k); f.Combo3.UserSelect(2); }, "Unvollständige Eingabe",
          {"Es wurde keine Angabe zur", "Dauer des 2.Stromflusses", "gemacht !", B}, "Text1", 0},
         {12,
-         [](KsFenster& k, KS_Form1& f) {
+         [](KsPruefungen& k, KS_Form1& f) {
              ohne(k);
              bm(k);
              f.Combo3.UserSelect(3);
              f.Text1.SetText("0,2");
          },
          "Unvollständige Eingabe", {"Es wurde keine Angabe zur", "Dauer des 3.Stromflusses", "gemacht !", B}, "Text2", 0},
-        {13, [](KsFenster& k, KS_Form1&) { ohne(k); }, "Unvollständige Eingabe",
+        {13, [](KsPruefungen& k, KS_Form1&) { ohne(k); }, "Unvollständige Eingabe",
          {"Es wurde keine Auswahl getroffen", "ob ein elektrisches Betriebsmittel oder",
           "ein blanker Leiter berechnet werden soll !", B},
          "Combo5", 0},
-        {14, [](KsFenster& k, KS_Form1& f) { ohne(k); bm(k); f.Text6.SetText(""); }, "Unvollständige Eingabe",
+        {14, [](KsPruefungen& k, KS_Form1& f) { ohne(k); bm(k); f.Text6.SetText(""); }, "Unvollständige Eingabe",
          {"Es wurde keine Angabe zur ", "Bemessungs-Kurzzeit Tkr", "gemacht !", B}, "Text6", 0},
-        {15, [](KsFenster& k, KS_Form1& f) { ohne(k); bm(k); f.Text7.SetText(""); }, "Unvollständige Eingabe",
+        {15, [](KsPruefungen& k, KS_Form1& f) { ohne(k); bm(k); f.Text7.SetText(""); }, "Unvollständige Eingabe",
          {"Es wurde keine Angabe zum", "Bemessungs-Kurzzeitstrom Ithr", "des elektrischen Betriebsmittels gemacht !", B},
          "Text7", 0},
-        {16, [](KsFenster& k, KS_Form1& f) { ohne(k); leiter(k); f.Text11.SetText(""); }, "Unvollständige Eingabe",
+        {16, [](KsPruefungen& k, KS_Form1& f) { ohne(k); leiter(k); f.Text11.SetText(""); }, "Unvollständige Eingabe",
          {"Es wurde keine Angabe zur", "Leitertemperatur bei Kurzschlußbeginn", "gemacht !", B}, "Text11", 0},
-        {17, [](KsFenster& k, KS_Form1& f) { ohne(k); leiter(k); f.Text14.SetText(""); }, "Unvollständige Eingabe",
+        {17, [](KsPruefungen& k, KS_Form1& f) { ohne(k); leiter(k); f.Text14.SetText(""); }, "Unvollständige Eingabe",
          {"Es wurde keine Angabe zur", "Leitertemperatur bei Kurzschlußende", "gemacht !", B}, "Text14", 0},
-        {18, [](KsFenster& k, KS_Form1& f) { ohne(k); leiter(k); f.Text5.SetText(""); }, "Unvollständige Eingabe",
+        {18, [](KsPruefungen& k, KS_Form1& f) { ohne(k); leiter(k); f.Text5.SetText(""); }, "Unvollständige Eingabe",
          {"Es wurde keine Angabe zum", "Leitermaterialquerschnitt", "gemacht !", B}, "Text5", 1},
-        {19, [](KsFenster& k, KS_Form1& f) { ohne(k); leiter(k); Fx::Loeschen(f.Text8); }, "Unvollständige Eingabe",
+        {19, [](KsPruefungen& k, KS_Form1& f) { ohne(k); leiter(k); KsPruefungen::Loeschen(f.Text8); }, "Unvollständige Eingabe",
          {"Es wurden keine Angabe zur", "Wärmekapazität gemacht!", B}, "Text8", 1},
-        {20, [](KsFenster& k, KS_Form1& f) { ohne(k); leiter(k); Fx::Loeschen(f.Text9); }, "Unvollständige Eingabe",
+        {20, [](KsPruefungen& k, KS_Form1& f) { ohne(k); leiter(k); KsPruefungen::Loeschen(f.Text9); }, "Unvollständige Eingabe",
          {"Es wurden keine Angabe zur", "spezifischen Leitfähigkeit  gemacht!", B}, "Text9", 1},
-        {21, [](KsFenster& k, KS_Form1& f) { ohne(k); leiter(k); Fx::Loeschen(f.Text10); }, "Unvollständige Eingabe",
+        {21, [](KsPruefungen& k, KS_Form1& f) { ohne(k); leiter(k); KsPruefungen::Loeschen(f.Text10); }, "Unvollständige Eingabe",
          {"Es wurden keine Angabe zum", "Temperaturkoeffizienten der spezifischen Leitfähigkeit gemacht!", B}, "Text10",
          1},
-        {22, [](KsFenster& k, KS_Form1& f) { ohne(k); leiter(k); Fx::Loeschen(f.Text12); }, "Unvollständige Eingabe",
+        {22, [](KsPruefungen& k, KS_Form1& f) { ohne(k); leiter(k); KsPruefungen::Loeschen(f.Text12); }, "Unvollständige Eingabe",
          {"Es wurden keine Angabe zur", "Dichte des Leiterwerkstoffes gemacht!", B}, "Text12", 1},
 
-        {23, [](KsFenster& k, KS_Form1& f) { mit(k); bm(k); f.Text15.SetText("0,0099"); }, " Fehlerhafte Eingabe",
+        {23, [](KsPruefungen& k, KS_Form1& f) { mit(k); bm(k); f.Text15.SetText("0,0099"); }, " Fehlerhafte Eingabe",
          {"Minimalwert beträgt 0,01 kA !", G}, "Text15", 0},
-        {24, [](KsFenster& k, KS_Form1& f) { mit(k); bm(k); f.Text16.SetText("0,0009"); }, " Fehlerhafte Eingabe",
+        {24, [](KsPruefungen& k, KS_Form1& f) { mit(k); bm(k); f.Text16.SetText("0,0009"); }, " Fehlerhafte Eingabe",
          {"Minimalwert beträgt 0,001 s !", G}, "Text16", 0},
-        {25, [](KsFenster& k, KS_Form1& f) { ohne(k); bm(k); f.Text25.SetText("0,0099"); }, " Fehlerhafte Eingabe",
+        {25, [](KsPruefungen& k, KS_Form1& f) { ohne(k); bm(k); f.Text25.SetText("0,0099"); }, " Fehlerhafte Eingabe",
          {"Minimalwert beträgt 0,01 kA !", G}, "Text25", 0},
-        {26, [](KsFenster& k, KS_Form1& f) { ohne(k); bm(k); f.Text26.SetText("1,01"); }, " Fehlerhafte Eingabe",
+        {26, [](KsPruefungen& k, KS_Form1& f) { ohne(k); bm(k); f.Text26.SetText("1,01"); }, " Fehlerhafte Eingabe",
          {"Minimalwert beträgt 1,02 !", G}, "Text26", 0},
-        {27, [](KsFenster& k, KS_Form1& f) { ohne(k); bm(k); f.Text24.SetText("-5"); }, " Fehlerhafte Eingabe",
+        {27, [](KsPruefungen& k, KS_Form1& f) { ohne(k); bm(k); f.Text24.SetText("-5"); }, " Fehlerhafte Eingabe",
          {"Minimalwert beträgt 0,01 kA !", G}, "Text24", 0},
-        {28, [](KsFenster& k, KS_Form1& f) { ohne(k); bm(k); f.Text27.SetText("0,0009"); }, " Fehlerhafte Eingabe",
+        {28, [](KsPruefungen& k, KS_Form1& f) { ohne(k); bm(k); f.Text27.SetText("0,0009"); }, " Fehlerhafte Eingabe",
          {"Minimalwert beträgt 0,001 s !", G}, "Text27", 0},
         {29,
-         [](KsFenster& k, KS_Form1& f) {
+         [](KsPruefungen& k, KS_Form1& f) {
              ohne(k);
              bm(k);
              f.Combo3.UserSelect(2);
@@ -122,7 +123,7 @@ const std::vector<Fall>& Faelle() {
          },
          " Fehlerhafte Eingabe", {"Minimalwert beträgt 0,001 s !", G}, "Text1", 0},
         {30,
-         [](KsFenster& k, KS_Form1& f) {
+         [](KsPruefungen& k, KS_Form1& f) {
              ohne(k);
              bm(k);
              f.Combo3.UserSelect(3);
@@ -132,31 +133,31 @@ const std::vector<Fall>& Faelle() {
          " Fehlerhafte Eingabe", {"Minimalwert beträgt 0,001 s !", G}, "Text2", 0},
 
         // The limits of the formulas, refused in the same style.
-        {31, [](KsFenster& k, KS_Form1& f) { ohne(k); bm(k); f.Text3.SetText("0"); }, " Fehlerhafte Eingabe",
+        {31, [](KsPruefungen& k, KS_Form1& f) { ohne(k); bm(k); f.Text3.SetText("0"); }, " Fehlerhafte Eingabe",
          {"Die Frequenz des Stromkreises muß größer als 0 Hz sein !", G}, "Text3", 0},
-        {32, [](KsFenster& k, KS_Form1& f) { mit(k); bm(k); f.Text6.SetText("0"); }, " Fehlerhafte Eingabe",
+        {32, [](KsPruefungen& k, KS_Form1& f) { mit(k); bm(k); f.Text6.SetText("0"); }, " Fehlerhafte Eingabe",
          {"Minimalwert beträgt 0,001 s !", G}, "Text6", 0},
-        {33, [](KsFenster& k, KS_Form1& f) { ohne(k); leiter(k); f.Text5.SetText("-100"); }, " Fehlerhafte Eingabe",
+        {33, [](KsPruefungen& k, KS_Form1& f) { ohne(k); leiter(k); f.Text5.SetText("-100"); }, " Fehlerhafte Eingabe",
          {"Der Leitermaterialquerschnitt muß größer als 0 qmm sein !", G}, "Text5", 1},
         {34,
-         [](KsFenster& k, KS_Form1& f) {
+         [](KsPruefungen& k, KS_Form1& f) {
              ohne(k);
              leiter(k);
-             Fx::Loeschen(f.Text10);
-             Fx::Tippen(f.Text10, "0");
+             KsPruefungen::Loeschen(f.Text10);
+             KsPruefungen::Tippen(f.Text10, "0");
          },
          " Fehlerhafte Eingabe", {"Der Temperaturkoeffizient der Leitfähigkeit muß größer als 0 / k sein !", G}, "Text10",
          1},
-        {35, [](KsFenster& k, KS_Form1& f) { ohne(k); leiter(k); f.Text14.SetText("60"); }, " Fehlerhafte Eingabe",
+        {35, [](KsPruefungen& k, KS_Form1& f) { ohne(k); leiter(k); f.Text14.SetText("60"); }, " Fehlerhafte Eingabe",
          {"Die Temperatur bei Kurzschlußende theta_e darf nicht kleiner",
           "als die Temperatur bei Kurzschlußbeginn theta_b sein !", G},
          "Text14", 0},
         {36,
-         [](KsFenster& k, KS_Form1& f) {
+         [](KsPruefungen& k, KS_Form1& f) {
              ohne(k);
              leiter(k);
-             Fx::Loeschen(f.Text10);
-             Fx::Tippen(f.Text10, "0,1");
+             KsPruefungen::Loeschen(f.Text10);
+             KsPruefungen::Tippen(f.Text10, "0,1");
              f.Text11.SetText("-60");
          },
          " Fehlerhafte Eingabe",
@@ -167,7 +168,7 @@ const std::vector<Fall>& Faelle() {
     return faelle;
 }
 
-TEST_F(KsFenster, EveryCheckRefusesWithItsMessageFocusAndTab) {
+TEST_F(KsPruefungen, EveryCheckRefusesWithItsMessageFocusAndTab) {
     ASSERT_EQ(Faelle().size(), KS_Form1::Pruefungen.size());
     for (const Fall& fall : Faelle()) {
         SCOPED_TRACE("check " + std::to_string(fall.nr));
