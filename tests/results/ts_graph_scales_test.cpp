@@ -246,3 +246,14 @@ TEST_F(TdiagramTest, LoadResetsColoursGridAndPlacesTheWindow) {
     EXPECT_EQ(f.Left(), (28800 - 15000 + 2) / 2);
     EXPECT_EQ(f.Top(), (16200 - 11300 + 2) / 2);
 }
+
+TEST_F(TdiagramTest, ScaleTextsUseTheLocaleDecimalSeparator) {
+    vb::SetDecimalSeparatorForTest(',');
+    State(1, 2, 1200, 80.4, 5, 1);
+    frm_graph_unsteady& f = F();
+    EXPECT_EQ(f.Label3(1).Caption(), "0,5");
+    EXPECT_EQ(f.Label3(10).Caption(), "5,02");
+    EXPECT_EQ(f.Label14.Caption(), "1 Hilfslinieneinheit Zeit  = 0,1 min");
+    EXPECT_EQ(f.Label2(1).Caption(), "53,8");
+    EXPECT_EQ(f.Label7.Caption(), "1 Hilfslinieneinheit Strom  = 15,0 A");
+}
