@@ -11,7 +11,22 @@ void ClearTerms(HeatBalance& b) { b.PJ = b.PS = b.PC = b.PR = 0; }
 
 }  // namespace
 
+Tb207FixedTerms Tb207_fixed_terms(const Tb207SteadyInput& in) {
+    const double D = in.Seildurchmesser / 1000;  // m
+    Tb207FixedTerms f;
+    f.tb207 = tb207::FixedTerms(in.Windgeschwindigkeit, in.Winkel_Wind_Leiter, in.Umgebungstemperatur,
+                                in.Hoehe_ueber_NN, D, in.DrahtdurchmesserLeiter / 1000, in.Emissionsverhaeltnis);
+    f.busbar = tbb::FixedTerms(in.Winkel_Wind_Leiter, in.Umgebungstemperatur, in.Hoehe_ueber_NN, D,
+                               in.Emissionsverhaeltnis);
+    return f;
+}
+
 void ST_F00_CigreTB207_TBB_heat_balance(HeatBalance& b, Tb207SteadyInput& in, Tb207Ranges ranges) {
+    ST_F00_CigreTB207_TBB_heat_balance(b, in, ranges, nullptr);
+}
+
+void ST_F00_CigreTB207_TBB_heat_balance(HeatBalance& b, Tb207SteadyInput& in, Tb207Ranges ranges,
+                                        const Tb207FixedTerms* fixed) {
     const double D = in.Seildurchmesser / 1000;  // m
     ST_CigreTB207_Fehlertext.clear();
 
@@ -25,9 +40,11 @@ void ST_F00_CigreTB207_TBB_heat_balance(HeatBalance& b, Tb207SteadyInput& in, Tb
         if (!ST_CigreTB207_Fehlertext.empty()) return;
         const double d = in.DrahtdurchmesserLeiter / 1000;  // m
         b.PC = ST_F03_CigreTB207_PC_steady(in.Windgeschwindigkeit, in.Winkel_Wind_Leiter, b.T, in.Umgebungstemperatur,
-                                           in.Hoehe_ueber_NN, D, d, in.Erdbeschleunigung, ranges);
+                                           in.Hoehe_ueber_NN, D, d, in.Erdbeschleunigung, ranges,
+                                           fixed ? &fixed->tb207 : nullptr);
         if (!ST_CigreTB207_Fehlertext.empty()) return;
-        b.PR = ST_F04_CigreTB207_PR_steady(D, in.Emissionsverhaeltnis, b.T, in.Umgebungstemperatur);
+        b.PR = ST_F04_CigreTB207_PR_steady(D, in.Emissionsverhaeltnis, b.T, in.Umgebungstemperatur,
+                                           fixed ? &fixed->tb207 : nullptr);
     } else if (rechnung_TBB_merker == 1) {
         ClearTerms(b);
         double R20;
@@ -43,8 +60,10 @@ void ST_F00_CigreTB207_TBB_heat_balance(HeatBalance& b, Tb207SteadyInput& in, Tb
         b.PS = ST_F02_CigreTBB_PS_steady(in.Absorptionsverhaeltnis, in.Globalstrahlung, D);
         if (!ST_CigreTB207_Fehlertext.empty()) return;
         b.PC = ST_F03_TBB_PC_steady(in.Konvektionsmodell, in.Windgeschwindigkeit, in.Winkel_Wind_Leiter, b.T,
-                                    in.Umgebungstemperatur, in.Hoehe_ueber_NN, D, in.Erdbeschleunigung);
+                                    in.Umgebungstemperatur, in.Hoehe_ueber_NN, D, in.Erdbeschleunigung,
+                                    fixed ? &fixed->busbar : nullptr);
         if (!ST_CigreTB207_Fehlertext.empty()) return;
-        b.PR = ST_F04_TBB_PR_steady(D, in.Emissionsverhaeltnis, b.T, in.Umgebungstemperatur);
+        b.PR = ST_F04_TBB_PR_steady(D, in.Emissionsverhaeltnis, b.T, in.Umgebungstemperatur,
+                                    fixed ? &fixed->busbar : nullptr);
     }
 }

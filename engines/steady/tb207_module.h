@@ -8,8 +8,7 @@
 #include "engines/steady/heat_balance.h"
 #include "engines/steady/tb207_input.h"
 
-namespace tb207 { struct Fixed; }
-namespace tbb { struct Fixed; }
+#include "engines/steady/tb207_terms.h"
 
 // ---- Module state: one instance each, zero or empty at start, kept between runs ----
 extern Tb207SteadyInput ST_CigreTB207_Eingabe;  // refilled by every run of the driver
@@ -47,6 +46,17 @@ double ST_F04_TBB_PR_steady(double D, double epsilon, double T, double Ta, const
 // a failing term sets it, and the terms from the failing one on are then 0.
 void ST_F00_CigreTB207_TBB_heat_balance(HeatBalance& bilanz, Tb207SteadyInput& eingabe,
                                         Tb207Ranges ranges = Tb207Ranges::Warn);
+
+// What the convective and radiative terms of either method take from the record alone.
+struct Tb207FixedTerms {
+    tb207::Fixed tb207;
+    tbb::Fixed busbar;
+};
+Tb207FixedTerms Tb207_fixed_terms(const Tb207SteadyInput& eingabe);
+
+// The same balance with those parts worked out beforehand for the same record.
+void ST_F00_CigreTB207_TBB_heat_balance(HeatBalance& bilanz, Tb207SteadyInput& eingabe, Tb207Ranges ranges,
+                                        const Tb207FixedTerms* fixed);
 
 // The current for the given conductor temperature, or the temperature for the given
 // current, from the global calculation state; results in ST_CigreTB207_Bilanz.

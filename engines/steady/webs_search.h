@@ -71,6 +71,11 @@ Suchergebnis Temperatursuche(double I, double Strom, Auswerten&& auswerten) {
                 T_mid = T_mid + (T_high - T_mid) / 2;
                 mid_bekannt = false;
                 T = T_mid;
+            } else {
+                // I outside the bounds: nothing moves, so every further step of this
+                // phase is this one again
+                n = ph.L;
+                continue;
             }
             ++n;
         }

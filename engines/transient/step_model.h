@@ -7,6 +7,7 @@
 
 #include "engines/steady/cigre601_terms.h"
 #include "engines/steady/heat_balance.h"
+#include "engines/steady/tb207_module.h"
 
 namespace transient {
 
@@ -24,11 +25,17 @@ public:
 };
 
 // Cigre TB 207 / tubular busbar: ST_F00_CigreTB207_TBB_heat_balance on the module
-// records and TS_F02_CigreTB207_MC_Theta on TS_CigreTB207_MC_Daten.
+// records and TS_F02_CigreTB207_MC_Theta on TS_CigreTB207_MC_Daten. The parts of the
+// convective and radiative terms that the record alone fixes are worked out at the
+// first balance of the run (the record does not change within it).
 class Tb207StepModel : public StepModel {
 public:
     bool Surplus(double I, double T, double& P) override;
     bool Step(double I, double T, int32_t n, double& C, double& P) override;
+
+private:
+    bool haveFixed_ = false;
+    Tb207FixedTerms fixed_;
 };
 
 // Cigre TB 601: ST_F00_CigreTB601_heat_balance on the module records and

@@ -17,7 +17,11 @@ namespace transient {
 bool Tb207StepModel::Surplus(double I, double T, double& P) {
     ST_CigreTB207_Bilanz.I = I;
     ST_CigreTB207_Bilanz.T = T;
-    ST_F00_CigreTB207_TBB_heat_balance(ST_CigreTB207_Bilanz, ST_CigreTB207_Eingabe);
+    if (!haveFixed_) {
+        fixed_ = Tb207_fixed_terms(ST_CigreTB207_Eingabe);
+        haveFixed_ = true;
+    }
+    ST_F00_CigreTB207_TBB_heat_balance(ST_CigreTB207_Bilanz, ST_CigreTB207_Eingabe, Tb207Ranges::Warn, &fixed_);
     if (!ST_CigreTB207_Fehlertext.empty()) return false;
     P = HeatBalanceSurplus(ST_CigreTB207_Bilanz);
     return true;
