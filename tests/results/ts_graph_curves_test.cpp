@@ -4,6 +4,7 @@
 // 1200 / 9600, 11200 and 1620 .. 9560 on paper), and the temperature course drawn by
 // the engine through the same primitive.
 #include <algorithm>
+#include <cmath>
 
 #include "results/ts_graph_curves.h"
 #include "tdiagram_fixture.h"
@@ -141,6 +142,11 @@ TEST_F(TdiagramTb601Run, TemperatureCourseRunsThroughEveryChangeOfState) {
     ASSERT_TRUE(ui.messages.empty());
     frm_graph_unsteady& f = ui::Default<frm_graph_unsteady>();
     ASSERT_EQ(TS_Graph_Skala.Zeitdauer_gesamt, 1200);
+    // centred on the size of the input window the run has loaded
+    const Form1& eingabe = ui::Default<Form1>();
+    EXPECT_EQ(f.Left(), std::round(eingabe.Width() - 15000 + 2) / 2);
+    EXPECT_EQ(f.Top(), std::round(eingabe.Height() - 11300 + 2) / 2);
+    EXPECT_NE(eingabe.Width(), ui.screenWidth);
     const double xs = 10000.0 / 1200, step = 1200.0 / 1000;
     const double tmin = TS_Graph_Skala_TB601.Temp_Achse_min;
     const double ys = 8000.0 / TS_Graph_Skala_TB601.Temperaturbereich;
