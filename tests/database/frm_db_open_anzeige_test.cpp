@@ -1,0 +1,133 @@
+// The preview of a stored row in the open dialog: method labels, directions, currents
+// by their formats, bundle texts, backgrounds, and the calculation state left alone.
+#include <gtest/gtest.h>
+
+#include "database/datenbank_befehle.h"
+#include "database/daten_speichern.h"
+#include "database/frm_db_open.h"
+#include "datensatz_fixture.h"
+#include "platform/draw/color.h"
+
+namespace {
+
+using datensatztest::DatensatzTest;
+
+struct Zeile {
+    int m207, webs, kirn, tbb, m601;
+    double richtung_leiter, richtung_wind;
+    int16_t n;
+    int16_t temp_merker, strom_merker, buendel_merker;
+    double leitertemp;
+    const char* strom;
+    int16_t art, form;
+    // Expected.
+    const char* methoden;  // visible method labels, in the order 6 5 7 10 11 as digits
+    const char* leiter, *wind;
+    const char* buendeltext;
+    const char* l4, *l30, *l31;
+    bool grau4, grau30, grau31;
+    const char* art_text;
+};
+
+class Vorschau : public DatensatzTest {};
+
+TEST_F(Vorschau, EveryRowAsThePreviewShowsIt) {
+    const Zeile zeilen[] = {
+        // TB 207 only, per-sub-conductor 99.96 A: "##0.0".
+        {1, 0, 0, 0, 0, 0, -30, 1, 0, -1, 0, 0, "99,96", 1, 1, "6", "180", "150", "Einzel-Leiter", "100,0", "", "100,0",
+         false, true, true, "Homogener, mono-metallischer Leiter aus nichtmagnetischem Werkstoff (Bsp. AL1 - AL7 ; AAAC)"},
+        // Every method flag 1, 100 A: "####00"; 4 x 30 A gives 120.
+        {1, 1, 1, 1, 1, 200, 90, 4, 0, -1, 0, 0, "30", 2, 2, "6571011", "380", "270", "4er-Leiter", "30,0", "", "120",
+         false, true, true, "Verbundleiter mit Kern aus magnetischen Material / Stahl  (Bsp. ACSR)"},
+        // Bundle current given with n = 0: 0.0.
+        {0, 0, 0, 0, 1, 12.5, 0, 0, 0, 0, -1, 0, "100", 3, 1, "11", "192,5", "180", "", "100", "", "0,0",
+         true, true, false, "Kreisring-Stromschiene"},
+        // Conductor temperature given; a flag of 2 shows nothing.
+        {2, 0, 0, 0, 0, 0, 0, 2, -1, 0, 0, 80.5, "0", 4, 2, "", "180", "180", "Doppel-Leiter", "", "80,5", "",
+         true, false, true, "Verbundleiter mit Kern aus nicht magnetischen Material (Bsp. ACCR ; ACCC)"},
+    };
+    ui::Default<Form1>();
+    const std::string pfad = Datenbank_mit("kyt01.mdb", {"Leitung A"});
+    DAO_Database = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+    DAO_Recordset = DAO_Database.OpenRecordset("Leitung A");
+    for (const Zeile& z : zeilen) {
+        rechnung_cigre207_merker = static_cast<int16_t>(z.m207);
+        rechnung_webs_merker = static_cast<int16_t>(z.webs);
+        rechnung_kirn_merker = static_cast<int16_t>(z.kirn);
+        rechnung_TBB_merker = static_cast<int16_t>(z.tbb);
+        rechnung_cigre601_merker = static_cast<int16_t>(z.m601);
+        Winkel_S_S = z.richtung_leiter;
+        Winkel_W_S = z.richtung_wind;
+        Anzahl_Teilleiter = z.n;
+        Leitertemp_Merker = z.temp_merker;
+        Stromstaerke_Merker = z.strom_merker;
+        Stromstaerkebuendel_Merker = z.buendel_merker;
+        Leitertemp = z.leitertemp;
+        Stromstaerke = z.strom;
+        conductor_type = z.art;
+        conductor_shape = z.form;
+        ASSERT_TRUE(Datensatz_anhaengen("test", "Zeilen"));
+    }
+    DAO_Database.Close();
+
+    conductor_type = 1;
+    conductor_shape = 1;
+    rec.fileReplies.push_back(pfad);
+    modal.On<frm_db_open>("frm_db_open", [&](frm_db_open& f) {
+        f.Combo1.UserSelect(0);
+        for (int i = 0; i < 4; ++i) {
+            const Zeile& z = zeilen[i];
+            f.HScroll1.UserScroll(i);
+            std::string methoden;
+            const std::pair<const char*, ui::Label*> labels[] = {
+                {"6", &f.Label6}, {"5", &f.Label5}, {"7", &f.Label7}, {"10", &f.Label10}, {"11", &f.Label11}};
+            for (const auto& [name, l] : labels)
+                if (l->Visible()) methoden += name;
+            EXPECT_EQ(methoden, z.methoden) << i;
+            EXPECT_EQ(f.Label27(2).Caption(), z.leiter) << i;
+            EXPECT_EQ(f.Label14(17).Caption(), z.wind) << i;
+            EXPECT_EQ(f.Label14(5).Caption(), z.buendeltext) << i;
+            EXPECT_EQ(f.Label14(4).Caption(), z.l4) << i;
+            EXPECT_EQ(f.Label14(30).Caption(), z.l30) << i;
+            EXPECT_EQ(f.Label14(31).Caption(), z.l31) << i;
+            EXPECT_EQ(f.Label14(4).BackColor() == 0xC0C0C0, z.grau4) << i;
+            EXPECT_EQ(f.Label14(30).BackColor() == 0xC0C0C0, z.grau30) << i;
+            EXPECT_EQ(f.Label14(31).BackColor() == 0xC0C0C0, z.grau31) << i;
+            EXPECT_EQ(f.Label18.Caption(), z.art_text) << i;
+            EXPECT_TRUE(f.Frame3.Visible() && f.Frame5.Visible() && f.Frame7.Visible());
+        }
+        f.mback.UserClick();
+    });
+    Datenbank_oeffnen_Befehl();
+    EXPECT_TRUE(rec.messages.empty()) << rec.messages.front().prompt;
+    // Browsing left the calculation's conductor alone.
+    EXPECT_EQ(conductor_type, 1);
+    EXPECT_EQ(conductor_shape, 1);
+}
+
+TEST_F(Vorschau, ARowGivingNeitherTemperatureNorCurrentKeepsThePreviousValues) {
+    ui::Default<Form1>();
+    const std::string pfad = Datenbank_mit("kyt01.mdb", {"Leitung A"});
+    DAO_Database = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+    DAO_Recordset = DAO_Database.OpenRecordset("Leitung A");
+    Anzahl_Teilleiter = 2;
+    Stromstaerke_Merker = -1;
+    Stromstaerke = "250";
+    ASSERT_TRUE(Datensatz_anhaengen("test", "Zeilen"));
+    Stromstaerke_Merker = 0;
+    ASSERT_TRUE(Datensatz_anhaengen("test", "Zeilen"));
+    DAO_Database.Close();
+    rec.fileReplies.push_back(pfad);
+    modal.On<frm_db_open>("frm_db_open", [&](frm_db_open& f) {
+        f.Combo1.UserSelect(0);
+        EXPECT_EQ(f.Label14(4).Caption(), "250");
+        EXPECT_EQ(f.Label14(31).Caption(), "500");
+        f.HScroll1.UserScroll(1);
+        EXPECT_EQ(f.Label14(4).Caption(), "250");
+        EXPECT_EQ(f.Label14(31).Caption(), "");  // emptied at every row
+        f.mback.UserClick();
+    });
+    Datenbank_oeffnen_Befehl();
+}
+
+}  // namespace
