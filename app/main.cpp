@@ -3,6 +3,7 @@
 #include "app/demo_form.h"
 #include "frame/mod01_program.h"
 #include "frame/startup.h"
+#include "measurement/frm_mess_01.h"
 #include "platform/system/ui_service.h"
 #include "qt/qt_ui_service.h"
 #include "qt/view.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     qtview::QtUiService service;
     service.FollowLanguage([] { return static_cast<int>(LangId); });
     sys::SetUi(&service);
+    // The measurement window signals the end of a cycle with the system's beep.
+    frm_mess_01::Signalton = [] { QApplication::beep(); };
     qtview::View view;
     view.SetQuitWhenNoForms(true);
     view.StartClock();

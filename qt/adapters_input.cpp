@@ -239,6 +239,8 @@ void CommandButtonAdapter::Sync(ui::Prop p) {
 QWidget* CheckBoxAdapter::Create(QWidget* parent) {
     box_ = new QCheckBox(parent);
     box_->setTristate(true);
+    // A button fills with its Button role; the model's BackColor is the Window role.
+    box_->setBackgroundRole(QPalette::Window);
     connect(box_, &QCheckBox::clicked, this, [this] { ForUser([this] { model_->UserClick(); }); });
     return box_;
 }
@@ -267,6 +269,7 @@ void CheckBoxAdapter::Sync(ui::Prop p) {
 QWidget* OptionButtonAdapter::Create(QWidget* parent) {
     button_ = new QRadioButton(parent);
     button_->setAutoExclusive(false);  // the model clears the siblings
+    button_->setBackgroundRole(QPalette::Window);  // as the check box
     connect(button_, &QRadioButton::clicked, this, [this] { ForUser([this] { model_->UserClick(); }); });
     return button_;
 }

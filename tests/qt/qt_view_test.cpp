@@ -509,6 +509,21 @@ TEST_F(QtView, DisabledControlsShowTheStylesGreyedTextWhateverTheirForeColor) {
               QApplication::palette(tabs->TabBar()).color(QPalette::Disabled, QPalette::WindowText));
 }
 
+TEST_F(QtView, OptionAndCheckButtonsPaintTheirBackColor) {
+    for (const auto& [name, index] : {std::pair<const char*, int>{"Option1", 0}, {"Check1", -1}}) {
+        SCOPED_TRACE(name);
+        ui::Control& c = *form->Find(name, index);
+        c.SetBackColor(draw::vbBlack);
+        c.SetForeColor(draw::vbWhite);
+        const QImage img = view.WidgetOf(c)->grab().toImage();
+        int black = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) black += img.pixelColor(x, y).lightness() < 20;
+        // Most of the control is its background: black, not the button face's grey.
+        EXPECT_GT(black, img.width() * img.height() / 2);
+    }
+}
+
 TEST_F(QtView, ADisabledMenuItemCarriesItsTooltipAndDropDownsUseTheFormsFont) {
     auto& open = form->Get<ui::Menu>("mnuOpen");
     const std::string hint = "Erst verfügbar, wenn das Fenster geladen ist";
