@@ -95,16 +95,11 @@ void frm_db_save::Combo1_Click() {
     try {
         Tabellenname = vb::Trim(Combo1.Text());
         DAO_Recordset = DAO_Database.OpenRecordset(Tabellenname);
-        try {
-            DAO_Recordset.MoveLast();
-        } catch (const vb::VbError& e) {
-            // An empty table has no last record; the protocol passes that over.
-            if (Datenbank_Fehlerbehandlung(e, kModul, "combo1_click") != Aktion_weiter) throw;
-        }
+        if (DAO_Recordset.RecordCount() > 0) DAO_Recordset.MoveLast();  // an empty table has no last record
         Datensatzanzahl = DAO_Recordset.RecordCount();
     } catch (const vb::VbError& e) {
         Tabellenname.clear();
-        if (Fehler_Aktion == 0 || e.number() != vb::errNoCurrentRecord) Datenbank_Fehlerbehandlung(e, kModul, "combo1_click");
+        Datenbank_Fehlerbehandlung(e, kModul, "combo1_click");
     }
     Speichern_freigeben();
 }

@@ -266,7 +266,9 @@ TEST_F(Schreiber, TextsBundleFlagCurrentAndChangesOfState) {
         EXPECT_EQ(Feld("Bezeichnung1_db").StringRef(), f.bezeichnung_db);
         EXPECT_EQ(Feld("Anmerkung_db").StringRef(), f.bezeichnung_db);
         EXPECT_EQ(Feld("Stromstaerkebuendel_Merker_db").IsNull(), f.buendel_null);
-        if (!f.buendel_null) EXPECT_EQ(Feld("Stromstaerkebuendel_Merker_db").ToDouble(), f.buendel);
+        if (!f.buendel_null) {
+            EXPECT_EQ(Feld("Stromstaerkebuendel_Merker_db").ToDouble(), f.buendel);
+        }
         EXPECT_EQ(Feld("Stromstaerke_db").IsNull(), f.strom_null) << f.strom;
         // A change of state not in use leaves its five fields empty, whatever the others do.
         for (const char* teil : {"_merker_db", "_Strom_db", "_TEMP_db", "_min_db", "_sec_db"}) {
@@ -282,14 +284,19 @@ TEST_F(Schreiber, WindBoxesAreReadAsTheyStandInTheLocale) {
         bool null;
         double wert;
     } faelle[] = {{"", true, 0}, {"abc", true, 0}, {"12,5", false, 12.5}, {"0,1", false, 0.10000000149011612}};
+    int gespeichert = 0;
     for (const auto& f : faelle) {
         Volle_Eingaben(',');
         ui::Default<Form1>().Text10.SetText(f.text);
         if (ui::Default<Form1>().Text10.Text() != f.text) continue;  // refused by the box itself: nothing to save
         ASSERT_TRUE(Speichern()) << f.text;
+        ++gespeichert;
         EXPECT_EQ(Feld("Wind3_db").IsNull(), f.null) << f.text;
-        if (!f.null) EXPECT_EQ(Feld("Wind3_db").ToDouble(), f.wert) << f.text;
+        if (!f.null) {
+            EXPECT_EQ(Feld("Wind3_db").ToDouble(), f.wert) << f.text;
+        }
     }
+    EXPECT_GE(gespeichert, 3);
 }
 
 TEST_F(Schreiber, AFailedFieldStoresNothingAndTellsTheUser) {
