@@ -2,7 +2,7 @@
 // independently from the published formulas by oracles/steady_oracle.py: the
 // convective bands of Cigre TB 601, the cold-film viscosity of Webs, and the
 // acceptance of a search that ends at a step of the balance (TB 601 0.1 W/m and the
-// 1 A rule, TB 207 0.5 W/m).
+// 1 A rule, TB 207 0.5 W/m, the phases of the Webs search).
 #include <gtest/gtest.h>
 
 #include "engines/steady/cigre601_procedures.h"
@@ -13,6 +13,7 @@
 #include "engines/steady/webs_terms.h"
 #include "steady/cigre601_fixture.h"
 #include "steady/tb207_fixture.h"
+#include "steady/webs_kirn_fixture.h"
 
 // Just below and just above Re = 5000 and 50000 (smooth) and 2650 (stranded), and
 // Gr·Pr = 100, 10⁴ and 10⁷ (calm): air at 20 °C, surface at 60 °C, wind across.
@@ -64,6 +65,36 @@ TEST(PinnedConvection, WebsColdFilmViscosity) {
 }
 
 namespace {
+
+// A wire of 1 mm in calm air at 35 °C, no sun: the Nusselt number of Webs steps from
+// 0.436 to 0.986 where Gr reaches 1, at 45.7028 °C, and the current steps up there by
+// about 28 % (0.8 A at 100 Ω/km, 2.5 A at 10 Ω/km, 25 A at 0.1 Ω/km). A current inside
+// the step is met within 1 A in the second phase (from step 100 on), within 10 A in the
+// third (from 200), and not at all when the step is wider.
+using PinnedWebsSearch = WebsKirnTest;
+
+TEST_F(PinnedWebsSearch, PhasesOfTheTemperatureSearch) {
+    Umgebungstemperatur = 35;
+    Seildurchmesser = 1.0;
+    Globalstrahlung = 0;
+    Netzfrequenz = 0;
+    Windgeschwindigkeit = 0;
+    const struct {
+        double DCR_20;
+        const char* I;
+        double T;
+        int16_t steps;
+    } cases[] = {{100, "2.877", 45.702796086705774, 100}, {10, "9.1", 45.702796086705774, 200}, {0.1, "91", 9999, 400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.DCR_20);
+        DCR_20 = c.DCR_20;
+        Stromstaerke = c.I;
+        S3_Rechnung_temp_webs();
+        EXPECT_EQ(Iterationszaehler, c.steps);
+        EXPECT_NEAR(Leitertemp_webs, c.T, 1e-9);
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
 
 // A homogeneous stranded conductor of 30 mm (2.5 mm wires) at direct current, 20 °C air,
 // no sun: its Reynolds number falls through 2650 as the surface warms, where the

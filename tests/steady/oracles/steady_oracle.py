@@ -71,6 +71,70 @@ def webs_cold_film():
         print('{%g, %g, %.17g},  // film %g' % (Ta, Tc, I, (Ta + Tc) / 2))
 
 
+def webs_natural_current(Ta, Tc, D, eps, R20, alpha, k, g, H):
+    """Current (A) that holds Tc by Webs in calm air (no sun)."""
+    K = 273.15
+    R = (1 + alpha * ((Tc + K) - 293.15)) * R20 * k
+    PR = PI * D * eps * 5.7 * (0.75 * (((Tc + K) / 100) ** 4 - ((Ta + K) / 100) ** 4) +
+                               0.25 * (((Tc + K) / 100) ** 4 - (217.0 / 100) ** 4))
+    p0, rho0 = 1013.25 * 100, 1.2929
+    p = p0 * 2.7182818 ** (-rho0 * g * H / p0)
+    dT = (Tc + K) - (Ta + K)
+    rho = 273.15 * p / ((Tc + K) * p0) * rho0
+    beta = 1e-3 * (3.67 - 1.282e-2 * Tc + 2.5e-5 * Tc * Tc + 4.1677e-8 * Tc * Tc * Tc)
+    eta = 1e-6 * (1.75 + 5.13375e-3 * Tc - 4.081667e-6 * Tc * Tc - 1.2558e-8 * Tc * Tc * Tc)
+    Gr = rho * rho * D * D * D * beta * dT / (eta * eta * g)
+    Nu = 0.436 if Gr < 1 else (0.55 * Gr ** 0.217 + 0.436 if Gr < 10000 else 0.55 * Gr ** 0.228)
+    lam = 1e-2 * (2.0864 + 0.00636363 * Tc)
+    PC = 1.163 * PI * lam * dT * Nu
+    I2 = (PR + PC) / R * 1000
+    return (math.sqrt(I2) if I2 > 0 else -math.sqrt(abs(I2))), Gr
+
+
+def webs_search_phases():
+    """In calm air the Nusselt number of Webs steps from 0.436 to 0.986 where Gr reaches
+    1, just above the ambient temperature: the current steps up there. For a current in
+    that step the search finds nothing within 0.1 A in its first 100 steps; a step below
+    1 A is taken in the second phase, one below 10 A in the third, a larger one never."""
+    Ta, D, eps, alpha, k, g, H = 35.0, 0.001, 0.5, f32(4.03) / 1000.0, 1.0, 9.80665, 300.0
+    step = bisect(lambda T: webs_natural_current(Ta, T, D, eps, 1.0, alpha, k, g, H)[1] >= 1.0, Ta, Ta + 50.0)[1]
+    print('// Webs search in calm air, D 1 mm: DCR_20 (Ω/km), I (A) -> T (°C), steps; the step at %.17g °C' % step)
+    for R20, I in ((100.0, 2.877), (10.0, 9.1), (0.1, 91.0)):
+        current = lambda T: webs_natural_current(Ta, T, D, eps, R20, alpha, k, g, H)[0]
+        T, n = webs_search(I, current)
+        print('{%g, %.17g, %.17g, %d},' % (R20, I, T, n))
+
+
+def webs_search(I, current):
+    """The three-phase halving of the Webs temperature search: (temperature, steps)."""
+    T_low, T_mid, T_high = -50.0, 225.0, 500.0
+    Strom, n, T = 9999.0, 0, T_mid
+    if abs(I - Strom) <= 0.1:
+        Strom = I + 5
+    for tol, L in ((0.1, 100), (1.0, 200), (10.0, 400)):
+        while abs(I - Strom) > tol and n < L:
+            I_low, I_high, I_mid = current(T_low), current(T_high), current(T_mid)
+            T, Strom = T_mid, I_mid
+            if abs(I - I_low) <= tol:
+                T, Strom = T_low, I_low
+            elif abs(I - I_high) <= tol:
+                T, Strom = T_high, I_high
+            elif abs(I - I_mid) <= tol:
+                T, Strom = T_mid, I_mid
+            elif I_low < I < I_mid:
+                T_high = T_mid
+                T_mid = T_low + (T_mid - T_low) / 2
+                T = T_mid
+            elif I_mid < I < I_high:
+                T_low = T_mid
+                T_mid = T_mid + (T_high - T_mid) / 2
+                T = T_mid
+            n += 1
+        if n < L:
+            break
+    return (9999.0 if n >= 400 else T), n
+
+
 def bisect(f, lo, hi, n=200):
     """The point where the predicate f turns from False (at lo) to True (at hi)."""
     for _ in range(n):
@@ -171,3 +235,4 @@ if __name__ == '__main__':
     tb601_search_band()
     tb601_current_band()
     tb207_search_band()
+    webs_search_phases()
