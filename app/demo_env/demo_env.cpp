@@ -57,7 +57,7 @@ EinseilSatz Demo_Leiter() {
     s.beta_leiter20 = 3.8e-4;
     s.DC_Resist_Leiter = 28.264f;
     s.T_Koeff_DC_Resist_Leiter_linear = 4.03;
-    s.T_Koeff_DC_Resist_Leiter_quadrat = 0;
+    s.T_Koeff_DC_Resist_Leiter_quadrat = 8;  // 10⁻⁷/K², aluminium
     s.DrahtzahlTraeger = 7;
     s.DrahtdurchmesserTraeger = 2.68f;
     s.KerndurchmesserTraeger = 8.04f;

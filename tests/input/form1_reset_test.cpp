@@ -152,6 +152,8 @@ protected:
         f.Text46.SetText("7");
         f.Label4(0).SetCaption("Satz");
         f.Label73.SetCaption("4");
+        // Shown without the tab change's calculation, which these inputs would not pass.
+        f.SSTab1.Click = nullptr;
         f.SSTab1.SetTab(2);
         for (const Zahl& z : kZahlen) *z.wert = 7.5;
         for (const Einfach& z : kEinfach) *z.wert = 7.5f;

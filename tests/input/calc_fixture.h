@@ -1,0 +1,139 @@
+#pragma once
+// The input window as a person uses it: methods ticked, inputs typed into their boxes,
+// the demo conductor taken over from its exchange record, then the result tab selected.
+#include <string>
+
+#include "form1_fixture.h"
+#include "input/einseil_import.h"
+#include "input/m01_berechnung.h"
+#include "shortcircuit/einseil_datei.h"
+#include "support/temp_dir.h"
+
+// The demo conductor Al/St 240/40 (26 x 3.45 mm Al over 7 x 2.68 mm steel), as the
+// demo environment writes it.
+inline EinseilDatei Demo_Leiter() {
+    EinseilDatei d;
+    d.text(0, "Al/St 240/40");
+    d.text(50, "243-AL1/39-ST1A");
+    d.text(100, "DIN 48204");
+    d.i16(150, 1984);
+    d.i16(152, 4);
+    d.f32(154, 2);
+    d.f32(158, 1);
+    d.f32(162, 282.5f);
+    d.f32(166, 21.9f);
+    for (std::size_t i = 186; i < 436; ++i) d.bytes[i] = ' ';
+    d.text(186, "26 x 3,45 mm Al + 7 x 2,68 mm St");
+    d.f32(436, 0.1188f);
+    d.f32(440, 8.86f);
+    d.f32(444, 50);
+    d.f32(496, 645);
+    d.f32(500, 80);
+    d.i16(504, 26);
+    d.f32(506, 3.45f);
+    d.i16(510, 2);
+    d.f32(512, 243.05f);
+    d.f64(516, 2703);
+    d.f64(524, 897);
+    d.f64(532, 3.8e-4);
+    d.f32(540, 28.264f);
+    d.f64(544, 4.03);
+    d.f32(552, 8);
+    d.i16(556, 7);
+    d.f32(558, 2.68f);
+    d.f32(562, 8.04f);
+    d.f32(566, 39.49f);
+    d.f64(570, 7780);
+    d.f64(578, 481);
+    d.f64(586, 1.0e-4);
+    d.f32(594, 191.57f);
+    d.f64(598, 4.5);
+    d.f32(606, 0);
+    return d;
+}
+
+// The methods as the boxes of the first tab name them.
+enum class Methode { TB601, TB207, Webs, Kirn };
+// What the load boxes give: the conductor temperature, the current of one
+// sub-conductor, or the current of the bundle.
+enum class Gegeben { Temperatur, Teilleiterstrom, Buendelstrom };
+
+class CalcTest : public Form1Test {
+protected:
+    testing_support::TempDir ordner;
+
+    void SetUp() override {
+        Form1Test::SetUp();
+        Berechnungsmodus = 1;
+        wi_v_wi_merker = 0;
+        Demo_Leiter().schreiben(ordner.file("einseil1.dat"));
+        Einseil1_dat = ordner.file("einseil1.dat");
+        Gezeigt();
+    }
+
+    static ui::CheckBox& Box(Methode m) {
+        Form1& f = F();
+        switch (m) {
+            case Methode::TB601: return f.Check5;
+            case Methode::TB207: return f.Check2;
+            case Methode::Webs: return f.Check3;
+            case Methode::Kirn: return f.Check4;
+        }
+        return f.Check5;
+    }
+
+    // Site, weather, date and line typed into the first tab: a June noon at 50° N,
+    // 0.6 m/s wind 60° across a line running north.
+    static void Ort_und_Wetter_tippen(const char* wind = "0,6", const char* windrichtung = "60") {
+        Form1& f = F();
+        const std::pair<ui::TextBox*, const char*> felder[] = {
+            {&f.Text3, "100"}, {&f.Text27, "0"},   {&f.Text25, "50"},   {&f.Text24, "10"},  {&f.Text26, "15"},
+            {&f.Text30, "21"}, {&f.Text29, "6"},   {&f.Text28, "12"},   {&f.Text15, "30"},  {&f.Text11, wind},
+            {&f.Text1, windrichtung}, {&f.Text19, "35"}, {&f.Text36, "30"}, {&f.Text37, "0,1"}, {&f.Text14, "900"},
+            {&f.Text43, "0,5"}, {&f.Text44, "300"}, {&f.Text45, "0"},   {&f.Text17, "50"},  {&f.Text2, "0,5"},
+            {&f.Text31, "0,5"},
+        };
+        for (const auto& [feld, text] : felder) feld->SetText(text);
+    }
+
+    // Ticks the methods, types the inputs and the load, takes the demo conductor over.
+    void Eingeben(std::initializer_list<Methode> methoden, Gegeben gegeben, const char* wert, int teilleiter = 1) {
+        Form1& f = F();
+        f.SSTab1.SetTab(0);
+        for (Methode m : methoden) Box(m).SetValue(1);
+        Ort_und_Wetter_tippen();
+        Teilleiter_waehlen(teilleiter);
+        switch (gegeben) {
+            case Gegeben::Temperatur:
+                f.Option1.SetValue(true);
+                f.Text16.SetText(wert);
+                break;
+            case Gegeben::Teilleiterstrom:
+                f.Option2.SetValue(true);
+                f.Text18.SetText(wert);
+                break;
+            case Gegeben::Buendelstrom:
+                f.Option9.SetValue(true);
+                f.Text39.SetText(wert);
+                break;
+        }
+        ASSERT_EQ(S31_Seildatei_einlesen(), Einseil_Ergebnis::Uebernommen);
+        if (f.Option11.Enabled()) f.Option11.SetValue(true);  // resistance by the DC formula
+        if (rechnung_cigre601_merker == 1) {
+            // Radial thermal conductivity below and above the knee point, W/(m·K).
+            f.Text23.SetText("1,5");
+            f.Text7.SetText("90");
+            f.Text40.SetText("2");
+        }
+    }
+
+    // The bundle list; until the list keeps the count itself, the count is stored here.
+    static void Teilleiter_waehlen(int n) {
+        Form1& f = F();
+        f.Combo3.SetListIndex(n - 1);
+        if (!f.Combo3.Click) Anzahl_Teilleiter = static_cast<int16_t>(n);
+    }
+
+    // Selects the result tab as the user does.
+    static void Rechnen() { F().SSTab1.SetTab(2); }
+};

@@ -1,0 +1,308 @@
+// The steady road through the tab change, driven as a person drives it: every method,
+// current or temperature sought, one conductor or a bundle, German and English. The
+// figures on the result tab are the engines' own results for the same inputs.
+#include <cmath>
+#include <tuple>
+
+#include "calc_fixture.h"
+#include "engines/steady/cigre601_input.h"
+#include "engines/steady/cigre601_procedures.h"
+#include "engines/steady/kirn_module.h"
+#include "engines/steady/tb207_module.h"
+#include "engines/steady/webs_module.h"
+#include "input/eingabepruefung.h"
+#include "platform/draw/color.h"
+
+namespace {
+
+struct Fall {
+    Methode methode;
+    Gegeben gegeben;
+    const char* wert;
+    int teilleiter;
+    int16_t lang;
+};
+
+// The engine's own result for the inputs the tab change left, as the row shows it.
+std::string Engine_Ergebnis(Methode m, bool temperatur_gesucht) {
+    const int n = Anzahl_Teilleiter;
+    auto T = [](double v) { return " " + vb::Format(v, "###0.0"); };
+    auto I = [n](double v) { return " " + vb::Format(n * v, "####0"); };
+    switch (m) {
+        case Methode::TB601:
+            ST_00_CigreTB601_temp_strom_steady_state();
+            EXPECT_EQ(ST_CigreTB601_Fehlertext, "");
+            return temperatur_gesucht ? T(ST_CigreTB601_Bilanz.T) : I(ST_CigreTB601_Bilanz.I);
+        case Methode::TB207:
+            ST_00_CigreTB207_temp_strom_steady_state();
+            EXPECT_EQ(ST_CigreTB207_Fehlertext, "");
+            return temperatur_gesucht ? T(ST_CigreTB207_Bilanz.T) : I(ST_CigreTB207_Bilanz.I);
+        case Methode::Webs:
+            if (temperatur_gesucht) {
+                S3_Rechnung_temp_webs();
+                return T(Leitertemp_webs);
+            }
+            S1_Rechnung_strom_webs();
+            return I(Strom_webs);
+        case Methode::Kirn:
+            if (temperatur_gesucht) {
+                S3_Rechnung_temp_kirn();
+                return T(Leitertemp_kirn);
+            }
+            S1_Rechnung_strom_kirn();
+            return I(Strom_kirn);
+    }
+    return {};
+}
+
+ui::Label& Wertlabel(Methode m) {
+    Form1& f = ui::Default<Form1>();
+    switch (m) {
+        case Methode::TB601: return f.Label7;
+        case Methode::TB207: return f.Label22;
+        case Methode::Webs: return f.Label23;
+        case Methode::Kirn: return f.Label24;
+    }
+    return f.Label7;
+}
+
+const char* Zeilenname(Methode m, int16_t lang) {
+    static const char* const de[] = {" nach Cigre TB 601 :", " nach Cigre TB 207 :", " nach Webs :", " nach Kirn :"};
+    static const char* const en[] = {" by Cigre TB 601 :", " by Cigre TB 207 :", " by Webs :", " by Kirn :"};
+    return (lang == 1 ? de : en)[static_cast<int>(m)];
+}
+
+TEST_F(CalcTest, EveryMethodGivesItsResultSentenceWithTheEnginesOwnFigure) {
+    const Fall faelle[] = {
+        {Methode::TB601, Gegeben::Temperatur, "80", 1, 1},       {Methode::TB601, Gegeben::Teilleiterstrom, "500", 2, 2},
+        {Methode::TB601, Gegeben::Buendelstrom, "1000", 2, 1},   {Methode::TB207, Gegeben::Temperatur, "80", 4, 2},
+        {Methode::TB207, Gegeben::Teilleiterstrom, "500", 1, 1}, {Methode::Webs, Gegeben::Temperatur, "80", 1, 2},
+        {Methode::Webs, Gegeben::Teilleiterstrom, "450", 3, 1},  {Methode::Kirn, Gegeben::Temperatur, "70", 2, 1},
+        {Methode::Kirn, Gegeben::Buendelstrom, "900", 2, 2},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.methode) << "/" << static_cast<int>(c.gegeben) << " "
+                                        << c.wert << " n=" << c.teilleiter << " lang=" << c.lang);
+        ui::ResetDefaults();
+        LangId = c.lang;
+        Gezeigt();
+        Eingeben({c.methode}, c.gegeben, c.wert, c.teilleiter);
+        ui.clear();
+        Rechnen();
+        Form1& f = F();
+        ASSERT_EQ(Eingabe_ok, vbTrue) << (ui.messages.empty() ? "" : ui.messages[0].prompt);
+        ASSERT_EQ(f.SSTab1.Tab(), 2);
+        const bool temperatur_gesucht = c.gegeben != Gegeben::Temperatur;
+        const std::string gezeigt = Wertlabel(c.methode).Caption();
+        EXPECT_EQ(gezeigt, Engine_Ergebnis(c.methode, temperatur_gesucht));
+        EXPECT_NE(gezeigt, " Error");
+
+        // The sentence: start, given value, middle, the method's row and unit.
+        const std::string buendel = c.lang == 1 ? Buendelname(static_cast<int16_t>(c.teilleiter)).de
+                                                : Buendelname(static_cast<int16_t>(c.teilleiter)).en;
+        if (temperatur_gesucht) {
+            const double bundle = c.gegeben == Gegeben::Buendelstrom ? vb::CDbl(c.wert)
+                                                                     : vb::CDbl(c.wert) * c.teilleiter;
+            EXPECT_EQ(f.Label5.Caption(), " " + vb::Format(bundle, bundle < 100 ? "##0.0" : "####00"));
+            EXPECT_EQ(f.Label4(0).Caption(), c.lang == 1 ? "Bei gegebener Stromstärke des " + buendel + " von  "
+                                                         : std::string("By given current of  "));
+            EXPECT_EQ(f.Label4(1).Caption(), c.lang == 1 ? std::string(" A  beträgt die Leitertemperatur ")
+                                                         : " A  the conductor temperature of the " + buendel + " ");
+        } else {
+            EXPECT_EQ(f.Label5.Caption(), vb::Format(vb::CDbl(c.wert), "##0.0"));
+            EXPECT_EQ(f.Label4(1).Caption(), c.lang == 1 ? " °C  beträgt die Stromstärke des " + buendel
+                                                         : " °C  the current of the " + buendel + " ");
+        }
+        for (Methode m : {Methode::TB601, Methode::TB207, Methode::Webs, Methode::Kirn})
+            EXPECT_EQ(Wertlabel(m).Visible(), m == c.methode) << static_cast<int>(m);
+        const int zeile = static_cast<int>(c.methode);
+        const int methode_index[] = {0, 4, 5, 3};
+        const int einheit_index[] = {4, 5, 1, 3};
+        EXPECT_EQ(f.Label36(methode_index[zeile]).Caption(), Zeilenname(c.methode, c.lang));
+        EXPECT_EQ(f.Label62(einheit_index[zeile]).Caption(), temperatur_gesucht ? "°C" : "A");
+        EXPECT_EQ(f.Label62(einheit_index[zeile]).Left(), f.Label7.Left() + f.Label22.Width() + 50);
+        EXPECT_EQ(f.Label7.Left(), f.Label36(4).Left() + f.Label36(4).Width() + 50);
+        EXPECT_EQ(Wertlabel(c.methode).BackColor(), draw::vbWhite);
+
+        // After the calculation: methods, azimuth, wind figures, save menu, tab 3.
+        const char* liste[] = {"Cigre TB 601", "Cigre TB 207", "Webs", "Kirn"};
+        EXPECT_EQ(f.Label66(1).Caption(), liste[zeile]);
+        EXPECT_EQ(f.Label86.Caption(), vb::Format(Azimut_Webs, "#0.0#") + " °");
+        EXPECT_EQ(Winkel_Wind_Leiter, 60);
+        EXPECT_EQ(f.Label95.Caption(), vb::Format(60.0, "##0.0#") + " °");
+        // 0.6 m/s at 60° to the line: 0.6 · sin 60° = 0.5196 m/s.
+        EXPECT_EQ(f.Label98.Caption(), "0" + std::string(1, vb::DecimalSeparator()) + "52 m/s");
+        EXPECT_TRUE(f.mSpeicherndatenbank.Enabled());
+        EXPECT_TRUE(f.SSTab1.TabEnabled(3));
+        EXPECT_EQ(f.Frame4.Visible(), c.methode == Methode::TB601 || c.methode == Methode::TB207);
+    }
+}
+
+TEST_F(CalcTest, AllFourMethodsTogetherFillEveryRowAndListThemInOrder) {
+    Eingeben({Methode::TB601, Methode::TB207, Methode::Webs, Methode::Kirn}, Gegeben::Teilleiterstrom, "500", 2);
+    Rechnen();
+    Form1& f = F();
+    EXPECT_EQ(f.Label66(1).Caption(), "Cigre TB 601 / Cigre TB 207 / Webs / Kirn");
+    // With the current given TB 601 runs after TB 207 and leaves the start state.
+    ST_00_CigreTB601_temp_strom_steady_state();
+    EXPECT_EQ(Zustand0_Temp, ST_CigreTB601_Bilanz.T);
+    EXPECT_EQ(Zustand0_Strom, 500);
+    for (Methode m : {Methode::TB601, Methode::TB207, Methode::Webs, Methode::Kirn}) {
+        EXPECT_TRUE(Wertlabel(m).Visible());
+        EXPECT_TRUE(vb::IsNumeric(Wertlabel(m).Caption())) << Wertlabel(m).Caption();
+    }
+    EXPECT_EQ(f.Label73.Caption(), vb::CStr(static_cast<int32_t>(Iterationszaehler)));
+    // Both Cigre methods together refuse the transient road, back to tab 2.
+    ui.clear();
+    f.SSTab1.SetTab(3);
+    EXPECT_EQ(f.SSTab1.Tab(), 2);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().prompt,
+              "Eine transiente Berechnung kann nur bei Auswahl \n\r eines einzigen Berechungsverfahrens Cigre TB207 "
+              "oder Cigre TB601 gestartet werden!\n\r");
+}
+
+TEST_F(CalcTest, AFailedCheckLeavesNoEarlierResultOnTheTabAndTheTransientRoadClosed) {
+    Eingeben({Methode::TB601}, Gegeben::Teilleiterstrom, "500", 1);
+    Rechnen();
+    Form1& f = F();
+    ASSERT_TRUE(vb::IsNumeric(f.Label7.Caption()));
+    ASSERT_FALSE(f.Label9.Caption().empty());
+    // The wind speed removed: the check refuses and selects the first tab.
+    f.SSTab1.SetTab(0);
+    f.Text11.SetText("");
+    ui.clear();
+    Rechnen();
+    EXPECT_EQ(Eingabe_ok, vbFalse);
+    EXPECT_EQ(f.SSTab1.Tab(), 0);
+    EXPECT_FALSE(ui.messages.empty());
+    for (ui::Label* l : {&f.Label4(0), &f.Label4(1), &f.Label5, &f.Label7, &f.Label9, &f.Label16, &f.Label22,
+                         &f.Label23, &f.Label24})
+        EXPECT_EQ(l->Caption(), "") << l->Name();
+    // Tab 3 is still enabled from the calculation before, but the gate refuses it.
+    ASSERT_TRUE(f.SSTab1.TabEnabled(3));
+    ui.clear();
+    f.SSTab1.SetTab(3);
+    EXPECT_NE(f.SSTab1.Tab(), 3);
+    ASSERT_FALSE(ui.messages.empty());
+    bool gate = false;
+    for (const auto& m : ui.messages)
+        gate = gate || m.prompt.find("nach Cigre TB601 kann mit diesen Eingabedaten") != std::string::npos;
+    EXPECT_TRUE(gate);
+}
+
+TEST_F(CalcTest, TheTransientTabShowsTheStartStateOfTheBundle) {
+    Eingeben({Methode::TB601}, Gegeben::Teilleiterstrom, "400", 3);
+    Rechnen();
+    Form1& f = F();
+    ui.clear();
+    f.SSTab1.SetTab(3);
+    ASSERT_EQ(f.SSTab1.Tab(), 3);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(f.Label1(53).Caption(), "Stromstärke des 3er-Leiter im Ausgangszustand :   1200 A");
+    EXPECT_EQ(f.Label1(54).Caption(),
+              "Leitertemperatur im Ausgangszustand :   " + vb::Format(Zustand0_Temp, "####0.0") + " °C");
+    EXPECT_EQ(Waermebilanz_anzeigen, vbFalse);
+}
+
+TEST_F(CalcTest, TheConductorTabNeedsAMethodFirst) {
+    Form1& f = F();
+    f.SSTab1.SetTab(1);
+    EXPECT_EQ(f.SSTab1.Tab(), 0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Eingabeprüfung");
+    EXPECT_EQ(ui.messages[0].prompt,
+              "Sie müssen zunächst mindestens ein Berechnungsverfahren:\r\nCigre TB207 / TB601, Webs, Kirn oder "
+              "Puffer\r\nin der aktuell angezeigten Registerkarte auswählen!\r\n");
+    f.Check3.SetValue(1);
+    ui.clear();
+    f.SSTab1.SetTab(1);
+    EXPECT_EQ(f.SSTab1.Tab(), 1);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(CalcTest, TheStepListSelectsTheStoredStepOfItsCase) {
+    Form1& f = F();
+    // Temperature given: 10, 5, 2, 1 °C; any other step selects nothing.
+    const std::vector<std::pair<double, int>> temperatur{{10, 0}, {5, 1}, {2, 2}, {1, 3}, {0, -1}, {3, -1}};
+    for (const auto& [schritt, eintrag] : temperatur) {
+        Eingeben({Methode::Webs}, Gegeben::Temperatur, "80");
+        Schrittweite_Temp = schritt;
+        Rechnen();
+        ASSERT_EQ(f.Combo1.ListCount(), 4);
+        EXPECT_EQ(f.Combo1.List(0), " 10 ");
+        EXPECT_EQ(f.Combo1.ListIndex(), eintrag) << schritt;
+        EXPECT_EQ(Schrittweite_Temp, schritt);
+        EXPECT_EQ(f.Frame3.Caption(), "Windgeschwindigkeit- / Leitertemperatur- / Strom-Tabelle ");
+        EXPECT_EQ(f.Frame3.ForeColor(), 0xFF0000);
+        EXPECT_EQ(f.Label39.Caption(), "°C");
+    }
+    const std::vector<std::pair<double, int>> strom{{100, 0}, {50, 1}, {20, 2}, {10, 3}, {5, 4}, {2, 5}, {1, 6}, {25, -1}};
+    for (const auto& [schritt, eintrag] : strom) {
+        Eingeben({Methode::Webs}, Gegeben::Teilleiterstrom, "400");
+        Schrittweite_Strom = schritt;
+        Rechnen();
+        ASSERT_EQ(f.Combo1.ListCount(), 7);
+        EXPECT_EQ(f.Combo1.List(6), "  1 ");
+        EXPECT_EQ(f.Combo1.ListIndex(), eintrag) << schritt;
+        EXPECT_EQ(Schrittweite_Strom, schritt);
+        EXPECT_EQ(f.Label37(49).Caption(), "Stromstärke von:");
+        EXPECT_EQ(f.Label65(3).Caption(), "A");
+        EXPECT_EQ(f.Label64(2).ForeColor(), 0x0000FF);
+    }
+}
+
+// ---- Wind angle and bundle current ---------------------------------------------------
+
+TEST(CalcWinkel, TheWindAngleIsTheAcuteAngleBetweenWindAndAxis) {
+    const std::tuple<double, double, double> faelle[] = {
+        {100, 0, 80}, {0, 350, 10}, {45, 225, 0}, {90, 0, 90}, {91, 0, 89}, {359.9, 0, 0.1}, {0, 360, 0},
+        {180, 0, 0},  {270, 0, 90}, {200, 0, 20}, {0, 200, 20}, {300, 10, 70}, {10, 300, 70}, {135, 0, 45},
+    };
+    for (const auto& [wind, seil, winkel] : faelle) {
+        Windrichtung_Nord = wind;
+        Seilrichtung_Nord = seil;
+        M01_Winkel_Wind_Seil();
+        EXPECT_NEAR(Winkel_Wind_Leiter, winkel, 1e-9) << wind << " " << seil;
+    }
+}
+
+TEST_F(CalcTest, TheGivenCurrentIsConvertedBetweenSubConductorAndBundle) {
+    Form1& f = F();
+    struct Buendelfall {
+        Gegeben gegeben;
+        const char* wert;
+        int16_t n;
+        const char* text18;
+        const char* text39;
+    };
+    const Buendelfall faelle[] = {
+        {Gegeben::Teilleiterstrom, "250", 4, "250", "1000"},
+        {Gegeben::Buendelstrom, "1000", 3, "333,33", "1000"},
+        {Gegeben::Buendelstrom, "150", 2, "75,00", "150"},
+        {Gegeben::Buendelstrom, "250", 2, "125,00", "250"},
+        {Gegeben::Buendelstrom, "100", 1, "100,00", "100"},
+    };
+    for (const Buendelfall& c : faelle) {
+        f.SSTab1.SetTab(0);
+        Teilleiter_waehlen(c.n);
+        if (c.gegeben == Gegeben::Teilleiterstrom) {
+            f.Option2.SetValue(true);
+            f.Text18.SetText(c.wert);
+        } else {
+            f.Option9.SetValue(true);
+            f.Text39.SetText(c.wert);
+        }
+        M01_Strom_Teilleiter_Buendel();
+        EXPECT_EQ(f.Text18.Text(), c.text18) << c.wert;
+        EXPECT_EQ(f.Text39.Text(), c.text39) << c.wert;
+        EXPECT_EQ(Stromstaerke, vb::CStr(vb::CDbl(c.text18))) << c.wert;  // the number the field holds
+    }
+    // Temperature given: nothing changes.
+    f.Option1.SetValue(true);
+    const std::string vorher = Stromstaerke;
+    M01_Strom_Teilleiter_Buendel();
+    EXPECT_EQ(Stromstaerke, vorher);
+}
+
+}  // namespace
