@@ -46,11 +46,14 @@ const std::vector<int16_t> Tabellenname_gesperrte_Tasten{107, 33, 36, 37, 38, 47
                                                           123, 91, 93, 125, 92, 180, 42, 43, 126, 39, 35,
                                                           246, 228, 252, 223, 44, 59, 58, 46, 45};
 
+std::function<void()> Tabellenname_Signalton;
+
 void Tabellenname_Tastenfilter(int16_t& KeyAscii) {
     if (std::find(Tabellenname_gesperrte_Tasten.begin(), Tabellenname_gesperrte_Tasten.end(), KeyAscii) ==
         Tabellenname_gesperrte_Tasten.end())
         return;
-    KeyAscii = 0;  // the dialog service has no beep: the key is only dropped
+    KeyAscii = 0;
+    if (Tabellenname_Signalton) Tabellenname_Signalton();
 }
 
 bool Tabellenname_zulaessig(const std::string& name) {

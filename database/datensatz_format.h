@@ -2,6 +2,7 @@
 // The calculation data-set table: creating its 180 fields, recognising a table of this
 // format among the tables of a database, and the one rule for the name of a new table.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,10 @@ std::vector<std::string> Berechnungstabellen(const dao::Database& db, std::vecto
 
 // The characters refused when typed into a new table's name (codes of code page 1252).
 extern const std::vector<int16_t> Tabellenname_gesperrte_Tasten;
-// KeyPress filter of the name fields: a refused character is cancelled.
+// KeyPress filter of the name fields: a refused character is cancelled with the beep.
 void Tabellenname_Tastenfilter(int16_t& KeyAscii);
+// The system's beep; the program sets it, and without it a refused key is only dropped.
+extern std::function<void()> Tabellenname_Signalton;
 // The rule a new table's name must pass at saving, whatever way it was entered:
 // 1 to 30 characters, no blank at either end, none of the refused characters, no
 // control character, no bracket and no double quote.

@@ -116,15 +116,24 @@ TEST_F(Speichern_Dialog, ANameOrTableOfAnEarlierOpeningIsNotUsed) {
 
 TEST_F(Speichern_Dialog, KeyFilterOfBothNameFields) {
     const std::string pfad = Datenbank_mit("kyt01.mdb", {});
-    auto pruefen = [](ui::TextBox& feld) {
-        for (int16_t code : Tabellenname_gesperrte_Tasten) {
+    // The refused characters, by their code-page-1252 codes.
+    const int16_t gesperrt[] = {107, 33, 36, 37, 38, 47, 40, 41, 61, 63, 96, 123, 91, 93, 125, 92,
+                                180, 42, 43, 126, 39, 35, 246, 228, 252, 223, 44, 59, 58, 46, 45};
+    int signale = 0;
+    Tabellenname_Signalton = [&] { ++signale; };
+    auto pruefen = [&](ui::TextBox& feld) {
+        signale = 0;
+        for (int16_t code : gesperrt) {
             feld.SetText("");
             feld.UserKeyPress(code);
             EXPECT_EQ(feld.Text(), "") << code;
         }
+        EXPECT_EQ(signale, 31);
         feld.SetText("");
         feld.UserType("K_1 Ab");
-        EXPECT_EQ(feld.Text(), "K_1 Ab");
+        for (int16_t code : {196, 214, 220}) feld.UserKeyPress(code);  // upper-case umlauts pass
+        EXPECT_EQ(feld.Text(), "K_1 AbÄÖÜ");
+        EXPECT_EQ(signale, 31);
         feld.SetText("");
         feld.UserType(std::string(35, 'A'));
         EXPECT_EQ(feld.Text(), std::string(30, 'A'));
@@ -133,6 +142,7 @@ TEST_F(Speichern_Dialog, KeyFilterOfBothNameFields) {
     rec.fileReplies.push_back(dir.file("neu.mdb"));
     modal.On<frm_db_new>("frm_db_new", [&](frm_db_new& f) { pruefen(f.Text1); f.mback.UserClick(); });
     In_neuer_Datenbank_speichern_Befehl();
+    Tabellenname_Signalton = nullptr;
 }
 
 TEST_F(Speichern_Dialog, RefusedPastedNameAndExistingNameKeepTheDialogOpen) {
