@@ -268,4 +268,33 @@ TEST_F(Oeffnen, TakeOverRunsTheLoaderAndReturnsToTheFirstTab) {
     EXPECT_FALSE(ui::IsLoaded<frm_db_open>());
 }
 
+TEST_F(Oeffnen, DeletingTheOnlyRowEndsWithTheNoRecordsMessage) {
+    const std::string pfad = Datenbank_mit("kyt01.mdb", {"Leitung A"});
+    Zeilen_anhaengen(pfad, "Leitung A", {"eins"});
+    rec.clear();
+    Liste(pfad, [&](frm_db_open& f) {
+        f.Combo1.UserSelect(0);
+        EXPECT_EQ(f.Label9.Caption(), "Datensatz 1 von 1");
+        rec.replies.push_back(sys::vbYes);
+        f.Command2.UserClick();
+        ASSERT_EQ(rec.messages.size(), 2u);
+        EXPECT_NE(rec.messages[1].prompt.find("Keine Datensätze in geoeffneter Tabelle vorhanden !"), std::string::npos);
+        EXPECT_FALSE(f.Command1.Visible());
+        EXPECT_FALSE(f.Command2.Visible());
+        f.mback.UserClick();
+    });
+    EXPECT_EQ(Zeilen(pfad, "Leitung A"), 0);
+}
+
+TEST_F(Oeffnen, DialogsAreCentredOverTheInputWindow) {
+    const std::string pfad = Datenbank_mit("kyt01.mdb", {});
+    Form1& eingabe = ui::Default<Form1>();
+    eingabe.Move(1000, 600, 12000, 9000);
+    Liste(pfad, [&](frm_db_open& f) {
+        EXPECT_DOUBLE_EQ(f.Left(), 1000 + (12000 - f.Width()) / 2);
+        EXPECT_DOUBLE_EQ(f.Top(), 600 + (9000 - f.Height()) / 2);
+        f.mback.UserClick();
+    });
+}
+
 }  // namespace

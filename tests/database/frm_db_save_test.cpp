@@ -215,4 +215,19 @@ TEST_F(Speichern_Dialog, CloseBoxClosesTheDatabaseAndCancelShowsNothing) {
     EXPECT_EQ(modal.shown.size(), 1u);
 }
 
+TEST_F(Speichern_Dialog, PlacedOverTheInputWindowOnlyOutsideFullScreenMode) {
+    const std::string pfad = Datenbank_mit("kyt01.mdb", {});
+    ui::Default<Form1>().Move(1000, 600, 12000, 9000);
+    for (int16_t modus : {2, 1}) {
+        Vollbildmodus = modus;
+        Bestehend(pfad, [&](frm_db_save& f) {
+            const double links = modus == 2 ? 1000 + (12000 - f.Width()) / 2 : (rec.screenWidth - static_cast<int>(f.Width())) / 2;
+            const double oben = modus == 2 ? 600 + (9000 - f.Height()) / 2 : (rec.screenHeight - static_cast<int>(f.Height())) / 2;
+            EXPECT_DOUBLE_EQ(f.Left(), links) << modus;
+            EXPECT_DOUBLE_EQ(f.Top(), oben) << modus;
+            f.mback.UserClick();
+        });
+    }
+}
+
 }  // namespace
