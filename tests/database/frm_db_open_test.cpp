@@ -297,4 +297,22 @@ TEST_F(Oeffnen, DialogsAreCentredOverTheInputWindow) {
     });
 }
 
+TEST_F(Oeffnen, AFileThatIsNoDatabaseIsReportedAndOnlyBackIsOfUse) {
+    const std::string keine = dir.file("text.mdb");
+    testing_support::WriteFile(keine, "no database at all, just some text that is long enough to be looked at");
+    for (const std::string& pfad : {dir.file("fehlt.mdb"), keine}) {
+        rec.clear();
+        Liste(pfad, [&](frm_db_open& f) {
+            EXPECT_EQ(f.Combo1.ListCount(), 0);
+            EXPECT_FALSE(f.Command3.Enabled());
+            EXPECT_FALSE(Datenbank_offen_Merker);
+            f.mback.UserClick();
+        });
+        EXPECT_EQ(rec.messages.size(), 1u) << pfad;
+        EXPECT_FALSE(rec.ended);
+        EXPECT_EQ(rec.GetMousePointer(), sys::vbArrow);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("fehlt.mdb")));
+}
+
 }  // namespace
