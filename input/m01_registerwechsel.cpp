@@ -201,9 +201,13 @@ void Form1_SSTab1_Click(int16_t /*PreviousTab*/) {
     f.Frame4.SetVisible(false);
 
     if (f.SSTab1.Tab() == 0 || f.SSTab1.Tab() == 1) Ergebnis_zuruecknehmen(f);
-    if (f.SSTab1.Tab() == 1 && !Irgendein_Verfahren()) {
-        f.SSTab1.SetTab(0);
-        Melden(Keine_Methode_Meldung, "\r\n", sys::vbInformation);
+    if (f.SSTab1.Tab() == 1) {
+        if (Irgendein_Verfahren()) {
+            M01_Ergebnisfelder_anzeigen();
+        } else {
+            f.SSTab1.SetTab(0);
+            Melden(Keine_Methode_Meldung, "\r\n", sys::vbInformation);
+        }
     }
     if (f.SSTab1.Tab() == 2 && !Stationaer_rechnen(f)) return;
     if (f.SSTab1.Tab() == 3) Transient_oeffnen(f);
