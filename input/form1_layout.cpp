@@ -566,7 +566,7 @@ const std::vector<std::pair<const char*, int>> Form1::Nicht_verfuegbar{
     {"mOeffnendatenbank", -1}, {"mSpeicherndatenbank", -1}, {"mbestehendeDatenbank", -1}, {"mneueDatenbank", -1},
     {"Befehl5", -1},           {"Command2", 0},             {"Command2", 1},            {"Command5", -1},
     {"Command6", -1},
-    {"Befehl6", -1},           {"Command11", -1},           {"Command12", -1},          {"Command14", -1},
+    {"Befehl6", -1},           {"Command14", -1},
 };
 const Form1::Zweisprachig Form1::Nicht_verfuegbar_Hinweis{"In dieser Ausbaustufe noch nicht verfügbar",
                                                           "Not available yet in this build"};

@@ -1,7 +1,8 @@
 #pragma once
-// The transient commands' outputs that live in other windows: the transient diagram and
-// the printout of the transient results (the preview or the printer by Druckvorschau,
-// then Druckziel). Empty: the command brings the results up to date and shows nothing.
+// The transient commands' outputs that live in other windows: the transient diagram
+// (shown modally) and the printout of the transient results (the preview or the printer
+// by Druckvorschau, then Druckziel; none yet). Empty: the command brings the results up
+// to date and shows nothing.
 #include <functional>
 
 extern std::function<void()> Transientdiagramm_zeigen;

@@ -186,6 +186,15 @@ TEST_F(CalcTransient, ThreeChangesOfStateRunFromTheTab) {
     EXPECT_NEAR(Zustand16(3).Temp, 60, 0.5);
     for (int n = 1; n <= 3; ++n) EXPECT_NE(f.Label18(n).Caption(), "t 0-" + std::to_string(n) + " =") << n;
     EXPECT_EQ(f.Label18(4).Caption(), "");
+    // Current results: the diagram button opens the diagram window at once, without asking.
+    ui.clear();
+    modal.On("frm_graph_unsteady", [](ui::Form& w) { w.Unload(); });
+    f.Command11.Click();
+    EXPECT_TRUE(ui.messages.empty());
+    ASSERT_EQ(modal.shown.size(), 1u);
+    EXPECT_EQ(modal.shown[0], "frm_graph_unsteady");
+    EXPECT_TRUE(f.Command11.Enabled());
+    EXPECT_TRUE(f.Command12.Enabled());
 }
 
 TEST_F(CalcTransient, AnAbandonedRunKeepsTheResultsMarkedOutOfDate) {
@@ -212,11 +221,12 @@ TEST_F(CalcTransient, WithoutATransientMethodTheCommandsRunNothing) {
     EXPECT_TRUE(f.Label1(55).Visible());
     EXPECT_EQ(f.Text32(1).Text(), "");
     bool gezeigt = false;
+    const auto fenster = Transientdiagramm_zeigen;
     Transientdiagramm_zeigen = [&] { gezeigt = true; };
     ui.replies = {sys::vbYes};
     f.Command11.Click();
     EXPECT_FALSE(gezeigt);
-    Transientdiagramm_zeigen = nullptr;
+    Transientdiagramm_zeigen = fenster;
 }
 
 TEST_F(CalcTransient, DiagramAndPrintAskBeforeRecalculatingAndANoChangesNothing) {
@@ -224,6 +234,7 @@ TEST_F(CalcTransient, DiagramAndPrintAskBeforeRecalculatingAndANoChangesNothing)
     Form1& f = F();
     Zeile(1, 2, "800", "", "10", "0");
     int gezeigt = 0, gedruckt = 0;
+    const auto fenster = Transientdiagramm_zeigen;
     Transientdiagramm_zeigen = [&] { ++gezeigt; };
     Transientergebnisse_drucken = [&] { ++gedruckt; };
     Druckart = 1;
@@ -249,7 +260,7 @@ TEST_F(CalcTransient, DiagramAndPrintAskBeforeRecalculatingAndANoChangesNothing)
     f.Command14.Click();
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(gedruckt, 1);
-    Transientdiagramm_zeigen = nullptr;
+    Transientdiagramm_zeigen = fenster;
     Transientergebnisse_drucken = nullptr;
 }
 
