@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/demo_form.h"
+#include "database/datensatz_format.h"
 #include "frame/mod01_program.h"
 #include "frame/startup.h"
 #include "measurement/frm_mess_01.h"
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     sys::SetUi(&service);
     // The measurement window signals the end of a cycle with the system's beep.
     frm_mess_01::Signalton = [] { QApplication::beep(); };
+    // A key refused in a new table's name beeps, as the original does.
+    Tabellenname_Signalton = [] { QApplication::beep(); };
     qtview::View view;
     view.SetQuitWhenNoForms(true);
     view.StartClock();
