@@ -83,12 +83,13 @@ struct PlainEvaluation {
     HeatBalance& b;
     Tb207SteadyInput& in;
     double HeatBalance::*point;
+    const Tb207FixedTerms* fixed;  // what the record alone fixes; none when evaluating plainly
     int count = 0;
 
     bool operator()(double x, double* d) {
         b.*point = x;
         ++count;
-        ST_F00_CigreTB207_TBB_heat_balance(b, in, Tb207Ranges::NearestBand);
+        ST_F00_CigreTB207_TBB_heat_balance(b, in, Tb207Ranges::NearestBand, fixed);
         if (!ST_CigreTB207_Fehlertext.empty()) return false;
         *d = HeatBalanceSurplus(b);
         return true;
@@ -140,8 +141,6 @@ struct TemperatureEvaluation {
     Method method;
     bool primed = false;
     double R20 = 0, PS = 0, x2 = 0;
-    tb207::Fixed fixed207;
-    tbb::Fixed fixedBusbar;
 
     bool operator()(double T, double* d) {
         if (!primed || method == Method::None) {
@@ -149,17 +148,10 @@ struct TemperatureEvaluation {
             const HeatBalance& b = plain.b;
             const Tb207SteadyInput& in = plain.in;
             PS = b.PS;
-            const double D = in.Seildurchmesser / 1000;
             if (method == Method::Tb207) {
-                fixed207 = tb207::FixedTerms(in.Windgeschwindigkeit, in.Winkel_Wind_Leiter, in.Umgebungstemperatur,
-                                             in.Hoehe_ueber_NN, D, in.DrahtdurchmesserLeiter / 1000,
-                                             in.Emissionsverhaeltnis);
                 R20 = in.DCR_20 / 1000;
                 x2 = tb207::x_squared(b.I, in.conductor_type, in.DrahtlagenzahlLeiter, in.Mantelquerschnitt);
             } else if (method == Method::Busbar) {
-                fixedBusbar =
-                    tbb::FixedTerms(in.Winkel_Wind_Leiter, in.Umgebungstemperatur, in.Hoehe_ueber_NN, D,
-                                    in.Emissionsverhaeltnis);
                 R20 = tbb::R20_tube(in.DC_Resist_Leiter, in.Rohr_Aussendurchmesser, in.Rohr_Innendurchmesser);
             }
             primed = true;
@@ -182,17 +174,19 @@ struct TemperatureEvaluation {
             b.PS = PS;
             b.PC = ST_F03_CigreTB207_PC_steady(in.Windgeschwindigkeit, in.Winkel_Wind_Leiter, T, in.Umgebungstemperatur,
                                                in.Hoehe_ueber_NN, D, in.DrahtdurchmesserLeiter / 1000,
-                                               in.Erdbeschleunigung, Tb207Ranges::NearestBand, &fixed207);
+                                               in.Erdbeschleunigung, Tb207Ranges::NearestBand, &plain.fixed->tb207);
             if (!ST_CigreTB207_Fehlertext.empty()) return false;
-            b.PR = ST_F04_CigreTB207_PR_steady(D, in.Emissionsverhaeltnis, T, in.Umgebungstemperatur, &fixed207);
+            b.PR = ST_F04_CigreTB207_PR_steady(D, in.Emissionsverhaeltnis, T, in.Umgebungstemperatur,
+                                               &plain.fixed->tb207);
         } else {
             b.PJ = ST_F01_TBB_PJ_steady(b.I, in.Netzfrequenz, R20, in.T_Koeff_DC_Resist_Leiter_linear, T);
             if (!ST_CigreTB207_Fehlertext.empty()) return false;
             b.PS = PS;
             b.PC = ST_F03_TBB_PC_steady(in.Konvektionsmodell, in.Windgeschwindigkeit, in.Winkel_Wind_Leiter, T,
-                                        in.Umgebungstemperatur, in.Hoehe_ueber_NN, D, in.Erdbeschleunigung, &fixedBusbar);
+                                        in.Umgebungstemperatur, in.Hoehe_ueber_NN, D, in.Erdbeschleunigung,
+                                        &plain.fixed->busbar);
             if (!ST_CigreTB207_Fehlertext.empty()) return false;
-            b.PR = ST_F04_TBB_PR_steady(D, in.Emissionsverhaeltnis, T, in.Umgebungstemperatur, &fixedBusbar);
+            b.PR = ST_F04_TBB_PR_steady(D, in.Emissionsverhaeltnis, T, in.Umgebungstemperatur, &plain.fixed->busbar);
         }
         if (!ST_CigreTB207_Fehlertext.empty()) return false;
         *d = HeatBalanceSurplus(b);
@@ -210,8 +204,8 @@ Tb207Outcome OutcomeOf(const Halving& h) {
 }
 
 // The balance at the result, with the range warnings for this operating point.
-Tb207SearchResult Finish(HeatBalance& b, Tb207SteadyInput& in, int evaluations) {
-    ST_F00_CigreTB207_TBB_heat_balance(b, in, Tb207Ranges::Warn);
+Tb207SearchResult Finish(HeatBalance& b, Tb207SteadyInput& in, int evaluations, const Tb207FixedTerms* fixed) {
+    ST_F00_CigreTB207_TBB_heat_balance(b, in, Tb207Ranges::Warn, fixed);
     const auto outcome = ST_CigreTB207_Fehlertext.empty() ? Tb207Outcome::Found : Tb207Outcome::TermFailed;
     return {outcome, evaluations + 1};
 }
@@ -228,7 +222,9 @@ double Middle(double a, double b, double c) {
 
 Tb207SearchResult Tb207_current_search(HeatBalance& b, Tb207SteadyInput& in, Tb207Evaluation how) {
     const bool plainOnly = how == Tb207Evaluation::Plain;
-    CurrentEvaluation eval{{b, in, &HeatBalance::I}, plainOnly ? Method::None : MethodOfFlags()};
+    const Tb207FixedTerms fixed = Tb207_fixed_terms(in);
+    const Tb207FixedTerms* f = plainOnly ? nullptr : &fixed;
+    CurrentEvaluation eval{{b, in, &HeatBalance::I, f}, plainOnly ? Method::None : MethodOfFlags()};
     const Halving h = ThreePointHalving(0.0, 2000.0, 99999.0, eval, !plainOnly);
     const int n = eval.plain.count;
     if (h.kind == Halving::Within) {
@@ -239,12 +235,14 @@ Tb207SearchResult Tb207_current_search(HeatBalance& b, Tb207SteadyInput& in, Tb2
     } else {
         return {OutcomeOf(h), n};
     }
-    return Finish(b, in, n);
+    return Finish(b, in, n, f);
 }
 
 Tb207SearchResult Tb207_temperature_search(HeatBalance& b, Tb207SteadyInput& in, Tb207Evaluation how) {
     const bool plainOnly = how == Tb207Evaluation::Plain;
-    TemperatureEvaluation eval{{b, in, &HeatBalance::T}, plainOnly ? Method::None : MethodOfFlags()};
+    const Tb207FixedTerms fixed = Tb207_fixed_terms(in);
+    const Tb207FixedTerms* f = plainOnly ? nullptr : &fixed;
+    TemperatureEvaluation eval{{b, in, &HeatBalance::T, f}, plainOnly ? Method::None : MethodOfFlags()};
     const Halving h = ThreePointHalving(-100.0, 200.0, 500.0, eval, !plainOnly);
     const int n = eval.plain.count;
     if (h.kind == Halving::Within || (h.kind == Halving::Passes && std::fabs(h.r) < 0.5)) {
@@ -252,5 +250,5 @@ Tb207SearchResult Tb207_temperature_search(HeatBalance& b, Tb207SteadyInput& in,
     } else {
         return {OutcomeOf(h), n};
     }
-    return Finish(b, in, n);
+    return Finish(b, in, n, f);
 }
