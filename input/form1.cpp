@@ -60,6 +60,7 @@ Form1::Form1() : Form("Form1") {
     Command9.Click = [this] { Command9_Click(); };
     for (const Menuebefehl& m : Menuebefehle) Get<ui::Menu>(m.name).Click = [this, h = m.handler] { (this->*h)(); };
     Form1_Felder_verbinden(*this);
+    Projektfelder_verbinden();
     for (int k = 1; k <= 6; ++k)
         Zustandsfelder(k).Connect(&ui::TextBox::Change, [k](int index) {
             if (Form1_Zustand_Text_Change) Form1_Zustand_Text_Change(static_cast<int16_t>(k), static_cast<int16_t>(index));

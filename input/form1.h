@@ -196,6 +196,18 @@ public:
     // ---- emissivity dialog (frm_emissivity.cpp) ----
     void Command8_Click();
 
+    // ---- project fields (form1_project_fields.cpp) ----
+    struct Projektfeld {
+        const char* name;
+        std::string* ziel;  // the global the text goes to
+        int max_Laenge;
+        const char* weiter;  // Tab and Enter move here
+        bool datum;          // keys: digits, Backspace and "." only
+    };
+    static const std::vector<Projektfeld> Projektfelder;
+    void Projektfelder_verbinden();
+    void Projektfeld_KeyPress(const Projektfeld& p, int16_t& KeyAscii);
+
     // ---- resistance model and GMR switch (form1_resistance.cpp) ----
     void Option10_Click();
     void Option11_Click();

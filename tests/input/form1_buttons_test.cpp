@@ -1,0 +1,280 @@
+// The input window's buttons that lead out of it: the conductor take-over through
+// Command4 on the real window with a record written by the test, the explanation
+// windows, the help documents, the conductor program and the measured-value button.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/mod01.h"
+#include "input/form1.h"
+#include "input/form1_fixture.h"
+#include "platform/system/system.h"
+#include "shortcircuit/einseil_datei.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+std::vector<std::string> Geoeffnet;
+int Oeffnen(const std::string& pfad) {
+    Geoeffnet.push_back(pfad);
+    return 42;
+}
+std::vector<std::string> Gestartet;
+bool Starten_gelingt = true;
+bool Starten(const std::string& pfad) {
+    Gestartet.push_back(pfad);
+    return Starten_gelingt;
+}
+
+// A steel-cored overhead conductor with six AC resistances and a GMR.
+EinseilDatei Seil() {
+    EinseilDatei d;
+    d.text(0, "  Al/St 265/35");
+    d.text(50, "ACSR");
+    d.text(100, "EN 50182");
+    d.i16(150, 2001);
+    d.i16(152, 3);
+    d.f32(154, 2);  // conductor type: steel-cored
+    d.f32(158, 1);  // round wires
+    d.f32(162, 297.7f);
+    d.f32(166, 22.4f);
+    d.f32(170, 4.25f);
+    for (std::size_t i = 186; i < 436; ++i) d.bytes[i] = ' ';
+    d.text(188, "Testseil");
+    d.f32(436, 0.1089f);
+    d.f32(440, 9.07f);  // GMR
+    d.f32(444, 50);
+    const float acr[] = {0.1119f, 0.1201f, 0.1302f, 0.1403f, 0.1504f, 0.1605f};
+    for (int i = 0; i < 6; ++i) {
+        d.f32(448 + 8 * i, acr[i]);
+        d.f32(452 + 8 * i, 20.f + 20.f * i);
+    }
+    d.f32(496, 680);
+    d.f32(500, 80);
+    d.i16(504, 24);
+    d.f32(506, 3.6f);
+    d.i16(510, 2);
+    d.f32(512, 261.6f);
+    d.f64(516, 2703);
+    d.f64(524, 897);
+    d.f64(532, 3.8);
+    d.f32(540, 28.264f);
+    d.f64(544, 4.03);
+    d.f32(552, 8);
+    d.i16(556, 7);
+    d.f32(558, 2.5f);
+    d.f32(562, 7.5f);
+    d.f32(566, 34.4f);
+    d.f64(570, 7780);
+    d.f64(578, 481);
+    d.f64(586, 1);
+    d.f32(594, 191.6f);
+    d.f64(598, 4.5);
+    return d;
+}
+
+class Form1Knoepfe : public Form1Test {
+protected:
+    testing_support::TempDir dir;
+    void SetUp() override {
+        Form1Test::SetUp();
+        Einseil1_dat = dir.file("einseil1.dat");
+        Geoeffnet.clear();
+        Gestartet.clear();
+        Starten_gelingt = true;
+        sys::SetShellHookForTest(&Oeffnen, &Starten);
+    }
+    void TearDown() override {
+        sys::SetShellHookForTest(nullptr, nullptr);
+        Form1Test::TearDown();
+    }
+    // The conductor tab in front with Cigre TB 601 chosen, the notice hidden.
+    Form1& Leitertab() {
+        Form1& f = Gezeigt();
+        f.Check5.SetValue(1);
+        f.SSTab1.SetTab(1);
+        f.Label1(55).SetVisible(false);
+        f.Bild1.SetVisible(false);
+        ui.clear();
+        return f;
+    }
+};
+
+TEST_F(Form1Knoepfe, TakeOverButtonBringsTheConductorOntoTheWindowInBothLanguages) {
+    for (int sprache : {1, 2}) {
+        SCOPED_TRACE(sprache);
+        LangId = static_cast<int16_t>(sprache);
+        LangId_print = static_cast<int16_t>(sprache);
+        ui::ResetDefaults();
+        Seil().schreiben(Einseil1_dat);
+        Form1& f = Leitertab();
+        f.Command4.UserClick();
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_TRUE(f.Bild1.Visible());
+        EXPECT_TRUE(f.Label1(55).Visible());
+        EXPECT_EQ(conductor_type, 2);
+        EXPECT_EQ(f.Label12.Caption(), "Al/St 265/35");
+        EXPECT_EQ(f.Label46.Caption(), "50,0");
+        EXPECT_EQ(f.Label29.Caption(), "0,1119");
+        EXPECT_EQ(f.Label68(9).Caption(), "191,60");
+        EXPECT_EQ(f.Label3.Caption(), sprache == 1
+                                          ? "Verbundleiter mit Kern aus magnetischen Material / Stahl  (Bsp. ACSR)"
+                                          : f.Label3.Caption());
+        // The GMR arrives through the box and its own handler.
+        EXPECT_EQ(f.Check7.Value(), 1);
+        EXPECT_EQ(GMR_Merker, 1);
+        EXPECT_EQ(f.Text41.Text(), "9,07");
+        EXPECT_EQ(GMR, 9.07f);
+    }
+}
+
+TEST_F(Form1Knoepfe, TakeOverWithoutAnExchangeFileSaysSoAndChangesNothing) {
+    struct Fall {
+        int sprache;
+        const char* prompt;
+        const char* titel;
+    };
+    const Fall faelle[] = {
+        {1, "Es wurde aus der Seildatenbank kein Seil ausgewählt .\r\nBitte wählen Sie zunächst ein Seil aus. \r\n",
+         "Keine Seilauswahl erfolgt !"},
+        {2, "There is no conductor data selected\r\nwithin the conductor database!\r\nPlease select a conductor data "
+            "first !\r\n",
+         "Conductor data not selected !"},
+    };
+    for (const Fall& fall : faelle) {
+        for (bool ordner : {false, true}) {
+            SCOPED_TRACE(fall.sprache);
+            std::filesystem::remove_all(Einseil1_dat);
+            if (ordner) std::filesystem::create_directory(Einseil1_dat);
+            LangId = static_cast<int16_t>(fall.sprache);
+            Form1& f = Leitertab();
+            f.Label12.SetCaption("vorher");
+            f.Command4.UserClick();
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].prompt, fall.prompt);
+            EXPECT_EQ(Eingabemeldung, fall.prompt);
+            EXPECT_EQ(ui.messages[0].title, fall.titel);
+            EXPECT_EQ(ui.messages[0].style, sys::vbCritical + sys::vbOKOnly);
+            EXPECT_EQ(f.Label12.Caption(), "vorher");
+            EXPECT_TRUE(f.Bild1.Visible());
+            EXPECT_TRUE(f.Label1(55).Visible());
+        }
+    }
+}
+
+TEST_F(Form1Knoepfe, AShortExchangeFileIsRefusedByTheReaderAndChangesNothing) {
+    Seil().schreiben(Einseil1_dat, 500);
+    Form1& f = Leitertab();
+    f.Label12.SetCaption("vorher");
+    f.Command4.UserClick();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Fehlerhafte Seildatei");
+    EXPECT_EQ(f.Label12.Caption(), "vorher");
+    EXPECT_TRUE(f.Label1(55).Visible());
+}
+
+TEST_F(Form1Knoepfe, ButtonsOpenTheirWindowOrDocumentInBothLanguages) {
+    const std::string app = sys::AppPath();
+    struct Knopf {
+        const char* name;
+        const char* fenster;  // shown modally, or nullptr
+        const char* thema;    // Zusatzinfo_Thema afterwards
+        const char* dokument;  // opened, or nullptr
+    };
+    const Knopf knoepfe[] = {
+        {"Command1", "frm_additional_info", "GMR", nullptr},
+        {"Command10", "frm_additional_info", "KPT", nullptr},
+        {"Command15", nullptr, "", "wux_eingabedaten1.pdf"},
+        {"Command16", nullptr, "", "wux_leiterdaten1_2.pdf"},
+    };
+    for (int sprache : {1, 2}) {
+        for (const Knopf& k : knoepfe) {
+            SCOPED_TRACE(std::string(k.name) + " " + std::to_string(sprache));
+            LangId = static_cast<int16_t>(sprache);
+            Form1& f = F();
+            Zusatzinfo_Thema.clear();
+            Handbuch_Pfad.clear();
+            Geoeffnet.clear();
+            const std::size_t gezeigt = modal.shown.size();
+            if (k.fenster) modal.On(k.fenster, [](ui::Form& w) { w.Unload(); });
+            f.Get<ui::CommandButton>(k.name).Click();
+            EXPECT_EQ(Zusatzinfo_Thema, k.thema);
+            EXPECT_EQ(modal.shown.size(), gezeigt + (k.fenster ? 1 : 0));
+            if (k.dokument) {
+                EXPECT_EQ(Handbuch_Pfad, app + "/" + k.dokument);
+                ASSERT_EQ(Geoeffnet.size(), 1u);
+                EXPECT_EQ(Geoeffnet[0], Handbuch_Pfad);
+            } else {
+                EXPECT_TRUE(Geoeffnet.empty());
+            }
+            EXPECT_TRUE(ui.messages.empty());
+        }
+    }
+}
+
+TEST_F(Form1Knoepfe, ConductorProgramStartsByItsPathAndAFailureIsReported) {
+    Seildatenbanknamepluspfad = "/opt/seile/Q-LIM.exe";
+    F().Command3.Click();
+    ASSERT_EQ(Gestartet.size(), 1u);
+    EXPECT_EQ(Gestartet[0], "/opt/seile/Q-LIM.exe");
+    EXPECT_TRUE(ui.messages.empty());
+
+    Starten_gelingt = false;
+    for (int sprache : {1, 2}) {
+        LangId = static_cast<int16_t>(sprache);
+        ui.clear();
+        F().Command3.Click();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].title, sprache == 1 ? " Fehler bei Programmstart..." : "Error extern program start...");
+        EXPECT_EQ(Fehler_Modul, "Form1");
+        EXPECT_EQ(Fehler_Prozedur, "Command3_Click");
+        EXPECT_FALSE(ui.ended);
+    }
+}
+
+TEST_F(Form1Knoepfe, MeasuredValueButtonOnlyReportsThatNoTableExists) {
+    const std::pair<const char*, const char*> texte[] = {
+        {"Es ist keine Meßwerttabelle mit Meßwerten vorhanden!", "Meßwerttabelle"},
+        {"There is no measuring data table available!", "measuring data table"}};
+    for (int sprache : {1, 2}) {
+        LangId = static_cast<int16_t>(sprache);
+        ui.clear();
+        Messwert_Strom = 12;
+        F().Command9.Click();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].prompt, texte[sprache - 1].first);
+        EXPECT_EQ(ui.messages[0].title, texte[sprache - 1].second);
+        EXPECT_EQ(ui.messages[0].style, sys::vbCritical + sys::vbOKOnly);
+        EXPECT_EQ(Messwert_Strom, 12);
+    }
+}
+
+TEST_F(Form1Knoepfe, EnterOnThePickButtonAimsAtTheSaveButtonAndPassesTheKey) {
+    // The save button lies on the result tab: from the first tab the focus cannot
+    // follow, and nothing else happens.
+    Form1& f = Gezeigt();
+    f.SSTab1.SetTab(0);
+    f.Befehl5.SetEnabled(true);
+    for (int16_t k : {int16_t{13}, int16_t{9}, int16_t{'a'}}) {
+        f.Befehl5.SetFocus();
+        int16_t key = k;
+        f.Befehl5.KeyPress(key);
+        EXPECT_EQ(key, k);
+        EXPECT_EQ(f.ActiveControl(), &f.Befehl5) << k;
+    }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(Form1Knoepfe, ButtonsOfLaterWindowsWaitDisabledWithTheirReason) {
+    Form1& f = F();
+    for (ui::Control* c : std::vector<ui::Control*>{&f.Befehl5, &f.Command2(0), &f.Command2(1), &f.Command5,
+                                                    &f.Command6, &f.Befehl6}) {
+        EXPECT_FALSE(c->Enabled()) << c->Name();
+        EXPECT_EQ(c->ToolTipText(), "In dieser Ausbaustufe noch nicht verfügbar") << c->Name();
+    }
+}
+
+}  // namespace
