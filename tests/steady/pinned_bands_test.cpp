@@ -1,8 +1,8 @@
 // The steady engines at the edges of their bands, pinned to values computed
 // independently from the published formulas by oracles/steady_oracle.py: the
 // convective bands of Cigre TB 601, the cold-film viscosity of Webs, and the
-// acceptance of a search that ends at a step of the balance (TB 601 0.1 W/m and the
-// 1 A rule, TB 207 0.5 W/m, the phases of the Webs search).
+// acceptance of a search that ends at a step of the balance (TB 601 0.1 W/m, TB 207
+// 0.5 W/m, the 1 A rule of both current searches, the phases of the Webs search).
 #include <gtest/gtest.h>
 
 #include "engines/steady/cigre601_procedures.h"
@@ -185,5 +185,28 @@ TEST_F(PinnedSearchTb207, TemperatureSearchAcceptsWithinHalfAWattPerMetre) {
             EXPECT_NEAR(b.T, 109.65243296921544, 1e-9);
         }
     }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// A steel-cored conductor of two layers and 170 mm² (17 mm): its equivalent current
+// steps up where the current density passes 2.486 A/mm², at 422.62 A. At 96.67 °C the
+// balance jumps there from −0.18 to +0.44 W/m: after 50 passes the three points are
+// less than 1 A apart and the middle one is the result.
+TEST_F(PinnedSearchTb207, CurrentSearchTakesTheMiddleOfThreePointsWithinOneAmpere) {
+    Mantelquerschnitt = 170;
+    Seildurchmesser = 17;
+    DrahtdurchmesserLeiter = 3.0;
+    DCR_20 = 0.3;
+    Berechnungsmodus = 2;
+    TemperatureGiven(96.671920120655145);
+    ST_00_CigreTB207_temp_strom_steady_state();
+    EXPECT_TRUE(ST_CigreTB207_Fehlertext.empty());
+    EXPECT_NEAR(ST_CigreTB207_Bilanz.I, 422.62, 1e-6);
+    HeatBalance b;
+    b.T = 96.671920120655145;
+    const Tb207SearchResult r = Tb207_current_search(b, ST_CigreTB207_Eingabe);
+    EXPECT_EQ(r.outcome, Tb207Outcome::Found);
+    EXPECT_GT(r.evaluations, 50);
+    EXPECT_NEAR(b.I, 422.62, 1e-6);
     EXPECT_TRUE(ui.messages.empty());
 }

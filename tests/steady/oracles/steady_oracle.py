@@ -215,6 +215,34 @@ TB207_EDGE = dict(Ta=20.0, V=1.71, delta=90.0, H=0.0, G=0.0, g=9.80665, eps=0.5,
                   type=1, A=600.0, D=30.0 / 1000.0, d=2.5 / 1000.0, R20=0.05 / 1000.0, alpha=f32(4.03) / 1000.0)
 
 
+def tb207_current_band():
+    """A steel-cored conductor of two layers and 170 mm²: its equivalent current steps up
+    where the current density passes 2.486 A/mm² (the P band of k gives way to the Q
+    band). At the temperature where the balance jumps over zero there, the current
+    search ends with three points less than 1 A apart after 50 passes."""
+    c = dict(REF207_2)
+    P = lambda j: 25.62 + j * (-133.9 + j * (288.6 + j * (-334.5 + j * (226.5 + j * (-89.73 + j * (19.31 + j * -1.744))))))
+    Q = lambda j: 2.978 + j * (-22.02 + j * (24.87 + j * (-11.64 + j * (2.973 + j * (-0.4135 + j * 0.02445)))))
+
+    def x_squared(I, band):  # the root x of x / sqrt(k(x)) = I, squared
+        k = (lambda x: 1 + 0.02 * P(x / c['A'])) if band == 'P' else (lambda x: 1 + 0.02 * Q(x / c['A']))
+        lo, hi = bisect(lambda x: x / math.sqrt(k(x)) >= I, 0.9 * I, 1.2 * I)
+        return hi * hi
+
+    def surplus(I, T, band):  # the type-1 balance with the equivalent current of the band
+        R = c['R20'] * (1 + c['alpha'] * (T - 20))
+        return surplus207(c, I, T) - 1.0123 * (I * I) * R + x_squared(I, band) * R
+
+    I_e = 2.486 * c['A']
+    T = bisect(lambda T: surplus(I_e, T, 'P') < -0.18, 40.0, 150.0)[1]
+    print('// TB 207 current search, J 2.486 A/mm² edge at %.17g A: T (°C) -> balance below, above (W/m)' % I_e)
+    print('{%.17g, %.17g, %.17g},' % (T, surplus(I_e, T, 'P'), surplus(I_e, T, 'Q')))
+
+
+REF207_2 = dict(Ta=35.0, V=0.6, delta=90.0, H=300.0, G=900.0, g=9.80665, eps=0.5, alpha_s=0.5,
+                type=2, A=170.0, D=17.0 / 1000.0, d=3.0 / 1000.0, R20=0.3 / 1000.0, alpha=f32(4.03) / 1000.0)
+
+
 def tb207_search_band():
     c = TB207_EDGE
 
@@ -235,4 +263,5 @@ if __name__ == '__main__':
     tb601_search_band()
     tb601_current_band()
     tb207_search_band()
+    tb207_current_band()
     webs_search_phases()
