@@ -1,5 +1,5 @@
 // The steady engines at the edges of their bands, pinned to values computed
-// independently from the published formulas by oracles/steady_oracle.py: the
+// independently from the methods' formulas by oracles/steady_oracle.py: the
 // convective bands of Cigre TB 601, the cold-film viscosity of Webs, and the
 // acceptance of a search that ends at a step of the balance (TB 601 0.1 W/m, TB 207
 // 0.5 W/m, the 1 A rule of both current searches, the phases of the Webs search).

@@ -1,7 +1,7 @@
 // Absolute results of the transient runs, pinned to values computed independently
-// from the published formulas by oracles/transient_oracle.py (rerun it to see how
+// from the methods' formulas by oracles/transient_oracle.py (rerun it to see how
 // each value was found, and that each one moves when a step, band or limit does).
-// The start-value tables are compared cell by cell with the tables as published.
+// The start-value tables are compared cell by cell with the method's tables.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -179,7 +179,7 @@ TEST_F(PinnedTb601Test, HeatCapacityAwayFromTwentyDegrees) {
     }
 }
 
-// Both start-value tables as published, every row and column: a period inside each row
+// Both start-value tables of the method, every row and column: a period inside each row
 // (and on the boundaries that belong to it) and a cross-section inside each column (and
 // on its upper bound).
 TEST_F(PinnedTb601Test, StartValueTablesCellByCell) {
