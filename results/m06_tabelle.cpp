@@ -1,0 +1,90 @@
+// Shared by both tables: the table button, the clearing of the grid, the cell texts,
+// the row count and the range checks.
+#include "results/m06_tabelle.h"
+
+#include <cmath>
+
+#include "frame/mod01.h"
+#include "input/form1.h"
+#include "platform/system/ui_service.h"
+#include "platform/ui/form.h"
+#include "platform/vb/vb.h"
+#include "results/m06_zustand.h"
+
+void S10_tab_Tabelle_erstellen() {
+    Waermebilanz_anzeigen = vbFalse;
+    if (Leitertemp_Merker == vbTrue) S10_tab_strom_1_eingabepruefung();
+    else if (Stromstaerke_Merker == vbTrue) S10_tab_temp_1_eingabepruefung();
+}
+
+void S10_tab_Tabelle_loeschen() {
+    ui::MSFlexGrid& g = ui::Default<Form1>().Grid1;
+    for (Zaehler_Zeile = 0; Zaehler_Zeile <= g.Rows() - 1; ++Zaehler_Zeile) {
+        for (int spalte = 0; spalte <= 6; ++spalte) {
+            g.SetRow(Zaehler_Zeile);
+            g.SetCol(spalte);
+            g.SetText("");
+        }
+    }
+    Zaehler_Zeile = 0;
+    g.SetRows(1);
+}
+
+std::string Zelle_verbinden(const std::array<std::string, 4>& teile) {
+    std::string zelle;
+    for (const std::string& t : teile) {
+        if (t.empty()) continue;
+        if (!zelle.empty()) zelle += "/";
+        zelle += t;
+    }
+    return zelle;
+}
+
+std::string Cigre_Teil(void (*treiber)(), std::string& fehlertext, const double& ergebnis, double faktor,
+                       const char* muster) {
+    // a failure of an earlier run must not mark this one
+    fehlertext.clear();
+    treiber();
+    if (fehlertext.empty()) return vb::Format(faktor * ergebnis, muster);
+    fehlertext.clear();
+    return "Error";
+}
+
+double Tabellenzeilen(double min, double max, double schritt) {
+    return std::nearbyint(std::fabs(max - min) / schritt + 2);  // the default rounding: halves to even
+}
+
+bool Tabellenbereich_pruefen(const std::vector<Tabellenpruefung>& pruefungen, const Tabellenbereich& b) {
+    const bool kein_wind = Wind1.empty() && Wind2.empty() && Wind3.empty() && Wind4.empty() && Wind5.empty() &&
+                           Wind6.empty();
+    for (const Tabellenpruefung& p : pruefungen) {
+        bool fehler = false;
+        switch (p.art) {
+            case Tabellenpruefung::Min_leer: fehler = b.min_text.empty(); break;
+            case Tabellenpruefung::Max_leer: fehler = b.max_text.empty(); break;
+            case Tabellenpruefung::Min_groesser: fehler = b.min > b.max; break;
+            case Tabellenpruefung::Min_gleich: fehler = b.min == b.max; break;
+            case Tabellenpruefung::Schritt_leer: fehler = b.schritt_text.empty(); break;
+            case Tabellenpruefung::Kein_Wind: fehler = kein_wind; break;
+            case Tabellenpruefung::Zu_viele_Zeilen:
+                fehler = !(b.schritt > 0) || Tabellenzeilen(b.min, b.max, b.schritt) > Tabellenzeilen_hoechstens;
+                break;
+        }
+        if (!fehler) continue;
+        if (LangId == 1 || LangId == 2) {
+            const bool de = LangId == 1;
+            const std::vector<const char*>& umgebung = de ? p.de_umgebung : p.en_umgebung;
+            const std::vector<const char*>& zeilen = b.umgebung && !umgebung.empty() ? umgebung : de ? p.de : p.en;
+            Eingabemeldung.clear();
+            for (const char* z : zeilen) {
+                if (!Eingabemeldung.empty()) Eingabemeldung += "\r\n";
+                Eingabemeldung += z;
+            }
+            sys::MsgBox(Eingabemeldung, sys::vbCritical + sys::vbOKOnly, de ? p.titel_de : p.titel_en);
+        }
+        Eingabe_ok = vbFalse;
+        ui::Default<Form1>().Get<ui::Control>(p.fokus).SetFocus();
+        return false;
+    }
+    return true;
+}
