@@ -50,7 +50,9 @@ Form1::Form1() : Form("Form1") {
     Combo1.Click = [this] { Combo1_Click(); };
     Combo1.KeyPress = [this](int16_t& k) { Combo1_KeyPress(k); };
     Command6.Click = [this] { Command6_Click(); };
+    Befehl5.Click = [this] { Befehl5_Click(); };
     Befehl5.KeyPress = [this](int16_t& k) { Befehl5_KeyPress(k); };
+    Command2.Connect(&ui::Control::Click, [this](int index) { Command2_Click(index); });
     Command1.Click = [this] { Command1_Click(); };
     Command10.Click = [this] { Command10_Click(); };
     Command15.Click = [this] { Command15_Click(); };

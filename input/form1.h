@@ -241,7 +241,9 @@ public:
     static const std::vector<Bereichspruefung> Bereichspruefungen;
 
     // ---- buttons leading out of the window (form1_buttons.cpp) ----
+    void Befehl5_Click();
     void Befehl5_KeyPress(int16_t& KeyAscii);
+    void Command2_Click(int Index);
     void Command1_Click();
     void Command10_Click();
     void Command15_Click();
@@ -252,6 +254,9 @@ public:
 
     // ---- menus (form1_menus.cpp) ----
     void mneu_Click();
+    void mOeffnendatenbank_Click();
+    void mbestehendeDatenbank_Click();
+    void mneueDatenbank_Click();
     void mZurueck_Click();
     void mMesswertaufnahme_Click();
     void mVerzeichnispfad_Click();

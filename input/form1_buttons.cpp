@@ -1,6 +1,7 @@
-// The buttons that lead out of the input window: explanation windows, help documents,
-// the conductor-database program and the take-over of its conductor, and the
-// measured-value table.
+// The buttons that lead out of the input window: the quick-access table, explanation
+// windows, help documents, the conductor-database program and the take-over of its
+// conductor, and the measured-value table.
+#include "database/datenbank_befehle.h"
 #include "database/einseil_lesen.h"
 #include "frame/error_protocol.h"
 #include "frame/form_main.h"
@@ -8,12 +9,23 @@
 #include "frame/mod01.h"
 #include "frame/modul_h.h"
 #include "input/einseil_import.h"
+#include "input/eingabepruefung.h"
 #include "input/form1.h"
 #include "platform/system/system.h"
 #include "platform/system/ui_service.h"
 
+void Form1::Befehl5_Click() { Schnellzugriff_auswaehlen_Befehl(); }
+
 void Form1::Befehl5_KeyPress(int16_t& KeyAscii) {
     if (KeyAscii == 13 || KeyAscii == 9) Command2(0).SetFocus();
+}
+
+// Both save buttons do the same. Only a case that passes the steady input check is
+// stored; a missing quick-access file is reported, never created.
+void Form1::Command2_Click(int /*Index*/) {
+    M01_stationaer_eingabepruefung();
+    if (Eingabe_ok == vbTrue) Schnellzugriff_speichern_Befehl();
+    sys::Ui().SetMousePointer(sys::vbArrow);
 }
 
 void Form1::Command1_Click() {

@@ -1,5 +1,7 @@
-// The menus of the input window: new calculation, back, settings, languages, help,
-// info and exit. A choice is ticked and stored at once.
+// The menus of the input window: new calculation, data sets, back, settings, languages,
+// help, info and exit. A choice is ticked and stored at once.
+#include "database/datenbank_befehle.h"
+#include "frame/error_protocol.h"
 #include "frame/form_main.h"
 #include "frame/frm_info_kyt.h"
 #include "frame/frm_prog_config.h"
@@ -32,6 +34,32 @@ void Form1::mneu_Click() {
 void Form1::mZurueck_Click() {
     M01_Eingabe_zuruecksetzen();
     Unload();
+}
+
+// A cancelled file dialog ends a data-set command without a message; an existing file
+// is never overwritten by "new database".
+void Form1::mOeffnendatenbank_Click() {
+    try {
+        Datenbank_oeffnen_Befehl();
+    } catch (const vb::VbError& e) {
+        Fehlerbehandlung(e, "Form1", "mOeffnendatenbank_Click");
+    }
+}
+
+void Form1::mbestehendeDatenbank_Click() {
+    try {
+        In_bestehender_Datenbank_speichern_Befehl();
+    } catch (const vb::VbError& e) {
+        Fehlerbehandlung(e, "Form1", "mbestehendeDatenbank_Click");
+    }
+}
+
+void Form1::mneueDatenbank_Click() {
+    try {
+        In_neuer_Datenbank_speichern_Befehl();
+    } catch (const vb::VbError& e) {
+        Fehlerbehandlung(e, "Form1", "mneueDatenbank_Click");
+    }
 }
 
 void Form1::mMesswertaufnahme_Click() { ui::Default<frm_mess_01>().Show(ui::vbModal); }
@@ -126,6 +154,9 @@ void Form1::mBeenden_Click() { H_Programm_beenden(); }
 
 const std::vector<Form1::Menuebefehl> Form1::Menuebefehle{
     {"mneu", &Form1::mneu_Click},
+    {"mOeffnendatenbank", &Form1::mOeffnendatenbank_Click},
+    {"mbestehendeDatenbank", &Form1::mbestehendeDatenbank_Click},
+    {"mneueDatenbank", &Form1::mneueDatenbank_Click},
     {"mZurueck", &Form1::mZurueck_Click},
     {"mMeßwertaufnahme", &Form1::mMesswertaufnahme_Click},
     {"mVerzeichnispfad", &Form1::mVerzeichnispfad_Click},

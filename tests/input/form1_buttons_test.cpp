@@ -270,8 +270,7 @@ TEST_F(Form1Knoepfe, EnterOnThePickButtonAimsAtTheSaveButtonAndPassesTheKey) {
 
 TEST_F(Form1Knoepfe, ButtonsOfLaterWindowsWaitDisabledWithTheirReason) {
     Form1& f = F();
-    for (ui::Control* c : std::vector<ui::Control*>{&f.Befehl5, &f.Command2(0), &f.Command2(1), &f.Command5,
-                                                    &f.Command6, &f.Befehl6}) {
+    for (ui::Control* c : std::vector<ui::Control*>{&f.Command5, &f.Command6, &f.Befehl6}) {
         EXPECT_FALSE(c->Enabled()) << c->Name();
         EXPECT_EQ(c->ToolTipText(), "In dieser Ausbaustufe noch nicht verfügbar") << c->Name();
     }

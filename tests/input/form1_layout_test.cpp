@@ -223,8 +223,8 @@ TEST_F(Form1Test, MenusInMenuOrderWithTheirDesignStates) {
     };
     const std::vector<M> menues{
         {"mDatei", "", true, true}, {"mneu", "mDatei", true, true}, {"mtrenn11", "mDatei", true, true},
-        {"mOeffnendatenbank", "mDatei", true, false}, {"mSpeicherndatenbank", "mDatei", true, false},
-        {"mbestehendeDatenbank", "mSpeicherndatenbank", true, false}, {"mneueDatenbank", "mSpeicherndatenbank", true, false},
+        {"mOeffnendatenbank", "mDatei", true, true}, {"mSpeicherndatenbank", "mDatei", true, true},
+        {"mbestehendeDatenbank", "mSpeicherndatenbank", true, true}, {"mneueDatenbank", "mSpeicherndatenbank", true, true},
         {"mtrenn12", "mDatei", true, true}, {"mZurueck", "", true, true}, {"mMeßwertaufnahme", "", false, true},
         {"mEinstellungen", "", true, true}, {"mVerzeichnispfad", "mEinstellungen", true, true},
         {"mVerzeichnispfad_berech", "mEinstellungen", true, true}, {"mVerzeichnispfad_worstc", "mEinstellungen", true, true},
@@ -257,7 +257,7 @@ TEST_F(Form1Test, MenusInMenuOrderWithTheirDesignStates) {
     }
     // Commands of windows not in this build say so.
     EXPECT_FALSE(f.Command6.Enabled());
-    EXPECT_FALSE(f.Command2(0).ToolTipText().empty());
+    EXPECT_FALSE(f.Command6.ToolTipText().empty());
 }
 
 TEST_F(Form1Test, FocusableControlsHaveDistinctTabIndexes) {

@@ -312,13 +312,4 @@ TEST_F(Form1Menues, AMissingHelpDocumentNamesItsPathAndTheReason) {
     }
 }
 
-TEST_F(Form1Menues, DataSetItemsWaitDisabledWithTheirReason) {
-    Form1& f = F();
-    for (const char* name : {"mOeffnendatenbank", "mSpeicherndatenbank", "mbestehendeDatenbank", "mneueDatenbank"}) {
-        const ui::Menu& m = f.Get<ui::Menu>(name);
-        EXPECT_FALSE(m.Enabled()) << name;
-        EXPECT_EQ(m.ToolTipText(), "In dieser Ausbaustufe noch nicht verfügbar") << name;
-    }
-}
-
 }  // namespace
