@@ -306,3 +306,68 @@ TEST_F(CalcTest, TheGivenCurrentIsConvertedBetweenSubConductorAndBundle) {
 }
 
 }  // namespace
+
+namespace {
+
+// An aluminium tube of 100 mm outer diameter and 10 mm wall, for the busbar method.
+EinseilDatei Rohr() {
+    EinseilDatei d = Demo_Leiter();
+    d.text(0, "Rohr 100x10   ");
+    d.f32(154, 3);
+    d.f32(158, 2);
+    d.f32(162, 2827.4f);
+    d.f32(166, 100);
+    d.f32(170, 10);
+    d.f32(436, 0.0105f);
+    return d;
+}
+
+TEST_F(CalcTest, TheBusbarMethodWritesItsRowInTheSecondLineAndOpensTheTransientRoad) {
+    Rohr().schreiben(Einseil1_dat);
+    Form1& f = F();
+    struct Busbarfall {
+        Gegeben gegeben;
+        const char* wert;
+        const char* zeile;
+        int32_t farbe;
+    };
+    const Busbarfall faelle[] = {{Gegeben::Teilleiterstrom, "2000", " nach Puffer:", draw::RGB(0, 128, 128)},
+                                 // the current sought keeps the colour the label has
+                                 {Gegeben::Temperatur, "80", " nach Puffer :", draw::RGB(0, 128, 128)}};
+    for (const Busbarfall& c : faelle) {
+        f.SSTab1.SetTab(0);
+        f.Check6.SetValue(1);
+        Ort_und_Wetter_tippen();
+        Teilleiter_waehlen(1);
+        if (c.gegeben == Gegeben::Temperatur) {
+            f.Option1.SetValue(true);
+            f.Text16.SetText(c.wert);
+        } else {
+            f.Option2.SetValue(true);
+            f.Text18.SetText(c.wert);
+        }
+        ASSERT_EQ(S31_Seildatei_einlesen(), Einseil_Ergebnis::Uebernommen);
+        ui.clear();
+        Grashof_Antwort = 6;
+        Wind90_Antwort = 1;
+        Rechnen();
+        ASSERT_EQ(Eingabe_ok, vbTrue) << (ui.messages.empty() ? "" : ui.messages[0].prompt);
+        EXPECT_EQ(Grashof_Antwort, 0);  // every run may ask its questions again
+        EXPECT_EQ(Wind90_Antwort, 0);
+        // Row 2 holds the busbar result; its value box keeps the button face, as the
+        // TB 207 box alone is whitened.
+        EXPECT_EQ(f.Label36(4).Caption(), c.zeile);
+        EXPECT_EQ(f.Label36(4).ForeColor(), c.farbe);
+        EXPECT_EQ(f.Label22.Caption(), Engine_Ergebnis(Methode::TB207, c.gegeben != Gegeben::Temperatur));
+        EXPECT_EQ(f.Label22.BackColor(), draw::vbButtonFace);
+        EXPECT_FALSE(f.Label7.Visible());
+        EXPECT_EQ(f.Label66(1).Caption(), "Puffer");
+        ui.clear();
+        f.SSTab1.SetTab(3);
+        EXPECT_EQ(f.SSTab1.Tab(), 3);
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(f.Label1(53).Caption().rfind("Stromstärke des Einzel-Leiters im Ausgangszustand :   ", 0), 0u);
+    }
+}
+
+}  // namespace
