@@ -43,6 +43,10 @@ void Form1_SSTab1_Click(int16_t PreviousTab);
 void Form1_Zustand_Option_Click(int16_t zeile, int16_t Index);
 void Form1_Zustand_Text_Changed(int16_t zeile, int16_t Index);
 void Form1_Zustand_KeyPress(int16_t zeile, int16_t Index, int16_t& KeyAscii);
+// A typed entry that could still become a number is judged when its field is left.
+void Form1_Zustand_LostFocus(int16_t zeile, int16_t Index);
+// Forgets typed entries still waiting (a newly built window).
+void Form1_Zustand_Eingaben_vergessen();
 
 // The transient commands: diagram, run, clear row Index, print.
 void Form1_Command11_Click();

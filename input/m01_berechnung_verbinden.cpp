@@ -4,6 +4,7 @@
 
 void M01_Berechnung_verbinden(Form1& f) {
     f.SSTab1.Click = [](int16_t previous) { Form1_SSTab1_Click(previous); };
+    Form1_Zustand_Eingaben_vergessen();
     for (int16_t k = 1; k <= 6; ++k) {
         f.Zustandsoptionen(k).Connect(&ui::Control::Click, [k](int index) {
             Form1_Zustand_Option_Click(k, static_cast<int16_t>(index));
@@ -15,6 +16,9 @@ void M01_Berechnung_verbinden(Form1& f) {
         });
         f.Zustandsfelder(k).Connect(&ui::Control::KeyPress, [k](int index, int16_t& KeyAscii) {
             Form1_Zustand_KeyPress(k, static_cast<int16_t>(index), KeyAscii);
+        });
+        f.Zustandsfelder(k).Connect(&ui::Control::LostFocus, [k](int index) {
+            Form1_Zustand_LostFocus(k, static_cast<int16_t>(index));
         });
     }
     f.Command13.Connect(&ui::Control::Click, [](int index) { Form1_Command13_Click(static_cast<int16_t>(index)); });

@@ -1,8 +1,11 @@
 // The six change-of-state rows of the transient tab: the option chooses the quantity the
 // run calculates, each value field is checked and stored as it changes.
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "frame/mod01.h"
+#include "frame/number_field_rule.h"
 #include "frame/modul_h.h"
 #include "input/form1.h"
 #include "input/m01_berechnung.h"
@@ -135,13 +138,17 @@ void Form1_Zustand_Option_Click(int16_t zeile, int16_t Index) {
     f.Label18(zeile).SetVisible(true);
 }
 
-void Form1_Zustand_Text_Changed(int16_t zeile, int16_t Index) {
-    Form1& f = ui::Default<Form1>();
-    ui::TextBox& feld = f.Zustandsfelder(zeile)(Index);
-    // A calculated field holds the run's result: neither checked nor stored.
-    if (!feld.Enabled()) return;
-    f.Label1(55).SetVisible(true);
-    if (Index < 0 || Index > 3) return;
+namespace {
+
+// Typed entries that can still become valid (a sign or separator alone, a temperature
+// on its way below to a value above -50) wait until their field is left.
+Zahlfeld_Eingabe& Eingabe() {
+    static Zahlfeld_Eingabe eingabe(6 * 4);
+    return eingabe;
+}
+int Feldnummer(int16_t zeile, int16_t Index) { return (zeile - 1) * 4 + Index; }
+
+void Beurteilen(int16_t zeile, int16_t Index, ui::TextBox& feld, bool getippt) {
     const Zustandszeile& z = Zustandszeile_von(zeile);
     const std::string text = feld.Text();
     *z.text[Index] = text;
@@ -149,25 +156,61 @@ void Form1_Zustand_Text_Changed(int16_t zeile, int16_t Index) {
         Leeren(z, Index);
         return;
     }
-    if (!vb::IsNumeric(text)) {
-        Keine_Zahl_melden();
+    const std::optional<double> zahl = Zahl_lesen(text);
+    if (!zahl) {
         Leeren(z, Index);
+        if (getippt && Zahlanfang(text)) {
+            Eingabe().warten(Feldnummer(zeile, Index));
+            return;
+        }
+        Keine_Zahl_melden();
         feld.SetFocus();
         return;
     }
-    const float v = vb::CSng(text);
+    // Single precision, as the field's value is kept; beyond its range an infinity.
+    const std::optional<float> einfach = Zahl_einfach(*zahl);
+    const float v = einfach ? *einfach : (*zahl > 0 ? HUGE_VALF : -HUGE_VALF);
     for (const Grenze& g : Grenzen()) {
         if (g.index != Index || (g.oben ? !(v > g.wert) : !(v < g.wert))) continue;
-        Grenze_melden(g, zeile);
         Leeren(z, Index);
+        if (!g.oben && getippt) {
+            Eingabe().warten(Feldnummer(zeile, Index));
+            return;
+        }
+        Grenze_melden(g, zeile);
         feld.SetText("");
         feld.SetFocus();
         return;
     }
-    *z.wert[Index] = Index == 0 ? static_cast<double>(v) / Anzahl_Teilleiter : static_cast<double>(v);
+    // Without a bundle count yet the value stands for one conductor.
+    const int16_t n = Anzahl_Teilleiter >= 1 ? Anzahl_Teilleiter : 1;
+    *z.wert[Index] = Index == 0 ? static_cast<double>(v) / n : static_cast<double>(v);
 }
 
-void Form1_Zustand_KeyPress(int16_t /*zeile*/, int16_t Index, int16_t& KeyAscii) {
+}  // namespace
+
+void Form1_Zustand_Text_Changed(int16_t zeile, int16_t Index) {
+    Form1& f = ui::Default<Form1>();
+    const bool getippt = Eingabe().Aenderung(Feldnummer(zeile, Index));
+    ui::TextBox& feld = f.Zustandsfelder(zeile)(Index);
+    // A calculated field holds the run's result: neither checked nor stored.
+    if (!feld.Enabled()) return;
+    f.Label1(55).SetVisible(true);
+    if (Index < 0 || Index > 3) return;
+    Beurteilen(zeile, Index, feld, getippt);
+}
+
+void Form1_Zustand_LostFocus(int16_t zeile, int16_t Index) {
+    if (!Eingabe().verlassen(Feldnummer(zeile, Index))) return;
+    ui::TextBox& feld = ui::Default<Form1>().Zustandsfelder(zeile)(Index);
+    if (feld.Enabled()) Beurteilen(zeile, Index, feld, false);
+}
+
+void Form1_Zustand_KeyPress(int16_t zeile, int16_t Index, int16_t& KeyAscii) {
     if (Index == 0 || Index == 1) H_Dezimaltrenner_Tastenpruefung(KeyAscii);
     else if (Index == 2 || Index == 3) H_Ziffern_Tastenfilter(KeyAscii);
+    if (Index >= 0 && Index <= 3)
+        Eingabe().Taste(Feldnummer(zeile, Index), ui::Default<Form1>().Zustandsfelder(zeile)(Index), KeyAscii);
 }
+
+void Form1_Zustand_Eingaben_vergessen() { Eingabe().zuruecksetzen(); }

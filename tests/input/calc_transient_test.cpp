@@ -140,6 +140,44 @@ TEST_F(CalcTransient, TheKeyFiltersFollowTheField) {
     }
 }
 
+TEST_F(CalcTransient, ATypedEntryThatCanStillBecomeANumberWaitsUntilItsFieldIsLeft) {
+    Form1& f = F();
+    f.SSTab1.SetTabEnabled(3, true);
+    f.Option3(1).SetValue(true);  // current sought: temperature, minutes and seconds take input
+    ui::TextBox& temp = f.Text32(1);
+    ui::TextBox& min = f.Text32(2);
+    temp.UserType("-");
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(temp.Text(), "-");
+    temp.UserType("5");
+    EXPECT_EQ(Z1_TEMP, -5);
+    EXPECT_EQ(Z1_TEMP_Text, "-5");
+    // Below the minimum while typing: judged when the field is left.
+    temp.UserType("5");
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(Z1_TEMP, 0);
+    temp.LostFocus();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].prompt.find("beträgt -50 °C!"), std::string::npos);
+    EXPECT_EQ(temp.Text(), "");
+    // Above the maximum: judged on the key.
+    ui.clear();
+    min.UserType("6");
+    EXPECT_EQ(Z1_min, 6);
+    min.UserType("1");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(min.Text(), "");
+    EXPECT_EQ(Z1_min, 0);
+    // A sign alone left behind is no number.
+    ui.clear();
+    temp.UserType("-");
+    temp.LostFocus();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt,
+              "Eingegebener Wert kann nicht als Zahl interpretiert werden. Korrigieren Sie bitte die Eingabe !");
+    EXPECT_EQ(temp.Text(), "-");
+}
+
 TEST_F(CalcTransient, ClearingARowTakesItOutOfUseAndReusingItShowsItsTimeAgain) {
     Form1& f = F();
     Zeile(3, 2, "800", "", "10", "30");
