@@ -158,10 +158,12 @@ public:
         return op ? op->text : "<none>";
     }
     // The text with its top at y (left edge x).
+    // The text with its top at y (left edge x); the last one drawn there.
     static std::string ObenAn(const draw::Page& p, double x, double y_oben) {
+        std::string text = "<none>";
         for (const draw::Op& op : p.ops)
-            if (op.type == draw::Op::Type::Text && op.x1 == x && op.y1 == y_oben) return op.text;
-        return "<none>";
+            if (op.type == draw::Op::Type::Text && op.x1 == x && op.y1 == y_oben) text = op.text;
+        return text;
     }
     static std::string TextAn(const draw::Page& p, double x, double y_mitte) {
         const draw::Op* op = TextBei(p, x, y_mitte);
