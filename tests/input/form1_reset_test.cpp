@@ -171,8 +171,11 @@ TEST_F(Form1Reset, EmptiesEveryInputDespiteTheHandlersItRuns) {
         LangId = static_cast<int16_t>(lang);
         LangId_print = static_cast<int16_t>(3 - lang);  // the surface text follows the printout language
         Verschmutzen();
+        F().Label1(55).SetVisible(false);
         M01_Eingabe_zuruecksetzen();
         Form1& f = F();
+        // The emptied number fields' own handlers show the input-changed notice.
+        EXPECT_TRUE(f.Label1(55).Visible());
         for (const Zahl& z : kZahlen) EXPECT_EQ(*z.wert, 0) << z.name;
         for (const Einfach& z : kEinfach) EXPECT_EQ(*z.wert, 0) << z.name;
         for (const Ganz& z : kGanz) EXPECT_EQ(*z.wert, 0) << z.name;
