@@ -1,5 +1,6 @@
 #include "database/frm_db_open.h"
 
+#include "database/daten_einlesen.h"
 #include "database/datenbank_zustand.h"
 #include "database/daten_speichern.h"
 #include "database/datensatz_format.h"
@@ -10,7 +11,7 @@
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 
-void (*S30_Access_Daten_einlesen_Prozedur)() = nullptr;
+void (*S30_Access_Daten_einlesen_Prozedur)() = &S30_Access_Daten_uebernehmen;
 
 namespace {
 constexpr const char* kModul = "frm_db_open";
@@ -196,7 +197,7 @@ void frm_db_open::Command3_Click() {
 void frm_db_open::Command1_Click() {
     if (!Command1.Visible() || !S30_Access_Daten_einlesen_Prozedur) return;
     try {
-        M01_Eingabe_zuruecksetzen();
+        // The loader resets the inputs itself, and only once the whole row converted.
         S30_Access_Daten_einlesen_Prozedur();
     } catch (const vb::VbError& e) {
         Datenbank_Fehlerbehandlung(e, kModul, "command1_click");

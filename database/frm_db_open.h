@@ -77,5 +77,5 @@ private:
 void S02_frm_db_open_Anzeige_Datensatz();
 
 // The loader of a data set: reads the current row of DAO_Recordset into the inputs and
-// Form1. Installed by the loading code; until then Take over does nothing.
+// Form1, resetting the inputs first once the row converted (S30_Access_Daten_einlesen).
 extern void (*S30_Access_Daten_einlesen_Prozedur)();

@@ -82,6 +82,8 @@ void INI_Excel_Zelle_Array_Schreiben_Merker_lesen();
 // Erdbeschleunigung from Gravi_merker: 1 9.80665, 2 9.78, 3 9.83 m/s²; any other
 // value leaves it unchanged.
 void Erdbeschleunigung_setzen();
+// The constant of gravity of a choice by the same table; sonst for any other choice.
+double Erdbeschleunigung_fuer(int16_t wahl, double sonst);
 
 // Everything start-up reads from the INI file, the per-user settings and the locale,
 // in start-up's order (without the menu check marks and messages, which are the main

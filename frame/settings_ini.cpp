@@ -128,14 +128,16 @@ void INI_Formel_merker_lesen() {
     INI_Merker_lesen(INI_Formel_merker, Formel_merker, Formel_merker_Text);
 }
 
-void Erdbeschleunigung_setzen() {
-    switch (Gravi_merker) {
-    case 1: Erdbeschleunigung = 9.80665; break;
-    case 2: Erdbeschleunigung = 9.78; break;
-    case 3: Erdbeschleunigung = 9.83; break;
-    default: break;
+double Erdbeschleunigung_fuer(int16_t wahl, double sonst) {
+    switch (wahl) {
+    case 1: return 9.80665;
+    case 2: return 9.78;
+    case 3: return 9.83;
+    default: return sonst;
     }
 }
+
+void Erdbeschleunigung_setzen() { Erdbeschleunigung = Erdbeschleunigung_fuer(Gravi_merker, Erdbeschleunigung); }
 
 void INI_Gravi_merker_lesen() {
     INI_Merker_lesen(INI_Gravi_merker, Gravi_merker, Gravi_merker_Text);

@@ -1,0 +1,124 @@
+// Round trip of a data set: each case typed into the input window as a person does,
+// computed, saved by the writer and loaded back gives the same inputs, the same window
+// and the same results on the result tab.
+#include "daten_einlesen_fixture.h"
+
+namespace ladetest {
+namespace {
+
+struct Fall {
+    Methode methode;
+    Gegeben gegeben;
+    const char* wert;
+    int teilleiter;
+};
+
+const char* Name(Methode m) {
+    switch (m) {
+        case Methode::TB601: return "TB601";
+        case Methode::TB207: return "TB207";
+        case Methode::Webs: return "Webs";
+        case Methode::Kirn: return "Kirn";
+    }
+    return "";
+}
+
+// What the writer does not store for the chosen method is not compared: the site and
+// time of Webs and Kirn, the ground and span of Kirn, frequency and absorptivity where the
+// method has none. The results on the result tab show that nothing of it was used.
+std::map<std::string, std::string> Ohne_Ungenutzte(std::map<std::string, std::string> m) {
+    std::vector<const char*> weg;
+    if (rechnung_webs_merker != 1 && rechnung_kirn_merker != 1)
+        weg.insert(weg.end(), {"geogr_Breite", "geo_laeng", "geo_laeng_zeit", "Tag", "Monat", "Stunden", "Minuten",
+                               "Text25", "Text24", "Text26", "Text30", "Text29", "Text28", "Text15"});
+    if (rechnung_kirn_merker != 1)
+        weg.insert(weg.end(), {"Bodentemp", "Bodenart", "Bewoelkungsgrad", "Feldlaenge", "Hoehendifferenz",
+                               "Text36", "Text37", "Text43", "Text44", "Text45"});
+    if (Leitertemp_Merker != -1) weg.push_back("Leitertemp");  // a result in the current modes
+    if (rechnung_webs_merker == 1 || rechnung_kirn_merker == 1) weg.insert(weg.end(), {"Absorptionsverhaeltnis", "Text31"});
+    if (rechnung_cigre601_merker != 1)
+        weg.insert(weg.end(), {"GMR", "GMR_Merker", "T_Koeff_DC_Resist_Leiter_quadrat", "T_Koeff_DC_Resist_traeger_quadrat",
+                               "radialthermalconductivity_unter_KPT", "KniepunktTemperatur",
+                               "radialthermalconductivity_ueber_KPT", "Label2_9"});
+    // Wire, material and core data are loaded and shown for the Cigre methods only.
+    static const std::vector<std::string> drahtgruppe = [] {
+        std::vector<std::string> g{"DrahtzahlLeiter", "DrahtdurchmesserLeiter", "DrahtlagenzahlLeiter", "Mantelquerschnitt",
+                                   "Dichte_Leiterwerkstoff1", "c_leiter20", "beta_leiter20", "DrahtzahlTraeger",
+                                   "DrahtdurchmesserTraeger", "KerndurchmesserTraeger", "KernquerschnittTraeger",
+                                   "Dichte_traegerwerkstoff1", "c_traeger20", "beta_traeger20", "DC_Resist_traeger",
+                                   "T_Koeff_DC_Resist_traeger_linear", "Label10", "Label11", "Label25", "Label27",
+                                   "Label14", "Label19", "Label28", "Label32", "Line4_8", "Line4_9"};
+        for (int i : {0, 1, 2, 3, 4, 5, 9, 10}) g.push_back("Label68_" + std::to_string(i));
+        for (int i = 11; i <= 23; ++i) g.push_back("Label2_" + std::to_string(i));
+        for (int i = 30; i <= 49; ++i) g.push_back("Label2_" + std::to_string(i));
+        return g;
+    }();
+    if (rechnung_cigre601_merker != 1 && rechnung_cigre207_merker != 1)
+        for (const std::string& n : drahtgruppe) m.erase(n);
+    for (const char* n : weg) m.erase(n);
+    return m;
+}
+
+// The loader's own display forms, which differ from those of the conductor import: the
+// month without a leading zero, AC resistances and a zero coefficient through "#0.00###"
+// and "###0.00#", the GMR box in the window colour, the ground-temperature box white, the
+// derived sub-conductor current through "##0.0" / "####00". Their values are compared above.
+std::map<std::string, std::string> Ohne_Ladeformen(std::map<std::string, std::string> m) {
+    for (const char* n : {"Bezeichnung4", "Label29", "Label30", "Label31", "Label34", "Label35", "Label38", "Label68_11",
+                          "Label68_6", "Text41", "Text36", "Text18"})
+        m.erase(n);
+    return m;
+}
+
+class Rundlauf : public LadeTest {};
+
+TEST_F(Rundlauf, EveryMethodAndModeLoadsBackToTheSameInputsWindowAndResults) {
+    const Fall faelle[] = {
+        {Methode::TB601, Gegeben::Temperatur, "80", 1},      {Methode::TB601, Gegeben::Teilleiterstrom, "500", 1},
+        {Methode::TB601, Gegeben::Buendelstrom, "1000", 2},  {Methode::TB207, Gegeben::Temperatur, "80", 1},
+        {Methode::TB207, Gegeben::Teilleiterstrom, "500", 2}, {Methode::TB207, Gegeben::Buendelstrom, "900", 3},
+        {Methode::Webs, Gegeben::Temperatur, "80", 1},       {Methode::Webs, Gegeben::Teilleiterstrom, "500", 1},
+        {Methode::Webs, Gegeben::Buendelstrom, "1200", 4},   {Methode::Kirn, Gegeben::Temperatur, "80", 1},
+        {Methode::Kirn, Gegeben::Teilleiterstrom, "500", 2}, {Methode::Kirn, Gegeben::Buendelstrom, "1000", 2},
+    };
+    int gelaufen = 0;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(Name(fall.methode)) + " " + std::to_string(static_cast<int>(fall.gegeben)) + " " +
+                     fall.wert + " n=" + std::to_string(fall.teilleiter));
+        M01_Eingabe_zuruecksetzen();
+        Eingeben({fall.methode}, fall.gegeben, fall.wert, fall.teilleiter);
+        // The boxes hold what their masks show, as a loaded row shows it, and the
+        // table range is given.
+        Form1& f = F();
+        f.Text19.SetText("35,0");
+        f.Text14.SetText("850");  // 900 W/m² puts the solar gain on a rounding edge of its display
+        if (rechnung_cigre601_merker == 1) f.Text40.SetText("2,0");
+        f.Text5.SetText(fall.gegeben == Gegeben::Temperatur ? "20" : "100");
+        f.Text6.SetText(fall.gegeben == Gegeben::Temperatur ? "150" : "1000");
+        Rechnen();
+        f.SSTab1.SetTab(0);
+        Rechnen();  // a second time: the first run of the process leaves one balance line empty
+        const auto eingaben = Eingaben();
+        const auto fenster = Fensterinhalt(F());
+        Speichern();
+
+        M01_Eingabe_zuruecksetzen();
+        ASSERT_NE(Eingaben(), eingaben);
+        F().SSTab1.SetTab(0);
+        ui.clear();
+        ASSERT_TRUE(S30_Access_Daten_einlesen());
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
+        DAO_Database.Close();
+        EXPECT_EQ(Unterschiede(Ohne_Ungenutzte(eingaben), Ohne_Ungenutzte(Eingaben())), "");
+
+        ui.clear();
+        Rechnen();
+        for (const auto& m : ui.messages) ADD_FAILURE() << "message after loading: " << m.prompt;
+        EXPECT_EQ(Unterschiede(Ohne_Ladeformen(Ohne_Ungenutzte(fenster)), Ohne_Ladeformen(Ohne_Ungenutzte(Fensterinhalt(F())))), "");
+        ++gelaufen;
+    }
+    EXPECT_EQ(gelaufen, 12);
+}
+
+}  // namespace
+}  // namespace ladetest
