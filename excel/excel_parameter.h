@@ -1,0 +1,66 @@
+#pragma once
+// The parameters of a steady workbook as data: where each stands on "fixed_input" and
+// in the rows of both layouts, which global (with its text twin) it fills, how its
+// text is converted and checked, and when a selected method needs it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class Umwandlung { Double_aus_Single, Single, Integer, Long };
+
+enum class Sonderregel {
+    Keine,
+    Hoehe,         // a refused altitude keeps its text and value
+    Seilrichtung,  // sets the conductor's angle to south
+    Windrichtung,  // sets the wind's angle to south
+    Strahlung,     // in rows its own message box before the cell message
+    Frequenz,      // the frequency tests by method
+    Anzahl,        // whole number of sub-conductors 1..8
+    Code,          // a code from a list
+    GMR,           // geometric mean radius bounded by the diameter
+    Lagen,         // a single layer is refused with TB 601
+    Positiv,       // in rows greater than 0
+};
+
+// Which layouts read a parameter where on "variable_input_result".
+struct Excel_Parameter {
+    int16_t zeile_fix;     // row on "fixed_input" (column C)
+    int16_t index;         // entry of Excel_variabel_Merker
+    int16_t spalte_cfix;   // column in rows without conductor data (0: not read)
+    int16_t spalte_cvar;   // column in rows with conductor data (0: not read)
+    Umwandlung art;
+    void* wert;            // double*, float*, int16_t* or int32_t* by art
+    std::string* text;
+    bool bereich;
+    double min, max;
+    // Detail lines of a value out of range (fixed_input and rows), German and English.
+    const char* de1;
+    const char* de2;
+    const char* en1;
+    const char* en2;
+    // Where the rows' lines differ from those of fixed_input (nullptr: the same).
+    const char* zeile_de1;
+    const char* zeile_en2;
+    Sonderregel regel;
+    bool leiterdaten;        // a conductor row (cfix refuses it blank)
+    bool punkt_in_zeilen;    // rows accept the other separator (conductor codes)
+    int16_t code_min, code_max;  // the codes allowed (a contiguous list)
+    // True when a selected method needs the parameter; offen: a blank selector cell
+    // of "fixed_input" with conductor data counts as any value.
+    bool (*gebraucht)(bool offen);
+};
+
+// Site, weather, surface and bundle (rows 19 to 43 of "fixed_input").
+const std::vector<Excel_Parameter>& Excel_Parameter_Standort();
+// Conductor rows in the reading order of "fixed_input" (54 to 99).
+const std::vector<Excel_Parameter>& Excel_Parameter_Leiter_fix();
+// Conductor columns in the reading order of the rows (AL to BR).
+const std::vector<Excel_Parameter>& Excel_Parameter_Leiter_Zeilen();
+const Excel_Parameter& Excel_Parameter_Leitertemperatur();  // row 46, column AE
+
+// Method flags as the parameter conditions use them.
+bool Excel_TB601();
+bool Excel_TB207();
+bool Excel_TBB();
+bool Excel_Kirn();
+bool Excel_Webs();

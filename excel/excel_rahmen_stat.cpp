@@ -1,0 +1,125 @@
+// The frame of the steady Excel batch: workbook choice and opening, "fixed_input" read
+// and checked, the rows of "variable_input_result", each phase in the progress display.
+#include "excel/excel_batch_stat.h"
+#include "excel/excel_close.h"
+#include "excel/excel_state.h"
+#include "excel/excel_verbindung.h"
+#include "frame/error_protocol.h"
+#include "frame/mod01.h"
+#include "platform/system/ui_service.h"
+#include "platform/vb/vb.h"
+
+namespace {
+
+const std::string nl = vb::vbCrLf;
+bool Deutsch() { return LangId == 1; }
+void Fortschritt_zeigen() { S_04_io_excel_Programmfortschritt_anzeigen(Fortschritt_Prozent, Fortschritt_Text1, Fortschritt_Text2); }
+
+// The input window's reset and set-up wait only while the batch runs.
+struct Eingabesperre {
+    Eingabesperre() {
+        Reset_Eingaben_aktiv = vbFalse;
+        Aufbau_Form1_aktiv = vbFalse;
+    }
+    ~Eingabesperre() {
+        Reset_Eingaben_aktiv = vbTrue;
+        Aufbau_Form1_aktiv = vbTrue;
+    }
+};
+
+void Stopp_fehlerhafte_Eingabe() {
+    if (Deutsch())
+        Fortschritt_Text1 += "Excel-Berechnung wurde wegen fehlerhafter Eingabe-Daten im Excel-Arbeitsblatt" + nl + "   " +
+                             Excel_Arbeitsblatt_Name + "   abgebrochen !" + nl +
+                             "Bitte korrigieren Sie zunächst die Daten im Arbeitsblatt" + nl +
+                             "und starten Sie anschließend die Berechnung erneut." + nl;
+    else
+        Fortschritt_Text1 += "Excel calculation was stopped because of incorrect input data in excel sheet:" + nl + "   " +
+                             Excel_Arbeitsblatt_Name + nl + "Please check and correct the input data in the ecxel sheet" +
+                             nl + "and start the calculation afterwards one more time." + nl;
+    Fortschritt_Prozent = 0;
+    Fortschritt_zeigen();
+    Excel_close();
+    sys::Ui().SetMousePointer(sys::vbArrow);
+}
+
+// A workbook that did not open or lacks the sheet: the central protocol's message for a
+// missing sheet, which also closes the workbook; nothing has been written.
+bool Blatt_waehlen(const std::string& name) {
+    Excel_Arbeitsblatt_Name = name;
+    if (Excel_Arbeitsblatt_waehlen(name)) return true;
+    Eingabe_ok = vbFalse;
+    Fehlerprotokoll(vb::VbError(vb::errSubscript), "MODUL02EXCEL", "S_00_io_excel_gesamt_rahmen_stat");
+    Stopp_fehlerhafte_Eingabe();
+    return false;
+}
+
+void Rahmen() {
+    Fortschritt_Text1 = "";
+    Fortschritt_Text2 = "";
+    Eingabe_ok = vbTrue;
+    Eingabesperre sperre;
+
+    Excel_start();
+    S_01_io_excel_arbeitsmappe_auswaehlen();
+    if (Fehler_Aktion == 30) return;
+
+    const std::string& pfad = Excel_Arbeitsmappe_Pfad;
+    Fortschritt_Text1 = Deutsch() ? "Arbeitsmappe:" + nl + pfad + nl + "wird geöffnet." + nl + nl
+                                  : "Excel workbook: " + nl + pfad + nl + "will be opened." + nl + nl;
+    Fortschritt_Prozent = 1;
+    Fortschritt_zeigen();
+    Excel_Arbeitsmappe_oeffnen(pfad);
+    if (!Blatt_waehlen("fixed_input")) return;
+
+    const std::string& name = Excel_Arbeitsblatt_Name;
+    Fortschritt_Text1 += Deutsch() ? "Arbeitsblatt   " + name + "   wird bearbeitet" + nl + nl
+                                   : "Calculation excel sheet    " + name + "   in progress... " + nl + nl;
+    Fortschritt_Prozent = 2;
+    Fortschritt_zeigen();
+    sys::Ui().DoEvents();
+    // An abort here has closed the workbook: nothing more is read.
+    if (Excel_Abbruch_Merker == 1) {
+        Excel_close();
+        return;
+    }
+
+    if (Excel_Leiterdaten_Merker == 2) S_02_io_excel_Fixed_input_einlesen_pruefen_stat();
+    else if (Excel_Leiterdaten_Merker == 1) S_02_io_excel_Fixed_input_einlesen_pruefen_stat_var_seildaten();
+    if (Eingabe_ok == 0) {
+        Stopp_fehlerhafte_Eingabe();
+        return;
+    }
+
+    Fortschritt_Text1 += Deutsch() ? "Bearbeitung Arbeitsblatt    " + name + "    ist abgeschlossen." + nl + nl
+                                   : "Calculation of excel sheet   " + name + "   has finished." + nl + nl;
+    Fortschritt_Prozent = 3;
+    Fortschritt_zeigen();
+
+    if (!Blatt_waehlen("variable_input_result")) return;
+    Fortschritt_Text1 += Deutsch() ? "Arbeitsblatt    " + name + "    wird bearbeitet." + nl + nl
+                                   : "Calculation excel sheet    " + name + "   in progress." + nl + nl;
+    Fortschritt_Prozent = 4;
+    Fortschritt_zeigen();
+    if (Excel_Leiterdaten_Merker == 2)
+        S_03_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_rechnen_ausgeben_stat();
+    else if (Excel_Leiterdaten_Merker == 1)
+        S_03_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_rechnen_ausgeben_stat_var_seildaten();
+
+    if (Eingabe_ok != 0) sys::Ui().SetMousePointer(sys::vbArrow);
+    else Excel_close();
+}
+
+}  // namespace
+
+void S_00_io_excel_gesamt_rahmen_stat() {
+    try {
+        Rahmen();
+    } catch (const vb::VbError& e) {
+        // The rows done are saved; the batch is reported as failed.
+        Eingabe_ok = vbFalse;
+        const int16_t aktion = Fehlerprotokoll(e, "MODUL02EXCEL", "S_00_io_excel_gesamt_rahmen_stat");
+        Excel_close();
+        Fehleraktion_ausfuehren(aktion);
+    }
+}

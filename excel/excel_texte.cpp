@@ -1,0 +1,87 @@
+// Texts of the steady batch's message boxes and details.
+#include "excel/excel_texte.h"
+
+#include "frame/mod01.h"
+#include "platform/system/ui_service.h"
+#include "platform/vb/vb.h"
+
+namespace {
+const char* const Frequenz1_de[] = {"Die Berechnungen nach Cigre TB 207 und/oder Kirn ",
+                                    "können nur für Netzfrequenzen von 50 - 60 Hz durchgeführt werden.",
+                                    "Bitt ändern sie den Wert der Netzfrequenz.", nullptr};
+const char* const Frequenz1_en[] = {"Calculations by Cigre TB 207 or Kirn can only be carried out",
+                                    "for frequencies from 50Hz - 60 Hz. ", "Please correct your input for frequency ",
+                                    nullptr};
+const char* const Frequenz2_de[] = {"Die Berechnung für Kreisring-Stromschienen", "kann nur für Frequenzen von: ",
+                                    "von 50 Hz bis 60 Hz oder Gleichstrom 0 Hz durchgeführt werden.",
+                                    "Bitte ändern sie den Wert der Netzfrequenz.", nullptr};
+const char* const Frequenz2_en[] = {"Calculations for Tubular busbars can only be carried out",
+                                    "for frequencies from 50Hz - 60 Hz and 0 Hz (DC). ",
+                                    "Please correct your input for frequency ", nullptr};
+const char* const Frequenz3_de[] = {"Die Berechnungen nach Cigre TB 601 und/oder Webs ", "können nur für Frequenzen von: ",
+                                    " 1 bis 60 Hz oder Gleichstrom (0 Hz) durchgeführt werden.",
+                                    "Bitte ändern sie den Wert der Netzfrequenz.", nullptr};
+const char* const Frequenz3_en[] = {"Calculations by Cigre TB 601 or Webs can only be carried out",
+                                    "for frequencies from 0 Hz (DC) to 60 Hz. ",
+                                    "Please correct your input for frequency ", nullptr};
+const char* const Strahlung_de[] = {"Maximalwert für die Globalstrahlung beträgt 1370 W /qm !",
+                                    "=Solarkonstante bei senkrechtem Strahleneinfall",
+                                    "ohne Schwächung durch Erdatmosphäre!", nullptr};
+const char* const Strahlung_en[] = {"Maximum value for solar heating is 1370 W /qm !", nullptr};
+const char* const Einlagen_de[] = {"Das ausgewählte Seil ist ein Verbundleiter mit EINER Lage Leitermaterial",
+                                   "und einem magnetischen Kern. ",
+                                   "Dies Seile sind im vorliegenden Programm von der Berechnung nach Cigre TB 601",
+                                   "aufgrund ihrer großen magnetischen Verlust ausgeschlossen",
+                                   "und auch nicht für hochbelastete Leitungen geeignet.",
+                                   "Weitere Erläuterungen siehe Benutzerhandbuch WUX",
+                                   "Bitte wählen sie ein anderes Seil oder ein anderes Berechnungsverfahren.", nullptr};
+const char* const Einlagen_en[] = {"The chosen conductor ist a SINGLE layer conductor with a magentic core.",
+                                   "Within this application the calculation by Cigre TB 601",
+                                   "is excluded because of their big magnetic losses / transformer effects",
+                                   "at high currents.This conductor are absolutely not suitable ",
+                                   "for overhead lines with high ampacitiy / current densities.",
+                                   "For further information see userbook KYT", "Please choose another conductor",
+                                   "or another calculation method.", nullptr};
+}  // namespace
+
+const Excel_Box Excel_Box_Frequenz[3]{
+    {Frequenz1_de, Frequenz1_en, "Unzulässige Eingabe", "Input incorrect !"},
+    {Frequenz2_de, Frequenz2_en, "Unzulässige Eingabe", "Input incorrect !"},
+    {Frequenz3_de, Frequenz3_en, "Unzulässige Eingabe", "Input incorrect !"},
+};
+const Excel_Box Excel_Box_Strahlung{Strahlung_de, Strahlung_en, " Fehlerhafte Eingabe", "Incorrect input value"};
+const Excel_Box Excel_Box_Einlagenleiter{Einlagen_de, Einlagen_en, "Seilauswahl nicht passend zur Berechnungsmethode",
+                                         "Input not suitable for calculation method !"};
+
+std::string Excel_Box_Text(const Excel_Box& box, int16_t langId) {
+    std::string text;
+    for (const char* const* z = langId == 1 ? box.zeilen_de : box.zeilen_en; *z; ++z) text += std::string(*z) + vb::vbCrLf;
+    // The radiation box ends with a line of its own that has no line break.
+    if (&box == &Excel_Box_Strahlung)
+        text += langId == 1 ? "Geben Sie bitte einen geringeren Wert ein" : "Please use a value beneath the maximum value !";
+    return text;
+}
+
+void Excel_Box_zeigen(const Excel_Box& box) {
+    if (LangId != 1 && LangId != 2) return;
+    Eingabemeldung = Excel_Box_Text(box, LangId);
+    sys::MsgBox(Eingabemeldung, sys::vbCritical, LangId == 1 ? box.titel_de : box.titel_en);
+}
+
+const char* const Excel_Zeilenkennung_Detail[2]{"Zulässige Werte: 1 = aktiviert / leer = Berechnungsende",
+                                                "permissible input values: 1 = active / empty = end of calculation"};
+const char* const Excel_Strom_doppelt[2][2][2]{
+    {{"Es darf nur entweder die Stromstärke des Teilleiters",
+      "oder die Stromstärke des gesamten Bündelleiters angegeben werden."},
+     {"You have to edit exclusively the current of the single conductor", "or the current of the whole conductor bundle"}},
+    {{"Es darf nur entweder die Stromstärke des Teilleiters",
+      "oder die Stromstärke des gesamten Bündelleiters angegeben werden."},
+     {"You should edit current of single conductor", "or current of the whole conductor bundle"}},
+};
+const char* const Excel_Strom_fehlt[2][2]{
+    {"Es wurde für aktuelle Berechnung weder eine Teilleiter-Stromstärke", "noch eine Gesamtstromstärke angegeben."},
+    {"For the momentarily calculation there isn't an input value for",
+     "the current of a single conductor nor for the whole conductor bundle"},
+};
+const char* const Excel_Anzahl_ganzzahlig_de[2]{"Anzahl Teilleiter muß eine ganze Zahl", "von 1 bis 8 sein."};
+const char* const Excel_Anzahl_ganzzahlig_en = "Number of conductors: Range is 1 to 8";

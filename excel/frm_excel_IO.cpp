@@ -1,0 +1,103 @@
+// Handlers of the Excel batch window.
+#include "excel/frm_excel_IO.h"
+
+#include "excel/excel_batch_stat.h"
+#include "excel/excel_close.h"
+#include "excel/excel_state.h"
+#include "frame/dialog_placement.h"
+#include "frame/mod01.h"
+#include "frame/modul_h.h"
+#include "frame/settings.h"
+#include "platform/system/ui_service.h"
+#include "platform/ui/controls.h"
+#include "platform/xlsx/xlsx.h"
+
+frm_excel_IO::frm_excel_IO() : Form("frm_excel_IO") {
+    ApplyLayout(Entwurf, Steuerelemente);
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command6.Click = [this] { Command6_Click(); };
+    Option7.Click = [this] { Option7_Click(); };
+    Option8.Click = [this] { Option8_Click(); };
+}
+
+void frm_excel_IO::Form_Load() {
+    Beschriftung_setzen();
+    Bezeichnung5.SetWidth(0);
+}
+
+void frm_excel_IO::Beschriftung_setzen() {
+    Label1.SetCaption("");
+    Label2.SetCaption("");
+    if (LangId == 1 || LangId == 2) {
+        ApplyCaptions(LangId);
+        if (Excel_Berechnungsart == 1 || Excel_Berechnungsart == 2)
+            Label4.SetCaption(Titel_Berechnungsart[Excel_Berechnungsart - 1][LangId - 1]);
+    }
+    if (Excel_Leiterdaten_Merker == 1) {
+        Option7.SetValue(true);
+    } else if (Excel_Leiterdaten_Merker == 2) {
+        Option8.SetValue(true);
+    }
+}
+
+void frm_excel_IO::Form_Activate() {
+    SetHeight(frm_excel_IO_Hoehe);
+    if (Vollbildmodus == 2) {
+        Fenster_ueber_Fenster_zentrieren(*this, "form_main");
+    } else {
+        H_Form_zentrieren_vertikal(*this);
+        H_Form_zentrieren_horizontal(*this);
+    }
+    Label6.SetVisible(false);
+    if (Excel_Berechnungsart == 1) Frame2.SetVisible(true);
+    else if (Excel_Berechnungsart == 2) Frame2.SetVisible(false);
+}
+
+void frm_excel_IO::Bedienelemente_waehrend_Batch(bool batch) {
+    batch_laeuft_ = batch;
+    for (ui::Control* c : {static_cast<ui::Control*>(&Command1), static_cast<ui::Control*>(&Command2),
+                           static_cast<ui::Control*>(&Command6), static_cast<ui::Control*>(&Option7),
+                           static_cast<ui::Control*>(&Option8)})
+        c->SetEnabled(!batch);
+    Command3.SetEnabled(batch);
+}
+
+void frm_excel_IO::Command1_Click() {
+    // Events run during a batch: a second start, a close or a layout change would act on
+    // the workbook and the state the running batch holds.
+    if (batch_laeuft_) return;
+    Label6.SetVisible(false);
+    Excel_Abbruch_Merker = 0;
+    Bedienelemente_waehrend_Batch(true);
+    if (Excel_Berechnungsart == 1) S_00_io_excel_gesamt_rahmen_stat();
+    Bedienelemente_waehrend_Batch(false);
+}
+
+void frm_excel_IO::Command2_Click() { xlsx::OpenForUser(Excel_Arbeitsmappe_Pfad); }
+
+void frm_excel_IO::Command3_Click() {
+    sys::Ui().SetMousePointer(sys::vbHourglass);
+    Excel_Abbruch_Merker = 1;
+    if (Excel_geschlossen_Merker == 0) Excel_close();
+    sys::Ui().SetMousePointer(sys::vbArrow);
+}
+
+void frm_excel_IO::Command6_Click() {
+    if (batch_laeuft_) return;
+    Excel_close();
+    Unload();
+}
+
+void frm_excel_IO::Form_QueryUnload(int& Cancel, int) {
+    if (batch_laeuft_) Cancel = 1;
+}
+
+void frm_excel_IO::Option7_Click() {
+    Excel_Leiterdaten_Merker_speichern(1);
+}
+
+void frm_excel_IO::Option8_Click() {
+    Excel_Leiterdaten_Merker_speichern(2);
+}
