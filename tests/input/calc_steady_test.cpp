@@ -371,3 +371,51 @@ TEST_F(CalcTest, TheBusbarMethodWritesItsRowInTheSecondLineAndOpensTheTransientR
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CalcTest, TheInputTabsWithdrawTheResultAndShowTheMeasuredValueFields) {
+    Form1& f = F();
+    struct Messfall {
+        int16_t mess, temp_gegeben;
+        bool strom_sichtbar, temp_sichtbar;
+    };
+    // Mess_merker 5 leaves both as they were (here: both shown before).
+    const Messfall faelle[] = {{-1, vbTrue, true, false}, {-1, vbFalse, false, true}, {0, vbTrue, false, false},
+                               {5, vbTrue, true, true}};
+    for (int tab : {0, 1}) {
+        for (const Messfall& m : faelle) {
+            f.Check3.SetValue(1);
+            f.SSTab1.SetTab(tab == 0 ? 1 : 0);
+            for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Label92, &f.Text46, &f.Label93, &f.Text47})
+                c->SetVisible(true);
+            f.mSpeicherndatenbank.SetEnabled(true);
+            f.Label6.SetCaption("TB 207");
+            f.Label8.SetCaption("TB 601");
+            Tabelle_Strom_Merker = Tabelle_Temp_Merker = vbTrue;
+            Waermebilanz_anzeigen = vbFalse;
+            f.Grid1.SetRows(5);
+            f.Grid1.SetTextMatrix(3, 2, "123");
+            Mess_merker = m.mess;
+            Leitertemp_Merker = m.temp_gegeben;
+            f.SSTab1.SetTab(2);  // the refused check selects an input tab itself
+            f.SSTab1.SetTab(tab);
+            ASSERT_EQ(f.SSTab1.Tab(), tab);
+            EXPECT_EQ(f.Label92.Visible(), m.strom_sichtbar) << m.mess << " " << m.temp_gegeben;
+            EXPECT_EQ(f.Text46.Visible(), m.strom_sichtbar);
+            EXPECT_EQ(f.Label93.Visible(), m.temp_sichtbar);
+            EXPECT_EQ(f.Text47.Visible(), m.temp_sichtbar);
+            EXPECT_FALSE(f.mSpeicherndatenbank.Enabled());
+            EXPECT_EQ(f.Label6.Caption(), "");
+            EXPECT_EQ(f.Label8.Caption(), "");
+            EXPECT_EQ(Tabelle_Strom_Merker, vbFalse);
+            EXPECT_EQ(Tabelle_Temp_Merker, vbFalse);
+            EXPECT_EQ(Waermebilanz_anzeigen, vbTrue);
+            EXPECT_EQ(f.Grid1.Rows(), 1);
+            EXPECT_EQ(f.Grid1.TextMatrix(0, 2), "");
+            EXPECT_FALSE(f.Frame4.Visible());
+        }
+    }
+}
+
+}  // namespace
