@@ -6,6 +6,8 @@
 #include "frame/startup.h"
 #include "measurement/frm_mess_01.h"
 #include "platform/system/ui_service.h"
+#include "printing/drucker.h"
+#include "qt/painter_surface.h"
 #include "qt/qt_ui_service.h"
 #include "qt/view.h"
 
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
     qtview::QtUiService service;
     service.FollowLanguage([] { return static_cast<int>(LangId); });
     sys::SetUi(&service);
+    // Printouts go to the chosen CUPS printer, or to a new PDF file per job.
+    druck::Druckerbau_setzen([](const std::string& name) { return std::make_unique<qtview::PrinterSurface>(name); });
     // The measurement window signals the end of a cycle with the system's beep.
     frm_mess_01::Signalton = [] { QApplication::beep(); };
     // A key refused in a new table's name beeps, as the original does.
@@ -31,6 +35,7 @@ int main(int argc, char** argv) {
         Main();
     }
     const int rc = app.exec();
+    druck::Druckerbau_setzen(nullptr);
     sys::SetUi(nullptr);
     return rc;
 }

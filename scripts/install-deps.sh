@@ -7,7 +7,7 @@ pkgs=(cmake g++ make pkg-config
       libsqlite3-dev sqlite3
       libzip-dev libpugixml-dev
       libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-liberation xvfb xauth
+      fonts-liberation xvfb xauth poppler-utils
       python3 python3-openpyxl)
 missing=()
 for p in "${pkgs[@]}"; do

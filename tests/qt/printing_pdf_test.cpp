@@ -1,0 +1,81 @@
+// The busbar printout on the PDF printer: one new file per print job, read back with
+// pdftotext.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "printing/tbb_fixture.h"
+#include "qt/painter_surface.h"
+#include "qt_app.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using qt_test::App;
+
+bool Pdftotext_vorhanden() { return std::system("command -v pdftotext > /dev/null 2>&1") == 0; }
+
+std::string Text_der_Datei(const std::string& pdf) {
+    const std::string befehl = "pdftotext -layout '" + pdf + "' -";
+    std::string out;
+    if (FILE* f = popen(befehl.c_str(), "r")) {
+        std::array<char, 4096> puffer{};
+        size_t n;
+        while ((n = fread(puffer.data(), 1, puffer.size(), f)) > 0) out.append(puffer.data(), n);
+        pclose(f);
+    }
+    return out;
+}
+
+class PdfDruck : public TbbPrintTest {
+protected:
+    void SetUp() override {
+        App();
+        TbbPrintTest::SetUp();
+        if (!Pdftotext_vorhanden()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        pdf.SetOutputFolder(ordner.path().string());
+        druck::Drucker_ersetzen(&pdf);
+    }
+    testing_support::TempDir ordner;
+    qtview::PrinterSurface pdf{qtview::kPdfPrinterName};
+};
+
+TEST_F(PdfDruck, EveryPageIsAFileOfItsOwnWithItsTexts) {
+    Umgebungstemperatur = Bodentemp = 15;
+    Globalstrahlung = 0;
+    Stromtabelle(20, 80, 2, {0.6, 1.0});
+    M_Druckausgabe();
+    ASSERT_EQ(pdf.Files().size(), 2u);
+    for (const std::string& f : pdf.Files()) EXPECT_TRUE(std::filesystem::exists(f)) << f;
+
+    const std::string seite1 = Text_der_Datei(pdf.Files()[0]);
+    for (const char* erwartet : {"Blatt 1/2", "Stromstärkeberechnung nach Puffer", "Umspannwerk Nord",
+                                 "Kreisring-Stromschiene", "Rohr 100x10", "DIN 43670", "2500",
+                                 "Berechnungsergebnis", "2345 A nach Puffer", "A. Muster"})
+        EXPECT_NE(seite1.find(erwartet), std::string::npos) << erwartet << "\n" << seite1;
+    const std::string seite2 = Text_der_Datei(pdf.Files()[1]);
+    for (const char* erwartet : {"Blatt 2/2", "Tabelle Stromstärkeberechnung nach Puffer", "Windgeschwindigkeit (m/s)",
+                                 "20.0", "50.0", "80.0"})
+        EXPECT_NE(seite2.find(erwartet), std::string::npos) << erwartet << "\n" << seite2;
+
+    // A second print is a new job in new files; the first files stay.
+    M_Druckausgabe();
+    ASSERT_EQ(pdf.Files().size(), 4u);
+    EXPECT_NE(pdf.Files()[2], pdf.Files()[0]);
+    EXPECT_TRUE(std::filesystem::exists(pdf.Files()[0]));
+}
+
+TEST_F(PdfDruck, EnglishPage) {
+    LangId_print = 2;
+    M_Druckausgabe();
+    ASSERT_EQ(pdf.Files().size(), 1u);
+    const std::string text = Text_der_Datei(pdf.Files()[0]);
+    for (const char* erwartet : {"page 1", "current load calculation: Puffer", "tubular busbar", "2345 A by Puffer",
+                                 "print date:"})
+        EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet << "\n" << text;
+}
+
+}  // namespace
