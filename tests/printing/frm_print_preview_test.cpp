@@ -195,4 +195,22 @@ TEST_F(Vorschau, PrintCommandRestoresTheValues) {
     EXPECT_EQ(Stromstaerke_Sicherung, 800);
 }
 
+// Activation makes the preview the target again; a maximized window on a wide screen
+// needs no corner box.
+TEST_F(Vorschau, ActivationAndResize) {
+    Zeigen([&](frm_print_preview& f) {
+        Druckziel = 1;
+        f.Form_Activate();
+        EXPECT_EQ(Druckziel, 2);
+        dialoge.screenWidth = 19000;
+        f.SetWindowState(ui::vbMaximized);
+        f.Form_Resize();
+        EXPECT_FALSE(f.Picture2.Visible());
+        dialoge.screenWidth = 18000;
+        f.Form_Resize();
+        EXPECT_TRUE(f.Picture2.Visible());
+        EXPECT_TRUE(f.VScroll1.Visible());
+    });
+}
+
 }  // namespace

@@ -224,4 +224,27 @@ TEST_F(Tabellenseiten, ZeroStepIsReportedNotDivided) {
     EXPECT_EQ(ObenAn(Seiten()[0], 9700, 550), "");
 }
 
+// With the German decimal comma the rows, the cells and the current text keep it.
+TEST_F(Tabellenseiten, GermanDecimalComma) {
+    vb::SetDecimalSeparatorForTest(',');
+    StromGegeben("12,5");
+    Temperaturtabelle(0, 1000, 250, {0.5, 1.25});
+    M_Druckausgabe();
+    const draw::Page p = Seiten().at(1);
+    EXPECT_EQ(ZentriertAn(p, 3020, 1960), "0,5");
+    EXPECT_EQ(ZentriertAn(p, 4420, 1960), "1,25");
+    EXPECT_EQ(ZentriertAn(p, 1650, 2750), "250");
+    EXPECT_NE(ZentriertAn(p, 3120, 2750).find(','), std::string::npos) << ZentriertAn(p, 3120, 2750);
+    EXPECT_EQ(Stromstaerke, "12,5");
+
+    TemperaturGegeben(80);
+    Stromtabelle(40, 41, 0.5, {0.6});
+    drucker.Clear();
+    M_Druckausgabe();
+    const draw::Page q = Seiten().at(1);
+    EXPECT_EQ(ZentriertAn(q, 1650, 2350), "40,0");
+    EXPECT_EQ(ZentriertAn(q, 1650, 2750), "40,5");
+    EXPECT_EQ(ZentriertAn(q, 1650, 3150), "41,0");
+}
+
 }  // namespace
