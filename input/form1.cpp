@@ -53,6 +53,7 @@ Form1::Form1() : Form("Form1") {
     Befehl5.Click = [this] { Befehl5_Click(); };
     Befehl5.KeyPress = [this](int16_t& k) { Befehl5_KeyPress(k); };
     Command2.Connect(&ui::Control::Click, [this](int index) { Command2_Click(index); });
+    Befehl6.Click = [this] { Befehl6_Click(); };
     Command1.Click = [this] { Command1_Click(); };
     Command10.Click = [this] { Command10_Click(); };
     Command15.Click = [this] { Command15_Click(); };

@@ -244,6 +244,7 @@ public:
     void Befehl5_Click();
     void Befehl5_KeyPress(int16_t& KeyAscii);
     void Command2_Click(int Index);
+    void Befehl6_Click();
     void Command1_Click();
     void Command10_Click();
     void Command15_Click();

@@ -1,6 +1,6 @@
-// The buttons that lead out of the input window: the quick-access table, explanation
-// windows, help documents, the conductor-database program and the take-over of its
-// conductor, and the measured-value table.
+// The buttons that lead out of the input window: the quick-access table, the steady
+// printout, explanation windows, help documents, the conductor-database program and the
+// take-over of its conductor, and the measured-value table.
 #include "database/datenbank_befehle.h"
 #include "database/einseil_lesen.h"
 #include "frame/error_protocol.h"
@@ -11,6 +11,7 @@
 #include "input/einseil_import.h"
 #include "input/eingabepruefung.h"
 #include "input/form1.h"
+#include "printing/druckausgabe.h"
 #include "platform/system/system.h"
 #include "platform/system/ui_service.h"
 
@@ -27,6 +28,9 @@ void Form1::Command2_Click(int /*Index*/) {
     if (Eingabe_ok == vbTrue) Schnellzugriff_speichern_Befehl();
     sys::Ui().SetMousePointer(sys::vbArrow);
 }
+
+// The printout recomputes results; the values it overwrites are put back afterwards.
+void Form1::Befehl6_Click() { Ausdruck_stationaer(); }
 
 void Form1::Command1_Click() {
     Zusatzinfo_Thema = "GMR";

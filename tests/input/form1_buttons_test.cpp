@@ -268,9 +268,51 @@ TEST_F(Form1Knoepfe, EnterOnThePickButtonAimsAtTheSaveButtonAndPassesTheKey) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(Form1Knoepfe, PrintButtonPreviewsOrPrintsNothingAndKeepsTheValues) {
+    struct Fall {
+        int16_t vorschau;
+        bool fenster;     // the preview is shown
+        int16_t ziel;     // Druckziel afterwards, from 7
+    };
+    // Preview on: the preview window; any value but 1 and 2: nothing at all.
+    const Fall faelle[] = {{1, true, 2}, {0, false, 7}, {3, false, 7}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.vorschau);
+        Form1& f = F();
+        ASSERT_TRUE(f.Befehl6.Enabled());
+        EXPECT_EQ(f.Befehl6.ToolTipText(), "");
+        Druckvorschau = fall.vorschau;
+        Druckziel = 7;
+        Druckart = 0;
+        Waermebilanz_anzeigen = vbTrue;
+        Leitertemp = 80;
+        Leitertemp_kirn = 81;
+        Leitertemp_webs = 82;
+        Windgeschwindigkeit = 0.6;
+        Strom_webs = 500;
+        Strom_kirn = 501;
+        Stromstaerke = "645,5";
+        const std::size_t gezeigt = modal.shown.size();
+        if (fall.fenster) modal.On("frm_print_preview", [](ui::Form& w) { w.Unload(); });
+        f.Befehl6.Click();
+        EXPECT_EQ(modal.shown.size(), gezeigt + (fall.fenster ? 1 : 0));
+        if (fall.fenster) EXPECT_EQ(modal.shown.back(), "frm_print_preview");
+        EXPECT_EQ(Druckart, 1);
+        EXPECT_EQ(Waermebilanz_anzeigen, vbFalse);
+        EXPECT_EQ(Druckziel, fall.ziel);
+        EXPECT_EQ(Leitertemp, 80);
+        EXPECT_EQ(Leitertemp_kirn, 81);
+        EXPECT_EQ(Leitertemp_webs, 82);
+        EXPECT_EQ(Windgeschwindigkeit, 0.6);
+        EXPECT_EQ(Strom_webs, 500);
+        EXPECT_EQ(Strom_kirn, 501);
+        EXPECT_EQ(vb::CDbl(Stromstaerke), 645.5);
+    }
+}
+
 TEST_F(Form1Knoepfe, ButtonsOfLaterWindowsWaitDisabledWithTheirReason) {
     Form1& f = F();
-    for (ui::Control* c : std::vector<ui::Control*>{&f.Command5, &f.Command6, &f.Befehl6}) {
+    for (ui::Control* c : std::vector<ui::Control*>{&f.Command5, &f.Command6}) {
         EXPECT_FALSE(c->Enabled()) << c->Name();
         EXPECT_EQ(c->ToolTipText(), "In dieser Ausbaustufe noch nicht verfügbar") << c->Name();
     }
