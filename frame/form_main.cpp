@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "excel/frm_excel_IO.h"
 #include "frame/frm_info_kyt.h"
 #include "frame/frm_prog_config.h"
 #include "frame/frm_selectPath.h"
@@ -53,6 +54,7 @@ form_main::form_main() : Form("form_main") {
     mkurzschlussfestigkeit.Click = [this] { mkurzschlussfestigkeit_Click(); };
     m_Strom_Temp_stat_u_transient.Click = [this] { m_Strom_Temp_stat_u_transient_Click(); };
     mMesswertaufnahme.Click = [this] { mMesswertaufnahme_Click(); };
+    m_St_Temp_Excel.Click = [this] { m_St_Temp_Excel_Click(); };
     Label6.Connect(&ui::Control::Click, [this](int) { Label6_Click(); });
 }
 
@@ -150,6 +152,12 @@ void form_main::m_Strom_Temp_stat_u_transient_Click() {
     M01_Eingabe_zuruecksetzen();
     ui::Default<Form1>().Refresh();
     ui::Default<Form1>().Show(ui::vbModal);
+}
+
+void form_main::m_St_Temp_Excel_Click() {
+    Berechnungsmodus = 2;
+    Excel_Berechnungsart = 1;
+    ui::Default<frm_excel_IO>().Show(ui::vbModal);
 }
 
 void form_main::mMesswertaufnahme_Click() { ui::Default<frm_mess_01>().Show(ui::vbModal); }

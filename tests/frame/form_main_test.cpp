@@ -265,7 +265,7 @@ TEST_F(FormMain, StartScreenGeometryAndColours) {
 
 TEST_F(FormMain, WindowsOfLaterPartsStayDisabledWithATooltip) {
     form_main& f = Start(2);
-    for (const char* name : {"m_St_Temp_Excel", "m_transient_Temp_Excel"}) {
+    for (const char* name : {"m_transient_Temp_Excel"}) {
         SCOPED_TRACE(name);
         auto& m = f.Get<ui::Menu>(name);
         EXPECT_FALSE(m.Enabled());
@@ -274,11 +274,12 @@ TEST_F(FormMain, WindowsOfLaterPartsStayDisabledWithATooltip) {
     }
     EXPECT_TRUE(modal.shown.empty());
     for (const char* name : {"mVerzeichnispfad", "mBerechnungs_e", "mDruckerEinrichten", "mInfo", "muserbook",
-                             "mkurzschlußfestigkeit", "mMeßwertaufnahme", "m_Strom_Temp_stat_u_transient"})
+                             "mkurzschlußfestigkeit", "mMeßwertaufnahme", "m_Strom_Temp_stat_u_transient",
+                             "m_St_Temp_Excel"})
         EXPECT_TRUE(f.Get<ui::Menu>(name).Enabled()) << name;
     // The tooltip follows the interface language.
     f.m_userinterface_german.UserClick();
-    EXPECT_NE(f.m_St_Temp_Excel.ToolTipText().find("noch nicht"), std::string::npos);
+    EXPECT_NE(f.m_transient_Temp_Excel.ToolTipText().find("noch nicht"), std::string::npos);
 }
 
 TEST_F(FormMain, CommandsOpenTheirDialogsModally) {

@@ -1,0 +1,292 @@
+// The steady batch's refusals and ends: refused cells with their exact messages, a bad
+// fixed_input, a missing sheet, a cancelled choice, an abort, an empty sheet.
+#include "excel/excel_batch_stat.h"
+#include "excel/excel_close.h"
+#include "excel/excel_verbindung.h"
+#include "excel_batch_fixture.h"
+#include "frame/form_main.h"
+#include "platform/ui/scripted_modal.h"
+
+using namespace excel_test;
+
+namespace {
+
+std::vector<Zelle> Fix_Webs(double c41 = 0.5) {
+    return {F("B2", "DS80b_G_Conductor_fix"), F("C5", 0), F("C6", 0), F("C7", 0), F("C8", 0), F("C9", 1),
+            F("C11", 2), F("C12", 1), F("C19", 300), F("C20", 0), F("C21", 50), F("C22", 10), F("C23", 15),
+            F("C30", 900), F("C33", 21), F("C34", 6), F("C35", 13), F("C36", 0), F("C40", 50), F("C41", c41),
+            F("C43", 1), F("C44", 500), F("C46", 80), F("C47", 1), F("C54", 2), F("C55", 1), F("C57", 21.9),
+            F("C62", 0.1188), F("C84", 28.264), F("C85", 4.03)};
+}
+
+// Rows 5.. with wind, direction and air per row; Webs currents sought.
+std::vector<Zelle> Mit_Zeilen(std::vector<Zelle> z, int zeilen) {
+    for (int i = 0; i < zeilen; ++i) {
+        const std::string n = std::to_string(5 + i);
+        z.push_back(V("B" + n, 1));
+        z.push_back(V("J" + n, 0.6 + 0.1 * i));
+        z.push_back(V("K" + n, 90));
+        z.push_back(V("L" + n, 30));
+    }
+    return z;
+}
+
+// Blank wind, direction and air on fixed_input: read from every row.
+const std::string nl = vb::vbCrLf;
+
+}  // namespace
+
+TEST_F(SteadyBatch, RefusedRowCellsGetTheirCellMessageAndStopTheBatchAfterTheRow) {
+    struct Fall {
+        const char* name;
+        std::vector<Zelle> zeile6;  // replaces the row's cells
+        int32_t spalte;
+        std::string wert, detail;
+    } faelle[] = {
+        {"direction above 360", {V("K6", 400)}, 11, "400",
+         "Maximalwert für Winkel Wind/Nord beträgt 360° !" + nl + "Minimalwert für Winkel Wind/Nord beträgt 0° !" + nl},
+        {"the other separator", {V("J6", "1.5")}, 10, "1.5", ""},
+        {"a text", {V("L6", "warm")}, 12, "warm", ""},
+        {"blank air", {V("L6", "")}, 12, "", ""},
+        {"mode 3", {V("AF6", "3")}, 32, "3", ""},
+        {"two currents", {V("AF6", "2"), V("AD6", 800), V("AC6", 1600)}, 29, "1600",
+         "Es darf nur entweder die Stromstärke des Teilleiters" + nl +
+             "oder die Stromstärke des gesamten Bündelleiters angegeben werden." + nl},
+        {"no current", {V("AF6", "2")}, 29, "",
+         "Es wurde für aktuelle Berechnung weder eine Teilleiter-Stromstärke" + nl +
+             "noch eine Gesamtstromstärke angegeben." + nl},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ui.messages.clear();
+        const std::string pfad = dir.file(std::string("refused_") + std::to_string(&fall - faelle) + ".xlsx");
+        std::vector<Zelle> fix = Fix_Webs();
+        for (const char* c : {"C44", "C47"}) std::erase_if(fix, [&](const Zelle& z) { return z.adresse == c; });
+        std::vector<Zelle> z = Mit_Zeilen(fix, 3);
+        z.push_back(V("AF5", "1"));
+        for (const Zelle& neu : fall.zeile6) {
+            std::erase_if(z, [&](const Zelle& alt) { return alt.adresse == neu.adresse; });
+            if (!neu.wert.empty()) z.push_back(neu);
+        }
+        Erzeugen(pfad, z);
+        Starten(pfad);
+
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].title, "Falsche Eingabe");
+        EXPECT_EQ(ui.messages[0].style, sys::vbCritical);
+        EXPECT_EQ(ui.messages[0].prompt, "Es wurde in der Excel-Arbeitsmappe:" + nl + pfad + nl + "im Arbeitsblatt:" + nl +
+                                             "variable_input_result" + nl + "keine korrekte Eingabe" + nl +
+                                             "in Spalte " + std::to_string(fall.spalte) + " / Zeile 6 gemacht." + nl +
+                                             nl + "Inkorrekter Eingabewert:" + nl + fall.wert + nl + fall.detail + nl +
+                                             "Bitte korrigieren Sie ihre Eingabe !");
+        EXPECT_EQ(Eingabe_ok, vbFalse);
+        const auto blatt = Lesen(pfad, "variable_input_result");
+        EXPECT_EQ(blatt.at("AN5").first, 'n');  // the row before keeps its result
+        EXPECT_EQ(blatt.at("AN6").second, " - ");
+        EXPECT_EQ(blatt.count("AN7"), 0u);
+        frm_excel_IO& f = ui::Default<frm_excel_IO>();
+        EXPECT_EQ(f.Bezeichnung7.Caption(), "0,0");
+        EXPECT_NE(f.Label1.Caption().find("Excel-Berechnung wurde wegen fehlerhafter" + nl), std::string::npos);
+        EXPECT_EQ(Reset_Eingaben_aktiv, vbTrue);
+        EXPECT_TRUE(Excel_Arbeitsmappe.IsNothing());
+    }
+}
+
+TEST_F(SteadyBatch, SeveralRefusedCellsOfARowAreAllReportedInColumnOrder) {
+    const std::string pfad = dir.file("drei.xlsx");
+    std::vector<Zelle> z = Mit_Zeilen(Fix_Webs(), 1);
+    std::erase_if(z, [](const Zelle& c) { return c.adresse == "L5" || c.adresse == "K5"; });
+    z.push_back(V("K5", -1));
+    z.push_back(V("L5", "x"));
+    Erzeugen(pfad, z);
+    // Air and direction fixed on fixed_input would not be read: make them per row.
+    Starten(pfad);
+    // Wind speed is per row only when C25 is blank; here it is, so are K and L.
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_NE(ui.messages[0].prompt.find("in Spalte 11 / Zeile 5"), std::string::npos);
+    EXPECT_NE(ui.messages[1].prompt.find("in Spalte 12 / Zeile 5"), std::string::npos);
+    EXPECT_EQ(Lesen(pfad, "variable_input_result").at("AN5").second, " - ");
+}
+
+TEST_F(SteadyBatch, ABadRowCodeStopsBeforeAnyRowIsCalculated) {
+    const std::string pfad = dir.file("code.xlsx");
+    std::vector<Zelle> z = Mit_Zeilen(Fix_Webs(), 3);
+    std::erase_if(z, [](const Zelle& c) { return c.adresse == "B7"; });
+    z.push_back(V("B7", 2));
+    Erzeugen(pfad, z);
+    Starten(pfad);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].prompt.find("in Spalte 2 / Zeile 7 gemacht." + nl + nl + "Inkorrekter Eingabewert:" + nl +
+                                         "2" + nl + "Zulässige Werte: 1 = aktiviert / leer = Berechnungsende" + nl),
+              std::string::npos);
+    const auto blatt = Lesen(pfad, "variable_input_result");
+    EXPECT_EQ(blatt.count("AN5"), 0u);
+    frm_excel_IO& f = ui::Default<frm_excel_IO>();
+    EXPECT_EQ(f.Bezeichnung7.Caption(), "100,0");
+    EXPECT_NE(f.Label1.Caption().find("Anzahl aktiver Berechnungszeilen: 2"), std::string::npos);
+}
+
+TEST_F(SteadyBatch, ABadFixedInputStopsWithNothingWritten) {
+    const std::string pfad = dir.file("fix.xlsx");
+    Erzeugen(pfad, Mit_Zeilen(Fix_Webs(0.29), 2));
+    const auto vorher = Eintraege(pfad);
+    Starten(pfad);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].prompt.find("im Arbeitsblatt:" + nl + "fixed_input" + nl), std::string::npos);
+    EXPECT_NE(ui.messages[0].prompt.find("in Spalte 3 / Zeile 41 gemacht." + nl + nl + "Inkorrekter Eingabewert:" + nl +
+                                         "0,29" + nl + "Maximalwert für Emissionsverhaeltnis beträgt 0,9" + nl +
+                                         "Minimalwert für Emissionsverhaeltnis beträgt 0,3 ." + nl),
+              std::string::npos);
+    EXPECT_EQ(Eintraege(pfad), vorher);
+    frm_excel_IO& f = ui::Default<frm_excel_IO>();
+    EXPECT_EQ(f.Bezeichnung7.Caption(), "0,0");
+    EXPECT_NE(f.Label1.Caption().find("Eingabe-Daten im Excel-Arbeitsblatt" + nl + "   fixed_input   abgebrochen !"),
+              std::string::npos);
+    EXPECT_EQ(Reset_Eingaben_aktiv, vbTrue);
+    EXPECT_EQ(Aufbau_Form1_aktiv, vbTrue);
+}
+
+TEST_F(SteadyBatch, AWorkbookWithoutTheRowSheetIsAnErrorAndNothingIsWritten) {
+    const std::string pfad = dir.file("ohne.xlsx");
+    std::vector<Zelle> z = Fix_Webs();
+    z.push_back({"variable_input_result", "A1", false, "<drop>"});
+    Erzeugen(pfad, z);
+    const auto vorher = Eintraege(pfad);
+    Starten(pfad);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].prompt.find("variable_input_result"), std::string::npos);
+    EXPECT_EQ(Eintraege(pfad), vorher);
+    EXPECT_EQ(Eingabe_ok, vbFalse);
+    EXPECT_TRUE(Excel_Arbeitsmappe.IsNothing());
+
+    // A file that is no workbook takes the same way.
+    ui.messages.clear();
+    testing_support::WriteFile(dir.file("kaputt.xlsx"), "kein Arbeitsbuch");
+    Starten(dir.file("kaputt.xlsx"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].prompt.find("fixed_input"), std::string::npos);
+    EXPECT_EQ(testing_support::ReadFile(dir.file("kaputt.xlsx")), "kein Arbeitsbuch");
+}
+
+TEST_F(SteadyBatch, CancelShowsNothingAndLeavesTheInputWindowFree) {
+    ui.fileReplies.push_back(std::nullopt);
+    frm_excel_IO& f = ui::Default<frm_excel_IO>();
+    f.Label1.SetCaption("vorher");
+    f.Command1.UserClick();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(Fehler_Aktion, 30);
+    EXPECT_EQ(f.Label1.Caption(), "vorher");
+    EXPECT_EQ(Reset_Eingaben_aktiv, vbTrue);
+    EXPECT_EQ(Aufbau_Form1_aktiv, vbTrue);
+    EXPECT_FALSE(f.Command3.Enabled());
+}
+
+TEST_F(SteadyBatch, TemplatesOfTheDataFolderAreRefusedInAnySpelling) {
+    std::filesystem::create_directories(Datenordner);
+    testing_support::WriteFile(dir.file("daten/Template_calc_v_german_80.xlsx"), "x");
+    ui.fileReplies.push_back(dir.file("daten/../daten//TEMPLATE_calc_v_german_80.xlsx"));
+    ui.fileReplies.push_back(std::nullopt);
+    Excel_Arbeitsmappe_Pfad = "vorher.xlsx";
+    S_01_io_excel_arbeitsmappe_auswaehlen();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt, "Der Name Template_calc_v_german_80.xlsx ist in diesem Verzeichnis" + nl +
+                                         "fest definiert. Es darf keine weitere Excel-Arbeitsmappe " + nl +
+                                         "diesen Namens angelegt werden ! " + nl + "Bitte korrigieren Sie ihre Eingabe !" +
+                                         nl);
+    EXPECT_EQ(ui.fileRequests.size(), 2u);
+    EXPECT_EQ(ui.fileRequests[0].title, "Auswahl Excel-Arbeitsmappe Berechnung ...");
+    EXPECT_EQ(ui.fileRequests[0].fileName, "*.xlsx");
+    EXPECT_EQ(Fehler_Aktion, 30);
+    EXPECT_EQ(Excel_Arbeitsmappe_Pfad, "vorher.xlsx");
+}
+
+TEST_F(SteadyBatch, AbortLeavesAValidWorkbookWithTheRowsDone) {
+    const std::string pfad = dir.file("abbruch.xlsx");
+    Erzeugen(pfad, Mit_Zeilen(Fix_Webs(), 30));
+    Excel_Datenzeile = 0;
+    frm_excel_IO& f = ui::Default<frm_excel_IO>();
+    bool waehrend_gesperrt = false;
+    ui.beiDoEvents = [&] {
+        if (Excel_Datenzeile < 10) return;  // the frame's own pump and the first refresh
+        waehrend_gesperrt = !f.Command1.Enabled() && !f.Command6.Enabled() && f.Command3.Enabled();
+        f.Command1.UserClick();  // a second start does nothing while the batch runs
+        f.Command3.UserClick();
+    };
+    Starten(pfad);
+    EXPECT_TRUE(waehrend_gesperrt);
+    EXPECT_EQ(Excel_geschlossen_Merker, 1);
+    EXPECT_EQ(Eingabe_ok, vbTrue);
+    EXPECT_FALSE(f.Command3.Enabled());
+    const auto blatt = Lesen(pfad, "variable_input_result");
+    int fertig = 0;
+    for (int r = 5; r < 35; ++r)
+        if (blatt.count("AN" + std::to_string(r)) && blatt.at("AN" + std::to_string(r)).first == 'n') ++fertig;
+    EXPECT_GE(fertig, 5);
+    EXPECT_LT(fertig, 30);
+    EXPECT_EQ(f.Label1.Caption().find("ist abgeschlossen.", f.Label1.Caption().find("variable_input_result")),
+              std::string::npos);
+    Excel_geschlossen_Merker = 0;
+}
+
+TEST_F(SteadyBatch, ASheetWithoutActiveRowsEndsNormally) {
+    const std::string pfad = dir.file("leer.xlsx");
+    Erzeugen(pfad, Fix_Webs());
+    Starten(pfad);
+    EXPECT_TRUE(ui.messages.empty());
+    frm_excel_IO& f = ui::Default<frm_excel_IO>();
+    EXPECT_EQ(f.Bezeichnung7.Caption(), "100,0");
+    EXPECT_NE(f.Label1.Caption().find("Anzahl aktiver Berechnungszeilen: 0"), std::string::npos);
+    EXPECT_NE(f.Label2.Caption().find("insgesamt   0 Datensätze"), std::string::npos);
+    EXPECT_TRUE(Excel_Arbeitsmappe.IsNothing());
+}
+
+TEST_F(SteadyBatch, ProgressBarAndPercentFollowTheShare) {
+    struct {
+        float prozent;
+        const char* text;
+        double breite;
+    } faelle[] = {{0, "0,0", 0}, {100, "100,0", 10900}, {33.3f, "33,3", 3630}, {0.5f, "0,5", 54}, {4, "4,0", 436}};
+    for (const auto& fall : faelle) {
+        S_04_io_excel_Programmfortschritt_anzeigen(fall.prozent, "eins", "zwei");
+        frm_excel_IO& f = ui::Default<frm_excel_IO>();
+        EXPECT_EQ(f.Bezeichnung7.Caption(), fall.text);
+        EXPECT_EQ(f.Bezeichnung5.Width(), fall.breite) << fall.prozent;
+        EXPECT_EQ(f.Label1.Caption(), "eins");
+        EXPECT_EQ(f.Label2.Caption(), "zwei");
+    }
+}
+
+TEST_F(SteadyBatch, CloseWithNothingOpenAndASecondCloseDoNothing) {
+    const std::string pfad = dir.file("zu.xlsx");
+    Erzeugen(pfad, Fix_Webs());
+    Excel_close();
+    EXPECT_EQ(Fehler_Aktion, 30);
+    Excel_start();
+    ASSERT_TRUE(Excel_Arbeitsmappe_oeffnen(pfad));
+    Excel_close();
+    EXPECT_TRUE(Excel_Arbeitsmappe.IsNothing());
+    EXPECT_TRUE(Excel_Anwendung.IsNothing());
+    Excel_close();
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(SteadyBatch, TheMainWindowsSteadyExcelCommandOpensTheBatchWindow) {
+    ui::ScriptedModal modal;
+    Berechnungsmodus = 1;
+    Excel_Berechnungsart = 0;
+    int geoeffnet = 0;
+    modal.On("frm_excel_IO", [&](ui::Form& d) {
+        ++geoeffnet;
+        EXPECT_EQ(Berechnungsmodus, 2);
+        EXPECT_EQ(Excel_Berechnungsart, 1);
+        auto& f = static_cast<frm_excel_IO&>(d);
+        EXPECT_TRUE(f.Frame2.Visible());
+        EXPECT_EQ(f.Label4.Caption(), "Statische Berechnung");
+        EXPECT_TRUE(f.Option8.Value());
+        EXPECT_FALSE(f.Command3.Enabled());
+        f.Command6.UserClick();
+    });
+    ui::Default<form_main>().m_St_Temp_Excel.UserClick();
+    EXPECT_EQ(geoeffnet, 1);
+    ui::Default<form_main>().Unload();
+}
