@@ -6,6 +6,7 @@
 #include "input/form1.h"
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
+#include "results/frm_graph_steady.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ void Form1::Command6_Click() {
         Strom_webs_Sicherung = Strom_webs;
         Strom_kirn_Sicherung = Strom_kirn;
         Stromstaerke_Sicherung = vb::CDbl(Stromstaerke);
-        // The steady diagram window is not in this build: its button stays disabled.
+        Diagramm_stationaer_zeigen();
     } catch (const vb::VbError& e) {
         // No current record, or a window unloaded meanwhile: nothing is left to do.
         if (e.number() == 3021 || e.number() == 364) return;

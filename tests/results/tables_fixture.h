@@ -30,6 +30,7 @@ struct Lauf {
     double leitertemp, wind, umgebung, boden;
     std::string strom;
     bool fehlertext_vorher;  // the module's error text was already set at the start
+    int16_t modus;           // Berechnungsmodus during the run
 };
 inline std::vector<Lauf> laeufe;
 // Fails the Cigre run when it returns true (error text set, no result).
@@ -42,7 +43,8 @@ inline int tb601_laufzeitfehler = 0;
 inline bool Strommodus() { return Leitertemp_Merker == vbTrue; }
 inline double Strom() { return vb::CDbl(Stromstaerke); }
 inline Lauf Neu(char v, const std::string& fehlertext) {
-    return {v, Leitertemp, Windgeschwindigkeit, Umgebungstemperatur, Bodentemp, Stromstaerke, !fehlertext.empty()};
+    return {v, Leitertemp, Windgeschwindigkeit, Umgebungstemperatur, Bodentemp, Stromstaerke, !fehlertext.empty(),
+            Berechnungsmodus};
 }
 
 // TB 601: I = 100 + T + 10 v + (ambient - 35); T = 20 + I / 10 + v.
@@ -114,6 +116,9 @@ protected:
         Form1_Zustand_Text_Change = nullptr;
         Form1& f = ui::Default<Form1>();
         if (!f.Visible()) f.Show();
+        // the result tab without the calculation its tab change runs
+        f.SSTab1.Click = nullptr;
+        for (int t = 0; t < 4; ++t) f.SSTab1.SetTabEnabled(t, true);
         f.SSTab1.SetTab(2);
 
         vorher = Treiber;
