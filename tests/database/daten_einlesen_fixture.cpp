@@ -39,6 +39,11 @@ std::map<std::string, std::string> Eingaben() {
         m[n] = s.str();
     };
     auto t = [&](const char* n, const std::string& v) { m[n] = "'" + v + "'"; };
+    // The writer stores an empty designation as one blank; trailing blanks do not count.
+    auto ohne_blanks = [](std::string v) {
+        while (!v.empty() && v.back() == ' ') v.pop_back();
+        return v;
+    };
 #define KYT_D(x) d(#x, x)
 #define KYT_T(x) t(#x, x)
     KYT_D(rechnung_cigre601_merker); KYT_D(rechnung_cigre207_merker); KYT_D(rechnung_webs_merker);
@@ -55,9 +60,10 @@ std::map<std::string, std::string> Eingaben() {
     else t("Stromstaerke", Stromstaerke);
     if (vb::IsNumeric(Stromstaerke_Buendel)) d("Stromstaerke_Buendel", vb::CDbl(Stromstaerke_Buendel));
     else t("Stromstaerke_Buendel", Stromstaerke_Buendel);
-    KYT_D(conductor_type); KYT_D(conductor_shape); KYT_T(Bezeichnung1); KYT_T(Bezeichnung2); KYT_T(Norm);
+    KYT_D(conductor_type); KYT_D(conductor_shape); t("Bezeichnung1", ohne_blanks(Bezeichnung1)); t("Bezeichnung2", ohne_blanks(Bezeichnung2));
+    t("Norm", ohne_blanks(Norm));
     KYT_D(Normjahr); KYT_D(Normmonat); KYT_D(Seilquerschnitt); KYT_D(Seildurchmesser); KYT_D(Dauerstrombelastbarkeit);
-    KYT_D(Seiltemperatur_max); t("Anmerkung", vb::RTrim(Anmerkung)); KYT_D(DrahtdurchmesserLeiter); KYT_D(Dichte_Leiterwerkstoff1);
+    KYT_D(Seiltemperatur_max); t("Anmerkung", ohne_blanks(Anmerkung)); KYT_D(DrahtdurchmesserLeiter); KYT_D(Dichte_Leiterwerkstoff1);
     KYT_D(c_leiter20); KYT_D(beta_leiter20); KYT_D(DC_Resist_Leiter); KYT_D(T_Koeff_DC_Resist_Leiter_linear);
     KYT_D(DCR_20); KYT_D(DrahtzahlLeiter); KYT_D(DrahtlagenzahlLeiter); KYT_D(Mantelquerschnitt);
     KYT_D(DrahtzahlTraeger); KYT_D(DrahtdurchmesserTraeger); KYT_D(KerndurchmesserTraeger);

@@ -2,6 +2,7 @@
 // computed, saved by the writer and loaded back gives the same inputs, the same window
 // and the same results on the result tab.
 #include "daten_einlesen_fixture.h"
+#include "support/reference_cases.h"
 
 namespace ladetest {
 namespace {
@@ -54,7 +55,16 @@ std::map<std::string, std::string> Ohne_Ungenutzte(std::map<std::string, std::st
         return g;
     }();
     if (rechnung_cigre601_merker != 1 && rechnung_cigre207_merker != 1)
-        for (const std::string& n : drahtgruppe) m.erase(n);
+        for (const std::string& n : drahtgruppe)
+            // The busbar's wall thickness and material are loaded with the busbar.
+            if (rechnung_TBB_merker != 1 || (n != "DrahtdurchmesserLeiter" && n != "Dichte_Leiterwerkstoff1" &&
+                                             n != "c_leiter20" && n != "beta_leiter20"))
+                m.erase(n);
+    // The busbar has no resistance model.
+    if (rechnung_TBB_merker == 1)
+        for (const char* n : {"DCR_20", "ACDC_R_Option_Merker", "ACR_Frequenz_Qulim", "ACR1", "ACR2", "ACR3", "ACR4",
+                              "ACR5", "ACR6", "TACR1", "TACR2", "TACR3", "TACR4", "TACR5", "TACR6"})
+            m.erase(n);
     for (const char* n : weg) m.erase(n);
     return m;
 }
@@ -118,6 +128,55 @@ TEST_F(Rundlauf, EveryMethodAndModeLoadsBackToTheSameInputsWindowAndResults) {
         ++gelaufen;
     }
     EXPECT_EQ(gelaufen, 12);
+}
+
+// The reference conductors of the engine tests, put straight into the input state with a
+// given temperature or current, saved and loaded back.
+TEST_F(Rundlauf, EveryReferenceCaseLoadsBackToTheSameInputs) {
+    const struct {
+        const char* name;
+        void (*setzen)();
+        bool temperatur;
+    } faelle[] = {
+        {"TB 601", [] { rechnung_cigre601_merker = 1; Tb601ReferenceConductor(); Tb601ReferenceMasses(); }, true},
+        {"TB 601, current", [] { rechnung_cigre601_merker = 1; Tb601ReferenceConductor(); Tb601ReferenceMasses(); }, false},
+        {"TB 207", [] { Tb207ReferenceOverheadConductor(); }, false},
+        {"busbar", [] { Tb207ReferenceOverheadConductor(); Tb207ReferenceBusbar(); }, true},
+        {"Webs", [] { rechnung_webs_merker = 1; WebsKirnReferenceConductor(); }, true},
+        {"Kirn", [] { rechnung_kirn_merker = 1; WebsKirnReferenceConductor(); }, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        M01_Eingabe_zuruecksetzen();
+        fall.setzen();
+        // The input window keeps the directions from north beside those of the formulas.
+        Seilrichtung_Nord = Winkel_S_S + 180;
+        Windrichtung_Nord = Winkel_W_S + 180;
+        Anzahl_Teilleiter = 1;
+        Leitertemp_Merker = fall.temperatur ? -1 : 0;
+        Stromstaerke_Merker = fall.temperatur ? 0 : -1;
+        Stromstaerkebuendel_Merker = 0;
+        if (fall.temperatur) {
+            Leitertemp = 80;
+            Temp_min = 20;
+            Temp_max = 150;
+            Schrittweite_Temp = 10;
+        } else {
+            Stromstaerke = "500";
+            Stromstaerke_Buendel = "500";
+            Strom_min = 100;
+            Strom_max = 1000;
+            Schrittweite_Strom = 50;
+        }
+        const auto eingaben = Eingaben();
+        Speichern();
+        M01_Eingabe_zuruecksetzen();
+        ui.clear();
+        ASSERT_TRUE(S30_Access_Daten_einlesen());
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
+        DAO_Database.Close();
+        EXPECT_EQ(Unterschiede(Ohne_Ungenutzte(eingaben), Ohne_Ungenutzte(Eingaben())), "");
+    }
 }
 
 }  // namespace
