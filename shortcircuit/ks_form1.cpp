@@ -43,6 +43,7 @@ KS_Form1::KS_Form1() : Form("KS_Form1") {
 
     Command3.Click = [this] { Command3_Click(); };
     Command4.Click = [this] { Command4_Click(); };
+    Befehl6.Click = [this] { Befehl6_Click(); };
 
     mneu.Click = [this] { mneu_Click(); };
     mZurueck.Click = [this] { mZurueck_Click(); };

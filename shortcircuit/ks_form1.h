@@ -274,6 +274,9 @@ public:
     void m_shortdescription_ruq_Click();
     void m_userbook_ruq_Click();
 
+    // ---- print button (ks_form1_druck.cpp) ----
+    void Befehl6_Click();
+
     // ---- design data (ks_form1_layout.cpp) ----
     static const ui::FormSpec Entwurf;
     static const std::vector<ui::ControlSpec> Steuerelemente;

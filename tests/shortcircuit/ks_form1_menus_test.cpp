@@ -96,8 +96,9 @@ TEST_F(KsMenues, EveryItemHasItsCaptionStateAndAnActionOnlyWhereItHasOne) {
         EXPECT_EQ(static_cast<bool>(m.Click), z.handler);
     }
     for (const char* name : Spaeter) EXPECT_FALSE(f.Get<ui::Menu>(name).ToolTipText().empty()) << name;
-    EXPECT_FALSE(f.Befehl6.Enabled());
-    EXPECT_FALSE(f.Befehl6.ToolTipText().empty());
+    EXPECT_TRUE(f.Befehl6.Enabled());
+    EXPECT_TRUE(f.Befehl6.ToolTipText().empty());
+    EXPECT_TRUE(static_cast<bool>(f.Befehl6.Click));
     EXPECT_EQ(f.Befehl6.Caption(), "Ausdruck: Thermische Kurzschlußfestigkeit");
 }
 

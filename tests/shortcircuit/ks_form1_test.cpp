@@ -35,7 +35,7 @@ TEST_F(KsFenster, SetUpShowsEmptyChoicesAndEveryInputOn) {
     EXPECT_FALSE(f.m_userinterface_english.Enabled());
     EXPECT_FALSE(f.mBerechnungs_e.Visible());
     EXPECT_FALSE(f.mInhalt.Visible());
-    EXPECT_FALSE(f.Befehl6.Enabled());
+    EXPECT_TRUE(f.Befehl6.Enabled());
     EXPECT_FALSE(f.mOeffnendatenbank.Enabled());
     EXPECT_FALSE(f.mOeffnendatenbank.ToolTipText().empty());
     EXPECT_EQ(Standardfall_Merker, 0);

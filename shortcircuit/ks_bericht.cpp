@@ -1,0 +1,76 @@
+// Placement helpers of the short-circuit report and its print-kind registration.
+#include "shortcircuit/ks_bericht.h"
+
+#include <limits>
+
+#include "frame/mod01.h"
+#include "platform/ui/form.h"
+#include "platform/vb/vb.h"
+#include "printing/druckausgabe.h"
+#include "printing/drucker.h"
+#include "shortcircuit/ks_form10b.h"
+
+namespace ksbericht {
+
+int16_t Ort(int16_t ursprung, int versatz) {
+    const int summe = ursprung + versatz;
+    if (summe < std::numeric_limits<int16_t>::min() || summe > std::numeric_limits<int16_t>::max())
+        vb::RaiseError(vb::errOverflow);
+    return static_cast<int16_t>(summe);
+}
+
+namespace {
+
+void Schrift(draw::Surface& s, Stil stil) {
+    s.FontName = "Arial";
+    s.FontItalic = false;
+    s.FontUnderline = stil == Stil::Titel;
+    s.FontBold = stil == Stil::Titel || stil == Stil::Seitenlabel || stil == Stil::Kopf || stil == Stil::Wert;
+    switch (stil) {
+        case Stil::Seitenlabel:
+        case Stil::Label10:
+        case Stil::Wert: s.FontSize = 10; break;
+        case Stil::Label9: s.FontSize = 9; break;
+        default: s.FontSize = 8; break;
+    }
+}
+
+}  // namespace
+
+void Posten(draw::Surface& s, int x, int y, Stil stil, const std::string& text, bool oben) {
+    Schrift(s, stil);
+    Druck_Text = text;
+    s.CurrentX = Ort(Druck_X, x);
+    s.CurrentY = oben ? Ort(Druck_Y, y) : Ort(Druck_Y, y) - s.TextHeight(Druck_Text) / 2;
+    s.Print(Druck_Text);
+}
+
+void Posten_zentriert(draw::Surface& s, int x, int y, Stil stil, const std::string& text) {
+    Schrift(s, stil);
+    Druck_Text = text;
+    s.CurrentX = Ort(Druck_X, x) - s.TextWidth(Druck_Text) / 2;
+    s.CurrentY = Ort(Druck_Y, y) - s.TextHeight(Druck_Text) / 2;
+    s.Print(Druck_Text);
+}
+
+void Zeichnen(draw::Surface& s, const Strich& st) {
+    s.DrawWidth = st.breite;
+    s.Line(Ort(Druck_X, st.x1), Ort(Druck_Y, st.y1), Ort(Druck_X, st.x2), Ort(Druck_Y, st.y2), draw::vbBlack,
+           st.box ? draw::LineKind::Box : draw::LineKind::Line);
+}
+
+const char* Sprache(const char* const (&texte)[4]) {
+    return LangId_print >= 1 && LangId_print <= 4 ? texte[LangId_print - 1] : texte[0];
+}
+
+}  // namespace ksbericht
+
+draw::Surface* KS_Berichtsziel() {
+    if (Druckziel == 1) return &druck::Drucker();
+    if (Druckziel == 2) return &ui::Default<Ks_Form10b>().Picture3.Surface();
+    return nullptr;
+}
+
+void KS_Bericht_anmelden() {
+    Druckroutine_anmelden(5, [](draw::Surface& ausgabe, int16_t&) { KS10_tab_print_Kurzschluss_1(ausgabe); });
+}

@@ -1,0 +1,311 @@
+// The short-circuit report on the preview page and on the printer: texts by print
+// language, the places of the blocks in every case of the check, number formats,
+// the verdict words, and the print paths of the window's print button.
+#include <cmath>
+
+#include "shortcircuit/ks_bericht_fixture.h"
+#include "shortcircuit/ks_form1.h"
+
+namespace {
+
+struct Sprachfall {
+    int16_t sprache;
+    std::vector<std::string> texte;  // must all be on the page
+};
+
+// Texts of every block in each print language (two-line labels by their lines).
+const Sprachfall kSprachen[] = {
+    {1, {"Thermische Kurzschlußfestigkeit nach IEC 865", "Blatt 1/1", "Angaben zum Projekt", "Projekt:",
+         "Firma/Abteilung:", "Angaben zur Berechnung", "Frequenz des Stromkreises:", "Faktor kappa:",
+         "Leiterdaten", "Werkstoff:", "Querschnittsfläche:", "Temperaturkoeffizient", "(Leiter):",
+         "Leitermaterial:", "Berechnungsergebnis", "Druck-Datum:", "Bearbeiter(-in):",
+         "Zwischenergebnisse nach EN 60865-1 ; Abschnitt 3.2.2", "1. Stromfluss, Faktor m:", "Faktor k:",
+         "blanker Leiter"}},
+    {2, {"xxx by IEC 865", "page 1/1", "project data", "Project:", "Company/depart.:", "xxxx data",
+         "frequency of the circuit:", "conductor data", "material:", "Total cross section area:", "coefficient",
+         "of temperature:", "calculation result", "printout date:", "operator:", "identification:", "xxx", "xxx:"}},
+    {3, {"xxx selon IEC 865", "page 1 /1", "Projet:", "xxxx du ligne", "fréquence du circuit:",
+         "données du conducteur", "matériau:", "section transversale", "du câble:", "du température:",
+         "résultat du calcul", "date du impression:", "opérateur:", "xxx", "xxx:"}},
+    {4, {"xxxx conforme a IEC 865", "pagina 1 / 1", "Proyecto:", "datos del xxxx", "frecuencia del circuito:",
+         "datos del conductor", "sección transversal", "de cable:", "de temperatura:", "resultado del cálculo",
+         "fecha de imprenta:", "operador:", "xxx", "xxx:"}},
+};
+
+// German words that no other print language prints.
+const char* const kNurDeutsch[] = {"Leiterdaten", "Faktor k:", "1. Stromfluss, Faktor m:", "Faktor kappa:",
+                                   "blanker Leiter", "Angaben zur Berechnung"};
+
+}  // namespace
+
+TEST_F(KsBericht, PrintLanguagesChooseEveryBlockText) {
+    for (const Sprachfall& f : kSprachen) {
+        SCOPED_TRACE(f.sprache);
+        ui::ResetDefaults();
+        LangId_print = f.sprache;
+        const draw::Page& p = Vorschauseite();
+        for (const std::string& t : f.texte) EXPECT_TRUE(Hat(p, t)) << t;
+        // Values, units, symbol labels and the verdict are the same in every language.
+        for (const char* t : {"Der Leiter ist thermisch kurzschlußfest !", "Kupfer", "S_thr:", "I_th1:", "A/qmm",
+                              "ja", "qmm", "KYT Kurzschluss", "UW Nord"})
+            EXPECT_TRUE(Hat(p, t)) << t;
+        if (f.sprache != 1)
+            for (const char* t : kNurDeutsch) EXPECT_FALSE(Hat(p, t)) << t;
+    }
+}
+
+TEST_F(KsBericht, BlocksLieWhereTheCaseOfTheCheckPutsThem) {
+    using Baender = std::vector<std::pair<double, double>>;
+    const Baender kopf{{450, 900}, {1100, 2300}, {2500, 6500}};
+    struct Fall {
+        int16_t leiter, begrenzt;
+        Baender mitte;  // conductor data, result box, intermediate tables
+    } const faelle[] = {
+        {1, 1, {{6700, 9900}, {10100, 11000}, {11200, 13200}, {13400, 14600}}},
+        {1, 2, {{6700, 9900}, {10100, 11000}, {11300, 12500}}},
+        {2, 1, {{6700, 7600}, {7800, 9800}, {10000, 11200}}},
+        {2, 2, {{6700, 7600}, {7800, 9000}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.leiter) + "/" + std::to_string(f.begrenzt));
+        ui::ResetDefaults();
+        KS_Eingabe.Leiter_Bmittel = f.leiter;
+        KS_Eingabe.Strombegrenzschalter = f.begrenzt;
+        Baender soll = kopf;
+        soll.insert(soll.end(), f.mitte.begin(), f.mitte.end());
+        soll.push_back({14800, 15200});
+        EXPECT_EQ(Kaesten(Vorschauseite()), soll);
+        EXPECT_EQ(Druck_X, 0);
+        EXPECT_EQ(Druck_Y, 0);
+    }
+}
+
+TEST_F(KsBericht, InputAndConductorValuesUseTheirPatterns) {
+    KS_Eingabe.Abteilung = "";
+    const draw::Page& p = Vorschauseite();
+    struct Wert {
+        double x, y;
+        const char* text;
+    } const werte[] = {
+        {5200, 3100, "50"},      {9600, 3100, "nein"},   {5200, 3900, "-nah"},   {9600, 3900, "1,80"},
+        {5200, 4300, "20,00"},   {9600, 4300, "10,00"},  {5200, 4700, "3"},      {9600, 4700, "0,125"},
+        {5200, 5100, "1"},       {9600, 5100, "0,25"},   {5200, 5500, "blanker Leiter"}, {5200, 5900, "1"},
+        {5200, 6300, "80"},      {9600, 6300, "200"},    {2300, 1750, "UW Nord"}, {2300, 2150, "A. Muster"},
+        // Conductor data, origin -3900.
+        {3600, 7350, "Cu"},      {7000, 7350, "DIN 48201"}, {3600, 7750, "240"}, {8100, 7750, "0998"},
+        {10200, 7750, "03"},     {3600, 8150, "243,05"}, {3600, 8550, "240,0"},  {3600, 8950, "Kupfer"},
+        {3600, 9350, "390"},     {3600, 9750, "56,0"},   {8600, 9350, "0,00403"}, {8600, 9750, "8900"},
+        // Intermediate results, tables A (origin 600) and B (origin 2800).
+        {4000, 11850, "0,1"},    {6800, 11850, "0,9"},   {9600, 11850, "20,0"},  {9600, 12250, "18,44"},
+        {6800, 12650, "0,7"},    {5400, 13050, "18,4"},  {2500, 14050, "159,0"}, {7900, 14050, "76,67"},
+        {3800, 14450, "135,59"}, {9300, 14450, "ja"},
+    };
+    for (const Wert& w : werte) EXPECT_EQ(Bei1(p, w.x, w.y), w.text) << w.x << "," << w.y;
+    // Nothing for an empty department, a covering of 0, I_thr of a bare conductor.
+    EXPECT_EQ(Bei1(p, 7400, 2150), "");
+    EXPECT_TRUE(Bei(p, 8600, 8150).empty());
+    EXPECT_TRUE(Bei(p, 9600, 5900).empty());
+    // The verdict is centred on x 5850 in the result box.
+    const draw::Op* urteil = draw::RecordingSurface::FindText(p, "Der Leiter ist thermisch kurzschlußfest !");
+    ASSERT_NE(urteil, nullptr);
+    EXPECT_NEAR(urteil->x1 + draw::Measurer().Width(urteil->font, urteil->text) / 2, 5850, 0.01);
+    EXPECT_NEAR(Mitte(*urteil), 10770, 0.01);
+    EXPECT_TRUE(urteil->font.bold);
+    EXPECT_EQ(urteil->font.size, 10);
+    // The title sits by its top edge, bold and underlined.
+    const draw::Op* titel = draw::RecordingSurface::FindText(p, "Thermische Kurzschlußfestigkeit nach IEC 865");
+    ASSERT_NE(titel, nullptr);
+    EXPECT_EQ(titel->x1, 1200);
+    EXPECT_EQ(titel->y1, 700);
+    EXPECT_TRUE(titel->font.underline);
+}
+
+TEST_F(KsBericht, EquipmentComparisonsPrintJaAndNeinAtTheirBounds) {
+    KS_Eingabe.Leiter_Bmittel = 2;
+    KS_Eingabe.Strombegrenzschalter = 2;
+    KS_Eingabe.Tkr = 1;
+    KS_Eingabe.Ithr = 20;
+    struct Fall {
+        double T_k, I_th;
+        std::vector<std::string> zeile1, zeile2;  // origin -2800: rows at 8450 and 8850
+        const char* satz;
+        int16_t urteil;
+    } const faelle[] = {
+        {1, 20, {"T_k <= T_kr:", "ja", "I_th <= I_thr:", "ja"}, {}, "Das Betriebsmittel ist thermisch kurzschlußfest !", 1},
+        {0.5, 21, {"T_k <= T_kr:", "ja", "I_th <= I_thr:", "nein"}, {}, "Das Betriebsmittel ist thermisch nicht kurzschlußfest !", 2},
+        {4, 10, {"T_k <= T_kr:", "nein"}, {"I_thr * SQR(T_kr / T_k):", "10,0", "kA", "I_th <= I_thr * SQR(T_kr / T_k):", "ja"},
+         "Das Betriebsmittel ist thermisch kurzschlußfest !", 1},
+        {4, 12, {"T_k <= T_kr:", "nein"}, {"I_thr * SQR(T_kr / T_k):", "10,0", "kA", "I_th <= I_thr * SQR(T_kr / T_k):", "nein"},
+         "Das Betriebsmittel ist thermisch nicht kurzschlußfest !", 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.T_k);
+        ui::ResetDefaults();
+        KS_Ergebnis = KsResult{};
+        KS_Ergebnis.T_k = f.T_k;
+        KS_Ergebnis.I_th = f.I_th;
+        KS_Ergebnis.Ergebnis_Betriebsmittel = f.urteil;
+        const draw::Page& p = Vorschauseite();
+        std::vector<std::string> z1, z2;
+        for (double x : {1100, 3800, 4800, 5900, 9300}) {
+            for (const std::string& t : Bei(p, x, 8450)) z1.push_back(t);
+            for (const std::string& t : Bei(p, x, 8850)) z2.push_back(t);
+        }
+        EXPECT_EQ(z1, f.zeile1);
+        EXPECT_EQ(z2, f.zeile2);
+        EXPECT_TRUE(Hat(p, f.satz));
+        // No conductor data for equipment; its I_thr is in the input block.
+        EXPECT_FALSE(Hat(p, "Leiterdaten"));
+        EXPECT_EQ(Bei1(p, 9600, 5900), "20");
+    }
+}
+
+TEST_F(KsBericht, NoVerdictLeavesTheSentenceLineEmpty) {
+    KS_Ergebnis.Ergebnis_Leiter = 0;
+    const draw::Page& p = Vorschauseite();
+    EXPECT_TRUE(Hat(p, "Berechnungsergebnis"));
+    const draw::Op* leer = nullptr;
+    for (const draw::Op& op : p.ops)
+        if (op.type == draw::Op::Type::Text && std::abs(Mitte(op) - 10770) < 0.01) leer = &op;
+    ASSERT_NE(leer, nullptr);
+    EXPECT_EQ(leer->text, "");
+    for (const std::string& t : Texte(p)) EXPECT_EQ(t.find("kurzschlußfest"), std::string::npos) << t;
+}
+
+TEST_F(KsBericht, PrinterPageIsPortraitAndTheOrientationComesBack) {
+    drucker.Orientation = draw::vbPRORLandscape;
+    const draw::Page& p = Druckseite();
+    EXPECT_EQ(p.orientation, draw::vbPRORPortrait);
+    EXPECT_TRUE(Hat(p, "Bearbeiter(-in):"));
+    EXPECT_EQ(drucker.Orientation, draw::vbPRORLandscape);
+    EXPECT_FALSE(drucker.JobOpen());
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+namespace {
+
+// A printer that refuses one text with the given error.
+class Stoerdrucker : public draw::RecordingSurface {
+public:
+    Stoerdrucker(const char* text, int32_t nummer) : RecordingSurface(draw::kA4WidthTwips, draw::kA4HeightTwips, true),
+                                                     text_(text), nummer_(nummer) {}
+
+protected:
+    void DoText(double x, double y, std::string_view t, const draw::Font& f, int32_t c) override {
+        if (t == text_) throw vb::VbError(nummer_);
+        RecordingSurface::DoText(x, y, t, f, c);
+    }
+
+private:
+    std::string text_;
+    int32_t nummer_;
+};
+
+}  // namespace
+
+TEST_F(KsBericht, FileInUseEndsTheReportButNotWithAHalfJob) {
+    Stoerdrucker stoer("Berechnungsergebnis", 55);
+    druck::Drucker_ersetzen(&stoer);
+    stoer.Orientation = draw::vbPRORLandscape;
+    Druckziel = 1;
+    Druckart = 5;
+    KS_Bericht_anmelden();
+    M_Druckausgabe();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt,
+              " Fehler in Sub KS10_tab_print_Kurzschluss_2\r\n Datei bereits von anderer Anwendung geoeffnet. "
+              "Schliessen Sie diese Anwendung und versuchen Sie es erneut.");
+    EXPECT_EQ(ui.messages[0].style, sys::vbOKOnly);
+    ASSERT_EQ(stoer.Jobs().size(), 1u);
+    const draw::Page& p = stoer.Jobs()[0].pages[0];
+    EXPECT_TRUE(Hat(p, "Leiterdaten"));
+    EXPECT_FALSE(Hat(p, "Druck-Datum:"));
+    EXPECT_EQ(stoer.Orientation, draw::vbPRORLandscape);
+}
+
+TEST_F(KsBericht, OtherErrorsAreReportedWithTheirStepAndTheDrawingGoesOn) {
+    Stoerdrucker stoer("Leiterdaten", 380);
+    druck::Drucker_ersetzen(&stoer);
+    Druckziel = 1;
+    Druckart = 5;
+    KS_Bericht_anmelden();
+    M_Druckausgabe();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, " Fehlerhafte Eingabe");
+    EXPECT_EQ(ui.messages[0].style, sys::vbCritical + sys::vbOKOnly);
+    EXPECT_EQ(ui.messages[0].prompt.rfind(" Fehler in Sub KS10_tab_print_Kurzschluss_2\r\nFehler 380 bei Zeile ", 0), 0u);
+    ASSERT_EQ(stoer.Jobs().size(), 1u);
+    EXPECT_TRUE(Hat(stoer.Jobs()[0].pages[0], "Druck-Datum:"));
+}
+
+// ---- the window's print button ----
+
+TEST_F(KsBericht, DirectPrintIsGermanAndKeepsTheChosenLanguage) {
+    KS_Form1& f = ui::Default<KS_Form1>();
+    EXPECT_TRUE(f.Befehl6.Enabled());
+    EXPECT_EQ(f.Befehl6.ToolTipText(), "");
+    LangId_print = 3;
+    Druckvorschau = 2;
+    Druckziel = 2;
+    f.Befehl6_Click();
+    ASSERT_EQ(drucker.Jobs().size(), 1u);
+    EXPECT_TRUE(Hat(drucker.Jobs()[0].pages[0], "Thermische Kurzschlußfestigkeit nach IEC 865"));
+    EXPECT_TRUE(Hat(drucker.Jobs()[0].pages[0], "Leiterdaten"));
+    EXPECT_EQ(LangId_print, 3);
+    EXPECT_EQ(Druckziel, 1);
+    EXPECT_EQ(Druckart, 5);
+}
+
+TEST_F(KsBericht, PreviewShowsGermanPagePrintsFromItAndRestoresTheLanguage) {
+    ui::ScriptedModal modal;
+    KS_Form1& f = ui::Default<KS_Form1>();
+    LangId_print = 4;
+    Druckvorschau = 1;
+    modal.On<Ks_Form10b>("Ks_Form10b", [this](Ks_Form10b& v) {
+        EXPECT_EQ(v.Caption(), "Druckvorschau");
+        EXPECT_FALSE(v.HScroll1.Visible());
+        EXPECT_EQ(v.VScroll1.Value(), 0);
+        const draw::Page& p = v.Picture3.Surface().OpenJob()->pages.back();
+        EXPECT_TRUE(Hat(p, "Blatt 1/1"));
+        v.mPrint.UserClick();
+        v.mPrint.UserClick();
+        EXPECT_EQ(drucker.Jobs().size(), 2u);
+        EXPECT_TRUE(Hat(drucker.Jobs()[1].pages[0], "Blatt 1/1"));
+        v.mback.UserClick();
+    });
+    f.Befehl6_Click();
+    EXPECT_TRUE(modal.AllUsed());
+    EXPECT_EQ(Druckziel, 2);
+    EXPECT_EQ(LangId_print, 4);
+}
+
+TEST_F(KsBericht, OtherPreviewSettingShowsAndPrintsNothing) {
+    KS_Form1& f = ui::Default<KS_Form1>();
+    LangId_print = 2;
+    Druckvorschau = 7;
+    f.Befehl6_Click();
+    EXPECT_TRUE(drucker.Jobs().empty());
+    EXPECT_FALSE(ui::IsLoaded<Ks_Form10b>());
+    EXPECT_EQ(Druckart, 5);
+    EXPECT_EQ(LangId_print, 2);
+}
+
+TEST_F(KsBericht, PreviewScrollFollowsTheScreenWidth) {
+    struct Fall {
+        int breite;
+        int16_t vollbild;
+        double top;  // page top with the bar at its end
+    } const faelle[] = {{12000, 0, -8000}, {15360, 0, -5556}, {17280, 0, -4688}, {19200, 0, -4000},
+                        {15360, 1, -5556}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.breite);
+        ui::ResetDefaults();
+        ui.screenWidth = f.breite;
+        Vollbildmodus = f.vollbild;
+        Druckziel = 2;
+        Ks_Form10b& v = ui::Default<Ks_Form10b>();
+        v.VScroll1.SetValue(100);
+        EXPECT_EQ(v.Picture3.Top(), f.top);
+        EXPECT_EQ(v.Picture3.Left(), 0);
+    }
+}
