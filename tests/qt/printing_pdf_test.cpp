@@ -18,8 +18,7 @@ using qt_test::App;
 
 bool Pdftotext_vorhanden() { return std::system("command -v pdftotext > /dev/null 2>&1") == 0; }
 
-std::string Text_der_Datei(const std::string& pdf) {
-    const std::string befehl = "pdftotext -layout '" + pdf + "' -";
+std::string Ausgabe(const std::string& befehl) {
     std::string out;
     if (FILE* f = popen(befehl.c_str(), "r")) {
         std::array<char, 4096> puffer{};
@@ -29,6 +28,9 @@ std::string Text_der_Datei(const std::string& pdf) {
     }
     return out;
 }
+
+std::string Text_der_Datei(const std::string& pdf) { return Ausgabe("pdftotext -layout '" + pdf + "' -"); }
+std::string Info_der_Datei(const std::string& pdf) { return Ausgabe("pdfinfo '" + pdf + "'"); }
 
 class PdfDruck : public TbbPrintTest {
 protected:
@@ -49,7 +51,15 @@ TEST_F(PdfDruck, EveryPageIsAFileOfItsOwnWithItsTexts) {
     Stromtabelle(20, 80, 2, {0.6, 1.0});
     M_Druckausgabe();
     ASSERT_EQ(pdf.Files().size(), 2u);
-    for (const std::string& f : pdf.Files()) EXPECT_TRUE(std::filesystem::exists(f)) << f;
+    for (const std::string& f : pdf.Files()) {
+        EXPECT_TRUE(std::filesystem::exists(f)) << f;
+        // One portrait A4 page per job.
+        const std::string info = Info_der_Datei(f);
+        const size_t seiten = info.find("Pages:");
+        ASSERT_NE(seiten, std::string::npos) << info;
+        EXPECT_EQ(std::stoi(info.substr(seiten + 6)), 1) << info;
+        EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    }
 
     const std::string seite1 = Text_der_Datei(pdf.Files()[0]);
     for (const char* erwartet : {"Blatt 1/2", "Stromstärkeberechnung nach Puffer", "Umspannwerk Nord",
