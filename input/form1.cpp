@@ -49,6 +49,7 @@ Form1::Form1() : Form("Form1") {
     Check7.Click = [this] { Check7_Click(); };
     Combo1.Click = [this] { Combo1_Click(); };
     Combo1.KeyPress = [this](int16_t& k) { Combo1_KeyPress(k); };
+    Command5.Click = [this] { Command5_Click(); };
     Command6.Click = [this] { Command6_Click(); };
     Befehl5.Click = [this] { Befehl5_Click(); };
     Befehl5.KeyPress = [this](int16_t& k) { Befehl5_KeyPress(k); };

@@ -9,7 +9,8 @@
 // set-up and lifecycle (form1.cpp), reset of all inputs (form1_reset.cpp), method boxes
 // (form1_methods.cpp), calculated quantity (form1_quantity.cpp), number fields
 // (form1_field_*.cpp), resistance model and GMR (form1_resistance.cpp), conductor rows
-// per method (form1_conductor_tab.cpp), table and diagram ranges (form1_ranges.cpp),
+// per method (form1_conductor_tab.cpp), table and diagram ranges (form1_ranges.cpp,
+// form1_table_button.cpp),
 // buttons (form1_buttons.cpp), menus (form1_menus.cpp), the transient tab's entry
 // points (form1_transient_fields.cpp), emissivity dialog (frm_emissivity*.cpp).
 #include <cstdint>
@@ -227,6 +228,7 @@ public:
     // ---- table and diagram ranges (form1_ranges.cpp) ----
     void Combo1_Click();
     void Combo1_KeyPress(int16_t& KeyAscii);
+    void Command5_Click();  // form1_table_button.cpp
     void Command6_Click();
     // The diagram's range checks in their order; false after the first failed one (its
     // message shown, the focus on its field), and without a calculated quantity.

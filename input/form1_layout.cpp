@@ -560,9 +560,9 @@ std::vector<ui::ControlSpec> Tabelle() {
 const ui::FormSpec Form1::Entwurf{.left = 0, .top = 0, .width = 19995, .height = 11400};
 const std::vector<ui::ControlSpec> Form1::Steuerelemente = Tabelle();
 
-// The table and diagram commands and the transient printout wait for later builds.
+// The transient printout waits for a later build.
 const std::vector<std::pair<const char*, int>> Form1::Nicht_verfuegbar{
-    {"Command5", -1}, {"Command6", -1}, {"Command14", -1},
+    {"Command14", -1},
 };
 const Form1::Zweisprachig Form1::Nicht_verfuegbar_Hinweis{"In dieser Ausbaustufe noch nicht verfügbar",
                                                           "Not available yet in this build"};

@@ -310,12 +310,4 @@ TEST_F(Form1Knoepfe, PrintButtonPreviewsOrPrintsNothingAndKeepsTheValues) {
     }
 }
 
-TEST_F(Form1Knoepfe, ButtonsOfLaterWindowsWaitDisabledWithTheirReason) {
-    Form1& f = F();
-    for (ui::Control* c : std::vector<ui::Control*>{&f.Command5, &f.Command6}) {
-        EXPECT_FALSE(c->Enabled()) << c->Name();
-        EXPECT_EQ(c->ToolTipText(), "In dieser Ausbaustufe noch nicht verfügbar") << c->Name();
-    }
-}
-
 }  // namespace

@@ -256,8 +256,8 @@ TEST_F(Form1Test, MenusInMenuOrderWithTheirDesignStates) {
         if (std::string(menues[i].name).rfind("mtrenn", 0) == 0) EXPECT_TRUE(alle[i]->IsSeparator());
     }
     // Commands of windows not in this build say so.
-    EXPECT_FALSE(f.Command6.Enabled());
-    EXPECT_FALSE(f.Command6.ToolTipText().empty());
+    EXPECT_FALSE(f.Command14.Enabled());
+    EXPECT_FALSE(f.Command14.ToolTipText().empty());
 }
 
 TEST_F(Form1Test, FocusableControlsHaveDistinctTabIndexes) {
