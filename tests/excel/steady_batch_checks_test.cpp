@@ -290,3 +290,17 @@ TEST_F(SteadyBatch, TheMainWindowsSteadyExcelCommandOpensTheBatchWindow) {
     EXPECT_EQ(geoeffnet, 1);
     ui::Default<form_main>().Unload();
 }
+
+TEST_F(SteadyBatch, LibreOfficeOpensTheResult) {
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "no LibreOffice";
+    const std::string pfad = dir.file("libre.xlsx");
+    Erzeugen(pfad, Mit_Zeilen(Fix_Webs(), 2));
+    Starten(pfad);
+    ASSERT_TRUE(ui.messages.empty());
+    const std::string befehl = "cd '" + dir.path().string() +
+                               "' && soffice --headless --convert-to csv:\"Text - txt - csv (StarCalc)\":44,34,76,1,,0,false,"
+                               "true,false,false,false,2 libre.xlsx >/dev/null 2>&1";
+    ASSERT_EQ(std::system(befehl.c_str()), 0);
+    const std::string csv = testing_support::ReadFile(dir.file("libre-variable_input_result.csv"));
+    EXPECT_NE(csv.find(" - "), std::string::npos);
+}
