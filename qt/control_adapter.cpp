@@ -161,12 +161,13 @@ void ControlAdapter::ApplyColors() {
     const QPalette base = QApplication::palette(widget_);
     const QColor back = ToQColor(model_->BackColor(), &base);
     pal.setColor(BackRole(), back);
-    // The text colour holds for an enabled control only: a disabled one keeps the style's
-    // greyed text, as the original greys a disabled control whatever its ForeColor.
+    // The text colour holds for an enabled control only: a disabled one shows the system's
+    // grey text whatever its ForeColor, as the original does. That grey stays readable on
+    // the light grey of a locked field, where the windows show computed values.
     const QColor fore = ToQColor(model_->ForeColor(), &base);
     pal.setColor(QPalette::Active, ForeRole(), fore);
     pal.setColor(QPalette::Inactive, ForeRole(), fore);
-    pal.setColor(QPalette::Disabled, ForeRole(), base.color(QPalette::Disabled, ForeRole()));
+    pal.setColor(QPalette::Disabled, ForeRole(), DisabledTextColor());
     widget_->setPalette(pal);
     // A control whose background is its container's needs no filling: the container's
     // own look (a frame's panel, a tab page) then shows through, as it does in the original.

@@ -126,4 +126,6 @@ double QtTextMeasurer::LineHeight(const draw::Font& font) const {
     return m.height();
 }
 
+QColor DisabledTextColor() { return QColor(109, 109, 109); }
+
 }  // namespace qtview

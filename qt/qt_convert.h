@@ -31,6 +31,8 @@ int PaletteRoleOf(int32_t vbColor);
 // A colour value as a QColor: 0x00BBGGRR values directly, system colours (0x80000000 | index)
 // from the given palette (the application's when none is given).
 QColor ToQColor(int32_t vbColor, const QPalette* palette = nullptr);
+// The text colour of a disabled control: the system's grey text (109, 109, 109).
+QColor DisabledTextColor();
 
 // The installed family that stands in for a font name the program uses (Arial and
 // MS Sans Serif -> Liberation Sans, Times New Roman -> Liberation Serif, Courier New ->

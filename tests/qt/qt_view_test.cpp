@@ -457,7 +457,7 @@ TEST_F(QtView, AModalFormRunsUntilTheModelHidesIt) {
     dialog.Unload();
 }
 
-TEST_F(QtView, DisabledControlsShowTheStylesGreyedTextWhateverTheirForeColor) {
+TEST_F(QtView, DisabledControlsShowTheSystemsGreyTextWhateverTheirForeColor) {
     struct Row {
         const char* name;
         int index;
@@ -472,8 +472,8 @@ TEST_F(QtView, DisabledControlsShowTheStylesGreyedTextWhateverTheirForeColor) {
         SCOPED_TRACE(r.name);
         ui::Control& c = *form->Find(r.name, r.index);
         QWidget* w = view.WidgetOf(c);
-        const QColor greyed = QApplication::palette(w).color(QPalette::Disabled, r.role);
-        ASSERT_NE(greyed, red);
+        // The system's grey text, readable on white and on a locked field's light grey.
+        const QColor greyed(109, 109, 109);
         c.SetForeColor(draw::vbRed);
         c.SetEnabled(false);
         EXPECT_FALSE(w->isEnabled());
@@ -505,8 +505,7 @@ TEST_F(QtView, DisabledControlsShowTheStylesGreyedTextWhateverTheirForeColor) {
     tab.SetForeColor(draw::vbRed);
     tab.SetTabEnabled(1, false);
     auto* tabs = dynamic_cast<qtview::SSTabAdapter*>(window->AdapterOf(tab));
-    EXPECT_EQ(tabs->TabBar()->palette().color(QPalette::Disabled, QPalette::WindowText),
-              QApplication::palette(tabs->TabBar()).color(QPalette::Disabled, QPalette::WindowText));
+    EXPECT_EQ(tabs->TabBar()->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(109, 109, 109));
 }
 
 TEST_F(QtView, OptionAndCheckButtonsPaintTheirBackColor) {
