@@ -44,6 +44,11 @@ KS_Form1::KS_Form1() : Form("KS_Form1") {
     Command3.Click = [this] { Command3_Click(); };
     Command4.Click = [this] { Command4_Click(); };
     Befehl6.Click = [this] { Befehl6_Click(); };
+    Befehl5.Click = [this] { Befehl5_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    mOeffnendatenbank.Click = [this] { mOeffnendatenbank_Click(); };
+    mbestehendeDatenbank.Click = [this] { mbestehendeDatenbank_Click(); };
+    mneueDatenbank.Click = [this] { mneueDatenbank_Click(); };
 
     mneu.Click = [this] { mneu_Click(); };
     mZurueck.Click = [this] { mZurueck_Click(); };

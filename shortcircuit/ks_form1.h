@@ -277,6 +277,13 @@ public:
     // ---- print button (ks_form1_druck.cpp) ----
     void Befehl6_Click();
 
+    // ---- data-set commands (ks_form1_datensaetze.cpp) ----
+    void mOeffnendatenbank_Click();
+    void mbestehendeDatenbank_Click();
+    void mneueDatenbank_Click();
+    void Befehl5_Click();
+    void Command2_Click();
+
     // ---- design data (ks_form1_layout.cpp) ----
     static const ui::FormSpec Entwurf;
     static const std::vector<ui::ControlSpec> Steuerelemente;

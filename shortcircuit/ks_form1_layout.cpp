@@ -493,7 +493,5 @@ const std::vector<KS_Form1::Werkstoff> KS_Form1::Combo4_Zeilen{
 };
 
 // The database, print and standard-case commands open windows of later builds.
-const std::vector<const char*> KS_Form1::Nicht_verfuegbar{
-    "mOeffnendatenbank", "mSpeicherndatenbank", "mbestehendeDatenbank", "mneueDatenbank", "Befehl5", "Command2",
-};
+const std::vector<const char*> KS_Form1::Nicht_verfuegbar{};
 const char* const KS_Form1::Nicht_verfuegbar_Hinweis = "In dieser Ausbaustufe noch nicht verfügbar";

@@ -51,10 +51,10 @@ struct Menuezeile {
 const Menuezeile Menues[] = {
     {"mDatei", "Datei", true, true, false},
     {"mneu", "Neu", true, true, true},
-    {"mOeffnendatenbank", "Öffnen (Access-Datenbankformat *.mdb)...", false, true, false},
-    {"mSpeicherndatenbank", "Speichern (Access-Datenbankformat *.mdb)", false, true, false},
-    {"mbestehendeDatenbank", "in bestehender Datenbank...", false, true, false},
-    {"mneueDatenbank", "in neuer Datenbank...", false, true, false},
+    {"mOeffnendatenbank", "Öffnen (Access-Datenbankformat *.mdb)...", true, true, true},
+    {"mSpeicherndatenbank", "Speichern (Access-Datenbankformat *.mdb)", true, true, false},
+    {"mbestehendeDatenbank", "in bestehender Datenbank...", true, true, true},
+    {"mneueDatenbank", "in neuer Datenbank...", true, true, true},
     {"mBeenden", "Beenden", true, true, true},
     {"mZurueck", "Zurück", true, true, true},
     {"mEinstellungen", "Einstellungen", true, true, false},
@@ -82,9 +82,6 @@ const Menuezeile Menues[] = {
     {"mInfo1", "Info...", true, true, true},
 };
 
-// The data-set items wait for their dialogs: greyed with a reason, like the print button.
-const char* const Spaeter[] = {"mOeffnendatenbank", "mSpeicherndatenbank", "mbestehendeDatenbank", "mneueDatenbank"};
-
 TEST_F(KsMenues, EveryItemHasItsCaptionStateAndAnActionOnlyWhereItHasOne) {
     KS_Form1& f = Fenster();
     for (const Menuezeile& z : Menues) {
@@ -95,7 +92,8 @@ TEST_F(KsMenues, EveryItemHasItsCaptionStateAndAnActionOnlyWhereItHasOne) {
         EXPECT_EQ(m.Visible(), z.visible);
         EXPECT_EQ(static_cast<bool>(m.Click), z.handler);
     }
-    for (const char* name : Spaeter) EXPECT_FALSE(f.Get<ui::Menu>(name).ToolTipText().empty()) << name;
+    for (const char* name : {"mOeffnendatenbank", "mSpeicherndatenbank", "mbestehendeDatenbank", "mneueDatenbank"})
+        EXPECT_TRUE(f.Get<ui::Menu>(name).ToolTipText().empty()) << name;
     EXPECT_TRUE(f.Befehl6.Enabled());
     EXPECT_TRUE(f.Befehl6.ToolTipText().empty());
     EXPECT_TRUE(static_cast<bool>(f.Befehl6.Click));

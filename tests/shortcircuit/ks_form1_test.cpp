@@ -31,13 +31,14 @@ TEST_F(KsFenster, SetUpShowsEmptyChoicesAndEveryInputOn) {
     EXPECT_EQ(f.Label72.Caption(), "Das Betriebsmittel ist thermisch nicht kurzschlußfest !");
     EXPECT_EQ(f.Label_results(16).Caption(), "LR(16)");
     EXPECT_EQ(f.Get<ui::Label>("Label51", 3).Caption(), " = Kehrwert DC-Resistivität bei 20 °C");
-    // Greyed and hidden from the start; commands of later builds disabled with a hint.
+    // Greyed and hidden from the start; every command enabled.
     EXPECT_FALSE(f.m_userinterface_english.Enabled());
     EXPECT_FALSE(f.mBerechnungs_e.Visible());
     EXPECT_FALSE(f.mInhalt.Visible());
     EXPECT_TRUE(f.Befehl6.Enabled());
-    EXPECT_FALSE(f.mOeffnendatenbank.Enabled());
-    EXPECT_FALSE(f.mOeffnendatenbank.ToolTipText().empty());
+    EXPECT_TRUE(f.mOeffnendatenbank.Enabled());
+    EXPECT_TRUE(f.Befehl5.Enabled());
+    EXPECT_TRUE(f.Command2.Enabled());
     EXPECT_EQ(Standardfall_Merker, 0);
 }
 

@@ -1,0 +1,146 @@
+// The short-circuit window's services for the open dialog: listing, browsing, the
+// summary of the current row, deleting rows and tables, closing.
+#include <string>
+#include <vector>
+
+#include "database/datenbank_zustand.h"
+#include "frame/mod01.h"
+#include "platform/system/ui_service.h"
+#include "platform/ui/form.h"
+#include "platform/vb/vb.h"
+#include "shortcircuit/ks_datensatz.h"
+#include "shortcircuit/ks_db_open.h"
+#include "shortcircuit/ks_form1.h"
+
+std::string KS_Datensatz_von(int32_t n, int32_t anzahl) {
+    return "Datensatz " + std::to_string(n) + " von " + std::to_string(anzahl);
+}
+
+void KS7_Datenbank_oeffnen_Tabellen_auflisten() {
+    Ks_Form4& d = ui::Default<Ks_Form4>();
+    KS_Workspace = dao::DBEngine.Workspaces(0);
+    KS_Datenbank = KS_Workspace.OpenDatabase(Datenbankpfad_oeffnen);
+    Datenbank_offen_Merker = true;
+    std::vector<std::string> namen;
+    try {
+        KS_Tabellen_auflisten(KS_Datenbank, namen);
+    } catch (...) {
+        for (const std::string& n : namen) d.Combo1.AddItem(n);
+        throw;
+    }
+    for (const std::string& n : namen) d.Combo1.AddItem(n);
+}
+
+namespace {
+
+// Opens the table, counts its rows (3021 when it has none) and stands on the first.
+void Tabelle_zaehlen() {
+    KS_Recordset = KS_Datenbank.OpenRecordset(Tabellenname);
+    KS_Recordset.MoveLast();
+    const int32_t anzahl = KS_Recordset.RecordCount();
+    if (anzahl == -1) vb::RaiseError(26469);
+    Datensatzanzahl = anzahl;
+    KS_Recordset.MoveFirst();
+}
+
+}  // namespace
+
+void KS71_Anzeige_1_Datensatz_v_Tabelle() {
+    Ks_Form4& d = ui::Default<Ks_Form4>();
+    Tabelle_zaehlen();
+    d.HScroll1.SetValue(0);
+    d.HScroll1.SetMin(0);
+    d.HScroll1.SetMax(Datensatzanzahl - 1);
+    d.Label9.SetCaption(KS_Datensatz_von(d.HScroll1.Value() + 1, Datensatzanzahl));
+}
+
+void KS71_Anzeige_n_Datensatz_v_Tabelle() {
+    Ks_Form4& d = ui::Default<Ks_Form4>();
+    KS_Recordset.MoveFirst();
+    KS_Recordset.Move(d.HScroll1.Value());
+    d.Label9.SetCaption(KS_Datensatz_von(d.HScroll1.Value() + 1, Datensatzanzahl));
+}
+
+void KS71_Daten_anzeigen() {
+    Ks_Form4& d = ui::Default<Ks_Form4>();
+    auto wert = [&](int i, const std::string& text) {
+        d.Label14(i).SetCaption(text);
+        d.Label14(i).SetBackColor(draw::vbWindowBackground);
+    };
+    auto aus = [&](int i) {
+        d.Label14(i).SetCaption("");
+        d.Label14(i).SetBackColor(KS_Form1::Farbe_grau);
+    };
+    wert(0, GetField("Projekt_ks"));
+    wert(2, GetField("Datum_ks"));
+    wert(4, GetField("Frequenz_ks"));
+    const int16_t begrenzt = vb::CInt(GetField("Strombegrenzschalter_ks"));
+    if (begrenzt == 2) {
+        wert(5, "ja");
+        wert(6, GetField("Ith"));
+        wert(7, GetField("T_k"));
+        for (int i = 8; i <= 12; ++i) aus(i);
+    } else if (begrenzt == 1) {
+        wert(5, "nein");
+        aus(6);
+        aus(7);
+        for (int i = 8; i <= 12; ++i) wert(i, d.Label14(i).Caption());
+        const int16_t nah = vb::CInt(GetField("generatornah"));
+        if (nah == 1) {
+            wert(8, "generatornah");
+            wert(11, GetField("IK"));
+        } else if (nah == 2) {
+            wert(8, "generatorfern");
+            aus(11);
+        }
+        wert(9, GetField("IK2"));
+        wert(10, GetField("Kappa"));
+        wert(12, GetField("Anzahl_KS_fluesse"));
+    }
+    const int16_t art = vb::CInt(GetField("Leiter_Bmittel"));
+    if (art == 1) {
+        wert(18, "blanker Leiter");
+        d.Frame2.SetVisible(true);
+    } else if (art == 2) {
+        wert(18, "elektrisches Betriebsmittel");
+        d.Frame2.SetVisible(false);
+    }
+    wert(13, GetField("theta_b"));
+    wert(14, GetField("theta_e"));
+    const int16_t material = vb::CInt(GetField("Leitermaterial_ks"));
+    if (art == 1) {
+        // Codes without a material name show an empty cell, not the name of the row before.
+        const char* const namen[] = {"", " Kupfer", "Aluminium, Aluminiumlegierung (AlMgSi), Aluminium/Stahl",
+                                     " Stahl"};
+        wert(1, material >= 1 && material <= 3 ? namen[material] : "");
+        wert(15, GetField("werkstoff_ks"));
+        wert(17, GetField("Nennquerschnitt_ks"));
+        wert(16, GetField("Norm_ks"));
+        wert(3, GetField("A_Leiter"));
+    }
+    d.Datensatzsteuerung(true);
+}
+
+void KS72_aktuellen_Datensatz_loeschen() {
+    KS_Recordset.Delete();
+    Tabelle_zaehlen();
+}
+
+void KS72_aktuelle_Tabelle_loeschen() {
+    sys::Ui().SetMousePointer(sys::vbHourglass);
+    if (!KS_Recordset.IsNothing()) KS_Recordset.Close();
+    if (!KS_Datenbank.IsNothing()) KS_Datenbank.Close();
+    KS_Datenbank = KS_Workspace.OpenDatabase(Datenbankpfad_oeffnen);
+    Datenbank_offen_Merker = true;
+    KS_Recordset = KS_Datenbank.OpenRecordset(Tabellenname);
+    KS_Recordset.Close();
+    // The name goes to the database layer as a name, never as part of a statement.
+    SQL_Anweisung = "Drop table [" + Tabellenname + "];";
+    KS_Datenbank.TableDefs().Delete(Tabellenname);
+    sys::Ui().SetMousePointer(sys::vbArrow);
+}
+
+void KS83_Tabelle_u_Datenbank_schliessen() {
+    if (!KS_Recordset.IsNothing()) KS_Recordset.Close();
+    if (!KS_Datenbank.IsNothing()) KS_Datenbank.Close();
+}

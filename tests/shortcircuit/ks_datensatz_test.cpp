@@ -1,0 +1,481 @@
+// Short-circuit data sets: the table layout, what the writer stores, listing, the
+// round trip of an input set through a table (same verdict and values afterwards),
+// deleting rows and tables through the open dialog, the standard-case table, and the
+// save dialogs' refusals.
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "database/datenbank_zustand.h"
+#include "database/data_set_layouts.h"
+#include "frame/standard_case_path.h"
+#include "ks_fixture.h"
+#include "platform/dao/dao.h"
+#include "platform/ui/scripted_modal.h"
+#include "shortcircuit/ks_datensatz.h"
+#include "shortcircuit/ks_db_open.h"
+#include "shortcircuit/ks_db_save.h"
+
+namespace {
+
+class KsDatensatz : public KsFenster {
+protected:
+    testing_support::TempDir dir;
+    ui::ScriptedModal modal;
+
+    void SetUp() override {
+        KsFenster::SetUp();
+        Datenbank_offen_Merker = false;
+        Datenordner = dir.path().string();
+    }
+    void TearDown() override {
+        if (!KS_Recordset.IsNothing()) KS_Recordset.Close();
+        if (!KS_Datenbank.IsNothing()) KS_Datenbank.Close();
+        KS_Recordset = dao::Recordset();
+        KS_Datenbank = dao::Database();
+        KsFenster::TearDown();
+    }
+
+    // A new database with one table holding the window's input set as its first row.
+    std::string Speichern_neu(const std::string& datei, const std::string& tabelle) {
+        Datenbankpfad_neu = dir.file(datei);
+        KS8_Definiere_neue_Datenbank();
+        Tabellenname_neu = tabelle;
+        KS8_Neue_Tabelle_erzeugen();
+        return Datenbankpfad_neu;
+    }
+    // Appends the window's input set to a table of a database that exists.
+    void Anhaengen(const std::string& pfad, const std::string& tabelle) {
+        KS_Datenbank = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+        Datenbank_offen_Merker = true;
+        Tabellenname = tabelle;
+        KS8_Zu_vorhandener_Tabelle_hinzufuegen();
+    }
+    // The rows of a table, field by field, as the engine holds them.
+    static std::vector<std::vector<dao::Value>> Zeilen(const std::string& pfad, const std::string& tabelle) {
+        dao::Database db = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+        dao::Recordset rs = db.OpenRecordset(tabelle);
+        std::vector<std::vector<dao::Value>> z;
+        if (rs.RecordCount() > 0) {
+            for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+                std::vector<dao::Value> zeile;
+                for (int i = 0; i < rs.Fields().Count(); ++i) zeile.push_back(rs.Fields(i).Value());
+                z.push_back(zeile);
+            }
+        }
+        db.Close();
+        return z;
+    }
+    // The open dialog on this database, with the script run while it is shown.
+    void Oeffnen(const std::string& pfad, std::function<void(Ks_Form4&)> script) {
+        ui.fileReplies.push_back(pfad);
+        modal.On<Ks_Form4>("Ks_Form4", std::move(script));
+        F().mOeffnendatenbank_Click();
+    }
+    static std::vector<std::string> Liste(const ui::ComboBox& c) {
+        std::vector<std::string> l;
+        for (int i = 0; i < c.ListCount(); ++i) l.push_back(c.List(i));
+        return l;
+    }
+    // The window's state after the check of the result tab: verdict and every value.
+    static std::vector<double> Pruefergebnis() {
+        const KsResult& r = KS_Ergebnis;
+        return {double(r.Ergebnis_Leiter), double(r.Ergebnis_Betriebsmittel), r.I_th, r.T_k, r.I_th1, r.I_th2,
+                r.I_th3, r.Faktor_m1, r.Faktor_n1, r.k, r.S_thr, r.S_th, r.S_thr_Tk};
+    }
+};
+
+}  // namespace
+
+TEST_F(KsDatensatz, NewTableHasTheFixedLayout) {
+    Speichern_neu("neu.mdb", "Leitung 1");
+    dao::Database db = dao::DBEngine.Workspaces(0).OpenDatabase(dir.file("neu.mdb"));
+    const dao::Fields f = db.TableDefs()("Leitung 1").Fields();
+    ASSERT_EQ(f.Count(), 150);
+    int text = 0, integer = 0, single = 0, dbl = 0;
+    for (int i = 0; i < 150; ++i) {
+        switch (f(i).Type()) {
+            case dao::dbText: ++text; break;
+            case dao::dbInteger: ++integer; break;
+            case dao::dbSingle: ++single; break;
+            case dao::dbDouble: ++dbl; break;
+            default: ADD_FAILURE() << i;
+        }
+    }
+    EXPECT_EQ(text, 17);
+    EXPECT_EQ(integer, 7);
+    EXPECT_EQ(single, 120);
+    EXPECT_EQ(dbl, 6);
+    const struct {
+        int ordinal;
+        const char* name;
+        int16_t type;
+        int32_t size;
+    } stichproben[] = {{0, "Projekt_ks", dao::dbText, 100},        {1, "Datum_ks", dao::dbText, 20},
+                       {21, "A_Leiter", dao::dbSingle, 0},         {22, "Leitermaterial_ks", dao::dbInteger, 0},
+                       {27, "Werkstoff_ks", dao::dbText, 50},      {33, "Mantelquerschnitt_ks", dao::dbSingle, 0},
+                       {34, "Reserve_11_double", dao::dbDouble, 0}, {39, "Reserve_16_double", dao::dbDouble, 0},
+                       {40, "Reserve_17_single", dao::dbSingle, 0}, {54, "Reserve_31_Text", dao::dbText, 100},
+                       {63, "Reserve_40_Text", dao::dbText, 100},  {64, "Reserve_41_single", dao::dbSingle, 0},
+                       {149, "Reserve_126_single", dao::dbSingle, 0}};
+    for (const auto& s : stichproben) {
+        EXPECT_EQ(f(s.ordinal).Name(), s.name);
+        EXPECT_EQ(f(s.ordinal).Type(), s.type) << s.name;
+        if (s.size) EXPECT_EQ(f(s.ordinal).Size(), s.size) << s.name;
+    }
+    db.Close();
+    EXPECT_FALSE(Datenbank_offen_Merker);
+}
+
+TEST_F(KsDatensatz, WriterStoresTrimmedProjectTextsPaddedConductorTextsAndTheReserves) {
+    KS_Form1& f = F();
+    Kurzschluss_ohne_Geraete();
+    Blanker_Kupferleiter();
+    f.Text4.SetText("  Projekt A  ");
+    f.Text21.SetText("   ");
+    f.ks_Werkstoff = "Cu   ";
+    f.ks_Norm = "   ";
+    f.ks_Nennquerschnitt = "";
+    // A number box emptied after its value was accepted still gives that value.
+    f.Text25.SetText("");
+    const std::string pfad = Speichern_neu("w.mdb", "t");
+    const auto z = Zeilen(pfad, "t");
+    ASSERT_EQ(z.size(), 1u);
+    const auto& r = z[0];
+    EXPECT_EQ(r[0].ToString(), "Projekt A");
+    EXPECT_EQ(r[1].ToString(), " ");
+    EXPECT_EQ(r[2].ToString(), " ");
+    EXPECT_EQ(r[4].ToDouble(), 50);
+    EXPECT_EQ(r[5].ToInteger(), 1);
+    EXPECT_EQ(r[8].ToInteger(), 1);
+    EXPECT_EQ(r[9].ToDouble(), 20);
+    EXPECT_EQ(r[11].ToSingle(), 1.8f);
+    EXPECT_EQ(r[16].ToInteger(), 1);
+    EXPECT_EQ(r[22].ToInteger(), 1);
+    EXPECT_EQ(r[23].ToDouble(), 8900);
+    EXPECT_EQ(r[24].ToDouble(), 390);
+    EXPECT_EQ(r[25].ToSingle(), 0.0039f);
+    EXPECT_EQ(r[26].ToDouble(), 56);
+    EXPECT_EQ(r[27].ToString(), "Cu   ");
+    EXPECT_EQ(r[28].ToString(), " ");
+    EXPECT_EQ(r[29].ToString(), "   ");
+    for (int i = 34; i < 150; ++i) {
+        SCOPED_TRACE(i);
+        if (i == 34 || i == 39 || i == 40 || i == 41) EXPECT_TRUE(r[i].IsNull());
+        else if (i >= 54 && i <= 63) EXPECT_EQ(r[i].ToString(), "-");
+        else EXPECT_EQ(r[i].ToDouble(), 0);
+    }
+}
+
+TEST_F(KsDatensatz, ListingShowsOnlyShortCircuitTablesInTheirOrder) {
+    const std::string pfad = Speichern_neu("l.mdb", "erste");
+    dao::Database db = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+    auto tabelle = [&](const std::string& name, std::vector<DatensatzFeld> felder) {
+        dao::TableDef t = db.CreateTableDef(name);
+        for (const DatensatzFeld& f : felder) t.Fields().Append(t.CreateField(f.name, f.type, f.size));
+        db.TableDefs().Append(t);
+    };
+    std::vector<DatensatzFeld> ks = KS_Datensatz_Felder();
+    tabelle("andere", {{"x", dao::dbSingle, 0}});
+    std::vector<DatensatzFeld> klein = ks;
+    klein[0].name = "projekt_ks";
+    tabelle("klein geschrieben", klein);
+    std::vector<DatensatzFeld> f149(ks.begin(), ks.end() - 1), f151 = ks, f148(ks.begin(), ks.end() - 2), f152 = ks;
+    f151.push_back({"Zusatz1", dao::dbSingle, 0});
+    f152.push_back({"Zusatz1", dao::dbSingle, 0});
+    f152.push_back({"Zusatz2", dao::dbSingle, 0});
+    tabelle("mit 149", f149);
+    tabelle("mit 148", f148);
+    tabelle("mit 151", f151);
+    tabelle("mit 152", f152);
+    db.Close();
+    std::vector<std::string> namen;
+    KS_Datenbank = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+    KS_Tabellen_auflisten(KS_Datenbank, namen);
+    EXPECT_EQ(namen, (std::vector<std::string>{"erste", "mit 149", "mit 151"}));
+}
+
+// One stored and loaded case per way of entry and kind of object: the check after the
+// loading gives the verdict and the values it gave before the saving.
+TEST_F(KsDatensatz, LoadedSetGivesTheSameVerdictAndValues) {
+    struct Fall {
+        const char* name;
+        bool geraete;
+        bool betriebsmittel;
+        const char* Ithr;
+    } const faelle[] = {
+        {"ohne Geraete, Leiter", false, false, nullptr},
+        {"mit Geraeten, Leiter", true, false, nullptr},
+        {"ohne Geraete, Betriebsmittel fest", false, true, "25"},
+        {"mit Geraeten, Betriebsmittel nicht fest", true, true, "5"},
+    };
+    int nr = 0;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ui::ResetDefaults();
+        KS_Ergebnis = KsResult{};
+        if (fall.geraete) Kurzschluss_mit_Geraeten();
+        else Kurzschluss_ohne_Geraete();
+        if (fall.betriebsmittel) Betriebsmittel(fall.Ithr);
+        else Blanker_Kupferleiter();
+        F().Text4.SetText("Fall " + std::to_string(nr));
+        Ergebnis_waehlen();
+        const std::vector<double> vorher = Pruefergebnis();
+        ASSERT_TRUE(vorher[0] != 0 || vorher[1] != 0);
+        const std::string pfad = Speichern_neu("r" + std::to_string(nr++) + ".mdb", "Faelle");
+
+        // A fresh window, the set taken over through the open dialog.
+        ui::ResetDefaults();
+        KS_Ergebnis = KsResult{};
+        Oeffnen(pfad, [](Ks_Form4& d) {
+            d.Combo1.UserSelect(0);
+            EXPECT_EQ(d.Label9.Caption(), "Datensatz 1 von 1");
+            d.Command1.UserClick();
+        });
+        EXPECT_TRUE(modal.AllUsed());
+        EXPECT_FALSE(ui::IsLoaded<Ks_Form4>());
+        EXPECT_EQ(F().SSTab1.Tab(), 0);
+        EXPECT_EQ(F().ks_Projekt, "Fall " + std::to_string(nr - 1));
+        Ergebnis_waehlen();
+        EXPECT_EQ(Pruefergebnis(), vorher);
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].prompt;
+    }
+}
+
+TEST_F(KsDatensatz, FarFromGeneratorAndTwoFlowsLoadWithTheirLooks) {
+    Kurzschluss_ohne_Geraete();
+    Blanker_Kupferleiter();
+    KS_Form1& f = F();
+    f.Combo2.UserSelect(2);
+    f.Combo3.UserSelect(2);
+    f.Text1.SetText(Z("0,3"));
+    const std::string pfad = Speichern_neu("g.mdb", "t");
+    ui::ResetDefaults();
+    KS_Form1& g = F();
+    g.Text2.SetText("1");
+    Oeffnen(pfad, [](Ks_Form4& d) {
+        d.Combo1.UserSelect(0);
+        d.Command1.UserClick();
+    });
+    EXPECT_EQ(g.Combo2.ListIndex(), 2);
+    EXPECT_FALSE(g.Text24.Enabled());
+    EXPECT_EQ(g.Text24.Text(), "");
+    EXPECT_EQ(g.Text27.Text(), Z("0,5"));
+    EXPECT_EQ(g.Text1.Text(), Z("0,3"));
+    EXPECT_FALSE(g.Text2.Enabled());
+    EXPECT_EQ(g.ks_TK3, 0);
+    EXPECT_FALSE(g.Text15.Enabled());
+    EXPECT_EQ(g.Label12.Caption(), "");
+    EXPECT_EQ(g.Label15.Caption(), " - ");
+    EXPECT_EQ(g.Bezeichnung5.Caption(), " - ");
+    EXPECT_EQ(g.ks_kappa20, 56);
+}
+
+TEST_F(KsDatensatz, SetWithoutChoicesClearsTheInputsOfTheSetBefore) {
+    KS_Form1& f = F();
+    f.Text4.SetText("leer");
+    const std::string pfad = Speichern_neu("n.mdb", "t");
+    ui::ResetDefaults();
+    Kurzschluss_ohne_Geraete();
+    Betriebsmittel();
+    Oeffnen(pfad, [](Ks_Form4& d) {
+        d.Combo1.UserSelect(0);
+        d.Command1.UserClick();
+    });
+    KS_Form1& g = F();
+    EXPECT_EQ(g.Combo1.ListIndex(), 0);
+    EXPECT_EQ(g.Combo5.ListIndex(), 0);
+    EXPECT_EQ(g.ks_IK2, 0);
+    EXPECT_EQ(g.Text25.Text(), "");
+    EXPECT_EQ(g.ks_TK1, 0);
+    EXPECT_EQ(g.ks_Ithr, 0);
+    EXPECT_EQ(g.ks_Projekt, "leer");
+}
+
+TEST_F(KsDatensatz, BrowsingDeletingAndDroppingThroughTheOpenDialog) {
+    Kurzschluss_mit_Geraeten();
+    Betriebsmittel();
+    KS_Form1& f = F();
+    f.Text4.SetText("1");
+    const std::string pfad = Speichern_neu("b.mdb", "Saetze");
+    for (int i = 2; i <= 5; ++i) {
+        f.Text4.SetText(std::to_string(i));
+        Anhaengen(pfad, "Saetze");
+    }
+    Datenbankpfad_neu = dir.file("b2.mdb");
+    ui.replies = {sys::vbYes, sys::vbYes};
+    Oeffnen(pfad, [&](Ks_Form4& d) {
+        EXPECT_EQ(d.Caption(), "Öffnen der Datenbank " + pfad);
+        EXPECT_EQ(Liste(d.Combo1), std::vector<std::string>{"Saetze"});
+        // Nothing chosen yet: no table can be dropped.
+        EXPECT_FALSE(d.Command3.Enabled());
+        EXPECT_FALSE(d.Picture4.Visible());
+        d.Combo1.UserSelect(0);
+        EXPECT_EQ(d.Label9.Caption(), "Datensatz 1 von 5");
+        EXPECT_EQ(d.HScroll1.Max(), 4);
+        d.HScroll1.SetValue(3);
+        EXPECT_EQ(d.Label9.Caption(), "Datensatz 4 von 5");
+        EXPECT_EQ(d.Label14(0).Caption(), "4");
+        EXPECT_EQ(d.Label14(5).Caption(), "ja");
+        EXPECT_EQ(d.Label14(18).Caption(), "elektrisches Betriebsmittel");
+        EXPECT_FALSE(d.Frame2.Visible());
+        d.Command2.UserClick();
+        EXPECT_EQ(Datensatzanzahl, 4);
+        EXPECT_EQ(d.Label9.Caption(), "Datensatz 1 von 4");
+        EXPECT_EQ(d.Label14(0).Caption(), "1");
+        EXPECT_TRUE(d.Command3.Enabled());
+        d.Command3.UserClick();
+        EXPECT_TRUE(d.Combo1.ListCount() == 0);
+        EXPECT_FALSE(d.Picture4.Visible());
+        EXPECT_FALSE(d.Command1.Visible());
+        EXPECT_FALSE(d.Command3.Enabled());
+        d.mback.UserClick();
+    });
+    EXPECT_TRUE(modal.AllUsed());
+    EXPECT_FALSE(Datenbank_offen_Merker);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].prompt, "Wollen Sie den aktuellen Datensatz wirklich löschen?");
+    EXPECT_EQ(ui.messages[1].prompt,
+              "Wollen Sie die  aktuelle Tabelle wirklich löschen?\r\nAlle darin enthaltenen Datensätze gehen verloren !");
+    dao::Database db = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+    EXPECT_EQ(db.TableDefs().Count(), 0);
+    db.Close();
+}
+
+TEST_F(KsDatensatz, MissingDatabaseClosesTheOpenDialogWithItsMessage) {
+    ui.fileReplies.push_back(dir.file("fehlt.mdb"));
+    F().mOeffnendatenbank_Click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt,
+              "Die ausgewählte Datenbank existiert\r\nin diesem Verzeichnis nicht.! \r\n"
+              "Wählen Sie 'Speichern in neuer Datenbank'\r\noder schauen Sie in einem anderen Verzeichnis nach.! \r\n");
+    EXPECT_FALSE(ui::IsLoaded<Ks_Form4>());
+}
+
+TEST_F(KsDatensatz, StandardCaseTableTakesRowsAndOpensAtOnce) {
+    // An empty standard-case table.
+    Datenbankpfad_neu = dir.file("stcas.mdb");
+    KS8_Definiere_neue_Datenbank();
+    dao::TableDef t = KS_Datenbank.CreateTableDef("st_cases");
+    KS81_Tabellenfelder_erzeugen_u_hinzufuegen(t);
+    KS_Datenbank.TableDefs().Append(t);
+    KS_Datenbank.Close();
+    Standardfalldaten = Datenbankpfad_neu;
+
+    Kurzschluss_mit_Geraeten();
+    Blanker_Kupferleiter();
+    KS_Form1& f = F();
+    f.Text4.SetText("Standard 1");
+    f.Command2_Click();
+    f.Text4.SetText("Standard 2");
+    f.Command2_Click();
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].prompt, "Datensatz wurde in Standardfall-Datenbank\r\nin Tabelle:  st_cases  abgelegt!\r\n");
+    EXPECT_EQ(ui.messages[0].title, "Speichern des Datensatzes");
+    EXPECT_EQ(ui.messages[0].style, sys::vbInformation);
+    EXPECT_EQ(Zeilen(Standardfalldaten, "st_cases").size(), 2u);
+    EXPECT_FALSE(Datenbank_offen_Merker);
+
+    modal.On<Ks_Form4>("Ks_Form4", [](Ks_Form4& d) {
+        EXPECT_EQ(d.Caption(), "Öffnen der Datenbank " + Standardfalldaten + " ->Tabelle: st_cases");
+        EXPECT_FALSE(d.Combo1.Enabled());
+        EXPECT_EQ(d.Label14(0).Caption(), "Standard 1");
+        EXPECT_EQ(d.Label14(1).Caption(), " Kupfer");
+        EXPECT_EQ(Standardfall_Merker, 0);
+        d.mback.UserClick();
+    });
+    f.Befehl5_Click();
+    EXPECT_TRUE(modal.AllUsed());
+}
+
+TEST_F(KsDatensatz, MissingStandardCaseDatabaseWritesNothingAndReportsNoSuccess) {
+    Standardfalldaten = dir.file("stcas.mdb");
+    F().Command2_Click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt.rfind("Fehler 3024 bei Zeile ", 0), 0u);
+    EXPECT_EQ(ui.messages[0].title, " Fehlerhafte Eingabe");
+    EXPECT_FALSE(Datenbank_offen_Merker);
+}
+
+TEST_F(KsDatensatz, TableWithoutAFieldOfTheWriterGetsNoHalfRow) {
+    Kurzschluss_mit_Geraeten();
+    Datenbankpfad_neu = dir.file("s.mdb");
+    KS8_Definiere_neue_Datenbank();
+    dao::TableDef t = KS_Datenbank.CreateTableDef("st_cases");
+    std::vector<DatensatzFeld> felder = KS_Datensatz_Felder();
+    felder.erase(felder.begin() + 21);  // no A_Leiter
+    for (const DatensatzFeld& f : felder) t.Fields().Append(t.CreateField(f.name, f.type, f.size));
+    KS_Datenbank.TableDefs().Append(t);
+    KS_Datenbank.Close();
+    Standardfalldaten = Datenbankpfad_neu;
+    F().Command2_Click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, " Fehlerhafte Eingabe");
+    EXPECT_TRUE(Zeilen(Standardfalldaten, "st_cases").empty());
+    EXPECT_FALSE(Datenbank_offen_Merker);
+}
+
+TEST_F(KsDatensatz, SaveDialogRefusesATakenNameAndSavesUnderANewOne) {
+    Kurzschluss_mit_Geraeten();
+    Blanker_Kupferleiter();
+    const std::string pfad = Speichern_neu("d.mdb", "alt");
+    ui.fileReplies.push_back(pfad);
+    modal.On<Ks_Form3>("Ks_Form3", [](Ks_Form3& d) {
+        EXPECT_TRUE(d.Text1.Visible());
+        EXPECT_FALSE(d.Combo1.Visible());
+        EXPECT_FALSE(d.Command1.Visible());
+        d.Text1.UserType("alt");
+        EXPECT_TRUE(d.Command1.Visible());
+        d.Command1.UserClick();
+        EXPECT_TRUE(d.IsLoaded());
+        d.Text1.UserType("$2k");
+        EXPECT_EQ(d.Text1.Text(), "alt2k");
+        d.Command1.UserClick();
+    });
+    F().mbestehendeDatenbank_Click();
+    EXPECT_TRUE(modal.AllUsed());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt,
+              "Fehler in Funktion KS_Form3_Command1_click\r\n Eine Tabelle mit diesem Namen ist bereits in der "
+              "Datenbank  \r\n vorhanden. Bitte geben Sie einen anderen Tabellennamen ein\r\n oder wählen Sie "
+              "'Speichern in ...bestehender Tabelle'  \r\n");
+    EXPECT_EQ(Zeilen(pfad, "alt").size(), 1u);
+    EXPECT_EQ(Zeilen(pfad, "alt2k").size(), 1u);
+    EXPECT_FALSE(Datenbank_offen_Merker);
+}
+
+TEST_F(KsDatensatz, NewDatabaseDialogCreatesTheFileFirstAndRefusesAnExistingOne) {
+    Kurzschluss_mit_Geraeten();
+    const std::string pfad = dir.file("neu.mdb");
+    ui.fileReplies.push_back(pfad);
+    modal.On<Ks_Form8>("Ks_Form8", [&](Ks_Form8& d) {
+        EXPECT_TRUE(std::filesystem::exists(pfad));
+        EXPECT_EQ(d.Caption(), "Speichern in : " + pfad);
+        d.Text1.UserType("kK1");
+        EXPECT_EQ(d.Text1.Text(), "K1");
+        d.Command1.UserClick();
+    });
+    F().mneueDatenbank_Click();
+    EXPECT_TRUE(modal.AllUsed());
+    EXPECT_EQ(Zeilen(pfad, "K1").size(), 1u);
+
+    ui.fileReplies.push_back(pfad);
+    F().mneueDatenbank_Click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt.rfind("Eine Datenbank diesen Namens ist in\r\n", 0), 0u);
+    EXPECT_FALSE(ui::IsLoaded<Ks_Form8>());
+}
+
+TEST_F(KsDatensatz, ReservedNamesInTheDataFolderAskAgain) {
+    ui.fileReplies.push_back(Datenordner + "/STCAS.mdb");
+    ui.fileReplies.push_back(Datenordner + "/st_cases.mdb");
+    ui.fileReplies.push_back(std::nullopt);
+    F().mneueDatenbank_Click();
+    EXPECT_EQ(ui.fileRequests.size(), 3u);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt,
+              "Der Name stcas.mdb ist in diesem Verzeichnis\r\nfest definiert. Es darf keine weitere Datenbank \r\n"
+              "diesen Namens angelegt werden ! \r\nBitte korrigieren Sie ihre Eingabe !\r\n");
+    EXPECT_FALSE(std::filesystem::exists(Datenordner + "/STCAS.mdb"));
+}
