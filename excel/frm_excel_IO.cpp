@@ -3,8 +3,10 @@
 
 #include "excel/excel_batch_stat.h"
 #include "excel/excel_close.h"
+#include "excel/excel_programmtest.h"
 #include "excel/excel_state.h"
 #include "frame/dialog_placement.h"
+#include "frame/frm_prog_config.h"
 #include "frame/mod01.h"
 #include "frame/modul_h.h"
 #include "frame/settings.h"
@@ -17,6 +19,8 @@ frm_excel_IO::frm_excel_IO() : Form("frm_excel_IO") {
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     Command3.Click = [this] { Command3_Click(); };
+    Command4.Click = [this] { Command4_Click(); };
+    Command5.Click = [this] { Command5_Click(); };
     Command6.Click = [this] { Command6_Click(); };
     Option7.Click = [this] { Option7_Click(); };
     Option8.Click = [this] { Option8_Click(); };
@@ -25,6 +29,11 @@ frm_excel_IO::frm_excel_IO() : Form("frm_excel_IO") {
 void frm_excel_IO::Form_Load() {
     Beschriftung_setzen();
     Bezeichnung5.SetWidth(0);
+    // The program-test option of the settings gives the window the height that shows
+    // the row of the two test tools.
+    const bool programmtest = frm_excel_IO_Hoehe >= frm_prog_config::Excel_IO_Hoehe_Programmtest;
+    Command4.SetVisible(programmtest);
+    Command5.SetVisible(programmtest);
 }
 
 void frm_excel_IO::Beschriftung_setzen() {
@@ -82,6 +91,16 @@ void frm_excel_IO::Command3_Click() {
     Excel_Abbruch_Merker = 1;
     if (Excel_geschlossen_Merker == 0) Excel_close();
     sys::Ui().SetMousePointer(sys::vbArrow);
+}
+
+void frm_excel_IO::Command4_Click() {
+    if (batch_laeuft_) return;
+    Excel_Zufallszeilen_erzeugen();
+}
+
+void frm_excel_IO::Command5_Click() {
+    if (batch_laeuft_) return;
+    Excel_Abweichungen_auswerten();
 }
 
 void frm_excel_IO::Command6_Click() {

@@ -43,6 +43,8 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
     void Command6_Click();
     void Option7_Click();
     void Option8_Click();

@@ -148,7 +148,9 @@ TEST_F(SteadyRanges, RowValuesBeyondTheirBoundsGetTheRowLines) {
         const std::string& prompt = ui.messages[boxen].prompt;
         EXPECT_NE(prompt.find("in Spalte " + std::to_string(b.zeile - 15) + " / Zeile 5 gemacht."), std::string::npos);
         EXPECT_EQ(Detail(prompt), b.detail_zeile.empty() ? b.detail_fix : (boxen ? "" : b.detail_zeile));
-        if (boxen) EXPECT_EQ(ui.messages[0].title, " Fehlerhafte Eingabe");
+        if (boxen) {
+            EXPECT_EQ(ui.messages[0].title, " Fehlerhafte Eingabe");
+        }
         EXPECT_EQ(Eingabe_ok, vbFalse);
     }
 }
