@@ -1,6 +1,7 @@
 // Loading the conductor data and the resistance model.
 #include "database/daten_einlesen_zeile.h"
 #include "frame/mod01.h"
+#include "input/einseil_import.h"
 #include "input/form1.h"
 #include "platform/draw/color.h"
 #include "platform/vb/vb.h"
@@ -32,13 +33,14 @@ void Zeigen(std::initializer_list<ui::Control*> c, bool sichtbar) {
     for (ui::Control* e : c) e->SetVisible(sichtbar);
 }
 
-// Label3 and Label45 in the print language; codes above the table keep the caption.
+// Label3 and Label45 in the print language, by the conductor import's own texts and rule
+// (codes above the table and other languages keep the caption).
 void Art_und_Oberflaeche(Form1& f) {
-    if (LangId_print != 1 && LangId_print != 2) return;
-    auto text = [](const Form1::Zweisprachig& t) { return std::string(LangId_print == 1 ? t.de : t.en); };
-    if (conductor_type <= 4) f.Label3.SetCaption(text(Form1::Leiterart[conductor_type <= 0 ? 0 : conductor_type]));
-    if (conductor_shape <= 2)
-        f.Label45.SetCaption(text(Form1::Leiteroberflaeche[conductor_shape <= 0 ? 0 : conductor_shape]));
+    for (const Form1_Schreiben& w : Leiterdaten_Beschriftungen()) {
+        const std::string name = w.name;
+        if (name == "Label3") f.Label3.SetCaption(w.text);
+        if (name == "Label45") f.Label45.SetCaption(w.text);
+    }
 }
 
 void GMR_einlesen(const Datensatz_Zeile& z, Form1& f, bool anwendbar) {
