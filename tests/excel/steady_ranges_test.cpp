@@ -5,7 +5,9 @@
 #include "excel/excel_batch_stat.h"
 #include "excel/excel_close.h"
 #include "excel/excel_verbindung.h"
+#include "engines/steady/webs_module.h"
 #include "excel_batch_fixture.h"
+#include "input/m01_berechnung.h"
 
 using namespace excel_test;
 
@@ -153,4 +155,59 @@ TEST_F(SteadyRanges, RowValuesBeyondTheirBoundsGetTheRowLines) {
         }
         EXPECT_EQ(Eingabe_ok, vbFalse);
     }
+}
+
+TEST_F(SteadyRanges, ANumberBeyondItsTypeIsRefusedLikeAValueOutOfRange) {
+    struct {
+        int zeile;
+        const char* text;
+    } faelle[] = {{33, "70000"}, {34, "-40000"}, {19, "1E+39"}, {43, "99999"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        ui.messages.clear();
+        Oeffnen(fall.zeile, xlsx::Value(fall.text));
+        S_02_io_excel_Fixed_input_einlesen_pruefen_stat();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].prompt.find("Zeile " + std::to_string(fall.zeile) + " gemacht."), std::string::npos);
+        EXPECT_EQ(Eingabe_ok, vbFalse);
+        Excel_close();
+    }
+}
+
+TEST_F(SteadyRanges, AFixedBundleCurrentIsSharedByEachRowsOwnCount) {
+    const std::string pfad = dir.file("buendel.xlsx");
+    std::vector<Zelle> z = Fix_alle();
+    std::erase_if(z, [](const Zelle& c) { return c.adresse == "C43" || c.adresse == "C44" || c.adresse == "C47"; });
+    z.push_back(F("C45", 1600));
+    z.push_back(F("C47", 2));
+    for (const Zelle& c : {V("B5", 1), V("AB5", 2), V("B6", 1), V("AB6", 4)}) z.push_back(c);
+    Erzeugen(pfad, z);
+    Starten(pfad);
+    ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].prompt;
+    const auto blatt = Lesen(pfad, "variable_input_result");
+    // Webs with 800 A per sub-conductor in the first row and 400 A in the second.
+    for (const auto& [zeile, strom] : {std::pair{"5", 800.0}, std::pair{"6", 400.0}}) {
+        Stromstaerke = vb::CStr(strom);
+        Leitertemp = 80;
+        Wind90_Antwort = 0;
+        Grashof_Antwort = 0;
+        M01_Winkel_Wind_Seil();
+        S3_Rechnung_temp_webs();
+        EXPECT_EQ(std::stod(blatt.at(std::string("AO") + zeile).second), vb::CDbl(vb::Format(Leitertemp, "###0.0")))
+            << zeile;
+    }
+}
+
+TEST_F(SteadyRanges, AnAbortWhileFixedInputIsReadStopsTheBatch) {
+    const std::string pfad = dir.file("frueh.xlsx");
+    std::filesystem::copy_file(vorlage, pfad);
+    ui.beiDoEvents = [] { ui::Default<frm_excel_IO>().Command3.UserClick(); };
+    Excel_geschlossen_Merker = 0;
+    Starten(pfad);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ui.doEvents, 1);
+    const std::string text = ui::Default<frm_excel_IO>().Label1.Caption();
+    EXPECT_EQ(text.find("ist abgeschlossen"), std::string::npos);
+    EXPECT_TRUE(Excel_Arbeitsmappe.IsNothing());
+    EXPECT_EQ(Reset_Eingaben_aktiv, vbTrue);
 }
