@@ -4,6 +4,7 @@
 #include "daten_einlesen_fixture.h"
 #include "database/datenbank_befehle.h"
 #include "database/frm_db_open.h"
+#include "database/data_set_layouts.h"
 #include "platform/draw/color.h"
 
 namespace ladetest {
@@ -269,6 +270,56 @@ TEST_F(Laden, ChangesOfStateLoadUpToTheFirstNotInUse) {
     EXPECT_EQ(Z5_merker, 0);
     for (int el = 1; el <= 3; ++el) EXPECT_FALSE(f.Zustandsoptionen(4)(el).Value());
     EXPECT_EQ(f.Zustandsfelder(5)(1).Text(), "");
+}
+
+}  // namespace
+}  // namespace ladetest
+
+namespace ladetest {
+namespace {
+
+// A table of an older layout: without the measured values, the stored settings, the
+// maximum temperature and one conductor field.
+TEST_F(Laden, ATableOfAnOlderLayoutLoadsWithTheDefaultsOfItsMissingFields) {
+    Gespeicherter_Fall();
+    const std::vector<std::string> fehlen{"Messwert_Strom_db", "Messwert_Temperatur_db", "Gravi_merker1_db",
+                                          "Formel_merker1_db", "wzsz_merker_db", "Seiltemperatur_max_db",
+                                          "DC_Resist_Leiter_db"};
+    auto fehlt = [&](const std::string& n) { return std::find(fehlen.begin(), fehlen.end(), n) != fehlen.end(); };
+    dao::TableDef alt = DAO_Database.CreateTableDef("Alt");
+    for (const DatensatzFeld& f : Berechnungsdatensatz_Felder())
+        if (!fehlt(f.name)) alt.Fields().Append(f.type == dao::dbText ? alt.CreateField(f.name, f.type, f.size)
+                                                                       : alt.CreateField(f.name, f.type));
+    DAO_Database.TableDefs().Append(alt);
+    dao::Recordset voll = DAO_Database.OpenRecordset("Leitung");
+    voll.MoveFirst();
+    dao::Recordset rs = DAO_Database.OpenRecordset("Alt");
+    rs.AddNew();
+    for (const DatensatzFeld& f : Berechnungsdatensatz_Felder())
+        if (!fehlt(f.name)) rs.Fields(f.name).SetValue(voll.Fields(f.name).Value());
+    rs.Update();
+    voll.Close();
+    DAO_Recordset = rs;
+    DAO_Recordset.MoveFirst();
+
+    Gravi_merker = 2;  // a setting in force that a stored one would differ from
+    Erdbeschleunigung = 9.78;
+    Feld_fehlt_merker = -1;  // left by another reader
+    ASSERT_TRUE(Laden_());
+    // One message of the field reader, for the one field it reads by name.
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, " Modul01_GetField$");
+    EXPECT_NE(ui.messages[0].prompt.find("Error 3265 at row "), std::string::npos);
+    EXPECT_EQ(DC_Resist_Leiter, 0);
+    EXPECT_EQ(F().Label68(7).Caption(), "");
+    EXPECT_EQ(Seiltemperatur_max, 0);
+    EXPECT_EQ(Messwert_Strom, 9999);
+    EXPECT_EQ(Messwert_Temperatur, 9999);
+    EXPECT_EQ(F().Text46.Text(), "");
+    EXPECT_EQ(Feld_fehlt_merker, 0);
+    EXPECT_EQ(Gravi_merker, 2);
+    EXPECT_EQ(Gravi_merker1, 2);
+    EXPECT_EQ(rechnung_cigre601_merker, 1);
 }
 
 }  // namespace
