@@ -82,3 +82,53 @@ TEST_F(SteadyBatch, ARowConductorValueWithTheOtherSeparatorIsRefusedInEnglish) {
                                          nl + "Please correct your input !");
     EXPECT_EQ(Lesen(pfad, "variable_input_result").at("BV5").second, " - ");
 }
+
+TEST_F(SteadyBatch, ConductorColumnsOfARowAreCheckedByTheirOwnRules) {
+    Excel_Leiterdaten_Merker = 1;
+    const std::string nl = vb::vbCrLf;
+    // TB 601 alone, resistance model 1, a steel-cored conductor; the columns below per row.
+    std::vector<Zelle> fix{F("B2", "DS80b_G_Conductor_var"), F("C5", 1), F("C6", 0), F("C7", 0), F("C8", 0),
+                           F("C9", 0), F("C19", 300), F("C20", 0), F("C25", 0.6), F("C26", 90), F("C27", 35),
+                           F("C30", 900), F("C40", 50), F("C41", 0.5), F("C42", 0.5), F("C43", 1), F("C46", 80),
+                           F("C47", 1), F("C54", 2), F("C55", 1), F("C57", 30.6), F("C61", 1), F("C58", 0),
+                           F("C62", 0.059), F("C78", 3.4), F("C80", 490), F("C86", 0), F("C87", 10.2), F("C97", 2),
+                           F("C98", 0), F("C99", 2)};
+    struct Fall {
+        const char* name;
+        std::vector<Zelle> zeile;  // BI, BK, BL of row 5
+        int32_t spalte;            // 0: accepted
+        bool box;
+    } faelle[] = {
+        {"accepted", {V("BI5", 3), V("BK5", 28.264), V("BL5", 4.03)}, 0, false},
+        {"a single layer with TB 601", {V("BI5", 1), V("BK5", 28.264), V("BL5", 4.03)}, 61, true},
+        {"resistivity 0", {V("BI5", 3), V("BK5", 0), V("BL5", 4.03)}, 63, false},
+        {"coefficient -1", {V("BI5", 3), V("BK5", 28.264), V("BL5", -1)}, 64, false},
+        {"coefficient a text", {V("BI5", 3), V("BK5", 28.264), V("BL5", "abc")}, 64, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ui.messages.clear();
+        const std::string pfad = dir.file(std::string("leiter_") + std::to_string(&fall - faelle) + ".xlsx");
+        std::vector<Zelle> z = fix;
+        z.push_back(V("B5", 1));
+        for (const Zelle& c : fall.zeile) z.push_back(c);
+        Erzeugen(pfad, z);
+        Starten(pfad);
+        if (fall.spalte == 0) {
+            EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].prompt;
+            EXPECT_EQ(Lesen(pfad, "variable_input_result").at("BT5").first, 'n');
+            continue;
+        }
+        ASSERT_EQ(ui.messages.size(), fall.box ? 2u : 1u);
+        if (fall.box) {
+            EXPECT_EQ(ui.messages[0].title, "Seilauswahl nicht passend zur Berechnungsmethode");
+            EXPECT_EQ(ui.messages[0].prompt.substr(0, 73),
+                      "Das ausgewählte Seil ist ein Verbundleiter mit EINER Lage Leitermaterial");
+        }
+        const std::string& zelle = ui.messages.back().prompt;
+        EXPECT_NE(zelle.find("in Spalte " + std::to_string(fall.spalte) + " / Zeile 5 gemacht." + nl + nl +
+                             "Inkorrekter Eingabewert:"),
+                  std::string::npos);
+        EXPECT_EQ(Lesen(pfad, "variable_input_result").at("BT5").second, " - ");
+    }
+}
