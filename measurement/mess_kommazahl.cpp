@@ -8,7 +8,7 @@ std::optional<double> Mess_Kommazahl(std::string_view text) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     std::string zahl;
     if (!text.empty() && text.front() == '-') {
-        zahl = "-";
+        zahl.assign(1, '-');  // assigning "-" draws a false -Wrestrict from GCC 12
         text.remove_prefix(1);
     }
     bool komma = false, ziffer = false;
