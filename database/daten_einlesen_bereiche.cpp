@@ -22,11 +22,10 @@ void Messwert(const Datensatz_Zeile& z, const char* feld, double& v, ui::TextBox
 void Bemessung_Bereiche_Messwerte_einlesen(const Datensatz_Zeile& z, Form1& f) {
     Dauerstrombelastbarkeit = z.Double("Dauerstrombelastbarkeit_db");
     f.Bezeichnung15.SetCaption(vb::CStr(Dauerstrombelastbarkeit));
-    if (z.Numerisch("Seiltemperatur_max_db")) {
+    if (z.Hat_Zahl("Seiltemperatur_max_db")) {
         Seiltemperatur_max = z.Double("Seiltemperatur_max_db");
         f.Label17.SetCaption(vb::Format(Seiltemperatur_max, "##0"));
     } else {
-        z.Text("Seiltemperatur_max_db");  // read through the field reader: silent when missing
         Seiltemperatur_max = 0;
         f.Label17.SetCaption("");
     }

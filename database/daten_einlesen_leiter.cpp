@@ -16,7 +16,7 @@ constexpr int32_t kSchwarz = 0;
 template <class T>
 void Wert_zeigen(const Datensatz_Zeile& z, const char* feld, T& v, ui::Label& l, const char* maske,
                  T (*wandlung)(const Datensatz_Zeile&, const char*)) {
-    if (z.Numerisch(feld)) {
+    if (z.Hat_Zahl(feld)) {
         v = wandlung(z, feld);
         l.SetCaption(vb::Format(static_cast<double>(v), maske));
     } else {
@@ -81,7 +81,7 @@ void GMR_einlesen(const Datensatz_Zeile& z, Form1& f, bool anwendbar) {
 
 // An input box of the knee-point area: the field through the mask, or 0 and empty.
 void Kniepunktfeld(const Datensatz_Zeile& z, const char* feld, float& v, ui::TextBox& box, const char* maske) {
-    if (z.Numerisch(feld)) {
+    if (z.Hat_Zahl(feld)) {
         v = z.Single(feld);
         box.SetText(vb::Format(v, maske));
     } else {
@@ -151,7 +151,7 @@ void Drahtgruppe_einlesen(const Datensatz_Zeile& z, Form1& f) {
     Wert_zeigen(z, "DrahtdurchmesserTraeger_db", DrahtdurchmesserTraeger, f.Label19, "####0.0##", als_Single);
     // Core diameter and cross-section: a value not above 0 shows " - ".
     auto kern = [&](const char* feld, double& v, ui::Label& l, const char* maske) {
-        if (z.Numerisch(feld) && z.Single(feld) > 0) {
+        if (z.Hat_Zahl(feld) && z.Single(feld) > 0) {
             v = z.Single(feld);
             l.SetCaption(vb::Format(v, maske));
         } else {
@@ -214,11 +214,9 @@ void Leiterdaten_einlesen(const Datensatz_Zeile& z, Form1& f) {
     GMR_einlesen(z, f, rechnung_cigre601_merker == 1 && (conductor_type == 1 || conductor_type == 2 || conductor_type == 4));
 
     // DC resistivity of the conductor material: a field without a number changes nothing.
-    if (z.Numerisch("DC_Resist_Leiter_db")) {
+    if (z.Hat_Zahl("DC_Resist_Leiter_db")) {
         DC_Resist_Leiter = z.Double("DC_Resist_Leiter_db");
         f.Label68(7).SetCaption(vb::Format(DC_Resist_Leiter, "###0.00#"));
-    } else {
-        z.Text("DC_Resist_Leiter_db");  // a missing field is still reported
     }
     T_Koeff_DC_Resist_Leiter_linear_Text = z.Text("T_Koeff_DC_Resist_Leiter_linear_db");
     if (vb::IsNumeric(T_Koeff_DC_Resist_Leiter_linear_Text)) {
@@ -255,7 +253,7 @@ void Widerstandsmodell_einlesen(const Datensatz_Zeile& z, Form1& f) {
     for (ui::Control* c : f.Widerstandsgruppe()) c->SetVisible(true);
 
     // The resistance model: 1 DC resistance at 20 °C, 2 AC resistances, else none.
-    ACDC_R_Option_Merker = z.Numerisch("ACDC_R_Option_Merker_db") ? z.Integer("ACDC_R_Option_Merker_db") : int16_t{0};
+    ACDC_R_Option_Merker = z.Hat_Zahl("ACDC_R_Option_Merker_db") ? z.Integer("ACDC_R_Option_Merker_db") : int16_t{0};
     if (ACDC_R_Option_Merker == 1) {
         f.Option11.SetValue(true);
         f.Option10.SetValue(false);
@@ -281,8 +279,7 @@ void Widerstandsmodell_einlesen(const Datensatz_Zeile& z, Form1& f) {
     }
 
     // Frequency of the AC resistances: 999 when none is stored; a negative one is ignored.
-    if (!z.Numerisch("ACR_Frequenz_Qulim_db")) {
-        z.Text("ACR_Frequenz_Qulim_db");  // a missing field is still reported
+    if (!z.Hat_Zahl("ACR_Frequenz_Qulim_db")) {
         ACR_Frequenz_Qulim = 999;
         f.Label46.SetCaption("");
     } else {

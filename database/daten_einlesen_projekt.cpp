@@ -231,7 +231,7 @@ void Projekt_Ort_Last_einlesen(const Datensatz_Zeile& z, Form1& f) {
     // The frequency is loaded for every method: the writer always stores it, and the
     // input check asks for it with Kirn too, so a cleared one would stop the loaded case.
     // Kept in single precision, as the column holds it: 16.7 shows as 16.7000007629395.
-    if (z.Numerisch("Netzfrequenz_db")) {
+    if (z.Hat_Zahl("Netzfrequenz_db")) {
         Netzfrequenz = z.Single("Netzfrequenz_db");
         f.Text17.SetText(vb::CStr(Netzfrequenz));
     } else {

@@ -64,6 +64,7 @@ bool Datensatz_Zeile::Wahrheitswert(const std::string& feld) const {
     return wandeln(feld, [&] { return vb::CBool(Stumm(feld)); });
 }
 bool Datensatz_Zeile::Numerisch(const std::string& feld) const { return vb::IsNumeric(Stumm(feld)); }
+bool Datensatz_Zeile::Hat_Zahl(const std::string& feld) const { return vb::IsNumeric(Text(feld)); }
 
 Methoden_im_Datensatz Methoden_lesen(const Datensatz_Zeile& z) {
     auto flag = [&](const char* feld) -> int16_t {

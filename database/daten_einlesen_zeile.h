@@ -33,7 +33,10 @@ public:
     int16_t Integer_ueber_Single(const std::string& feld) const;
     int32_t Long(const std::string& feld) const;
     bool Wahrheitswert(const std::string& feld) const;
+    // Whether the field holds a number, silently (Numerisch) or read as the loading reads
+    // it, with the field reader's message for a missing field (Hat_Zahl).
     bool Numerisch(const std::string& feld) const;
+    bool Hat_Zahl(const std::string& feld) const;
 
 private:
     std::map<std::string, dao::Value> felder_;  // by the name in lower case

@@ -279,12 +279,12 @@ namespace ladetest {
 namespace {
 
 // A table of an older layout: without the measured values, the stored settings, the
-// maximum temperature and one conductor field.
+// maximum temperature and two conductor fields.
 TEST_F(Laden, ATableOfAnOlderLayoutLoadsWithTheDefaultsOfItsMissingFields) {
     Gespeicherter_Fall();
     const std::vector<std::string> fehlen{"Messwert_Strom_db", "Messwert_Temperatur_db", "Gravi_merker1_db",
                                           "Formel_merker1_db", "wzsz_merker_db", "Seiltemperatur_max_db",
-                                          "DC_Resist_Leiter_db"};
+                                          "DC_Resist_Leiter_db", "TACR6_db"};
     auto fehlt = [&](const std::string& n) { return std::find(fehlen.begin(), fehlen.end(), n) != fehlen.end(); };
     dao::TableDef alt = DAO_Database.CreateTableDef("Alt");
     for (const DatensatzFeld& f : Berechnungsdatensatz_Felder())
@@ -306,10 +306,14 @@ TEST_F(Laden, ATableOfAnOlderLayoutLoadsWithTheDefaultsOfItsMissingFields) {
     Erdbeschleunigung = 9.78;
     Feld_fehlt_merker = -1;  // left by another reader
     ASSERT_TRUE(Laden_());
-    // One message of the field reader, for the one field it reads by name.
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].title, " Modul01_GetField$");
-    EXPECT_NE(ui.messages[0].prompt.find("Error 3265 at row "), std::string::npos);
+    // One message of the field reader for each missing field it reads by name.
+    ASSERT_EQ(ui.messages.size(), 2u);
+    for (const auto& m : ui.messages) {
+        EXPECT_EQ(m.title, " Modul01_GetField$");
+        EXPECT_NE(m.prompt.find("Error 3265 at row "), std::string::npos);
+    }
+    EXPECT_EQ(TACR6, 0);
+    EXPECT_EQ(F().Label47.Caption(), "");
     EXPECT_EQ(DC_Resist_Leiter, 0);
     EXPECT_EQ(F().Label68(7).Caption(), "");
     EXPECT_EQ(Seiltemperatur_max, 0);
