@@ -3,7 +3,6 @@
 #include "database/daten_einlesen_texte.h"
 #include "database/daten_einlesen_zeile.h"
 #include "database/daten_speichern.h"
-#include "database/frm_db_open.h"
 #include "frame/mod01.h"
 #include "input/form1.h"
 #include "platform/system/ui_service.h"
@@ -13,15 +12,6 @@ namespace {
 constexpr const char* kModul = "Modul_Daten_einlesen_speichern";
 
 }  // namespace
-
-std::string Datensatz_Fehlerfeld() {
-    try {
-        Datensatz_pruefen(Datensatz_Zeile(DAO_Recordset));
-        return "";
-    } catch (const Ladefehler& e) {
-        return e.feld;
-    }
-}
 
 bool S30_Access_Daten_einlesen() {
     try {

@@ -20,6 +20,3 @@ bool S30_Access_Daten_einlesen();
 // The same for the open dialog's take-over, which needs no result.
 void S30_Access_Daten_uebernehmen();
 
-// The first field of the current row whose conversion would fail, "" when the whole
-// row converts (nothing of the inputs is touched).
-std::string Datensatz_Fehlerfeld();
