@@ -3,6 +3,7 @@
 #include "platform/ui/form.h"
 #include "platform/vb/vb.h"
 #include "printing/druckausgabe.h"
+#include "printing/fl_ausdruck.h"
 #include "printing/frm_print_preview.h"
 
 namespace {
@@ -46,6 +47,7 @@ private:
 }  // namespace
 
 void Ausdruck_stationaer() {
+    Freileitungsausdruck_einrichten();
     Druckwerte werte;
     Waermebilanz_anzeigen = vbFalse;
     Druckart = 1;

@@ -47,6 +47,10 @@ std::string Titel_Seite1() {
         titel = Text(" Temperaturberechnung nach ", "temperature calculation: ");
     else if (Leitertemp_Merker == vbTrue && Stromstaerke_Merker == vbFalse)
         titel = Text("Stromstärkeberechnung nach ", "current load calculation: ");
+    return titel + Methodenliste();
+}
+
+std::string Methodenliste() {
     const std::string teil1 = rechnung_cigre601_merker == 1 ? "Cigre TB 601" : "";
     std::string teil2;
     if (rechnung_cigre207_merker == 1) teil2 = "Cigre TB 207";
@@ -56,7 +60,7 @@ std::string Titel_Seite1() {
     if (rechnung_webs_merker == 1) teil3 = teil1.empty() && teil2.empty() ? "Webs" : " / Webs";
     std::string teil4;
     if (rechnung_kirn_merker == 1) teil4 = teil1.empty() && teil2.empty() && teil3.empty() ? "Kirn" : " / Kirn";
-    return titel + teil1 + teil2 + teil3 + teil4;
+    return teil1 + teil2 + teil3 + teil4;
 }
 
 bool Tabellenseiten_folgen() { return Tabelle_Strom_Merker == vbTrue || Tabelle_Temp_Merker == vbTrue; }

@@ -49,6 +49,8 @@ void Ursprung(int16_t x, int16_t y);
 // Title text of row H2 of page 1 ("Temperaturberechnung nach " ...) followed by the
 // method names; empty title text for an undefined calculation mode.
 std::string Titel_Seite1();
+// The chosen methods as the title names them: "Cigre TB 601 / Puffer / Webs / Kirn".
+std::string Methodenliste();
 
 // Header of page 1 (box, H1 to H3). seitenlabel_de: "Seite 1" (busbar) or "Blatt 1".
 // Page-1 label only when no table pages follow.

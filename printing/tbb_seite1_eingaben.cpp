@@ -8,6 +8,7 @@
 #include "printing/drucker.h"
 #include "printing/frm_print_preview.h"
 #include "printing/seitenrahmen.h"
+#include "printing/druckende.h"
 #include "printing/tbb_ausdruck_daten.h"
 
 using namespace druck;
@@ -35,21 +36,6 @@ void Lastwert(draw::Surface& s) {
     }
 }
 
-// Puts the printer's saved orientation back when the printout is left, also through
-// its error tail.
-class Ausrichtung_zuruecksetzen {
-public:
-    explicit Ausrichtung_zuruecksetzen(bool drucker) : drucker_(drucker) {}
-    ~Ausrichtung_zuruecksetzen() {
-        if (drucker_ && gespeichert) Drucker().Orientation = Druckausrichtung_Sicherung;
-        sys::Ui().SetMousePointer(sys::vbArrow);
-    }
-    bool gespeichert = false;
-
-private:
-    bool drucker_;
-};
-
 }  // namespace
 
 void S01_print_tab_stat_TBB_1(draw::Surface& ausgabe) {
@@ -59,17 +45,7 @@ void S01_print_tab_stat_TBB_1(draw::Surface& ausgabe) {
     Fehlerschwanz schritt("S01_print_tab_stat_TBB_1");
     draw::Surface& s = ausgabe;
     try {
-        schritt([] { sys::Ui().SetMousePointer(sys::vbHourglass); });
-        schritt([] {
-            Ursprung(0, 0);
-            Fehler380_Zaehler = 0;
-        });
-        schritt([&] {
-            if (Druckziel != 1) return;
-            Druckausrichtung_Sicherung = static_cast<int16_t>(Drucker().Orientation);
-            ende.gespeichert = true;
-            Drucker().Orientation = draw::vbPRORPortrait;
-        });
+        Druckbeginn(schritt, ende);
         schritt([&] { Kopf_Seite1(s, "Seite 1"); });
         schritt([] { Ursprung(0, 100); });
         schritt([&] { Projektblock(s); });

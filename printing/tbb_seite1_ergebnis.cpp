@@ -6,6 +6,7 @@
 #include "platform/ui/form.h"
 #include "platform/vb/vb.h"
 #include "printing/druckausgabe.h"
+#include "printing/druckende.h"
 #include "printing/drucker.h"
 #include "printing/frm_print_preview.h"
 #include "printing/seitenrahmen.h"
@@ -85,41 +86,7 @@ void S01_print_tab_stat_TBB_2(draw::Surface& ausgabe) {
 
         // Page completion: the page count of page 1, then the table pages.
         schritt([] { Ursprung(0, 1700); });
-        bool gezaehlt = false;
-        schritt([&] {
-            if (!Tabellenseiten_folgen()) return;
-            Seiten_zaehlen();
-            gezaehlt = true;
-            s.FontName = "Arial";
-            s.FontSize = 10;
-            s.FontBold = true;
-            s.FontUnderline = false;
-            Druck_Text = std::string(Text("Blatt 1/", "page 1/")) + std::to_string(Druck_Seiten);
-            s.CurrentX = 9700;
-            s.CurrentY = Druck_Y - 1150;
-            s.Print(Druck_Text);
-        });
-        schritt([] {
-            if (Druckziel == 1) Drucker().EndDoc();
-        });
-        schritt([&] {
-            if (!gezaehlt || Druck_Seiten <= 1) return;
-            if (Druckziel == 1) {
-                S01_print_tab_stat_TBB_3(Drucker());
-            } else if (Druckziel == 2) {
-                if (Druck_Seiten > 2) {
-                    Vorschaugrenze_melden();
-                } else {
-                    frm_print_preview& vorschau = ui::Default<frm_print_preview>();
-                    S01_print_tab_stat_TBB_3(vorschau.Picture4.Surface());
-                    vorschau.Befehl1.SetVisible(true);
-                }
-            }
-        });
-        schritt([] {
-            if (Druckziel == 1) Drucker().Orientation = Druckausrichtung_Sicherung;
-        });
-        schritt([] { sys::Ui().SetMousePointer(sys::vbArrow); });
+        Seite1_abschliessen(s, schritt, S01_print_tab_stat_TBB_3);
     } catch (const Routine_verlassen&) {
     }
 }

@@ -1,0 +1,167 @@
+// The table pages of the overhead-conductor printout: method list, row head, one value
+// per chosen method in every cell, cell fonts, footer and failed cells.
+#include "fl_fixture.h"
+
+#include "printing/frm_print_preview.h"
+
+namespace {
+
+using FlTabellen = FlPrintTest;
+
+TEST_F(FlTabellen, CurrentTableOfTb601AndWebs) {
+    Methoden(1, 0, 1, 0);
+    TemperaturGegeben(80);
+    Stromtabelle(40, 60, 10, {0.6, 2.0});
+    M_Druckausgabe();
+    const auto seiten = Seiten();
+    ASSERT_EQ(seiten.size(), 2u);
+    EXPECT_EQ(ObenAn(seiten[0], 9700, 550), "Blatt 1/2");
+    const draw::Page& p = seiten[1];
+    EXPECT_EQ(ObenAn(p, 9700, 550), "Blatt 2/2");
+    EXPECT_EQ(ObenAn(p, 1200, 700), "Tabelle Stromstärkeberechnung nach Cigre TB 601 / Webs");
+    EXPECT_EQ(ObenAn(p, 2600, 1600), "Cigre TB 601 / Webs");
+    EXPECT_EQ(ZentriertAn(p, 1650, 1680), "Leiter-");
+    // Row value T, wind V: TB 601 10 T + 100 V, Webs 10 T + 100 V + 2 (amperes).
+    for (int i = 0; i <= 2; ++i) {
+        const double T = 40 + 10.0 * i;
+        const double y = 2350 + 400.0 * i;
+        EXPECT_EQ(ZentriertAn(p, 1650, y), vb::Format(T, "###0.0"));
+        for (int c = 0; c <= 1; ++c) {
+            const double V = c == 0 ? 0.6 : 2.0;
+            const std::string erwartet = vb::Format(10 * T + 100 * V, "####0") + "/" + vb::Format(10 * T + 100 * V + 2, "####0");
+            const draw::Op* op = ZentriertBei(p, 3120 + 1400 * c, y);
+            ASSERT_NE(op, nullptr) << i << c;
+            EXPECT_EQ(op->text, erwartet) << i << c;
+            EXPECT_EQ(op->font.size, 9);
+            EXPECT_FALSE(op->font.bold);
+        }
+    }
+    // The footer stands 800 twips higher than on page 1.
+    EXPECT_TRUE(Strich(p, 900, 14800, 10800, 15200, true, 3));
+    for (int x : {2300, 4000, 5400}) EXPECT_TRUE(Strich(p, x, 14800, x, 15200, false, 1)) << x;
+    EXPECT_EQ(TextAn(p, 1100, 15000), "Druck-Datum:");
+    EXPECT_EQ(TextAn(p, 5500, 15000), "A. Muster");
+    // The inputs are those from before the printout.
+    EXPECT_EQ(Leitertemp, 80);
+    EXPECT_EQ(Windgeschwindigkeit, 0.6);
+}
+
+// Cell fonts by the number of methods (the busbar flag not counted), both kinds of rows.
+TEST_F(FlTabellen, CellFontFollowsTheNumberOfMethods) {
+    struct Fall {
+        int tb601, tb207, webs, kirn;
+        bool stromzeilen;
+        double schrift;
+        const char* zelle;  // the first cell
+        const char* liste;  // the method list
+    };
+    // First cell: row 400 A or 40 °C, wind 0.6 m/s.
+    const Fall faelle[] = {
+        {1, 1, 1, 1, false, 7, "460/461/462/463", "Cigre TB 601 / Cigre TB 207 / Webs / Kirn"},
+        {1, 1, 1, 1, true, 6, "40.6/41.6/42.6/43.6", "Cigre TB 601 / Cigre TB 207 / Webs / Kirn"},
+        {1, 1, 1, 0, false, 8, "460/461/462", "Cigre TB 601 / Cigre TB 207 / Webs"},
+        {0, 1, 1, 1, true, 8, "41.6/42.6/43.6", "Cigre TB 207 / Webs / Kirn"},
+        {1, 1, 0, 0, true, 9, "40.6/41.6", "Cigre TB 601 / Cigre TB 207"},
+        {0, 0, 0, 1, false, 9, "463", "Kirn"},
+        {0, 0, 0, 1, true, 9, "43.6", "Kirn"},
+    };
+    for (int16_t sprache : {1, 2}) {
+        for (const Fall& f : faelle) {
+            LangId_print = sprache;
+            Methoden(f.tb601, f.tb207, f.webs, f.kirn);
+            if (f.stromzeilen) {
+                StromGegeben("500");
+                Temperaturtabelle(400, 600, 100, {0.6});
+            } else {
+                TemperaturGegeben(80);
+                Stromtabelle(40, 60, 10, {0.6});
+            }
+            Neuer_Druck();
+            M_Druckausgabe();
+            const draw::Page p = Seite(1);
+            const draw::Op* op = ZentriertBei(p, 3120, 2350);
+            ASSERT_NE(op, nullptr) << f.zelle;
+            EXPECT_EQ(op->text, f.zelle);
+            EXPECT_EQ(op->font.size, f.schrift) << f.zelle;
+            EXPECT_EQ(ObenAn(p, 2600, 1600), f.liste);
+            if (f.stromzeilen)
+                EXPECT_EQ(ZentriertAn(p, 1650, 1800), sprache == 1 ? "Stromstärke (A)" : "current load (A)");
+            else
+                EXPECT_EQ(ZentriertAn(p, 1650, 1680), sprache == 1 ? "Leiter-" : "conductor");
+        }
+    }
+}
+
+// A failing method gives "Error" in its cell only; Webs and Kirn never show 9999.0 or
+// the current of an earlier cell.
+TEST_F(FlTabellen, FailedMethodsPrintErrorInTheirCell) {
+    Methoden(1, 0, 1, 1);
+    fl_test::fehler_601 = true;
+    fl_test::fehler_webs = true;
+    TemperaturGegeben(80);
+    Stromtabelle(40, 50, 10, {0.6, 2.0});
+    Strom_webs = 321;
+    M_Druckausgabe();
+    const draw::Page p = Seite(1);
+    EXPECT_EQ(ZentriertAn(p, 3120, 2350), "Error/Error/463");
+    EXPECT_EQ(ZentriertAn(p, 4520, 2750), "Error/Error/703");
+    EXPECT_TRUE(ST_CigreTB601_Fehlertext.empty());
+
+    StromGegeben("500");
+    Temperaturtabelle(400, 500, 100, {0.6});
+    Neuer_Druck();
+    M_Druckausgabe();
+    const draw::Page q = Seite(1);
+    EXPECT_EQ(ZentriertAn(q, 3120, 2350), "Error/Error/43.6");
+    EXPECT_EQ(ZentriertAn(q, 3120, 2750), "Error/Error/53.6");
+    EXPECT_EQ(Stromstaerke, "500");
+}
+
+// The table's sweep starts with the Webs questions unanswered, after page 1's run.
+TEST_F(FlTabellen, TableSweepStartsWithTheWebsQuestionsUnanswered) {
+    Methoden(0, 0, 1, 0);
+    StromGegeben("500");
+    Temperaturtabelle(400, 500, 100, {0.6, 1.0});
+    Grashof_Antwort = 6;
+    M_Druckausgabe();
+    // Page 1, then four cells.
+    ASSERT_EQ(fl_test::grashof_beim_start.size(), 5u);
+    EXPECT_EQ(fl_test::grashof_beim_start[0], 0);
+    EXPECT_EQ(fl_test::grashof_beim_start[1], 0);
+    EXPECT_EQ(fl_test::grashof_beim_start[2], 6);
+}
+
+TEST_F(FlTabellen, PreviewShowsOneTablePageOrTheLimitMessage) {
+    ui::ScriptedModal modal;
+    Methoden(0, 0, 0, 1);
+    TemperaturGegeben(80);
+    Stromtabelle(20, 100, 5, {0.6});
+    Druckvorschau = 1;
+    bool gezeigt = false;
+    modal.On<frm_print_preview>("frm_print_preview", [&](frm_print_preview& f) {
+        gezeigt = true;
+        EXPECT_TRUE(f.Befehl1.Visible());
+        const draw::Page& seite2 = f.Picture4.Surface().OpenJob()->pages.front();
+        EXPECT_EQ(ObenAn(seite2, 9700, 550), "Blatt 2/2");
+        EXPECT_EQ(ZentriertAn(seite2, 3120, 2350), "263");  // Kirn: 10 x 20 + 100 x 0.6 + 3
+        f.mback_Click();
+    });
+    Ausdruck_stationaer();
+    EXPECT_TRUE(gezeigt);
+    EXPECT_EQ(Druck_Zeilen, 16);
+    EXPECT_EQ(Druck_Seiten, 2);
+    EXPECT_TRUE(dialoge.messages.empty());
+    EXPECT_TRUE(drucker.Jobs().empty());
+
+    Stromtabelle(0, 1000, 10, {0.6});
+    modal.On<frm_print_preview>("frm_print_preview", [&](frm_print_preview& f) {
+        EXPECT_FALSE(f.Befehl1.Visible());
+        f.mback_Click();
+    });
+    Ausdruck_stationaer();
+    EXPECT_EQ(Druck_Seiten, 5);
+    ASSERT_EQ(dialoge.messages.size(), 1u);
+    EXPECT_NE(dialoge.messages[0].prompt.find("maximal 2 Seiten"), std::string::npos);
+}
+
+}  // namespace
