@@ -56,13 +56,15 @@ const Zeile kLeiter[] = {
 
 void Zeilen(std::vector<ui::ControlSpec>& t, const char* rahmen, const Zeile* z, size_t n) {
     for (size_t i = 0; i < n; ++i) {
-        const double x = z[i].rechts ? 5300 : 120;
-        t.push_back(Label(z[i].name, z[i].index, rahmen, x, z[i].top, 3500, z[i].text));
+        // Left column: label, value, unit; the right column is narrower.
+        const double x = z[i].rechts ? 5600 : 120;
+        const double wert_x = z[i].rechts ? 8550 : 3900;
+        t.push_back(Label(z[i].name, z[i].index, rahmen, x, z[i].top, z[i].rechts ? 2900 : 3750, z[i].text));
         // Items 1 (material) and 8 (near or far) need room for their texts.
-        const double breite = z[i].wert == 1 ? 6600 : z[i].wert == 8 || z[i].wert == 18 ? 2600 : 1300;
-        t.push_back(Wert(z[i].wert, rahmen, x + 3550, z[i].top, breite));
+        const double breite = z[i].wert == 1 ? 6400 : z[i].wert == 8 || z[i].wert == 18 ? 2600 : 1100;
+        t.push_back(Wert(z[i].wert, rahmen, wert_x, z[i].top, breite));
         if (z[i].einheit)
-            t.push_back(Label(z[i].einheit_name, z[i].einheit_index, rahmen, x + 4900, z[i].top, 500, z[i].einheit));
+            t.push_back(Label(z[i].einheit_name, z[i].einheit_index, rahmen, wert_x + 1150, z[i].top, 450, z[i].einheit));
     }
 }
 

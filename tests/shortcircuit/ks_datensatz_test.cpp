@@ -479,3 +479,68 @@ TEST_F(KsDatensatz, ReservedNamesInTheDataFolderAskAgain) {
               "diesen Namens angelegt werden ! \r\nBitte korrigieren Sie ihre Eingabe !\r\n");
     EXPECT_FALSE(std::filesystem::exists(Datenordner + "/STCAS.mdb"));
 }
+
+TEST_F(KsDatensatz, NullCodeEndsTheLoadingAndAMissingFieldIsToldTwice) {
+    Kurzschluss_mit_Geraeten();
+    F().Text4.SetText("Satz");
+    const std::string pfad = Speichern_neu("f.mdb", "t");
+    {
+        dao::Database db = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+        dao::Recordset rs = db.OpenRecordset("t");
+        rs.MoveFirst();
+        rs.Edit();
+        rs.Fields("Strombegrenzschalter_ks").SetValue(dao::Value::Null());
+        rs.Update();
+        // A second table without the frequency.
+        dao::TableDef t = db.CreateTableDef("ohne Frequenz");
+        for (const DatensatzFeld& f : KS_Datensatz_Felder())
+            if (f.name != "Frequenz_ks") t.Fields().Append(t.CreateField(f.name, f.type, f.size));
+        db.TableDefs().Append(t);
+        dao::Recordset r2 = db.OpenRecordset("ohne Frequenz");
+        r2.AddNew();
+        r2.Fields("Projekt_ks").SetValue("ohne");
+        r2.Fields("Strombegrenzschalter_ks").SetValue(int16_t{2});
+        r2.Update();
+        db.Close();
+    }
+    ui::ResetDefaults();
+    KS_Form1& g = F();
+    KS_Datenbank = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+    KS_Recordset = KS_Datenbank.OpenRecordset("t");
+    KS_Recordset.MoveFirst();
+    KS72_Daten_einlesen();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt, " Fehler in Funktion KS72_Daten_einlesen\r\nFehler 13 bei Zeile 0 aufgetreten.");
+    EXPECT_EQ(ui.messages[0].style, sys::vbCritical + sys::vbOKOnly);
+    EXPECT_EQ(g.Text4.Text(), "Satz");
+    EXPECT_EQ(g.Combo1.ListIndex(), 0);
+    EXPECT_EQ(g.Text6.Text(), "");
+
+    ui.messages.clear();
+    KS_Recordset = KS_Datenbank.OpenRecordset("ohne Frequenz");
+    KS_Recordset.MoveFirst();
+    KS72_Daten_einlesen();
+    ASSERT_GE(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].prompt, " Fehler in KSFORM1_GetField$\r\nFehler 3265 bei Zeile 0 aufgetreten.");
+    EXPECT_EQ(ui.messages[0].style, sys::vbOKOnly);
+    EXPECT_EQ(ui.messages[1].prompt, " Fehler in KSFORM1_GetField$\r\n");
+    EXPECT_EQ(ui.messages[1].title, " Fehlerhafte Eingabe");
+    EXPECT_EQ(g.Text3.Text(), "");
+    // The loading went on after the missing field.
+    EXPECT_EQ(g.Combo1.ListIndex(), 2);
+}
+
+TEST_F(KsDatensatz, OpenDialogPanelsFollowTheScreen) {
+    const std::string pfad = Speichern_neu("p.mdb", "t");
+    ui.screenWidth = 15360;
+    ui.screenHeight = 11520;
+    Vollbildmodus = 1;
+    Oeffnen(pfad, [](Ks_Form4& d) {
+        EXPECT_EQ(d.Picture2.Left(), 2320);
+        EXPECT_EQ(d.Picture2.Top(), 1115);
+        EXPECT_EQ(d.Picture4.Left(), 2320);
+        EXPECT_EQ(d.Picture4.Top(), 2415);
+        d.mback.UserClick();
+    });
+    EXPECT_TRUE(modal.AllUsed());
+}

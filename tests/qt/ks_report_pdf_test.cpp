@@ -1,0 +1,99 @@
+// The short-circuit report on the PDF printer, read back with pdftotext: one A4 page
+// per print, the texts of every block in each print language.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "qt/painter_surface.h"
+#include "qt_app.h"
+#include "shortcircuit/ks_bericht_fixture.h"
+#include "shortcircuit/ks_form1.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using qt_test::App;
+
+bool Pdftotext_vorhanden() { return std::system("command -v pdftotext > /dev/null 2>&1") == 0; }
+
+std::string Ausgabe(const std::string& befehl) {
+    std::string out;
+    if (FILE* f = popen(befehl.c_str(), "r")) {
+        std::array<char, 4096> puffer{};
+        size_t n;
+        while ((n = fread(puffer.data(), 1, puffer.size(), f)) > 0) out.append(puffer.data(), n);
+        pclose(f);
+    }
+    return out;
+}
+
+class KsBerichtPdf : public KsBericht {
+protected:
+    void SetUp() override {
+        App();
+        KsBericht::SetUp();
+        if (!Pdftotext_vorhanden()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        pdf.SetOutputFolder(ordner.path().string());
+        druck::Drucker_ersetzen(&pdf);
+    }
+    static std::string Text(const std::string& datei) { return Ausgabe("pdftotext -layout '" + datei + "' -"); }
+    testing_support::TempDir ordner;
+    qtview::PrinterSurface pdf{qtview::kPdfPrinterName};
+};
+
+TEST_F(KsBerichtPdf, PrintButtonPrintsOneGermanPage) {
+    KS_Form1& f = ui::Default<KS_Form1>();
+    LangId_print = 2;
+    Druckvorschau = 2;
+    f.Befehl6_Click();
+    ASSERT_EQ(pdf.Files().size(), 1u);
+    const std::string info = Ausgabe("pdfinfo '" + pdf.Files()[0] + "'");
+    const size_t seiten = info.find("Pages:");
+    ASSERT_NE(seiten, std::string::npos) << info;
+    EXPECT_EQ(std::stoi(info.substr(seiten + 6)), 1) << info;
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    const std::string text = Text(pdf.Files()[0]);
+    for (const char* erwartet :
+         {"Thermische Kurzschlußfestigkeit nach IEC 865", "Blatt 1/1", "UW Nord", "Angaben zur Berechnung",
+          "Anfangskurzschlußwechselstrom Ik''", "Leiterdaten", "0998", "243,05", "56,0", "0,00403", "Kupfer",
+          "Der Leiter ist thermisch kurzschlußfest !", "Zwischenergebnisse nach EN 60865-1 ; Abschnitt 3.2.4.2",
+          "135,59", "Bearbeiter(-in):"})
+        EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet << "\n" << text;
+    EXPECT_EQ(LangId_print, 2);
+    // With KYT_SHOT_DIR set the page is kept for a look.
+    if (const char* ordner = std::getenv("KYT_SHOT_DIR"))
+        std::filesystem::copy_file(pdf.Files()[0], std::string(ordner) + "/ks_bericht.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(KsBerichtPdf, EveryPrintLanguageReachesThePaper) {
+    const struct {
+        int16_t sprache;
+        std::vector<const char*> texte;
+    } faelle[] = {
+        {1, {"Thermische Kurzschlußfestigkeit nach IEC 865", "spez. Leitfähigkeit (20°C):", "Berechnungsergebnis"}},
+        {2, {"xxx by IEC 865", "conductivity at 20°C:", "calculation result", "printout date:"}},
+        {3, {"xxx selon IEC 865", "conductibilité à 20°C:", "données du conducteur", "date du impression:"}},
+        {4, {"xxxx conforme a IEC 865", "conductividad con 20°C:", "sección transversal", "fecha de imprenta:"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.sprache);
+        LangId_print = f.sprache;
+        Druckziel = 1;
+        Druckart = 5;
+        KS_Bericht_anmelden();
+        M_Druckausgabe();
+        ASSERT_FALSE(pdf.Files().empty());
+        const std::string text = Text(pdf.Files().back());
+        for (const char* erwartet : f.texte) EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet << "\n" << text;
+        // Values and the verdict sentence are the same in every language.
+        EXPECT_NE(text.find("Der Leiter ist thermisch kurzschlußfest !"), std::string::npos);
+    }
+    EXPECT_EQ(pdf.Files().size(), 4u);
+}
+
+}  // namespace
