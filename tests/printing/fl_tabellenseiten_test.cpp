@@ -131,6 +131,29 @@ TEST_F(FlTabellen, TableSweepStartsWithTheWebsQuestionsUnanswered) {
     EXPECT_EQ(fl_test::grashof_beim_start[2], 6);
 }
 
+// A run-time error in a row ends the pages through the error tail: the varied inputs,
+// the printer's orientation and the pointer all come back.
+TEST_F(FlTabellen, RunTimeErrorInARowPutsEverythingBack) {
+    Methoden(0, 0, 0, 1);
+    TemperaturGegeben(80);
+    Umgebungstemperatur = Bodentemp = 15;
+    Umgebungstemperaturmerker = 1;
+    Stromtabelle(20, 40, 10, {0.6, 1.0});
+    fl_test::kirn_wirft_ab = 30;
+    drucker.Orientation = draw::vbPRORLandscape;
+    M_Druckausgabe();
+    ASSERT_EQ(dialoge.messages.size(), 1u);
+    EXPECT_FALSE(dialoge.ended);
+    EXPECT_EQ(drucker.Orientation, draw::vbPRORLandscape);
+    EXPECT_EQ(Umgebungstemperatur, 15);
+    EXPECT_EQ(Bodentemp, 15);
+    EXPECT_EQ(Windgeschwindigkeit, 0.6);
+    EXPECT_EQ(Leitertemp, 80);
+    EXPECT_EQ(dialoge.GetMousePointer(), sys::vbArrow);
+    // The rows before the failing one were printed (ambient 20: 10 x 80 + 60 + 3).
+    EXPECT_EQ(ZentriertAn(Seite(1), 3120, 2350), "863");
+}
+
 TEST_F(FlTabellen, PreviewShowsOneTablePageOrTheLimitMessage) {
     ui::ScriptedModal modal;
     Methoden(0, 0, 0, 1);
