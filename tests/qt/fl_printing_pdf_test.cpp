@@ -1,0 +1,78 @@
+// The overhead-conductor printout on the PDF printer, read back with pdftotext.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "printing/fl_fixture.h"
+#include "qt/painter_surface.h"
+#include "qt_app.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using qt_test::App;
+
+std::string Text_der_Datei(const std::string& pdf) {
+    std::string out;
+    if (FILE* f = popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r")) {
+        std::array<char, 4096> puffer{};
+        size_t n;
+        while ((n = fread(puffer.data(), 1, puffer.size(), f)) > 0) out.append(puffer.data(), n);
+        pclose(f);
+    }
+    return out;
+}
+
+class FlPdfDruck : public FlPrintTest {
+protected:
+    void SetUp() override {
+        App();
+        FlPrintTest::SetUp();
+        if (std::system("command -v pdftotext > /dev/null 2>&1") != 0)
+            GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        pdf.SetOutputFolder(ordner.path().string());
+        druck::Drucker_ersetzen(&pdf);
+    }
+    testing_support::TempDir ordner;
+    qtview::PrinterSurface pdf{qtview::kPdfPrinterName};
+};
+
+TEST_F(FlPdfDruck, AllFourMethodsWithATablePageInBothLanguages) {
+    Methoden(1, 1, 1, 1);
+    TemperaturGegeben(80);
+    Stromtabelle(40, 60, 10, {0.6, 2.0});
+    M_Druckausgabe();
+    ASSERT_EQ(pdf.Files().size(), 2u);
+    // With KYT_SHOT_DIR set the pages are kept for a look.
+    if (const char* ordner = std::getenv("KYT_SHOT_DIR"))
+        for (size_t i = 0; i < pdf.Files().size(); ++i)
+            std::filesystem::copy_file(pdf.Files()[i], std::string(ordner) + "/fl_seite" + std::to_string(i + 1) + ".pdf",
+                                       std::filesystem::copy_options::overwrite_existing);
+    const std::string seite1 = Text_der_Datei(pdf.Files()[0]);
+    for (const char* erwartet :
+         {"Blatt 1/2", "Stromstärkeberechnung nach Cigre TB 601 / Cigre TB 207 / Webs / Kirn", "Umspannwerk Nord",
+          "Angaben zu: Geographie / Umgebung / Spannfeld / Leitung", "05.07 13:30", "Spannfeldlänge:",
+          "Netzfrequenz:", "264-AL1/34-ST1A", "EN 50182", "Trägermaterial-Daten", "Berechnungsergebnis",
+          "860 A nach Cigre TB601", "861 A nach Cigre TB207", "862 A nach Webs", "863 A nach Kirn",
+          "Temperatur Seilkern (TB 601): 63.0 °C", "A. Muster"})
+        EXPECT_NE(seite1.find(erwartet), std::string::npos) << erwartet << "\n" << seite1;
+    const std::string seite2 = Text_der_Datei(pdf.Files()[1]);
+    for (const char* erwartet : {"Blatt 2/2", "Tabelle Stromstärkeberechnung nach Cigre TB 601 / Cigre TB 207 / Webs / Kirn",
+                                 "Leiter-", "460/461/462/463", "800/801/802/803", "A. Muster"})
+        EXPECT_NE(seite2.find(erwartet), std::string::npos) << erwartet << "\n" << seite2;
+
+    LangId_print = 2;
+    M_Druckausgabe();
+    ASSERT_EQ(pdf.Files().size(), 4u);
+    const std::string page1 = Text_der_Datei(pdf.Files()[2]);
+    for (const char* erwartet : {"page 1/2", "current load calculation: Cigre TB 601", "conductor layer data",
+                                 "composite core conductor withe ferrous core", "860 A by Cigre TB601", "print date:"})
+        EXPECT_NE(page1.find(erwartet), std::string::npos) << erwartet << "\n" << page1;
+    const std::string page2 = Text_der_Datei(pdf.Files()[3]);
+    EXPECT_NE(page2.find("table of current load calculation: Cigre TB 601"), std::string::npos) << page2;
+}
+
+}  // namespace
