@@ -1,0 +1,221 @@
+// Steady diagram printout, second half: one curve per selected method and wind speed,
+// each point computed anew by the method's engine; the wind-speed label and line sample
+// at every curve's end, the method names under the label columns, the condition line.
+#include <algorithm>
+#include <string>
+
+#include "engines/steady/cigre601_input.h"
+#include "engines/steady/tb207_module.h"
+#include "frame/mod01.h"
+#include "platform/vb/vb.h"
+#include "printing/diagramm_stationaer.h"
+#include "printing/ls_seite.h"
+#include "results/m06_treiber.h"
+#include "results/m06_zustand.h"
+#include "results/s11_graph_steady.h"
+
+using namespace lsdruck;
+
+namespace stdiagramm {
+
+namespace {
+
+enum class Verfahren { TB207, TB601, Webs, Kirn };
+
+struct Block {
+    Verfahren verfahren;
+    int stil;   // DrawStyle
+    int breite; // DrawWidth of curve and sample
+    int probe_von, probe_bis, label, name;
+};
+// In drawing order; offsets from the end of each curve.
+constexpr Block kBloecke[4] = {
+    {Verfahren::TB207, draw::vbDash, 1, 1200, 1450, 1500, 1150},
+    {Verfahren::TB601, draw::vbSolid, 2, 250, 500, 550, 250},
+    {Verfahren::Webs, draw::vbDot, 1, 2100, 2400, 2450, 2100},
+    {Verfahren::Kirn, draw::vbDashDot, 1, 3200, 3450, 3500, 3200},
+};
+
+bool Gewaehlt(Verfahren v) {
+    switch (v) {
+        case Verfahren::TB207: return rechnung_cigre207_merker == 1 || rechnung_TBB_merker == 1;
+        case Verfahren::TB601: return rechnung_cigre601_merker == 1;
+        case Verfahren::Webs: return rechnung_webs_merker == 1;
+        case Verfahren::Kirn: return rechnung_kirn_merker == 1;
+    }
+    return false;
+}
+
+// Runs the block's engine at the point set in the global state; false for a missing
+// temperature (the no-result mark of the searches).
+bool Punkt(Verfahren v, bool temperatur, double& wert) {
+    switch (v) {
+        case Verfahren::TB207:
+            Treiber.tb207();
+            wert = temperatur ? ST_CigreTB207_Bilanz.T : ST_CigreTB207_Bilanz.I;
+            break;
+        case Verfahren::TB601:
+            Treiber.tb601();
+            wert = temperatur ? ST_CigreTB601_Bilanz.T : ST_CigreTB601_Bilanz.I;
+            break;
+        case Verfahren::Webs:
+            if (temperatur) Treiber.temp_webs();
+            else Treiber.strom_webs();
+            wert = temperatur ? Leitertemp_webs : Strom_webs;
+            break;
+        case Verfahren::Kirn:
+            if (temperatur) Treiber.temp_kirn();
+            else Treiber.strom_kirn();
+            wert = temperatur ? Leitertemp_kirn : Strom_kirn;
+            break;
+    }
+    return !(temperatur && Fehlt(wert));
+}
+
+// A y below the start of the y axis lies on the x axis.
+double Abbilden_y(double wert, double skala) { return std::min(9600 - wert * skala, 9600.0); }
+
+// One curve of 101 points. setzen(p) puts point p into the inputs, x() reads the swept
+// value back as an offset from the axis start, y(w) turns the result into an offset.
+template <class Setzen, class X, class Y>
+void Kurve(draw::Surface& s, const Block& b, bool temperatur, double sx, double sy, Setzen setzen, X x, Y y) {
+    s.ForeColor = draw::vbBlack;
+    s.DrawStyle = b.stil;
+    s.DrawWidth = b.breite;
+    setzen(0);
+    double w = 0;
+    bool alt_gueltig = Punkt(b.verfahren, temperatur, w);
+    Kurve_x_alt = x();
+    Kurve_y_alt = alt_gueltig ? y(w) : 0;
+    Kurve_X2 = 1200 + Kurve_x_alt * sx;
+    Kurve_Y2 = Abbilden_y(Kurve_y_alt, sy);
+    for (Kurve_Punkt = 1; Kurve_Punkt <= 100; ++Kurve_Punkt) {
+        setzen(Kurve_Punkt);
+        const bool gueltig = Punkt(b.verfahren, temperatur, w);
+        Kurve_x_neu = x();
+        Kurve_y_neu = gueltig ? y(w) : 0;
+        Kurve_X1 = 1200 + Kurve_x_alt * sx;
+        Kurve_Y1 = Abbilden_y(Kurve_y_alt, sy);
+        Kurve_X2 = 1200 + Kurve_x_neu * sx;
+        if (gueltig) Kurve_Y2 = Abbilden_y(Kurve_y_neu, sy);
+        // a missing point leaves a gap: no segment touches it
+        if (gueltig && alt_gueltig) s.Line(Kurve_X1, Kurve_Y1, Kurve_X2, Kurve_Y2);
+        Kurve_x_alt = Kurve_x_neu;
+        Kurve_y_alt = Kurve_y_neu;
+        alt_gueltig = gueltig;
+    }
+    // label and line sample at the curve's end
+    Schrift(s, 8, false);
+    s.ForeColor = draw::vbBlack;
+    Drucken_bei(s, Kurve_X2 + b.label, Kurve_Y2 - 100, vb::Format(Windgeschwindigkeit, "##0.0#") + " m/s");
+    s.DrawStyle = b.stil;
+    s.DrawWidth = b.breite;
+    s.Line(Kurve_X2 + b.probe_von, Kurve_Y2, Kurve_X2 + b.probe_bis, Kurve_Y2);
+}
+
+void Temperatur_ueber_Strom(draw::Surface& s) {
+    const double n = Anzahl_Teilleiter;
+    Kurve_Stromschritt = Diagramm_Strombereich / 100;
+    Kurve_Skala_x = 10000 / Diagramm_Strombereich;
+    Kurve_Skala_y = 8000 / Diagramm_Temperaturbereich;
+    for (const Block& b : kBloecke) {
+        if (!Gewaehlt(b.verfahren)) continue;
+        for (Kurve_Index = 0; Kurve_Index <= Windgeschwindigkeiten_letzter_Index; ++Kurve_Index) {
+            Windgeschwindigkeit = Windgeschwindigkeiten(Kurve_Index);
+            Kurve(
+                s, b, true, Kurve_Skala_x, Kurve_Skala_y,
+                [&](int p) { Stromstaerke = vb::CStr((Kurve_Stromschritt * p + Strom_min) / n); },
+                [&] { return vb::CDbl(Stromstaerke) * n - Strom_min; },
+                [&](double T) { return T - Diagramm_Temp_min; });
+        }
+        Windgeschwindigkeit = Windgeschwindigkeit_Sicherung;
+        Stromstaerke = vb::CStr(Stromstaerke_Sicherung);
+    }
+}
+
+void Eingaben_zurueck() {
+    Leitertemp = Leitertemp_Sicherung;
+    Windgeschwindigkeit = Windgeschwindigkeit_Sicherung;
+    Umgebungstemperatur = Umgebungstemperatur_Sicherung;
+    Bodentemp = Bodentemp_Sicherung;
+}
+
+void Strom_ueber_Temperatur(draw::Surface& s) {
+    Eingaben_zurueck();
+    const double n = Anzahl_Teilleiter;
+    Diagramm_Temperaturbereich = Temp_max - Temp_min;
+    Kurve_Temperaturschritt = Diagramm_Temperaturbereich / 100;
+    Kurve_Skala_x_Temperatur = 10000 / Diagramm_Temperaturbereich;
+    Kurve_Skala_y_Strom = 8000 / Diagramm_Strombereich;
+    const bool umgebung = Umgebungstemperaturmerker == 1;
+    for (const Block& b : kBloecke) {
+        if (!Gewaehlt(b.verfahren)) continue;
+        for (Kurve_Index = 0; Kurve_Index <= Windgeschwindigkeiten_letzter_Index; ++Kurve_Index) {
+            Windgeschwindigkeit = Windgeschwindigkeiten(Kurve_Index);
+            Kurve(
+                s, b, false, Kurve_Skala_x_Temperatur, Kurve_Skala_y_Strom,
+                [&](int p) {
+                    const double t = Kurve_Temperaturschritt * p + Temp_min;
+                    if (umgebung) {
+                        Umgebungstemperatur = t;
+                        Bodentemp = t;
+                    } else {
+                        Leitertemp = t;
+                    }
+                },
+                [&] { return (umgebung ? Umgebungstemperatur : Leitertemp) - Temp_min; },
+                [&](double I) { return (I - Diagramm_Strom_min) * n; });
+        }
+        Eingaben_zurueck();
+    }
+}
+
+std::string Temperaturteil;
+
+}  // namespace
+
+void Kurven(draw::Surface& s) {
+    switch (Diagramm_Art()) {
+        case Diagrammart::Temperatur: Temperatur_ueber_Strom(s); break;
+        case Diagrammart::Strom: Strom_ueber_Temperatur(s); break;
+        case Diagrammart::Keine: return;
+    }
+    Schrift(s, 8, false);
+    struct Name {
+        const char* text;
+        bool gewaehlt;
+        int versatz;
+    };
+    const Name namen[] = {
+        {"TB 601", rechnung_cigre601_merker == 1, 250},
+        {"TB 207", rechnung_cigre207_merker == 1, 1150},
+        {"Puffer", rechnung_cigre207_merker != 1 && rechnung_TBB_merker == 1, 1150},
+        {"Webs", rechnung_webs_merker == 1, 2100},
+        {"Kirn", rechnung_kirn_merker == 1, 3200},
+    };
+    for (const Name& n : namen)
+        if (n.gewaehlt) Drucken_bei(s, Kurve_X2 + n.versatz, 9800, n.text);
+}
+
+void Temperaturteil_vorbereiten() {
+    Temperaturteil.clear();
+    if (LangId_print != 1 && LangId_print != 2) return;
+    Temperaturteil = Umgebungstemperaturmerker == 1 ? Leitertemp_Posten() : Umgebung_Posten();
+}
+
+void Bedingungszeile(draw::Surface& s) {
+    const bool de_en = LangId_print == 1 || LangId_print == 2;
+    const std::string teile[5] = {
+        vb::Trim(Bezeichnung1) + "   " + vb::Trim(Bezeichnung2),
+        Buendelname(true),
+        de_en ? Winkel_Posten("Winkel Wind / Seil = ") : "",
+        de_en ? Strahlung_Posten("###0") : "",
+        Diagramm_Art() == Diagrammart::Strom ? Temperaturteil : "",
+    };
+    std::string zeile = teile[0];
+    for (int i = 1; i < 5; ++i) zeile += "   " + teile[i];
+    Schrift(s, 8, false);
+    Drucken_bei(s, 8500 - s.TextWidth(zeile) / 2, 1450 - s.TextHeight(zeile), zeile);
+}
+
+}  // namespace stdiagramm

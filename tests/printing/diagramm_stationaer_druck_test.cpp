@@ -1,0 +1,232 @@
+// The steady diagram printout with engine stand-ins of known results: title, range pass,
+// axis labels, curves and their labels, the condition line, and the inputs put back on
+// every way out.
+#include "querformat_fixture.h"
+
+namespace {
+
+// Stand-ins. Temperature over current: TB 207 gives 20 + I/20 - 4 v (I per sub-conductor);
+// Webs gives 22 + I/20 up to 150 A and no temperature (9999) above.
+double Strom() { return vb::CDbl(Stromstaerke); }
+void Tb207_Temperatur() { ST_CigreTB207_Bilanz.T = 20 + Strom() / 20 - 4 * Windgeschwindigkeit; }
+void Webs_Temperatur() {
+    Leitertemp = Leitertemp_webs = Strom() > 150 ? 9999 : 22 + Strom() / 20;
+}
+// Current over ambient temperature: TB 601 gives 1000 - 10 Ta + 100 v; it fails at the
+// upper end when told to.
+bool tb601_scheitert_bei_20 = false;
+bool boden_gleich_umgebung = true;
+void Tb601_Strom() {
+    boden_gleich_umgebung = boden_gleich_umgebung && Bodentemp == Umgebungstemperatur;
+    ST_CigreTB601_Bilanz.I = 1000 - 10 * Umgebungstemperatur + 100 * Windgeschwindigkeit;
+    if (tb601_scheitert_bei_20 && Umgebungstemperatur == 20) ST_CigreTB601_Fehlertext = "kein Ergebnis";
+}
+void Laufzeitfehler() { vb::RaiseError(vb::errOverflow); }
+
+class StationaerDiagramm : public QuerformatTest {
+public:
+    void SetUp() override {
+        QuerformatTest::SetUp();
+        Treiber.tb207 = Tb207_Temperatur;
+        Treiber.temp_webs = Webs_Temperatur;
+        Treiber.tb601 = Tb601_Strom;
+        tb601_scheitert_bei_20 = false;
+        boden_gleich_umgebung = true;
+        ST_CigreTB601_Fehlertext.clear();
+        rechnung_TBB_merker = 0;
+        rechnung_cigre207_merker = 1;
+        Druckart = 2;
+        Winde({0.5, 1.0});
+        Windgeschwindigkeiten_Anzahl = 2;
+    }
+    // Kind temperature over current, 100 .. 180 A.
+    void Temperaturdiagramm() {
+        StromGegeben("120");
+        Strom_min = 100;
+        Strom_max = 180;
+        Diagramm_Strombereich = 80;
+    }
+    // Kind current over the ambient temperature 20 .. 40 °C, TB 601, two sub-conductors.
+    void Stromdiagramm() {
+        TemperaturGegeben(80);
+        Umgebungstemperaturmerker = 1;
+        rechnung_cigre207_merker = 0;
+        rechnung_cigre601_merker = 1;
+        Anzahl_Teilleiter = 2;
+        Temp_min = 20;
+        Temp_max = 40;
+        Winde({1.0, 2.0});
+    }
+    static int Linien(const draw::Page& p, int stil) {
+        int n = 0;
+        for (const draw::Op& op : p.ops) n += op.type == draw::Op::Type::Line && op.drawStyle == stil;
+        return n;
+    }
+};
+
+TEST_F(StationaerDiagramm, TemperatureOverCurrentAxesFromTheRangePass) {
+    Temperaturdiagramm();
+    S02_Print_Graph_Steady(drucker);
+    const draw::Page p = Seite();
+    EXPECT_EQ(ObenAn(p, 750, 680), "Graphik zur statischen Temperaturberechnung nach Cigre TB 207");
+    const char* x[] = {"100", "108.0", "116.0", "124.0", "132.0", "140.0", "148.0", "156.0", "164.0", "172.0", "180"};
+    for (int i = 0; i <= 10; ++i) EXPECT_EQ(ZentriertAn(p, 1200 + 1000 * i, 9800), x[i]) << i;
+    // lower end 100 A at 1 m/s: 21 °C; upper end 180 A at 0.5 m/s: 27 °C
+    EXPECT_DOUBLE_EQ(Diagramm_Temp_min, 21);
+    EXPECT_DOUBLE_EQ(Diagramm_Temp_max, 27);
+    const char* y[] = {"<none>", "21.75", "22.5", "23.25", "24.0", "24.75", "25.5", "26.25", "27.0"};
+    for (int i = 0; i <= 8; ++i) EXPECT_EQ(RechtsAn(p, 1050, 9600 - 1000 * i), y[i]) << i;
+    EXPECT_EQ(ZentriertAn(p, 7000, 10100), "I / A");
+    const draw::Op* t = draw::RecordingSurface::FindText(p, "T / °C");
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->font.bold);
+    // the narrower page, its longer frame and its lower footer
+    EXPECT_TRUE(Strich(p, 450, 450, 15300, 900, true, 3));
+    EXPECT_TRUE(Strich(p, 450, 1100, 15300, 10300, true, 3));
+    EXPECT_TRUE(Strich(p, 450, 10500, 15300, 10900, true, 3));
+    EXPECT_TRUE(Strich(p, 2050, 10500, 2050, 10900, false, 1));
+    EXPECT_EQ(TextAn(p, 650, 10750), "Druck-Datum:");
+    EXPECT_EQ(TextAn(p, 5700, 10750), "A. Muster");
+    EXPECT_EQ(p.orientation, draw::vbPRORLandscape);
+    EXPECT_EQ(drucker.Orientation, draw::vbPRORPortrait);
+}
+
+TEST_F(StationaerDiagramm, CurvesEndInLabelColumnsWithSamplesAndNames) {
+    Temperaturdiagramm();
+    S02_Print_Graph_Steady(drucker);
+    const draw::Page p = Seite();
+    // TB 207: two curves of 100 dashed segments and a sample each
+    EXPECT_EQ(Linien(p, draw::vbDash), 202);
+    // 0.5 m/s ends at 27 °C (y 1600), 1 m/s at 25 °C (y 4266.7)
+    EXPECT_EQ(ObenAn(p, 12700, 1500), "0.5 m/s");
+    const draw::Op* l = draw::RecordingSurface::FindText(p, "1.0 m/s");
+    ASSERT_NE(l, nullptr);
+    EXPECT_NEAR(l->x1, 12700, 1e-6);
+    EXPECT_NEAR(l->y1, 9600 - 4 * 8000.0 / 6 - 100, 1e-6);
+    EXPECT_TRUE(Strich(p, 12400, 1600, 12650, 1600, false, 1));
+    EXPECT_EQ(ObenAn(p, 12350, 9800), "TB 207");
+    bool erster = false, letzter = false;
+    for (const draw::Op& op : p.ops) {
+        if (op.type != draw::Op::Type::Line || op.drawStyle != draw::vbDash) continue;
+        erster = erster || std::abs(op.x1 - 1200) < 1e-6;
+        letzter = letzter || std::abs(op.x2 - 11200) < 1e-6;
+    }
+    EXPECT_TRUE(erster && letzter);
+    const draw::Op* zeile = draw::RecordingSurface::FindText(
+        p, "Rohr 100x10   -   Einzel-Leiter   Winkel Wind / Seil = 90 °   Globalstrahlung = 900 W/qm   ");
+    ASSERT_NE(zeile, nullptr);
+    EXPECT_NEAR(zeile->x1 + draw::Measurer().Width(zeile->font, zeile->text) / 2, 8500, 0.5);
+    EXPECT_NEAR(zeile->y1 + draw::Measurer().LineHeight(zeile->font), 1450, 0.5);
+}
+
+TEST_F(StationaerDiagramm, NoTemperatureFoundIsLeftOutOfRangeAndCurve) {
+    Temperaturdiagramm();
+    rechnung_webs_merker = 1;
+    S02_Print_Graph_Steady(drucker);
+    const draw::Page p = Seite();
+    EXPECT_EQ(ObenAn(p, 750, 680), "Graphik zur statischen Temperaturberechnung nach Cigre TB 207 / Webs");
+    // Webs at 180 A has no temperature: the top stays at TB 207's 27 °C
+    EXPECT_DOUBLE_EQ(Diagramm_Temp_max, 27);
+    EXPECT_EQ(RechtsAn(p, 1050, 1600), "27.0");
+    // the Webs curves stop at 149.6 A (point 62): 62 segments each, and their samples
+    EXPECT_EQ(Linien(p, draw::vbDot), 2 * 62 + 2);
+    // the real Webs values above 27 °C rise over the plot area, but none is drawn at 9999 °C
+    double hoechster = 1e9;
+    for (const draw::Op& op : p.ops)
+        if (op.type == draw::Op::Type::Line) hoechster = std::min({hoechster, op.y1, op.y2});
+    EXPECT_NEAR(hoechster, 9600 - (22 + 149.6 / 20 - 21) * 8000 / 6, 1e-6);
+    EXPECT_EQ(ObenAn(p, 13300, 9800), "Webs");
+}
+
+TEST_F(StationaerDiagramm, InputsComeBackAfterANormalRun) {
+    vb::SetDecimalSeparatorForTest(',');
+    Temperaturdiagramm();
+    Stromstaerke = "120,0";
+    rechnung_webs_merker = 1;
+    S02_Print_Graph_Steady(drucker);
+    EXPECT_EQ(Stromstaerke, "120");
+    EXPECT_DOUBLE_EQ(Windgeschwindigkeit, 0.6);
+    EXPECT_DOUBLE_EQ(Leitertemp, 80);
+    EXPECT_DOUBLE_EQ(Stromstaerke_Sicherung, 120);
+    // the Webs result keeps the last point computed
+    EXPECT_DOUBLE_EQ(Leitertemp_webs, 9999);
+}
+
+TEST_F(StationaerDiagramm, CurrentOverAmbientTemperature) {
+    Stromdiagramm();
+    S02_Print_Graph_Steady(drucker);
+    const draw::Page p = Seite();
+    EXPECT_EQ(ObenAn(p, 750, 680), "Graphik zur statischen Stromstärkeberechnung nach Cigre TB 601");
+    // lower end 40 °C at 1 m/s: 700 A; upper end 20 °C at 2 m/s: 1000 A; per sub-conductor
+    EXPECT_DOUBLE_EQ(Diagramm_Strom_min, 700);
+    EXPECT_DOUBLE_EQ(Diagramm_Strom_max, 1000);
+    const char* y[] = {"<none>", "1475", "1550", "1625", "1700", "1775", "1850", "1925", "2000"};
+    for (int i = 0; i <= 8; ++i) EXPECT_EQ(RechtsAn(p, 1050, 9600 - 1000 * i), y[i]) << i;
+    const char* x[] = {"20.0", "22.0", "24.0", "26.0", "28.0", "30.0", "32.0", "34.0", "36.0", "38.0", "40.0"};
+    for (int i = 0; i <= 10; ++i) EXPECT_EQ(ZentriertAn(p, 1200 + 1000 * i, 9800), x[i]) << i;
+    EXPECT_EQ(ZentriertAn(p, 7000, 10100), "T / °C (Umgebungstemperatur)");
+    EXPECT_EQ(Linien(p, draw::vbSolid) >= 202, true);
+    EXPECT_TRUE(boden_gleich_umgebung);
+    EXPECT_NE(draw::RecordingSurface::FindText(p, "Rohr 100x10   -   Doppel-Leiter   Winkel Wind / Seil = 90 °   "
+                                                  "Globalstrahlung = 900 W/qm   Leitertemperatur = 80.0 °C"),
+              nullptr);
+    EXPECT_DOUBLE_EQ(Umgebungstemperatur, 35);
+    EXPECT_DOUBLE_EQ(Bodentemp, 35);
+}
+
+TEST_F(StationaerDiagramm, UnitLinesInFourPrintLanguages) {
+    Temperaturdiagramm();
+    Hilfslinien_Merker = vbTrue;
+    const char* x[] = {"1 Hilfslinieneinheit x-Achse = 1.6 A", "1 line unit x - axis = 1.6 A",
+                       "L\u2019unité de l\u2019axe des x = 1.6 A", "1 unidad de x-plano corresponde 1.6 A"};
+    const char* y[] = {"1 Hilfslinieneinheit y-Achse = 0.15 °C", "1 line unit y - axis = 0.15 °C",
+                       "L\u2019unité de l\u2019axe des y = 0.15 °C", "1 unidad de y-plano corresponde 0.15 °C"};
+    for (int16_t sprache = 1; sprache <= 4; ++sprache) {
+        drucker.Clear();
+        LangId_print = sprache;
+        S02_Print_Graph_Steady(drucker);
+        const draw::Page p = Seite();
+        EXPECT_EQ(RechtsAn(p, 11100, 10000), x[sprache - 1]);
+        EXPECT_EQ(TextAn(p, 1600, 1530), y[sprache - 1]);
+        if (sprache >= 3)
+            EXPECT_NE(draw::RecordingSurface::FindText(p, "Rohr 100x10   -   Einzel-Leiter         "), nullptr);
+    }
+}
+
+TEST_F(StationaerDiagramm, FailedEngineEndsThePrintoutAndPutsEveryInputBack) {
+    Stromdiagramm();
+    tb601_scheitert_bei_20 = true;
+    S02_Print_Graph_Steady(drucker);
+    ASSERT_EQ(dialoge.messages.size(), 1u);
+    EXPECT_EQ(dialoge.messages[0].title, "S11_frm_graph_steady_load");
+    EXPECT_EQ(dialoge.messages[0].prompt,
+              "Die Berechnungsiteration nach Cigre TB 601\n\rergab kein brauchbares Ergebnis!\n\r"
+              "Bitte überprüfen Sie ihre Eingabedaten auf Plausibilität\n\rund Realitätsnähe !\n\r");
+    EXPECT_TRUE(ST_CigreTB601_Fehlertext.empty());
+    // the unfinished page is not printed; the printer is upright again
+    EXPECT_TRUE(drucker.Jobs().empty());
+    EXPECT_EQ(drucker.KilledJobs().size(), 1u);
+    EXPECT_EQ(drucker.Orientation, draw::vbPRORPortrait);
+    EXPECT_DOUBLE_EQ(Umgebungstemperatur, 35);
+    EXPECT_DOUBLE_EQ(Bodentemp, 35);
+    EXPECT_DOUBLE_EQ(Windgeschwindigkeit, 0.6);
+    EXPECT_DOUBLE_EQ(Leitertemp, 80);
+}
+
+TEST_F(StationaerDiagramm, RunTimeErrorLeavesThroughTheTailWithPrinterAndInputsRestored) {
+    Temperaturdiagramm();
+    Treiber.tb207 = Laufzeitfehler;
+    drucker.Orientation = draw::vbPRORPortrait;
+    S02_Print_Graph_Steady(drucker);
+    ASSERT_FALSE(dialoge.messages.empty());
+    EXPECT_TRUE(drucker.Jobs().empty());
+    EXPECT_EQ(drucker.Orientation, draw::vbPRORPortrait);
+    EXPECT_EQ(Stromstaerke, "120");
+    EXPECT_DOUBLE_EQ(Windgeschwindigkeit, 0.6);
+    // the dispatcher then ends no half page
+    Druckroutine_anmelden(2, [](draw::Surface& s, int16_t&) { S02_Print_Graph_Steady(s); });
+    M_Druckausgabe();
+    EXPECT_TRUE(drucker.Jobs().empty());
+}
+
+}  // namespace
