@@ -50,8 +50,8 @@ void Ks_Form4::Form_Load() {
             Picture4.Move((b - Picture4.Width()) / 2, Picture2.Top() + 1300);
         } else if (Vollbildmodus == 2) {
             SetWindowState(ui::vbNormal);
-            const form_main& haupt = ui::Default<form_main>();
-            Move(haupt.Left(), haupt.Top(), haupt.Width(), haupt.Height());
+            if (const form_main* haupt = ui::LoadedDefault<form_main>())
+                Move(haupt->Left(), haupt->Top(), haupt->Width(), haupt->Height());
             Picture2.Move((Width() - Picture2.Width()) / 2, 0);
             Picture4.Move((Width() - Picture4.Width()) / 2, 1300);
         }

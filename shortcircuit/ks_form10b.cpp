@@ -48,8 +48,8 @@ void Ks_Form10b::Form_Load() {
         Picture2.Move(bildschirm_b - 255, bildschirm_h - 855);
     } else if (Vollbildmodus == 2) {
         SetWindowState(ui::vbNormal);
-        form_main& haupt = ui::Default<form_main>();
-        Move(haupt.Left(), haupt.Top(), haupt.Width(), haupt.Height());
+        if (const form_main* haupt = ui::LoadedDefault<form_main>())
+            Move(haupt->Left(), haupt->Top(), haupt->Width(), haupt->Height());
         VScroll1.SetLeft(Width() - 370);
         VScroll1.SetHeight(Height() - 960);
         Picture2.Move(Width() - 370, Height() - 950);

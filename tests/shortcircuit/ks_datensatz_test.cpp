@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "database/datenbank_zustand.h"
+#include "database/datensatz_format.h"
 #include "database/data_set_layouts.h"
 #include "frame/standard_case_path.h"
 #include "ks_fixture.h"
@@ -543,4 +544,83 @@ TEST_F(KsDatensatz, OpenDialogPanelsFollowTheScreen) {
         d.mback.UserClick();
     });
     EXPECT_TRUE(modal.AllUsed());
+}
+
+// The refused characters of the table-name fields, as codes of the Windows code page.
+TEST_F(KsDatensatz, NameFiltersRefuseEveryListedCharacterAndOnlyTheNewDatabaseDialogRefusesK) {
+    const int16_t verboten[] = {36, 33, 37, 38, 47, 40, 41, 61, 63, 96, 123, 91, 93, 125, 92,
+                                180, 42, 43, 126, 39, 35, 246, 228, 252, 223, 44, 59, 58, 46, 45};
+    for (int16_t c : verboten) {
+        EXPECT_TRUE(KS_Tabellenname_Zeichen_verboten(c, false)) << c;
+        EXPECT_TRUE(KS_Tabellenname_Zeichen_verboten(c, true)) << c;
+    }
+    EXPECT_FALSE(KS_Tabellenname_Zeichen_verboten('k', false));
+    EXPECT_TRUE(KS_Tabellenname_Zeichen_verboten('k', true));
+    for (int16_t c : std::initializer_list<int16_t>{'K', 'A', 'z', '0', ' ', '_', 196, 214, 220, 8, 13})  // Ä Ö Ü, Backspace, Enter pass
+        EXPECT_FALSE(KS_Tabellenname_Zeichen_verboten(c, true)) << c;
+
+    // A refused key is dropped with the beep; a 31st character is not taken.
+    int pieps = 0;
+    Tabellenname_Signalton = [&] { ++pieps; };
+    Datenbankpfad_neu = dir.file("k.mdb");
+    Ks_Form8& d = ui::Default<Ks_Form8>();
+    d.Show();
+    d.Text1.UserType("a-b");
+    EXPECT_EQ(d.Text1.Text(), "ab");
+    EXPECT_EQ(pieps, 1);
+    d.Text1.UserType(std::string(40, 'x'));
+    EXPECT_EQ(d.Text1.Text().size(), 30u);
+    // Pasted text passes the same filter.
+    d.Text1.SetText("na[me]");
+    EXPECT_EQ(d.Text1.Text(), "name");
+    EXPECT_EQ(Tabellenname_neu, "name");
+    d.mback.UserClick();
+    Tabellenname_Signalton = nullptr;
+}
+
+TEST_F(KsDatensatz, SaveDialogsShowTheirHelpTexts) {
+    const std::string pfad = Speichern_neu("h.mdb", "t");
+    Datenbankpfad_speichern = pfad;
+    Ks_Form3& s = ui::Default<Ks_Form3>();
+    s.Show();
+    const struct {
+        ui::Control* c;
+        const char* text;
+    } zeilen3[] = {{&s.Label8(1), "Geben Sie den Namen der neuen Tabelle ein."},
+                   {&s.Option2, "Der Datensatz wird in einer neuen Tabelle gespeichert. Im nachfolgenden Feld ist "
+                                "der Name der neuen Tabelle einzugeben."},
+                   {&s.Frame1, ""},
+                   {&s.Label8(1), "Geben Sie den Namen der neuen Tabelle ein."},
+                   {&s, ""}};
+    for (const auto& z : zeilen3) {
+        z.c->UserMouseMove(0, 0, 10, 10);
+        EXPECT_EQ(s.Label10.Caption(), z.text);
+        EXPECT_EQ(Hinweistext, z.text);
+    }
+    // The list's label is there in the existing-table mode.
+    s.Option1.UserClick();
+    s.Label8(0).UserMouseMove(0, 0, 10, 10);
+    EXPECT_EQ(s.Label10.Caption(), "Wählen Sie eine der nachfolgend im Pull-Down-Listenfeld aufgeführten Tabellen aus.");
+    s.mback.UserClick();
+    EXPECT_FALSE(Datenbank_offen_Merker);
+
+    Datenbankpfad_neu = dir.file("h2.mdb");
+    Ks_Form8& n = ui::Default<Ks_Form8>();
+    n.Show();
+    const struct {
+        ui::Control* c;
+        const char* text;
+    } zeilen8[] = {{&n.Label8(0), "Es wird Name u. Verzeichnisbaum der neu anzulegenden Datenbank angezeigt."},
+                   {&n.Label8(1), "Geben Sie den Namen der Tabelle ein, unter welcher der Datensatz in der neuen "
+                                  "Datenbank abgelegt werden soll."},
+                   {&n, ""}};
+    for (const auto& z : zeilen8) {
+        z.c->UserMouseMove(0, 0, 10, 10);
+        EXPECT_EQ(n.Label10.Caption(), z.text);
+    }
+    n.mback.UserClick();
+    // The database made at loading stays, without a table.
+    dao::Database db = dao::DBEngine.Workspaces(0).OpenDatabase(dir.file("h2.mdb"));
+    EXPECT_EQ(db.TableDefs().Count(), 0);
+    db.Close();
 }
