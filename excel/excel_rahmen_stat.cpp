@@ -2,6 +2,7 @@
 // and checked, the rows of "variable_input_result", each phase in the progress display.
 #include "excel/excel_batch_stat.h"
 #include "excel/excel_close.h"
+#include "excel/excel_rahmen.h"
 #include "excel/excel_state.h"
 #include "excel/excel_verbindung.h"
 #include "frame/error_protocol.h"
@@ -13,35 +14,8 @@ namespace {
 
 const std::string nl = vb::vbCrLf;
 bool Deutsch() { return LangId == 1; }
-void Fortschritt_zeigen() { S_04_io_excel_Programmfortschritt_anzeigen(Fortschritt_Prozent, Fortschritt_Text1, Fortschritt_Text2); }
-
-// The input window's reset and set-up wait only while the batch runs.
-struct Eingabesperre {
-    Eingabesperre() {
-        Reset_Eingaben_aktiv = vbFalse;
-        Aufbau_Form1_aktiv = vbFalse;
-    }
-    ~Eingabesperre() {
-        Reset_Eingaben_aktiv = vbTrue;
-        Aufbau_Form1_aktiv = vbTrue;
-    }
-};
-
-void Stopp_fehlerhafte_Eingabe() {
-    if (Deutsch())
-        Fortschritt_Text1 += "Excel-Berechnung wurde wegen fehlerhafter Eingabe-Daten im Excel-Arbeitsblatt" + nl + "   " +
-                             Excel_Arbeitsblatt_Name + "   abgebrochen !" + nl +
-                             "Bitte korrigieren Sie zunächst die Daten im Arbeitsblatt" + nl +
-                             "und starten Sie anschließend die Berechnung erneut." + nl;
-    else
-        Fortschritt_Text1 += "Excel calculation was stopped because of incorrect input data in excel sheet:" + nl + "   " +
-                             Excel_Arbeitsblatt_Name + nl + "Please check and correct the input data in the ecxel sheet" +
-                             nl + "and start the calculation afterwards one more time." + nl;
-    Fortschritt_Prozent = 0;
-    Fortschritt_zeigen();
-    Excel_close();
-    sys::Ui().SetMousePointer(sys::vbArrow);
-}
+void Fortschritt_zeigen() { Excel_Fortschritt_zeigen(); }
+void Stopp_fehlerhafte_Eingabe() { Excel_Stopp_fehlerhafte_Eingabe(); }
 
 // A workbook that did not open or lacks the sheet: the central protocol's message for a
 // missing sheet, which also closes the workbook; nothing has been written.
@@ -58,17 +32,14 @@ void Rahmen() {
     Fortschritt_Text1 = "";
     Fortschritt_Text2 = "";
     Eingabe_ok = vbTrue;
-    Eingabesperre sperre;
+    Excel_Eingabesperre sperre;
 
     Excel_start();
     S_01_io_excel_arbeitsmappe_auswaehlen();
     if (Fehler_Aktion == 30) return;
 
     const std::string& pfad = Excel_Arbeitsmappe_Pfad;
-    Fortschritt_Text1 = Deutsch() ? "Arbeitsmappe:" + nl + pfad + nl + "wird geöffnet." + nl + nl
-                                  : "Excel workbook: " + nl + pfad + nl + "will be opened." + nl + nl;
-    Fortschritt_Prozent = 1;
-    Fortschritt_zeigen();
+    Excel_Fortschritt_Oeffnen();
     Excel_Arbeitsmappe_oeffnen(pfad);
     if (!Blatt_waehlen("fixed_input")) return;
 

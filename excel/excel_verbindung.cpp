@@ -54,16 +54,18 @@ bool Excel_Arbeitsblatt_waehlen(const std::string& name) {
     return !Excel_Arbeitsblatt.IsNothing();
 }
 
+xlsx::Value Excel_Schreibwert(const xlsx::Value& wert) {
+    if (wert.IsText() && Excel_ist_Zahltext(wert.text())) return xlsx::Value(vb::CDbl(wert.text()));
+    return wert;
+}
+
 void Excel_Zelle_schreiben(int32_t zeile, int32_t spalte, const xlsx::Value& wert) {
     if (Excel_Arbeitsblatt.IsNothing()) {
         sys::Ui().SetMousePointer(sys::vbArrow);
         return;
     }
     try {
-        if (wert.IsText() && Excel_ist_Zahltext(wert.text()))
-            Excel_Arbeitsblatt.Cells(zeile, spalte).Value(xlsx::Value(vb::CDbl(wert.text())));
-        else
-            Excel_Arbeitsblatt.Cells(zeile, spalte).Value(wert);
+        Excel_Arbeitsblatt.Cells(zeile, spalte).Value(Excel_Schreibwert(wert));
     } catch (const vb::VbError&) {
     }
 }

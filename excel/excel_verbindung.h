@@ -18,6 +18,8 @@ bool Excel_Arbeitsblatt_waehlen(const std::string& name);
 // number in the user's locale is stored as that number, as the spreadsheet program
 // does with a text entered into a cell; other texts stay texts.
 void Excel_Zelle_schreiben(int32_t zeile, int32_t spalte, const xlsx::Value& wert);
+// The value a cell receives for that written value (a number text becomes the number).
+xlsx::Value Excel_Schreibwert(const xlsx::Value& wert);
 // The cell's value; raises 91 without a sheet and the layer's errors after a close.
 xlsx::Value Excel_Zelle_lesen(int32_t zeile, int32_t spalte);
 

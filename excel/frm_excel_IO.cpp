@@ -4,6 +4,7 @@
 #include "excel/excel_batch_stat.h"
 #include "excel/excel_close.h"
 #include "excel/excel_programmtest.h"
+#include "excel/excel_transient.h"
 #include "excel/excel_state.h"
 #include "frame/dialog_placement.h"
 #include "frame/frm_prog_config.h"
@@ -81,6 +82,7 @@ void frm_excel_IO::Command1_Click() {
     Excel_Abbruch_Merker = 0;
     Bedienelemente_waehrend_Batch(true);
     if (Excel_Berechnungsart == 1) S_00_io_excel_gesamt_rahmen_stat();
+    else if (Excel_Berechnungsart == 2) S_100_io_excel_gesamt_rahmen_transient();
     Bedienelemente_waehrend_Batch(false);
 }
 

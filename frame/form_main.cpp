@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "excel/excel_batch_stat.h"
+#include "excel/excel_state.h"
 #include "excel/frm_excel_IO.h"
 #include "frame/frm_info_kyt.h"
 #include "frame/frm_prog_config.h"
@@ -55,6 +57,7 @@ form_main::form_main() : Form("form_main") {
     m_Strom_Temp_stat_u_transient.Click = [this] { m_Strom_Temp_stat_u_transient_Click(); };
     mMesswertaufnahme.Click = [this] { mMesswertaufnahme_Click(); };
     m_St_Temp_Excel.Click = [this] { m_St_Temp_Excel_Click(); };
+    m_transient_Temp_Excel.Click = [this] { m_transient_Temp_Excel_Click(); };
     Label6.Connect(&ui::Control::Click, [this](int) { Label6_Click(); });
 }
 
@@ -158,6 +161,20 @@ void form_main::m_St_Temp_Excel_Click() {
     Berechnungsmodus = 2;
     Excel_Berechnungsart = 1;
     ui::Default<frm_excel_IO>().Show(ui::vbModal);
+}
+
+void form_main::m_transient_Temp_Excel_Click() {
+    Berechnungsmodus = 2;
+    Excel_Berechnungsart = 2;
+    frm_excel_IO& f = ui::Default<frm_excel_IO>();
+    f.Label1.SetCaption("");
+    f.Label2.SetCaption("");
+    Fortschritt_Prozent = 0;
+    Fortschritt_Text1 = "";
+    Fortschritt_Text2 = "";
+    S_04_io_excel_Programmfortschritt_anzeigen(Fortschritt_Prozent, Fortschritt_Text1, Fortschritt_Text2);
+    f.Refresh();
+    f.Show(ui::vbModal);
 }
 
 void form_main::mMesswertaufnahme_Click() { ui::Default<frm_mess_01>().Show(ui::vbModal); }

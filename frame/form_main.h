@@ -77,7 +77,6 @@ public:
     void Form_Unload(int& Cancel) override;
 
     // ---- commands (form_main.cpp) ----
-    // (The transient Excel batch is not part of this build yet: its item stays disabled.)
     void mVerzeichnispfad_Click();
     void mVerzeichnispfad_berech_Click();
     void mVerzeichnispfad_worstc_Click();
@@ -91,6 +90,7 @@ public:
     void m_Strom_Temp_stat_u_transient_Click();
     void mMesswertaufnahme_Click();
     void m_St_Temp_Excel_Click();
+    void m_transient_Temp_Excel_Click();
     void Label6_Click();
 
     // ---- captions and languages (form_main_language.cpp) ----

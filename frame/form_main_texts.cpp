@@ -141,7 +141,6 @@ const std::vector<form_main::Menuetext> form_main::Menuetexte{
 };
 
 const std::vector<form_main::NichtVerfuegbar> form_main::Nicht_verfuegbar{
-    {"m_transient_Temp_Excel", "frm_excel_IO"},
 };
 
 const char* const form_main::Nicht_verfuegbar_Hinweis[2]{

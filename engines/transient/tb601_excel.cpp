@@ -25,10 +25,13 @@ float Distance(float a, float b) { return static_cast<float>(std::fabs(static_ca
 
 }  // namespace
 
+int16_t TS_Excel_Code = 0;
+
 void TS_S01_CigreTB601_temp_strom_transient_state_Excel() {
     static const std::string P = "TS_S01_CigreTB601_temp_strom_transient_state_Excel";
     transient::Tb601StepModel& model = Model();
     model.Reset();
+    TS_Excel_Code = 0;
     try {
         TS_MC_Daten_fuellen(TS_CigreTB601_MC_Daten);
         double D = Excel_trans_Dauer;
@@ -87,6 +90,7 @@ void TS_S01_CigreTB601_temp_strom_transient_state_Excel() {
         trials.Settle();
         model.Finish();
         Excel_trans_PATL_Werte(Excel_trans_PATL_Index) = code == 0 ? static_cast<float>(I_it(2)) : code;
+        TS_Excel_Code = code;
     } catch (const vb::VbError& e) {
         transient::TransientErrorHandler(e, P, ST_CigreTB601_Fehlertext, transient::HandlerKind::Excel);
     }

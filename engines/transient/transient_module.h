@@ -20,6 +20,9 @@ void TS_S01_CigreTB601_temp_strom_transient_state_Programm_aktuell();
 // Excel_trans_PATL_Werte(Excel_trans_PATL_Index): the current per sub-conductor, or
 // 1 (a trial run did not finish), 2 (the limit is not bracketed), 3 (100 iterations).
 void TS_S01_CigreTB601_temp_strom_transient_state_Excel();
+// The code of that last call (0 = a current was found), so that a code is never taken
+// for a small current.
+extern int16_t TS_Excel_Code;
 
 // Writes the computed quantities into Z1_Strom .. Z6_sec and the transient fields of
 // Form1, and the elapsed times into Label18(1..6).

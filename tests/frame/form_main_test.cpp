@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "excel/excel_state.h"
 #include "frame/form_main.h"
 #include "input/form1.h"
+#include "platform/vb/vb.h"
 #include "frame/startup.h"
 #include "startup_fixture.h"
 
@@ -263,23 +265,34 @@ TEST_F(FormMain, StartScreenGeometryAndColours) {
     EXPECT_EQ(ui::DisplayText(f.Label9.Caption()), "&");
 }
 
-TEST_F(FormMain, WindowsOfLaterPartsStayDisabledWithATooltip) {
+// The transient Excel item opens the batch window for the transient batch with the
+// progress display emptied.
+TEST_F(FormMain, TransientExcelItemOpensTheBatchWindowReset) {
     form_main& f = Start(2);
-    for (const char* name : {"m_transient_Temp_Excel"}) {
-        SCOPED_TRACE(name);
-        auto& m = f.Get<ui::Menu>(name);
-        EXPECT_FALSE(m.Enabled());
-        EXPECT_NE(m.ToolTipText().find("Not available yet"), std::string::npos);
-        m.UserClick();  // nothing opens
-    }
-    EXPECT_TRUE(modal.shown.empty());
     for (const char* name : {"mVerzeichnispfad", "mBerechnungs_e", "mDruckerEinrichten", "mInfo", "muserbook",
                              "mkurzschlußfestigkeit", "mMeßwertaufnahme", "m_Strom_Temp_stat_u_transient",
-                             "m_St_Temp_Excel"})
+                             "m_St_Temp_Excel", "m_transient_Temp_Excel"})
         EXPECT_TRUE(f.Get<ui::Menu>(name).Enabled()) << name;
-    // The tooltip follows the interface language.
-    f.m_userinterface_german.UserClick();
-    EXPECT_NE(f.m_transient_Temp_Excel.ToolTipText().find("noch nicht"), std::string::npos);
+    EXPECT_EQ(f.m_transient_Temp_Excel.ToolTipText(), "");
+    Fortschritt_Prozent = 55;
+    Fortschritt_Text1 = "alt";
+    Fortschritt_Text2 = "alt";
+    Berechnungsmodus = 1;
+    Excel_Berechnungsart = 1;
+    bool geoeffnet = false;
+    modal.On("frm_excel_IO", [&](ui::Form& d) {
+        geoeffnet = true;
+        EXPECT_EQ(Berechnungsmodus, 2);
+        EXPECT_EQ(Excel_Berechnungsart, 2);
+        EXPECT_EQ(Fortschritt_Prozent, 0.0f);
+        EXPECT_EQ(Fortschritt_Text1, "");
+        EXPECT_EQ(Fortschritt_Text2, "");
+        EXPECT_EQ(d.Get<ui::Label>("Label1").Caption(), "");
+        EXPECT_EQ(d.Get<ui::Label>("Bezeichnung7").Caption(), vb::Format(0.0, "##0.0"));
+        d.Unload();
+    });
+    f.m_transient_Temp_Excel.UserClick();
+    EXPECT_TRUE(geoeffnet);
 }
 
 TEST_F(FormMain, CommandsOpenTheirDialogsModally) {

@@ -1,0 +1,49 @@
+// Frame pieces shared by the steady and the transient Excel batch.
+#include "excel/excel_rahmen.h"
+
+#include "excel/excel_batch_stat.h"
+#include "excel/excel_close.h"
+#include "excel/excel_state.h"
+#include "frame/mod01.h"
+#include "platform/system/ui_service.h"
+#include "platform/vb/vb.h"
+
+Excel_Eingabesperre::Excel_Eingabesperre() {
+    Reset_Eingaben_aktiv = vbFalse;
+    Aufbau_Form1_aktiv = vbFalse;
+}
+
+Excel_Eingabesperre::~Excel_Eingabesperre() {
+    Reset_Eingaben_aktiv = vbTrue;
+    Aufbau_Form1_aktiv = vbTrue;
+}
+
+void Excel_Fortschritt_zeigen() {
+    S_04_io_excel_Programmfortschritt_anzeigen(Fortschritt_Prozent, Fortschritt_Text1, Fortschritt_Text2);
+}
+
+void Excel_Fortschritt_Oeffnen() {
+    const std::string& nl = vb::vbCrLf;
+    const std::string& pfad = Excel_Arbeitsmappe_Pfad;
+    Fortschritt_Text1 = LangId == 1 ? "Arbeitsmappe:" + nl + pfad + nl + "wird geöffnet." + nl + nl
+                                    : "Excel workbook: " + nl + pfad + nl + "will be opened." + nl + nl;
+    Fortschritt_Prozent = 1;
+    Excel_Fortschritt_zeigen();
+}
+
+void Excel_Stopp_fehlerhafte_Eingabe() {
+    const std::string& nl = vb::vbCrLf;
+    if (LangId == 1)
+        Fortschritt_Text1 += "Excel-Berechnung wurde wegen fehlerhafter Eingabe-Daten im Excel-Arbeitsblatt" + nl + "   " +
+                             Excel_Arbeitsblatt_Name + "   abgebrochen !" + nl +
+                             "Bitte korrigieren Sie zunächst die Daten im Arbeitsblatt" + nl +
+                             "und starten Sie anschließend die Berechnung erneut." + nl;
+    else
+        Fortschritt_Text1 += "Excel calculation was stopped because of incorrect input data in excel sheet:" + nl + "   " +
+                             Excel_Arbeitsblatt_Name + nl + "Please check and correct the input data in the ecxel sheet" +
+                             nl + "and start the calculation afterwards one more time." + nl;
+    Fortschritt_Prozent = 0;
+    Excel_Fortschritt_zeigen();
+    Excel_close();
+    sys::Ui().SetMousePointer(sys::vbArrow);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// What the frames of both Excel batches share: the lock on the input window while a
+// batch runs, the progress refresh, the opening line and the stop for refused input.
+
+// The input window's reset and set-up wait only while the batch runs; every way out
+// of a batch gives them back.
+struct Excel_Eingabesperre {
+    Excel_Eingabesperre();
+    ~Excel_Eingabesperre();
+    Excel_Eingabesperre(const Excel_Eingabesperre&) = delete;
+    Excel_Eingabesperre& operator=(const Excel_Eingabesperre&) = delete;
+};
+
+// Shows Fortschritt_Prozent, Fortschritt_Text1 and Fortschritt_Text2.
+void Excel_Fortschritt_zeigen();
+// Replaces Fortschritt_Text1 by the lines naming the workbook being opened, 1 %.
+void Excel_Fortschritt_Oeffnen();
+// Refused input on the current sheet: the stop lines, 0 %, the workbook closed.
+void Excel_Stopp_fehlerhafte_Eingabe();

@@ -1,0 +1,48 @@
+#pragma once
+// The transient Excel batch: for each row of a transient workbook the steady current at
+// the limit temperature (PATL) and, for each preload in percent of PATL, the constant
+// current that reaches the limit at the end of the row's duration (TATL).
+//
+// Files: frame (excel_transient_rahmen.cpp), "fixed_input" (excel_transient_fixed_input.cpp),
+// rows of both write modes (excel_transient_zeilen.cpp), row calculation and result texts
+// (excel_transient_rechnung.cpp), result area (excel_transient_ausgabe.cpp).
+#include <cstdint>
+#include <string>
+
+#include "frame/mod01.h"
+
+// --- State of the transient batch ---
+extern BoundedArray<float, 0, 21> Excel_trans_PATL_Strom;
+extern int16_t Excel_trans_PATL_Ende_Merker;
+extern std::string Excel_trans_PATL_Prozent_Text;
+extern int32_t Excel_Anzahl_aktive_Zeilen;
+
+constexpr int32_t Excel_trans_erste_Zeile = 4;
+constexpr int32_t Excel_trans_letzte_Zeile = 2003;
+constexpr int32_t Excel_trans_Ergebnisspalte = 13;  // M: PATL; 13 + k: TATL of preload k
+constexpr int32_t Excel_trans_Zeilen = 2000;
+constexpr int32_t Excel_trans_Spalten = 21;
+
+void S_100_io_excel_gesamt_rahmen_transient();
+void S_102_io_excel_Fixed_input_einlesen_pruefen_transient();
+void S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_rechnen_ausgeben_transient_Zelle();
+void S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_transient_Array();
+void S_1032_io_excel_Berechnung_u_Ausgabe_Strom_Temp_transient_Zelle();
+// True when the user aborted the calculation (nothing is written then).
+bool S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transient();
+void S_1033_io_excel_Ausgabe_Array_loeschen_transient();
+// Excel_trans_Ergebnis into the 2000 x 21 block from M4 of the current sheet.
+void Excel_trans_Block_schreiben();
+// Empties N2 to AG2 and the result block, then writes the header of each preload.
+void Excel_trans_Ergebnisbereich_vorbereiten();
+
+// The result texts of a row.
+enum class Excel_trans_Modus { Zelle, Array };
+// PATL per sub-conductor as the bundle current in whole amperes.
+std::string Excel_trans_PATL_Text(double strom);
+// TATL of one preload: the engine's error text first, then its code, then the current
+// (per sub-conductor) against the preload current with a tolerance of 0.5 %.
+std::string Excel_trans_TATL_Text(bool fehlertext, int16_t code, float tatl, float vorlast, int16_t anzahl,
+                                  Excel_trans_Modus modus);
+// The header of preload k: "TATL after 50% PATL Preload".
+std::string Excel_trans_Kopftext(float prozent);

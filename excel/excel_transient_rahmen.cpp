@@ -1,0 +1,89 @@
+// The frame of the transient Excel batch: workbook choice and opening, "fixed_input"
+// read and checked, then the rows in the chosen write mode, each phase in the progress.
+#include "excel/excel_batch_stat.h"
+#include "excel/excel_close.h"
+#include "excel/excel_rahmen.h"
+#include "excel/excel_state.h"
+#include "excel/excel_transient.h"
+#include "excel/excel_verbindung.h"
+#include "excel/frm_excel_IO.h"
+#include "frame/error_protocol.h"
+#include "frame/mod01.h"
+#include "platform/system/ui_service.h"
+#include "platform/vb/vb.h"
+
+namespace {
+
+const char* const Prozedur = "S_100_io_excel_gesamt_rahmen_transient";
+const std::string nl = vb::vbCrLf;
+
+// A missing sheet is named by the central protocol; the batch stops as for bad input.
+bool Blatt_waehlen(const std::string& name) {
+    Excel_Arbeitsblatt_Name = name;
+    if (Excel_Arbeitsblatt_waehlen(name)) return true;
+    Eingabe_ok = vbFalse;
+    Fehlerprotokoll(vb::VbError(vb::errSubscript), "MODUL02EXCEL", Prozedur);
+    Excel_Stopp_fehlerhafte_Eingabe();
+    return false;
+}
+
+void Rahmen() {
+    Fortschritt_Text1 = "";
+    Fortschritt_Text2 = "";
+    Eingabe_ok = vbTrue;
+    Excel_Eingabesperre sperre;
+
+    Excel_start();
+    S_01_io_excel_arbeitsmappe_auswaehlen();
+    if (Fehler_Aktion == 30) return;
+    Excel_Fortschritt_Oeffnen();
+    Excel_Arbeitsmappe_oeffnen(Excel_Arbeitsmappe_Pfad);
+    if (!Blatt_waehlen("fixed_input")) return;
+
+    const std::string& name = Excel_Arbeitsblatt_Name;
+    Fortschritt_Text1 += LangId == 1 ? "Arbeitsblatt   " + name + "   wird bearbeitet" + nl
+                                     : "Calculation excel sheet    " + name + "   in progress... " + nl;
+    sys::Ui().DoEvents();
+    if (Excel_Abbruch_Merker == 1) {
+        Excel_geschlossen_Merker = 1;
+        Excel_close();
+        return;
+    }
+
+    S_102_io_excel_Fixed_input_einlesen_pruefen_transient();
+    if (Eingabe_ok == 0) return Excel_Stopp_fehlerhafte_Eingabe();
+
+    Fortschritt_Text1 += LangId == 1 ? "Bearbeitung Arbeitsblatt    " + name + "    ist abgeschlossen." + nl + nl
+                                     : "Calculation of excel sheet   " + name + "   has finished." + nl + nl;
+    if (!Blatt_waehlen("variable_input_result")) return;
+    Fortschritt_Text1 += LangId == 1 ? "Arbeitsblatt    " + name + "    wird bearbeitet." + nl
+                                     : "Calculation excel sheet    " + name + "   in progress." + nl;
+    Fortschritt_Prozent = 2;
+    Excel_Fortschritt_zeigen();
+    sys::Ui().DoEvents();
+
+    // Any setting other than cell mode runs the rows in array mode, the start-up default.
+    if (Excel_Zelle_Array_Schreiben_Merker == 1)
+        S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_rechnen_ausgeben_transient_Zelle();
+    else
+        S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_transient_Array();
+
+    sys::Ui().DoEvents();
+    if (Eingabe_ok != 0) sys::Ui().SetMousePointer(sys::vbArrow);
+    else Excel_close();
+}
+
+}  // namespace
+
+void S_100_io_excel_gesamt_rahmen_transient() {
+    try {
+        Rahmen();
+    } catch (const vb::VbError& e) {
+        // Whatever failed, the batch is reported as failed and the workbook closed.
+        ui::Default<frm_excel_IO>().Label5.SetVisible(false);
+        Eingabe_ok = vbFalse;
+        if (e.number() != 424 && e.number() != 462 && e.number() != 463) Fehlerprotokoll(e, "MODUL02EXCEL", Prozedur);
+        if (LangId == 1 || LangId == 2) Excel_Stopp_fehlerhafte_Eingabe();
+        else Excel_close();
+    }
+}

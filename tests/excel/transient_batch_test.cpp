@@ -1,0 +1,297 @@
+// The transient batch run through the batch window on workbooks built with openpyxl:
+// PATL against the steady TB 601 rating, each TATL replayed as a change of state of
+// kind 2 from its preload, the result texts, both write modes, refusals and abort.
+#include <cmath>
+
+#include "engines/steady/cigre601_procedures.h"
+#include "engines/transient/transient_module.h"
+#include "excel/excel_transient.h"
+#include "excel_batch_fixture.h"
+
+using namespace excel_test;
+
+namespace {
+
+constexpr double kTeilleiter = 2;
+
+std::vector<Zelle> Fix(const std::vector<double>& prozente, const std::string& kennung = "DS81a_G_Conductor_fix_transient") {
+    std::vector<Zelle> z{F("B2", kennung), F("C11", 0), F("C13", 50), F("C14", kTeilleiter), F("C21", 2), F("C22", 1),
+                         F("C23", 30.6), F("C24", 0), F("C27", 1), F("C28", 0.059), F("C43", 54), F("C44", 3.4),
+                         F("C45", 3), F("C46", 490), F("C47", 2703), F("C48", 897), F("C49", 0.38), F("C50", 28.264),
+                         F("C51", 4.03), F("C52", 0), F("C53", 10.2), F("C54", 7), F("C55", 3.4), F("C56", 7780),
+                         F("C57", 481), F("C58", 1), F("C60", 2), F("C61", 0), F("C62", 2)};
+    for (size_t k = 0; k < prozente.size(); ++k) {
+        std::string zelle(1, 'C');
+        zelle += std::to_string(64 + k);
+        z.push_back(F(zelle, prozente[k]));
+    }
+    return z;
+}
+
+struct Zeile {
+    double wind, winkel, eps, alpha, luft, strahlung, theta, dauer;
+};
+
+void Zeilen(std::vector<Zelle>& z, const std::vector<Zeile>& zeilen) {
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        const std::string r = std::to_string(4 + i);
+        const Zeile& x = zeilen[i];
+        for (const Zelle& c : {V("B" + r, "1"), V("D" + r, x.wind), V("E" + r, x.winkel), V("F" + r, x.eps),
+                               V("G" + r, x.alpha), V("H" + r, x.luft), V("I" + r, x.strahlung), V("J" + r, x.theta),
+                               V("K" + r, x.dauer)})
+            z.push_back(c);
+    }
+}
+
+const Zeile Standard{0.6, 90, 0.5, 0.5, 35, 1000, 80, 900};
+
+class TransientBatch : public SteadyBatch {
+protected:
+    void SetUp() override {
+        SteadyBatch::SetUp();
+        if (IsSkipped()) return;
+        Excel_Berechnungsart = 2;
+        Excel_Zelle_Array_Schreiben_Merker = 1;
+        Tb601ReferenceMasses();
+    }
+
+    std::string Mappe(const std::string& name, const std::vector<double>& prozente, const std::vector<Zeile>& zeilen,
+                      const std::vector<Zelle>& extra = {}) {
+        std::vector<Zelle> z = Fix(prozente);
+        Zeilen(z, zeilen);
+        z.insert(z.end(), extra.begin(), extra.end());
+        const std::string pfad = dir.file(name);
+        Erzeugen(pfad, z);
+        return pfad;
+    }
+
+    // The row's weather in the global state, as the batch hands it to the engines.
+    static void Wetter(const Zeile& x) {
+        Windgeschwindigkeit = static_cast<float>(x.wind);
+        Winkel_Wind_Leiter = static_cast<float>(x.winkel);
+        Emissionsverhaeltnis = static_cast<float>(x.eps);
+        Absorptionsverhaeltnis = static_cast<float>(x.alpha);
+        Umgebungstemperatur = static_cast<float>(x.luft);
+        Globalstrahlung = static_cast<float>(x.strahlung);
+    }
+
+    static std::string Wert(const std::map<std::string, std::pair<char, std::string>>& m, const std::string& a) {
+        auto it = m.find(a);
+        return it == m.end() ? std::string() : it->second.second;
+    }
+};
+
+// PATL is the steady TB 601 current at the limit; each TATL, replayed by the transient
+// engine as a change of state of kind 2 from the steady temperature of its preload,
+// ends at the limit temperature within the search tolerance and one step.
+TEST_F(TransientBatch, PatlIsTheSteadyRatingAndEachTatlReachesTheLimit) {
+    const std::vector<double> prozente{50, 80, 30};
+    const Zeile zeile{1.2, 45, 0.6, 0.7, 20, 800, 90, 600};
+    const std::string pfad = Mappe("tatl.xlsx", prozente, {zeile});
+    Starten(pfad);
+    ASSERT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
+    const auto m = Lesen(pfad, "variable_input_result");
+
+    // The same inputs straight through the steady engine.
+    Wetter(zeile);
+    Berechnungsmodus = 2;
+    Leitertemp_Merker = vbTrue;
+    Stromstaerke_Merker = vbFalse;
+    Leitertemp = 90;
+    ST_00_CigreTB601_temp_strom_steady_state();
+    ASSERT_TRUE(ST_CigreTB601_Fehlertext.empty());
+    const double patl = ST_CigreTB601_Bilanz.I;
+    EXPECT_EQ(std::stod(Wert(m, "M4")), std::round(kTeilleiter * patl));
+
+    for (int k = 1; k <= 3; ++k) {
+        const std::string spalte(1, static_cast<char>('M' + k));
+        EXPECT_EQ(Wert(m, spalte + "2"), "TATL after " + vb::CStr(static_cast<float>(prozente[k - 1])) + "% PATL Preload");
+        const float tatl = Excel_trans_PATL_Werte(k);  // per sub-conductor, of the only row
+        EXPECT_EQ(std::stod(Wert(m, spalte + "4")), std::round(kTeilleiter * tatl));
+        const float vorlast = static_cast<float>(static_cast<float>(patl) * static_cast<float>(prozente[k - 1]) / 100);
+        EXPECT_GT(tatl, vorlast);
+        Leitertemp_Merker = vbFalse;
+        Stromstaerke_Merker = vbTrue;
+        Stromstaerke = vb::CStr(vorlast);
+        ST_00_CigreTB601_temp_strom_steady_state();
+        Zustand0_Temp = ST_CigreTB601_Bilanz.T;
+        Zustand16(1) = ChangeOfState{2, tatl, 0, 10, 0, 0, 0};
+        Berechnungsmodus = 1;
+        TS_S01_CigreTB601_temp_strom_transient_state_Programm_aktuell();
+        Berechnungsmodus = 2;
+        EXPECT_NEAR(Zustand16(1).Temp, 90.0, 0.35) << "preload " << prozente[k - 1];
+    }
+    EXPECT_EQ(Wert(m, "Q2"), "");
+    EXPECT_EQ(Wert(m, "AH4"), "TB 601 I");  // beyond the result block: untouched
+    EXPECT_EQ(Reset_Eingaben_aktiv, vbTrue);
+    EXPECT_EQ(Aufbau_Form1_aktiv, vbTrue);
+}
+
+// The result texts: every row of the decision table, in both modes.
+TEST(TransientTexte, TatlTextByErrorCodeAndTolerance) {
+    struct Fall {
+        bool fehler;
+        int16_t code;
+        float tatl, vorlast;
+        int16_t n;
+        const char* zelle;
+        const char* array;
+    };
+    const Fall faelle[] = {
+        {true, 0, 900, 800, 1, "Error", "Error"},
+        {false, 1, 1, 800, 1, "Error 1", "Error"},
+        {false, 2, 2, 800, 1, "Error 2", "Error"},
+        {false, 3, 3, 800, 1, "Error 3", "Error"},
+        {false, 0, 995.0f, 1000, 1, "Error x", "Error"},   // 999.975 below the preload
+        {false, 0, 995.1f, 1000, 1, "995", "995"},         // just above: accepted
+        {false, 0, 1000, 1000, 4, "4000", "4000"},
+        {false, 0, 812.6f, 800, 3, "2438", "2438"},
+        // A code is never a current, however small the preload.
+        {false, 2, 2, 1.5f, 1, "Error 2", "Error"},
+        {false, 3, 3, 0.5f, 2, "Error 3", "Error"},
+        // A small current is a current.
+        {false, 0, 2, 1.9f, 1, "2", "2"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Excel_trans_TATL_Text(f.fehler, f.code, f.tatl, f.vorlast, f.n, Excel_trans_Modus::Zelle), f.zelle)
+            << f.tatl << " " << f.vorlast;
+        EXPECT_EQ(Excel_trans_TATL_Text(f.fehler, f.code, f.tatl, f.vorlast, f.n, Excel_trans_Modus::Array), f.array)
+            << f.tatl << " " << f.vorlast;
+    }
+    Anzahl_Teilleiter = 4;
+    EXPECT_EQ(Excel_trans_PATL_Text(612.6), "2450");
+    vb::SetDecimalSeparatorForTest(',');
+    EXPECT_EQ(Excel_trans_Kopftext(62.5f), "TATL after 62,5% PATL Preload");
+    EXPECT_EQ(Excel_trans_Kopftext(80.0f), "TATL after 80% PATL Preload");
+    vb::SetDecimalSeparatorForTest(0);
+}
+
+// Cell and array mode give the same workbook, including a row whose PATL fails and the
+// cells of an earlier run with more rows and preloads, which are emptied.
+TEST_F(TransientBatch, CellAndArrayModesWriteTheSameWorkbook) {
+    std::vector<Zelle> alt;
+    for (const char* a : {"M9", "AG4", "Z7", "AG2", "P2"}) alt.push_back(V(a, "alt"));
+    const std::vector<Zeile> zeilen{Standard, {3, 30, 0.9, 0.9, -20, 0, 60, 60}, {0, 0, 0.1, 0.3, 40, 0, 30, 3600},
+                                    {0.6, 90, 0.5, 0.5, 35, 1000, 100, 1}};
+    std::map<std::string, std::pair<char, std::string>> ergebnis[2];
+    for (int modus : {1, 2}) {
+        Excel_Zelle_Array_Schreiben_Merker = static_cast<int16_t>(modus);
+        const std::string pfad = Mappe("modus" + std::to_string(modus) + ".xlsx", {50, 90}, zeilen, alt);
+        Starten(pfad);
+        EXPECT_TRUE(ui.messages.empty());
+        ergebnis[modus - 1] = Lesen(pfad, "variable_input_result");
+        EXPECT_EQ(Fortschritt_Prozent, 100.0f);
+    }
+    EXPECT_EQ(ergebnis[0], ergebnis[1]);
+    const auto& m = ergebnis[0];
+    // 30 °C under 40 °C air with no wind: no steady current, the row's TATL cells empty.
+    EXPECT_EQ(Wert(m, "M6"), "Error");
+    EXPECT_EQ(Wert(m, "N6"), "");
+    for (const char* a : {"M4", "N4", "O4", "M5", "N5", "O5", "M7"}) EXPECT_NE(Wert(m, a), "") << a;
+    for (const char* a : {"M9", "AG4", "Z7", "AG2", "P2", "P4"}) EXPECT_EQ(Wert(m, a), "") << a;
+    EXPECT_EQ(m.at("M4").first, 'n');
+}
+
+// Refused cells of a data row, every column in both modes: the cell message with the
+// column's detail lines, the stop texts, nothing calculated.
+TEST_F(TransientBatch, RefusedRowValuesStopTheBatchWithTheirDetail) {
+    struct Fall {
+        const char* spalte;
+        double wert;
+        bool zelle_refused;
+        const char* detail;  // a line of the detail, "" for none
+    };
+    const Fall faelle[] = {
+        {"D", 250, false, "Maximalwert für Windgeschwindigkeit beträgt 200 m/s° !"},
+        {"E", 361, true, "Maximalwert für Winkel Wind/Seil beträgt 360° !"},
+        {"F", 0.995, true, "Minimalwert für Emissionsverhaeltnis beträgt 0,1 ."},
+        {"G", 0.25, true, "Maximalwert für Absorptionsverhaeltnis beträgt 0,9"},
+        {"H", 70, false, "Maximalwert für Umgebungstemperatur beträgt 60 °C"},
+        {"I", 1400, true, ""},
+        {"J", 500.5, true, "Minimalwert für Seiltemperatur beträgt -50°C"},
+        {"K", 3601, true, "Maximalwert für TATL-Zeitdauer beträgt 3600 sec"},
+    };
+    int n = 0;
+    for (int modus : {1, 2}) {
+        Excel_Zelle_Array_Schreiben_Merker = static_cast<int16_t>(modus);
+        for (const Fall& f : faelle) {
+            const bool refused = modus == 2 || f.zelle_refused;
+            if (!refused) continue;
+            ui.messages.clear();
+            const std::string pfad =
+                Mappe("zeile" + std::to_string(++n) + ".xlsx", {50}, {Standard, Standard}, {V(std::string(f.spalte) + "5", f.wert)});
+            Starten(pfad);
+            const size_t boxen = std::string(f.spalte) == "I" ? 2 : 1;
+            ASSERT_EQ(ui.messages.size(), boxen) << f.spalte << modus;
+            const std::string& meldung = ui.messages.back().prompt;
+            EXPECT_NE(meldung.find("Zeile 5"), std::string::npos);
+            if (*f.detail) EXPECT_NE(meldung.find(f.detail), std::string::npos) << meldung;
+            if (modus == 2 && std::string(f.spalte) == "K")
+                EXPECT_NE(meldung.find("3600 sec / 60 min"), std::string::npos);
+            EXPECT_NE(Fortschritt_Text1.find("Please correct") == std::string::npos ? Fortschritt_Text1.find("korrigieren")
+                                                                                     : 0,
+                      std::string::npos);
+            EXPECT_EQ(Fortschritt_Prozent, 0.0f);
+            const auto m = Lesen(pfad, "variable_input_result");
+            // Cell mode keeps the first row's results; array mode has calculated nothing.
+            EXPECT_EQ(Wert(m, "M4").empty(), modus == 2) << f.spalte;
+            EXPECT_EQ(Wert(m, "M5"), "");
+            EXPECT_EQ(Reset_Eingaben_aktiv, vbTrue);
+        }
+    }
+}
+
+// A steady workbook: one message, the stop of the frame, the rows not touched.
+TEST_F(TransientBatch, SteadyIdentifierIsRefusedOnce) {
+    std::vector<Zelle> z = Fix({50}, "DS80b_G_Conductor_fix");
+    Zeilen(z, {Standard});
+    const std::string pfad = dir.file("stationaer.xlsx");
+    Erzeugen(pfad, z);
+    rechnung_kirn_merker = 1;
+    Starten(pfad);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].prompt.find("augewählt."), std::string::npos);
+    EXPECT_EQ(rechnung_kirn_merker, 1);  // settings unchanged
+    EXPECT_EQ(Fortschritt_Prozent, 0.0f);
+    EXPECT_EQ(Wert(Lesen(pfad, "variable_input_result"), "N2"), "");
+    EXPECT_EQ(Reset_Eingaben_aktiv, vbTrue);
+}
+
+// No active row: the batch ends with 0 data sets, no division by zero; any write-mode
+// setting other than 1 runs array mode and closes the workbook.
+TEST_F(TransientBatch, NoRowsAndUnknownWriteModeEndCleanly) {
+    for (int16_t modus : {1, 2, 7}) {
+        Excel_Zelle_Array_Schreiben_Merker = modus;
+        const std::string pfad = Mappe("leer" + std::to_string(modus) + ".xlsx", {50}, {});
+        Starten(pfad);
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(Fortschritt_Prozent, 100.0f) << modus;
+        EXPECT_NE(Fortschritt_Text2.find("insgesamt   0 Datens"), std::string::npos);
+        EXPECT_TRUE(Excel_Arbeitsmappe.IsNothing() || Excel_Anwendung.IsNothing());
+        EXPECT_EQ(Wert(Lesen(pfad, "variable_input_result"), "N2"), "TATL after 50% PATL Preload");
+    }
+    Excel_Zelle_Array_Schreiben_Merker = 7;
+    const std::string pfad = Mappe("sieben.xlsx", {50}, {Standard});
+    Starten(pfad);
+    EXPECT_NE(Wert(Lesen(pfad, "variable_input_result"), "N4"), "");
+}
+
+// Abort in array mode at the first refresh: Excel closed, headers and an empty block
+// saved; the frame takes its normal end.
+TEST_F(TransientBatch, AbortInArrayModeWritesNoResults) {
+    Excel_Zelle_Array_Schreiben_Merker = 2;
+    const std::string pfad = Mappe("abbruch.xlsx", {50}, {Standard, Standard, Standard},
+                                   {V("M4", "alt"), V("N6", "alt")});
+    ui.beiDoEvents = [] {
+        if (Fortschritt_Prozent > 3.5f) ui::Default<frm_excel_IO>().Command3.UserClick();
+    };
+    Starten(pfad);
+    EXPECT_EQ(Excel_geschlossen_Merker, 1);
+    const auto m = Lesen(pfad, "variable_input_result");
+    EXPECT_EQ(Wert(m, "N2"), "TATL after 50% PATL Preload");
+    EXPECT_EQ(Wert(m, "M4"), "");
+    EXPECT_EQ(Wert(m, "N6"), "");
+    EXPECT_EQ(Fortschritt_Text2, "");
+}
+
+}  // namespace
