@@ -11,10 +11,11 @@
 #include "input/m01_transient_befehle.h"
 #include "input/m01_zustandszeilen.h"
 #include "platform/system/ui_service.h"
+#include "printing/querdruck.h"
 #include "results/frm_graph_unsteady.h"
 
 std::function<void()> Transientdiagramm_zeigen = [] { ui::Default<frm_graph_unsteady>().Show(ui::vbModal); };
-std::function<void()> Transientergebnisse_drucken;
+std::function<void()> Transientergebnisse_drucken = [] { Querformat_drucken(4); };
 
 namespace {
 

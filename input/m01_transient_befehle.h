@@ -1,8 +1,7 @@
 #pragma once
 // The transient commands' outputs that live in other windows: the transient diagram
-// (shown modally) and the printout of the transient results (the preview or the printer
-// by Druckvorschau, then Druckziel; none yet). Empty: the command brings the results up
-// to date and shows nothing.
+// (shown modally) and the printout of the transient table (the preview or the printer
+// by Druckvorschau). Empty: the command brings the results up to date and shows nothing.
 #include <functional>
 
 extern std::function<void()> Transientdiagramm_zeigen;

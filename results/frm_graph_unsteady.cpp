@@ -6,6 +6,7 @@
 #include "results/diagram_display_state.h"
 #include "results/ts_graph_captions.h"
 #include "results/ts_graph_curves.h"
+#include "printing/querdruck.h"
 
 frm_graph_unsteady::frm_graph_unsteady() : Form("frm_graph_unsteady") {
     ApplyLayout(Entwurf, Steuerelemente);
@@ -16,12 +17,12 @@ frm_graph_unsteady::frm_graph_unsteady() : Form("frm_graph_unsteady") {
             static_cast<ui::Label*>(c)->SetBackStyle(0);
     // Curves drawn into the plot area stay when the window is repainted.
     Picture1.SetAutoRedraw(true);
-    Command4.SetEnabled(false);
 
     Command1.Click = [this] { Command1_Click(); };
     Command2.Connect(&ui::Control::Click, [this](int index) { Command2_Click(static_cast<int16_t>(index)); });
     Command3.Click = [this] { Command3_Click(); };
     Command6.Click = [this] { Command6_Click(); };
+    Command4.Click = [this] { Command4_Click(); };
 }
 
 frm_graph_unsteady::Modul frm_graph_unsteady::Diagramm_Modul() {
@@ -34,7 +35,6 @@ void frm_graph_unsteady::Form_Load() {
     // A new opening shows no curve, so a background switch redraws none from an earlier one.
     Stromverlauf_gezeichnet = vbFalse;
     Temperaturverlauf_gezeichnet = vbFalse;
-    Command4.SetToolTipText(LangId == 2 ? Drucken_nicht_verfuegbar.en : Drucken_nicht_verfuegbar.de);
 
     Beschriftung_setzen();
     switch (Diagramm_Modul()) {
@@ -124,3 +124,6 @@ void frm_graph_unsteady::Command6_Click() {
     if (Temperaturverlauf_gezeichnet) Command2_Click(1);
     Refresh();
 }
+
+// The printout of the diagram: the preview or the printer, by Druckvorschau.
+void frm_graph_unsteady::Command4_Click() { Querformat_drucken(3); }

@@ -57,6 +57,7 @@ public:
     void Command1_Click();
     void Command2_Click(int16_t Index);
     void Command3_Click();
+    void Command4_Click();
     void Command6_Click();
 
     // Which transient module serves the window: TB 207 (also the tubular busbar), TB 601, none.
@@ -83,8 +84,6 @@ public:
     };
     static const Zweisprachig Hintergrund_weiss;    // caption of Command6 while the background is black
     static const Zweisprachig Hintergrund_schwarz;  // while it is white
-    // The print command waits for the print dispatcher: disabled, with this tooltip.
-    static const Zweisprachig Drucken_nicht_verfuegbar;
     // Text colours of the temperature scale, its title and grid unit, by background.
     static constexpr int32_t Temperaturfarbe_schwarz = 0xFFFFC0;  // light cyan on black
     static constexpr int32_t Temperaturfarbe_weiss = 0xC00000;    // dark blue on white

@@ -151,5 +151,3 @@ const std::vector<frm_graph_unsteady::Beschriftung> frm_graph_unsteady::Beschrif
 const frm_graph_unsteady::Zweisprachig frm_graph_unsteady::Hintergrund_weiss{"Hintergrund weiß", "White background "};
 const frm_graph_unsteady::Zweisprachig frm_graph_unsteady::Hintergrund_schwarz{"Hintergrund schwarz",
                                                                               "Black background"};
-const frm_graph_unsteady::Zweisprachig frm_graph_unsteady::Drucken_nicht_verfuegbar{
-    "In dieser Ausbaustufe noch nicht verfügbar", "Not available yet in this build"};

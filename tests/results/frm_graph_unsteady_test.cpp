@@ -62,17 +62,6 @@ TEST_F(TdiagramTest, CaptionsInBothLanguagesAndDesignCaptionsOtherwise) {
     }
 }
 
-TEST_F(TdiagramTest, PrintButtonWaitsForThePrintDispatcher) {
-    for (int16_t sprache : {1, 2}) {
-        LangId = sprache;
-        frm_graph_unsteady& f = F();
-        EXPECT_FALSE(f.Command4.Enabled());
-        EXPECT_EQ(f.Command4.ToolTipText(), sprache == 1 ? "In dieser Ausbaustufe noch nicht verfügbar"
-                                                         : "Not available yet in this build");
-        f.Unload();
-    }
-}
-
 TEST_F(TdiagramTest, AuxiliaryLinesSwitchOnAndOffAroundTheAxesAndBorders) {
     State(1, 2, 900, 70, 5, 0);
     frm_graph_unsteady& f = F();
