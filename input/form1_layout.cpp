@@ -369,15 +369,18 @@ void Tab2(std::vector<ui::ControlSpec>& t) {
         int einheit;
     } zeilen[6] = {{0, "Label7", 4}, {4, "Label22", 5}, {5, "Label23", 1},
                    {3, "Label24", 3}, {1, "Label9", 24}, {2, "Label16", 2}};
+    // The rows stand right of the sentence's end, where the calculation lines them up.
     for (int i = 0; i < 6; ++i) {
         const double y = 620 + 320 * i;
-        t.push_back(Lbl("Label36", zeilen[i].caption, f9, 200, y + 20, 5400));
-        t.push_back(Wert(zeilen[i].wert, -1, f9, 5650, y, 1400));
-        t.push_back(Lbl("Label62", zeilen[i].einheit, f9, 7100, y + 20, 500));
+        t.push_back(Lbl("Label36", zeilen[i].caption, f9, 7700, y + 20, 5400));
+        t.push_back(Wert(zeilen[i].wert, -1, f9, 13150, y, 1400));
+        t.push_back(Lbl("Label62", zeilen[i].einheit, f9, 14600, y + 20, 500));
     }
-    t.push_back(Lbl("Label20", -1, f9, 8200, 640, 10800));
-    t.push_back(Lbl("Label26", -1, f9, 8200, 960, 10800));
-    t.push_back(Lbl("Label21", -1, f9, 8200, 1280, 10800));
+    // The factor lines of Cigre TB 601 sit under the start of the sentence, left of
+    // the rows.
+    t.push_back(Lbl("Label20", -1, f9, 200, 640, 5400));
+    t.push_back(Lbl("Label26", -1, f9, 200, 960, 5400));
+    t.push_back(Lbl("Label21", -1, f9, 200, 1280, 5400));
 
     // Heat balance.
     const In f4{"Frame4"};

@@ -55,6 +55,21 @@ void Breite_der_Beschriftung(ui::Label& l) {
     l.SetWidth(draw::Measurer().Width(l.Font(), ui::DisplayText(l.Caption())));
 }
 
+// The surface and core temperature rows of Cigre TB 601 belong to its row: they take
+// the method, value and unit columns, their units set off as the method rows' are.
+void Oberflaeche_und_Kern_einreihen(Form1& f) {
+    for (int i : {1, 2}) {
+        f.Label36(i).SetLeft(f.Label36(4).Left());
+        f.Label36(i).SetWidth(f.Label36(4).Width());
+    }
+    f.Label9.SetLeft(f.Label7.Left());
+    f.Label16.SetLeft(f.Label7.Left());
+    f.Label62(24).SetLeft(f.Label62(4).Left());
+    f.Label62(2).SetLeft(f.Label62(4).Left());
+    f.Label62(24).SetTop(f.Label9.Top() + 70);
+    f.Label62(2).SetTop(f.Label16.Top() + 70);
+}
+
 // Steps 1 to 6, shared by both procedures: units, captions, sentence and layout.
 void Satz_schreiben(Form1& f, bool temperatur_gesucht) {
     const char* einheit = temperatur_gesucht ? "°C" : "A";
@@ -103,6 +118,7 @@ void Satz_schreiben(Form1& f, bool temperatur_gesucht) {
     f.Label62(5).SetTop(f.Label22.Top() + 70);
     f.Label62(1).SetTop(f.Label23.Top() + 70);
     f.Label62(3).SetTop(f.Label24.Top() + 70);
+    Oberflaeche_und_Kern_einreihen(f);
     f.Refresh();
 }
 
