@@ -1,6 +1,8 @@
 // The input window's texts in German and English, and the caption method.
 #include "input/form1.h"
 
+#include <string_view>
+
 #include "frame/mod01.h"
 
 const Form1::Zweisprachig Form1::Registerkarten[4] = {
@@ -49,6 +51,14 @@ namespace {
 constexpr const char* kGrauHinweis =
     "Datenfelder mit grauer Beschriftung = für die Berechnung nicht relevante Daten mit zusätzlichen Infos";
 constexpr bool fest = true;
+
+// The transient tab writes the start state of its run into these two labels. Every
+// activation runs the caption method, the closing of the transient diagram included;
+// a start state once shown stays until the next one replaces it.
+bool Haelt_Startzustand(const Form1::Beschriftung& b, const ui::Control& c) {
+    if (std::string_view(b.name) != "Label1" || (b.index != 53 && b.index != 54)) return false;
+    return !c.Caption().empty() && c.Caption() != b.de && c.Caption() != b.en;
+}
 }  // namespace
 
 // Tab by tab, frame by frame; rows marked fest keep their design text in both languages.
@@ -205,8 +215,10 @@ const std::vector<Form1::Beschriftung> Form1::Beschriftungen{
     {"Label2", 39, "kg / m^3", "kg / m^3", false},
     {"Label2", 21, "J / kg*K", "J / kg*K", false},
     {"Label2", 41, "J / kg*K", "J / kg*K", false},
-    {"Label2", 23, "10^-4 / K", "10^-4 / K", false},
-    {"Label2", 43, "10^-4 / K", "10^-4 / K", false},
+    // The heat-capacity coefficients are held in 10^-3 / K: the heat-capacity
+    // calculation multiplies them by 0.001 (aluminium 0.38, steel 0.1).
+    {"Label2", 23, "10^-3 / K", "10^-3 / K", false},
+    {"Label2", 43, "10^-3 / K", "10^-3 / K", false},
     {"Label2", 25, "n", "n", false},
     {"Label2", 45, "n", "n", false},
     // The Symbol font's "W" is the capital omega; Unicode shows it in any font.
@@ -426,8 +438,12 @@ void Form1::Beschriftung_setzen() {
     Combo3.SetListIndex(Anzahl_Teilleiter - 1);
 
     SetCaption(Programmtitel2);
-    for (const Beschriftung& b : Beschriftungen)
-        if (!b.fest) Get<ui::Control>(b.name, b.index).SetCaption(en ? b.en : b.de);
+    for (const Beschriftung& b : Beschriftungen) {
+        if (b.fest) continue;
+        ui::Control& c = Get<ui::Control>(b.name, b.index);
+        if (Haelt_Startzustand(b, c)) continue;
+        c.SetCaption(en ? b.en : b.de);
+    }
 
     if (conductor_type <= 0) Label3.SetCaption(text(Leiterart[0]));
     else if (conductor_type <= 4) Label3.SetCaption(text(Leiterart[conductor_type]));

@@ -54,7 +54,7 @@ EinseilSatz Demo_Leiter() {
     s.Mantelquerschnitt = 243.05f;
     s.Dichte_Leiterwerkstoff1 = 2703;
     s.c_leiter20 = 897;
-    s.beta_leiter20 = 3.8e-4;
+    s.beta_leiter20 = 0.38;  // 10⁻³/K: 3.8·10⁻⁴ 1/K of aluminium
     s.DC_Resist_Leiter = 28.264f;
     s.T_Koeff_DC_Resist_Leiter_linear = 4.03;
     s.T_Koeff_DC_Resist_Leiter_quadrat = 8;  // 10⁻⁷/K², aluminium
@@ -64,7 +64,7 @@ EinseilSatz Demo_Leiter() {
     s.KernquerschnittTraeger = 39.49f;
     s.Dichte_traegerwerkstoff1 = 7780;
     s.c_traeger20 = 481;
-    s.beta_traeger20 = 1.0e-4;
+    s.beta_traeger20 = 0.1;  // 10⁻³/K: 1.0·10⁻⁴ 1/K of steel
     s.DC_Resist_traeger = 191.57f;
     s.T_Koeff_DC_Resist_traeger_linear = 4.5;
     s.T_Koeff_DC_Resist_traeger_quadrat = 0;

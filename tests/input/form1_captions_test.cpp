@@ -160,8 +160,8 @@ const std::vector<Erwartet> kBeschriftungen{
     {"Label2", 39, "kg / m^3", "kg / m^3", false},
     {"Label2", 21, "J / kg*K", "J / kg*K", false},
     {"Label2", 41, "J / kg*K", "J / kg*K", false},
-    {"Label2", 23, "10^-4 / K", "10^-4 / K", false},
-    {"Label2", 43, "10^-4 / K", "10^-4 / K", false},
+    {"Label2", 23, "10^-3 / K", "10^-3 / K", false},
+    {"Label2", 43, "10^-3 / K", "10^-3 / K", false},
     {"Label2", 25, "n", "n", false},
     {"Label2", 45, "n", "n", false},
     {"Label2", 26, "W", "W", false},
@@ -327,8 +327,13 @@ protected:
     void Pruefen(int lang) {
         Form1& f = F();
         // Dirty every caption first: a row the caption method misses shows up.
-        for (const Erwartet& e : kBeschriftungen)
-            if (!e.fest) f.Get<ui::Control>(e.name, e.index).SetCaption("?");
+        // The start-state labels keep any text but their design ones (a shown start
+        // state), so they get the other language's design text instead.
+        for (const Erwartet& e : kBeschriftungen) {
+            if (e.fest) continue;
+            const bool startzustand = std::string(e.name) == "Label1" && (e.index == 53 || e.index == 54);
+            f.Get<ui::Control>(e.name, e.index).SetCaption(startzustand ? (lang == 2 ? e.de : e.en) : "?");
+        }
         LangId = static_cast<int16_t>(lang);
         Programmtitel2 = lang == 2 ? "english title" : "deutscher Titel";
         f.Beschriftung_setzen();

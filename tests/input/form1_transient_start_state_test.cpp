@@ -1,0 +1,114 @@
+// What the transient tab shows of its start: the start state of the run outlives the
+// activations of the window (the transient diagram closing over it), and the heat-capacity
+// coefficients of the conductor keep one unit from the exchange record to the engine.
+#include <cmath>
+#include <string>
+
+#include "calc_fixture.h"
+#include "engines/transient/heat_capacity.h"
+#include "input/m01_zustandszeilen.h"
+
+namespace {
+
+class Startzustand : public CalcTest {
+protected:
+    // TB 601 with 500 A per sub-conductor, then the transient tab and one change of state
+    // run: 800 A for 10 min.
+    void Transient_gerechnet(int teilleiter) {
+        Eingeben({Methode::TB601}, Gegeben::Teilleiterstrom, "500", teilleiter);
+        Rechnen();
+        Form1& f = F();
+        ASSERT_TRUE(vb::IsNumeric(f.Label7.Caption()));
+        f.SSTab1.SetTab(3);
+        ASSERT_EQ(f.SSTab1.Tab(), 3);
+        f.Zustandsoptionen(1)(2).SetValue(true);
+        const char* werte[4] = {"800", "", "10", "0"};
+        for (int i = 0; i < 4; ++i)
+            if (f.Zustandsfelder(1)(i).Enabled()) f.Zustandsfelder(1)(i).SetText(werte[i]);
+        ui.clear();
+        f.Command12.Click();
+        for (const auto& m : ui.messages) ADD_FAILURE() << m.title << ": " << m.prompt;
+        ASSERT_EQ(Zustand16(1).Abbruch_merker, 0);
+    }
+};
+
+TEST_F(Startzustand, TheShownStartStateOutlivesTheTransientDiagramInBothLanguages) {
+    struct Fall {
+        int16_t lang;
+        int teilleiter;
+        const char* strom;  // the start current line up to its figure
+        const char* temp;
+    };
+    const Fall faelle[] = {
+        {1, 2, "Stromstärke des Doppel-Leiter im Ausgangszustand :   1000 A", "Leitertemperatur im Ausgangszustand :   "},
+        {2, 1, "Current single conductor at initial state :   500 A", "Conductor temperature at initial state :   "},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(testing::Message() << "lang=" << c.lang);
+        ui::ResetDefaults();
+        LangId = c.lang;
+        Gezeigt();
+        Transient_gerechnet(c.teilleiter);
+        Form1& f = F();
+        const std::string temp = std::string(c.temp) + vb::Format(Zustand0_Temp, "####0.0") + " °C";
+        ASSERT_EQ(f.Label1(53).Caption(), c.strom);
+        ASSERT_EQ(f.Label1(54).Caption(), temp);
+
+        modal.shown.clear();
+        modal.On("frm_graph_unsteady", [](ui::Form& w) { w.Unload(); });
+        f.Command11.Click();
+        ASSERT_EQ(modal.shown.size(), 1u);
+        EXPECT_EQ(f.Label1(53).Caption(), c.strom);
+        EXPECT_EQ(f.Label1(54).Caption(), temp);
+        // Any further activation keeps it as well; the other captions are still set.
+        f.Label1(41).SetCaption("");
+        f.Form_Activate();
+        EXPECT_EQ(f.Label1(53).Caption(), c.strom);
+        EXPECT_EQ(f.Label1(54).Caption(), temp);
+        EXPECT_EQ(f.Label1(41).Caption(), c.lang == 1 ? "Ausgangszustand:" : "Starting situation:");
+    }
+}
+
+// Before any run, and in a window loaded afresh, the two labels follow the language.
+TEST_F(Startzustand, WithoutARunTheStartLabelsKeepTheirDesignTextsInEachLanguage) {
+    Form1& f = Gezeigt();
+    for (int16_t lang : {1, 2, 1}) {
+        LangId = lang;
+        f.Form_Activate();
+        EXPECT_EQ(f.Label1(53).Caption(), lang == 1 ? "Stromstärke des Einzel-Leiteres im Ausgangszustand:"
+                                                    : "current of single conductor at starting situation:");
+        EXPECT_EQ(f.Label1(54).Caption(),
+                  lang == 1 ? "Leitertemperatur im Ausgangszustand:" : "conductor temperature at starting situation:");
+    }
+}
+
+// The coefficients travel unconverted, in 10^-3 / K: aluminium 0.38 (3.8·10^-4 1/K),
+// steel 0.1. The conductor tab shows them under that unit, and the heat capacity of
+// the demo conductor at 70 °C is, by hand,
+//   m'L = (3.45 mm)² · 2703 kg/m³ · 26 · π/4 = 0.656973 kg/m,
+//   m'T = (2.68 mm)² · 7780 kg/m³ · 7 · π/4 = 0.307211 kg/m,
+//   C = (1 + 0.38e-3 · 50) · 897 · m'L + (1 + 0.1e-3 · 50) · 481 · m'T = 749.009 J/(m·K).
+TEST_F(CalcTest, TheHeatCapacityCoefficientsKeepOneUnitFromTheRecordToTheEngine) {
+    for (int16_t lang : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "lang=" << lang);
+        ui::ResetDefaults();
+        LangId = lang;
+        Form1& f = Gezeigt();
+        Eingeben({Methode::TB601}, Gegeben::Teilleiterstrom, "500");
+        f.Form_Activate();
+        EXPECT_EQ(beta_leiter20, 0.38);
+        EXPECT_EQ(beta_traeger20, 0.1);
+        EXPECT_EQ(f.Label68(2).Caption(), "0,38");
+        EXPECT_EQ(f.Label68(5).Caption(), "0,1");
+        for (int i : {23, 43}) EXPECT_EQ(f.Label2(i).Caption(), "10^-3 / K") << i;
+
+        McThetaInput in;
+        TS_MC_Daten_fuellen(in);
+        in.Theta = 70;
+        double C = 0;
+        ASSERT_TRUE(transient::capacity_conductor(in, 1, C));
+        EXPECT_NEAR(C, 749.009, 0.001);
+    }
+}
+
+}  // namespace
