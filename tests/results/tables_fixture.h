@@ -100,10 +100,14 @@ protected:
     sys::RecordingUi ui;
     ui::ScriptedModal modal;
     Stationaere_Treiber vorher{};
+    // Loading the input window resets its inputs while these are set; later tests load
+    // it with the values they found.
+    int16_t reset_vorher = 0, aufbau_vorher = 0;
 
     void SetUp() override {
         ui::ResetDefaults();
-        MOD01_Startwerte_setzen();
+        Reset_Eingaben_aktiv = reset_vorher;
+        Aufbau_Form1_aktiv = aufbau_vorher;
         vb::SetDecimalSeparatorForTest(',');
         Punkt_Komma_Format_merker = 1;
         LangId = 1;
@@ -157,6 +161,8 @@ protected:
     void TearDown() override {
         Treiber = vorher;
         ui::ResetDefaults();
+        Reset_Eingaben_aktiv = reset_vorher;
+        Aufbau_Form1_aktiv = aufbau_vorher;
         vb::SetDecimalSeparatorForTest(0);
     }
 
