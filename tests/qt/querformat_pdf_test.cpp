@@ -1,0 +1,175 @@
+// The landscape printouts on the PDF printer, read back with pdftotext, and in the
+// preview window of the Qt view. With KYT_SHOT_DIR set, the PDF pages and the preview
+// are kept there for a look.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "printing/frm_print_preview.h"
+#include "printing/querformat_fixture.h"
+#include "qt/form_window.h"
+#include "qt/painter_surface.h"
+#include "qt/view.h"
+#include "qt_app.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+std::string Ausgabe(const std::string& befehl) {
+    std::string out;
+    if (FILE* f = popen(befehl.c_str(), "r")) {
+        std::array<char, 4096> puffer{};
+        size_t n;
+        while ((n = fread(puffer.data(), 1, puffer.size(), f)) > 0) out.append(puffer.data(), n);
+        pclose(f);
+    }
+    return out;
+}
+
+void Behalten(const std::string& datei, const std::string& name) {
+    if (const char* ordner = std::getenv("KYT_SHOT_DIR"))
+        std::filesystem::copy_file(datei, std::string(ordner) + "/" + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+// Steady stand-in: TB 207 gives 20 + I/20 - 4 v.
+void Tb207_Temperatur() { ST_CigreTB207_Bilanz.T = 20 + vb::CDbl(Stromstaerke) / 20 - 4 * Windgeschwindigkeit; }
+
+class QuerformatPdf : public QuerformatTest {
+protected:
+    void SetUp() override {
+        qt_test::App();
+        QuerformatTest::SetUp();
+        if (std::system("command -v pdftotext > /dev/null 2>&1") != 0)
+            GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        pdf.SetOutputFolder(ordner.path().string());
+        druck::Drucker_ersetzen(&pdf);
+        Querformat_Ausdrucke_anmelden();
+        Druckvorschau = 2;
+        Transient(207);
+        Zustand0_Strom = 412.3;
+        Zustand0_Temp = 79.96;
+        Anzahl_Teilleiter = 2;
+        Zustand(1, 1, 400.4, 80, 10, 30);
+        Zustand(2, 3, 300, 75, 5, 45);
+        Zustand(3, 2, 450, 90, 4, 0);
+        Zustand(4, 1, 350, 85, 3, 0);
+        Hilfslinien_Merker = vbTrue;
+        Treiber.tb207 = Tb207_Temperatur;
+        Winde({0.5, 1.0});
+        Windgeschwindigkeiten_Anzahl = 2;
+    }
+    void Stationaer() {
+        StromGegeben("120");
+        Anzahl_Teilleiter = 1;
+        Strom_min = 100;
+        Strom_max = 180;
+        Diagramm_Strombereich = 80;
+    }
+    // The page of the last job, which must be job number `jobs`.
+    std::string Seite(const std::string& name, size_t jobs) {
+        EXPECT_EQ(pdf.Files().size(), jobs);
+        if (pdf.Files().empty()) return "";
+        const std::string datei = pdf.Files().back();
+        const std::string info = Ausgabe("pdfinfo '" + datei + "'");
+        const size_t seiten = info.find("Pages:");
+        const size_t groesse = info.find("Page size:");
+        EXPECT_TRUE(seiten != std::string::npos && groesse != std::string::npos) << info;
+        if (seiten == std::string::npos || groesse == std::string::npos) return "";
+        EXPECT_EQ(std::stoi(info.substr(seiten + 6)), 1) << info;
+        // one A4 page in landscape: wider than high
+        const std::string mass = info.substr(groesse + 10);
+        const double breite = std::stod(mass);
+        const double hoehe = std::stod(mass.substr(mass.find(" x ") + 3));
+        EXPECT_GT(breite, hoehe) << info;
+        EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+        Behalten(datei, name);
+        return Ausgabe("pdftotext -layout '" + datei + "' -");
+    }
+    testing_support::TempDir ordner;
+    qtview::PrinterSurface pdf{qtview::kPdfPrinterName};
+};
+
+TEST_F(QuerformatPdf, TransientTablePageInEveryPrintLanguage) {
+    const struct {
+        int16_t sprache;
+        const char* name;
+        std::vector<const char*> texte;
+    } faelle[] = {
+        {1, "transient_tabelle_de.pdf",
+         {"Tabelle zur transienten Berechnung", "Ausgangszustand", "825 A", "80.0 °C", "Zustandsänderung 4", "801 A",
+          "t 0-1 = 10 min 30 sec", "16 min", "15 sec", "kennzeichnet den berechneten Wert", "Bearbeiter(-in):"}},
+        {2, "transient_tabelle_en.pdf",
+         {"table of calculation", "Initial state", "initial state current load:", "3th change-of-state", "duration:",
+          "printout date:"}},
+        {3, "transient_tabelle_fr.pdf", {"durée:", "3th change-of-state"}},
+    };
+    for (const auto& f : faelle) {
+        LangId_print = f.sprache;
+        Druckart = 4;
+        M_Druckausgabe();
+        const std::string text = Seite(f.name, f.sprache);
+        for (const char* t : f.texte) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    }
+}
+
+TEST_F(QuerformatPdf, TransientDiagramPage) {
+    for (int16_t sprache : {1, 2, 3}) {
+        LangId_print = sprache;
+        Druckart = 3;
+        TS_Graph_Skala.Strom_Achse_min = 300;
+        TS_Graph_Skala.Strombereich = 150;
+        M_Druckausgabe();
+        const std::string text = Seite(std::string("transient_diagramm_") + (sprache == 1 ? "de" : sprache == 2 ? "en" : "fr") + ".pdf", sprache);
+        for (const char* t : sprache == 1 ? std::vector<const char*>{"Graphik zur transienten Berechnung", "Zeit / min",
+                                                                     "Temperatur / °C", "Strom / A", "23.25", "900"}
+                                          : std::vector<const char*>{"Graphic of calculation", "time / min",
+                                                                     "temperature / °C", "current / A"})
+            EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    }
+}
+
+TEST_F(QuerformatPdf, SteadyDiagramPage) {
+    Stationaer();
+    for (int16_t sprache : {1, 2, 3}) {
+        LangId_print = sprache;
+        Druckart = 2;
+        M_Druckausgabe();
+        const std::string text = Seite(std::string("stationaer_diagramm_") + (sprache == 1 ? "de" : sprache == 2 ? "en" : "fr") + ".pdf", sprache);
+        for (const char* t : {"108.0", "172.0", "21.75", "27.0", "0.5 m/s", "1.0 m/s", "TB 207"})
+            EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+        if (sprache == 1) EXPECT_NE(text.find("Graphik zur statischen Temperaturberechnung nach Cigre TB 207"), std::string::npos) << text;
+        if (sprache == 3) EXPECT_NE(text.find("L’unité de l’axe des x = 1.6 A"), std::string::npos) << text;
+    }
+}
+
+TEST_F(QuerformatPdf, PreviewShowsTheLandscapePage) {
+    qtview::View view;
+    const struct {
+        int16_t art;
+        int16_t sprache;
+        const char* name;
+    } faelle[] = {{4, 1, "vorschau_transient_tabelle_de.png"}, {3, 2, "vorschau_transient_diagramm_en.png"},
+                  {2, 3, "vorschau_stationaer_diagramm_fr.png"}, {2, 1, "vorschau_stationaer_diagramm_de.png"}};
+    for (const auto& f : faelle) {
+        if (f.art == 2) Stationaer();
+        LangId_print = f.sprache;
+        Druckart = f.art;
+        frm_print_preview& v = ui::Default<frm_print_preview>();
+        v.Show();
+        QWidget* fenster = view.WindowOf(v);
+        ASSERT_NE(fenster, nullptr);
+        ASSERT_NE(v.Picture1.Surface().OpenJob(), nullptr);
+        EXPECT_FALSE(v.Picture1.Surface().OpenJob()->pages.back().ops.empty());
+        if (const char* ordner = std::getenv("KYT_SHOT_DIR")) fenster->grab().save(QString(ordner) + "/" + f.name);
+        v.mback.UserClick();
+    }
+    EXPECT_TRUE(pdf.Files().empty());
+}
+
+}  // namespace
