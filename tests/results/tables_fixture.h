@@ -100,14 +100,9 @@ protected:
     sys::RecordingUi ui;
     ui::ScriptedModal modal;
     Stationaere_Treiber vorher{};
-    // Loading the input window resets its inputs while these are set; later tests load
-    // it with the values they found.
-    int16_t reset_vorher = 0, aufbau_vorher = 0;
 
     void SetUp() override {
         ui::ResetDefaults();
-        Reset_Eingaben_aktiv = reset_vorher;
-        Aufbau_Form1_aktiv = aufbau_vorher;
         vb::SetDecimalSeparatorForTest(',');
         Punkt_Komma_Format_merker = 1;
         LangId = 1;
@@ -161,8 +156,10 @@ protected:
     void TearDown() override {
         Treiber = vorher;
         ui::ResetDefaults();
-        Reset_Eingaben_aktiv = reset_vorher;
-        Aufbau_Form1_aktiv = aufbau_vorher;
+        // As before start-up: a later test whose run loads the input window gets it without
+        // the set-up that resets the inputs it prepared.
+        Reset_Eingaben_aktiv = vbFalse;
+        Aufbau_Form1_aktiv = vbFalse;
         vb::SetDecimalSeparatorForTest(0);
     }
 
