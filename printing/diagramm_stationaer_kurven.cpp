@@ -46,18 +46,29 @@ bool Gewaehlt(Verfahren v) {
     return false;
 }
 
-// Runs the block's engine at the point set in the global state; false for a missing
-// temperature (the no-result mark of the searches).
+// A Cigre engine at one point: its result, or false when it found none (the engine has
+// reported that itself); a failed point is left out like the window leaves it out.
+bool Cigre(void (*treiber)(), std::string& fehlertext, const double& ergebnis, double& wert) {
+    fehlertext.clear();
+    treiber();
+    if (!fehlertext.empty()) {
+        fehlertext.clear();
+        return false;
+    }
+    wert = ergebnis;
+    return true;
+}
+
+// Runs the block's engine at the point set in the global state; false for a point
+// without result (a failed Cigre engine, the no-result mark of the searches).
 bool Punkt(Verfahren v, bool temperatur, double& wert) {
     switch (v) {
         case Verfahren::TB207:
-            Treiber.tb207();
-            wert = temperatur ? ST_CigreTB207_Bilanz.T : ST_CigreTB207_Bilanz.I;
-            break;
+            return Cigre(Treiber.tb207, ST_CigreTB207_Fehlertext,
+                         temperatur ? ST_CigreTB207_Bilanz.T : ST_CigreTB207_Bilanz.I, wert);
         case Verfahren::TB601:
-            Treiber.tb601();
-            wert = temperatur ? ST_CigreTB601_Bilanz.T : ST_CigreTB601_Bilanz.I;
-            break;
+            return Cigre(Treiber.tb601, ST_CigreTB601_Fehlertext,
+                         temperatur ? ST_CigreTB601_Bilanz.T : ST_CigreTB601_Bilanz.I, wert);
         case Verfahren::Webs:
             if (temperatur) Treiber.temp_webs();
             else Treiber.strom_webs();

@@ -22,6 +22,11 @@ void Tb601_Strom() {
     if (tb601_scheitert_bei_20 && Umgebungstemperatur == 20) ST_CigreTB601_Fehlertext = "kein Ergebnis";
 }
 void Laufzeitfehler() { vb::RaiseError(vb::errOverflow); }
+// TB 207 that finds no result between 170 A and 180 A.
+void Tb207_zwischen_170_und_180() {
+    Tb207_Temperatur();
+    if (Strom() > 170 && Strom() < 180) ST_CigreTB207_Fehlertext = "kein Ergebnis";
+}
 
 class StationaerDiagramm : public QuerformatTest {
 public:
@@ -136,6 +141,18 @@ TEST_F(StationaerDiagramm, NoTemperatureFoundIsLeftOutOfRangeAndCurve) {
         if (op.type == draw::Op::Type::Line) hoechster = std::min({hoechster, op.y1, op.y2});
     EXPECT_NEAR(hoechster, 9600 - (22 + 149.6 / 20 - 21) * 8000 / 6, 1e-6);
     EXPECT_EQ(ObenAn(p, 13300, 9800), "Webs");
+}
+
+TEST_F(StationaerDiagramm, CurvePointsWithoutCigreResultAreLeftOut) {
+    Temperaturdiagramm();
+    Treiber.tb207 = Tb207_zwischen_170_und_180;
+    S02_Print_Graph_Steady(drucker);
+    const draw::Page p = Seite();
+    // points 88 (170.4 A) to 99 (179.2 A) have no result: 87 segments a curve remain
+    EXPECT_EQ(Linien(p, draw::vbDash), 2 * 87 + 2);
+    EXPECT_TRUE(ST_CigreTB207_Fehlertext.empty());
+    // the curve still ends at 180 A
+    EXPECT_EQ(ObenAn(p, 12700, 1500), "0.5 m/s");
 }
 
 TEST_F(StationaerDiagramm, InputsComeBackAfterANormalRun) {
