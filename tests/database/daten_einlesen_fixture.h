@@ -8,6 +8,7 @@
 #include "database/daten_einlesen.h"
 #include "database/daten_speichern.h"
 #include "database/datensatz_format.h"
+#include "database/frm_db_open.h"
 #include "input/calc_fixture.h"
 #include "platform/dao/dao.h"
 
@@ -32,6 +33,8 @@ protected:
         Erdbeschleunigung = 9.80665;
         Formel_merker = 1;
         wzsz_merker = 1;
+        // Other dialog tests put their own take-over in place.
+        S30_Access_Daten_einlesen_Prozedur = &S30_Access_Daten_uebernehmen;
         DAO_Database = dao::Database();
         DAO_Recordset = dao::Recordset();
     }
