@@ -7,43 +7,11 @@
 #include "engines/transient/transient_module.h"
 #include "excel/excel_transient.h"
 #include "excel_batch_fixture.h"
+#include "transient_workbook.h"
 
 using namespace excel_test;
 
 namespace {
-
-constexpr double kTeilleiter = 2;
-
-std::vector<Zelle> Fix(const std::vector<double>& prozente, const std::string& kennung = "DS81a_G_Conductor_fix_transient") {
-    std::vector<Zelle> z{F("B2", kennung), F("C11", 0), F("C13", 50), F("C14", kTeilleiter), F("C21", 2), F("C22", 1),
-                         F("C23", 30.6), F("C24", 0), F("C27", 1), F("C28", 0.059), F("C43", 54), F("C44", 3.4),
-                         F("C45", 3), F("C46", 490), F("C47", 2703), F("C48", 897), F("C49", 0.38), F("C50", 28.264),
-                         F("C51", 4.03), F("C52", 0), F("C53", 10.2), F("C54", 7), F("C55", 3.4), F("C56", 7780),
-                         F("C57", 481), F("C58", 1), F("C60", 2), F("C61", 0), F("C62", 2)};
-    for (size_t k = 0; k < prozente.size(); ++k) {
-        std::string zelle(1, 'C');
-        zelle += std::to_string(64 + k);
-        z.push_back(F(zelle, prozente[k]));
-    }
-    return z;
-}
-
-struct Zeile {
-    double wind, winkel, eps, alpha, luft, strahlung, theta, dauer;
-};
-
-void Zeilen(std::vector<Zelle>& z, const std::vector<Zeile>& zeilen) {
-    for (size_t i = 0; i < zeilen.size(); ++i) {
-        const std::string r = std::to_string(4 + i);
-        const Zeile& x = zeilen[i];
-        for (const Zelle& c : {V("B" + r, "1"), V("D" + r, x.wind), V("E" + r, x.winkel), V("F" + r, x.eps),
-                               V("G" + r, x.alpha), V("H" + r, x.luft), V("I" + r, x.strahlung), V("J" + r, x.theta),
-                               V("K" + r, x.dauer)})
-            z.push_back(c);
-    }
-}
-
-const Zeile Standard{0.6, 90, 0.5, 0.5, 35, 1000, 80, 900};
 
 class TransientBatch : public SteadyBatch {
 protected:
@@ -55,10 +23,10 @@ protected:
         Tb601ReferenceMasses();
     }
 
-    std::string Mappe(const std::string& name, const std::vector<double>& prozente, const std::vector<Zeile>& zeilen,
+    std::string Mappe(const std::string& name, const std::vector<double>& prozente, const std::vector<Transient_Zeile>& zeilen,
                       const std::vector<Zelle>& extra = {}) {
-        std::vector<Zelle> z = Fix(prozente);
-        Zeilen(z, zeilen);
+        std::vector<Zelle> z = Fix_transient(prozente);
+        Zeilen_transient(z, zeilen);
         z.insert(z.end(), extra.begin(), extra.end());
         const std::string pfad = dir.file(name);
         Erzeugen(pfad, z);
@@ -66,7 +34,7 @@ protected:
     }
 
     // The row's weather in the global state, as the batch hands it to the engines.
-    static void Wetter(const Zeile& x) {
+    static void Wetter(const Transient_Zeile& x) {
         Windgeschwindigkeit = static_cast<float>(x.wind);
         Winkel_Wind_Leiter = static_cast<float>(x.winkel);
         Emissionsverhaeltnis = static_cast<float>(x.eps);
@@ -86,7 +54,7 @@ protected:
 // ends at the limit temperature within the search tolerance and one step.
 TEST_F(TransientBatch, PatlIsTheSteadyRatingAndEachTatlReachesTheLimit) {
     const std::vector<double> prozente{50, 80, 30};
-    const Zeile zeile{1.2, 45, 0.6, 0.7, 20, 800, 90, 600};
+    const Transient_Zeile zeile{1.2, 45, 0.6, 0.7, 20, 800, 90, 600};
     const std::string pfad = Mappe("tatl.xlsx", prozente, {zeile});
     Starten(pfad);
     ASSERT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
@@ -171,7 +139,7 @@ TEST(TransientTexte, TatlTextByErrorCodeAndTolerance) {
 TEST_F(TransientBatch, CellAndArrayModesWriteTheSameWorkbook) {
     std::vector<Zelle> alt;
     for (const char* a : {"M9", "AG4", "Z7", "AG2", "P2"}) alt.push_back(V(a, "alt"));
-    const std::vector<Zeile> zeilen{Standard, {3, 30, 0.9, 0.9, -20, 0, 60, 60}, {0, 0, 0.1, 0.3, 40, 0, 30, 3600},
+    const std::vector<Transient_Zeile> zeilen{Standard_Zeile, {3, 30, 0.9, 0.9, -20, 0, 60, 60}, {0, 0, 0.1, 0.3, 40, 0, 30, 3600},
                                     {0.6, 90, 0.5, 0.5, 35, 1000, 100, 1}};
     std::map<std::string, std::pair<char, std::string>> ergebnis[2];
     for (int modus : {1, 2}) {
@@ -219,7 +187,7 @@ TEST_F(TransientBatch, RefusedRowValuesStopTheBatchWithTheirDetail) {
             if (!refused) continue;
             ui.messages.clear();
             const std::string pfad =
-                Mappe("zeile" + std::to_string(++n) + ".xlsx", {50}, {Standard, Standard}, {V(std::string(f.spalte) + "5", f.wert)});
+                Mappe("zeile" + std::to_string(++n) + ".xlsx", {50}, {Standard_Zeile, Standard_Zeile}, {V(std::string(f.spalte) + "5", f.wert)});
             Starten(pfad);
             const size_t boxen = std::string(f.spalte) == "I" ? 2 : 1;
             ASSERT_EQ(ui.messages.size(), boxen) << f.spalte << modus;
@@ -243,8 +211,8 @@ TEST_F(TransientBatch, RefusedRowValuesStopTheBatchWithTheirDetail) {
 
 // A steady workbook: one message, the stop of the frame, the rows not touched.
 TEST_F(TransientBatch, SteadyIdentifierIsRefusedOnce) {
-    std::vector<Zelle> z = Fix({50}, "DS80b_G_Conductor_fix");
-    Zeilen(z, {Standard});
+    std::vector<Zelle> z = Fix_transient({50}, "DS80b_G_Conductor_fix");
+    Zeilen_transient(z, {Standard_Zeile});
     const std::string pfad = dir.file("stationaer.xlsx");
     Erzeugen(pfad, z);
     rechnung_kirn_merker = 1;
@@ -271,7 +239,7 @@ TEST_F(TransientBatch, NoRowsAndUnknownWriteModeEndCleanly) {
         EXPECT_EQ(Wert(Lesen(pfad, "variable_input_result"), "N2"), "TATL after 50% PATL Preload");
     }
     Excel_Zelle_Array_Schreiben_Merker = 7;
-    const std::string pfad = Mappe("sieben.xlsx", {50}, {Standard});
+    const std::string pfad = Mappe("sieben.xlsx", {50}, {Standard_Zeile});
     Starten(pfad);
     EXPECT_NE(Wert(Lesen(pfad, "variable_input_result"), "N4"), "");
 }
@@ -280,7 +248,7 @@ TEST_F(TransientBatch, NoRowsAndUnknownWriteModeEndCleanly) {
 // saved; the frame takes its normal end.
 TEST_F(TransientBatch, AbortInArrayModeWritesNoResults) {
     Excel_Zelle_Array_Schreiben_Merker = 2;
-    const std::string pfad = Mappe("abbruch.xlsx", {50}, {Standard, Standard, Standard},
+    const std::string pfad = Mappe("abbruch.xlsx", {50}, {Standard_Zeile, Standard_Zeile, Standard_Zeile},
                                    {V("M4", "alt"), V("N6", "alt")});
     ui.beiDoEvents = [] {
         if (Fortschritt_Prozent > 3.5f) ui::Default<frm_excel_IO>().Command3.UserClick();

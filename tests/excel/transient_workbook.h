@@ -1,0 +1,45 @@
+#pragma once
+// Transient workbooks for the tests: "fixed_input" with the reference steel-cored
+// conductor on two sub-conductors and a list of preloads, and data rows of weather,
+// limit temperature and duration.
+#include <string>
+#include <vector>
+
+#include "excel_batch_fixture.h"
+
+namespace excel_test {
+
+constexpr double kTeilleiter = 2;
+
+inline std::vector<Zelle> Fix_transient(const std::vector<double>& prozente, const std::string& kennung = "DS81a_G_Conductor_fix_transient") {
+    std::vector<Zelle> z{F("B2", kennung), F("C11", 0), F("C13", 50), F("C14", kTeilleiter), F("C21", 2), F("C22", 1),
+                         F("C23", 30.6), F("C24", 0), F("C27", 1), F("C28", 0.059), F("C43", 54), F("C44", 3.4),
+                         F("C45", 3), F("C46", 490), F("C47", 2703), F("C48", 897), F("C49", 0.38), F("C50", 28.264),
+                         F("C51", 4.03), F("C52", 0), F("C53", 10.2), F("C54", 7), F("C55", 3.4), F("C56", 7780),
+                         F("C57", 481), F("C58", 1), F("C60", 2), F("C61", 0), F("C62", 2)};
+    for (size_t k = 0; k < prozente.size(); ++k) {
+        std::string zelle(1, 'C');
+        zelle += std::to_string(64 + k);
+        z.push_back(F(zelle, prozente[k]));
+    }
+    return z;
+}
+
+struct Transient_Zeile {
+    double wind, winkel, eps, alpha, luft, strahlung, theta, dauer;
+};
+
+inline void Zeilen_transient(std::vector<Zelle>& z, const std::vector<Transient_Zeile>& zeilen) {
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        const std::string r = std::to_string(4 + i);
+        const Transient_Zeile& x = zeilen[i];
+        for (const Zelle& c : {V("B" + r, "1"), V("D" + r, x.wind), V("E" + r, x.winkel), V("F" + r, x.eps),
+                               V("G" + r, x.alpha), V("H" + r, x.luft), V("I" + r, x.strahlung), V("J" + r, x.theta),
+                               V("K" + r, x.dauer)})
+            z.push_back(c);
+    }
+}
+
+inline const Transient_Zeile Standard_Zeile{0.6, 90, 0.5, 0.5, 35, 1000, 80, 900};
+
+}  // namespace excel_test
