@@ -42,9 +42,6 @@ constexpr Fall Fall_B{"####0.0", "###0.0", " °C ", " Cigre TB601", " Cigre TB20
 constexpr Fall Fall_C{"####0", "####0", " A ", " Cigre TB601", " Cigre TB207", "Cigre: Error!", "Cigre: Error!", "/  ",
                       true};
 
-// The engines leave 9999 where they found no result.
-bool Kein_Ergebnis(double wert) { return !std::isfinite(wert) || wert == 9999; }
-
 std::string Buendelwort(bool fall_c) {
     if (Anzahl_Teilleiter < 1 || Anzahl_Teilleiter > 8) return {};
     const schiene::Zweisprachig& w = schiene::Buendelwort[Anzahl_Teilleiter];
@@ -58,6 +55,8 @@ void Anfuegen(std::string& teil, const std::string& text, bool frueher, const Fa
 }
 
 }  // namespace
+
+bool Kein_Ergebnis(double wert, bool strom) { return !std::isfinite(wert) || wert == 9999 || (strom && wert < 0); }
 
 Ergebnistexte Ergebnis_bilden() {
     Ergebnistexte e;
@@ -116,7 +115,7 @@ Ergebnistexte Ergebnis_bilden() {
             temp();
             v = leitertemp;
         }
-        if (Kein_Ergebnis(v)) return std::string(fehler);
+        if (Kein_Ergebnis(v, fall_c)) return std::string(fehler);
         return fall_c ? wert(v * Anzahl_Teilleiter, f->muster, name) : wert(v, f->muster, name);
     };
     if (rechnung_webs_merker == 1)

@@ -27,7 +27,8 @@ std::string Cigre(void (*motor)(), std::string& fehlertext, const HeatBalance& b
 }
 
 // A Webs or Kirn cell value. The result is set to 9999 before the run, so that a
-// failed run shows "Error" and never a value of an earlier cell.
+// failed run shows "Error" and never a value of an earlier cell; so does a negative
+// current, for which no current holds the row's temperature.
 std::string Webs_Kirn(void (*strom)(), void (*temp)(), double& strom_ergebnis, double& temp_ergebnis,
                       bool temperaturzeilen) {
     double v;
@@ -40,7 +41,7 @@ std::string Webs_Kirn(void (*strom)(), void (*temp)(), double& strom_ergebnis, d
         temp();
         v = temp_ergebnis;
     }
-    if (!std::isfinite(v) || v == 9999) return "Error";
+    if (druck::freileitung::Kein_Ergebnis(v, temperaturzeilen)) return "Error";
     return temperaturzeilen ? Strom(Anzahl_Teilleiter * v) : vb::Format(v, "###0.0");
 }
 

@@ -13,6 +13,9 @@ namespace fl_test {
 
 // Which stand-in fails in the next runs.
 inline bool fehler_601 = false, fehler_207 = false, fehler_webs = false, fehler_kirn = false;
+// Conductor temperature below which the Kirn current comes out negative (no current
+// holds it).
+inline double kirn_negativ_unter = -1e9;
 // Ambient temperature from which the Kirn current run raises a run-time error.
 inline double kirn_wirft_ab = 1e9;
 // Questions left answered by an earlier run, seen at the start of each run.
@@ -51,7 +54,7 @@ inline void temp_webs() {
 }
 inline void strom_kirn() {
     if (Umgebungstemperatur >= kirn_wirft_ab) vb::RaiseError(vb::errOverflow);
-    if (!fehler_kirn) Strom_kirn = Strom_fuer(3);
+    if (!fehler_kirn) Strom_kirn = Leitertemp < kirn_negativ_unter ? -102.7 : Strom_fuer(3);
 }
 inline void temp_kirn() { Leitertemp_kirn = Leitertemp = fehler_kirn ? 9999 : Temp_fuer(3); }
 
@@ -66,6 +69,7 @@ public:
         fl_test::fehler_601 = fl_test::fehler_207 = fl_test::fehler_webs = fl_test::fehler_kirn = false;
         fl_test::grashof_beim_start.clear();
         fl_test::kirn_wirft_ab = 1e9;
+        fl_test::kirn_negativ_unter = -1e9;
         Freileitungsausdruck_anmelden(nullptr);
         Freileitungsausdruck_einrichten();
         Methoden(1, 0, 0, 0);

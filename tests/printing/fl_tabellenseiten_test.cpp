@@ -117,6 +117,19 @@ TEST_F(FlTabellen, FailedMethodsPrintErrorInTheirCell) {
     EXPECT_EQ(Stromstaerke, "500");
 }
 
+// A negative Kirn current (the sun alone keeps the conductor hotter than the row's
+// temperature) is no rating: it prints as "Error", on page 1 and in the cells.
+TEST_F(FlTabellen, NegativeKirnCurrentIsNoResult) {
+    Methoden(0, 0, 1, 1);
+    fl_test::kirn_negativ_unter = 45;
+    TemperaturGegeben(40);
+    Stromtabelle(40, 50, 10, {0.6});
+    M_Druckausgabe();
+    EXPECT_EQ(ZentriertAn(Seite(0), 5850, 15100), "    462 A nach Webs  /  Kirn: Error!");
+    EXPECT_EQ(ZentriertAn(Seite(1), 3120, 2350), "462/Error");
+    EXPECT_EQ(ZentriertAn(Seite(1), 3120, 2750), "562/563");
+}
+
 // The table's sweep starts with the Webs questions unanswered, after page 1's run.
 TEST_F(FlTabellen, TableSweepStartsWithTheWebsQuestionsUnanswered) {
     Methoden(0, 0, 1, 0);
