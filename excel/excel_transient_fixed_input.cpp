@@ -204,8 +204,9 @@ void Vorlasten() {
         Excel_trans_PATL_Prozent_Text = text;
         const std::optional<double> v = Excel_als_Single(text);
         if (k == 1) {
-            const std::optional<int16_t> ganz = Excel_als_Integer(text);
-            if (Excel_Zahlformat_ok(text) && v && ganz && *ganz >= 1 && *ganz <= 99) {
+            // The nearest whole number, halves to even, decides (0,6 passes, 99,5 not).
+            const double ganz = v ? std::nearbyint(*v) : 0;
+            if (Excel_Zahlformat_ok(text) && v && ganz >= 1 && ganz <= 99) {
                 Excel_trans_PATL_Prozent(1) = static_cast<float>(*v);
                 Excel_trans_PATL_Anzahl = 1;
             } else {

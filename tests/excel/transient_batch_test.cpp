@@ -263,3 +263,127 @@ TEST_F(TransientBatch, AbortInArrayModeWritesNoResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// The preload list of fixed_input: where it ends, what it refuses and with which value.
+TEST_F(TransientBatch, PreloadListEndsAtTheFirstNonNumberAndRefusesOutOfRange) {
+    struct Fall {
+        std::vector<Zelle> zellen;  // C64 on
+        int16_t anzahl;
+        bool ok;
+        const char* gezeigt;  // the value in the message
+    };
+    std::vector<Zelle> zwanzig;
+    for (int k = 0; k < 21; ++k) zwanzig.push_back(F("C" + std::to_string(64 + k), 5 + k));
+    const std::vector<Fall> faelle{
+        {{F("C64", 50), F("C66", 30)}, 1, true, ""},
+        {{F("C64", 50), F("C65", "Wort"), F("C66", 30)}, 1, true, ""},
+        {zwanzig, 20, true, ""},  // C84 is never read
+        {{F("C64", 0.6), F("C65", 98.5)}, 2, true, ""},
+        {{F("C64", 99.4), F("C65", 99.4)}, 1, false, "PATL EingabeProzent"},  // 99,4 passes C64 only
+        {{F("C64", 99.5)}, 0, false, "99,5"},
+        {{F("C64", "")}, 0, false, ""},
+        {{F("C64", 50), F("C65", 0.5)}, 1, false, "PATL EingabeProzent"},
+        {{F("C64", 50), F("C65", 100)}, 1, false, "PATL EingabeProzent"},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(n);
+        ui.messages.clear();
+        std::vector<Zelle> z = Fix_transient({});
+        z.insert(z.end(), f.zellen.begin(), f.zellen.end());
+        Zeilen_transient(z, {Standard_Zeile});
+        const std::string pfad = dir.file("vorlast" + std::to_string(++n) + ".xlsx");
+        Erzeugen(pfad, z);
+        Starten(pfad);
+        EXPECT_EQ(Eingabe_ok != 0, f.ok);
+        if (f.ok) {
+            EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
+            EXPECT_EQ(Excel_trans_PATL_Anzahl, f.anzahl);
+            const auto m = Lesen(pfad, "variable_input_result");
+            EXPECT_NE(Wert(m, xlsx::ColumnName(13 + f.anzahl) + "4"), "");
+            if (f.anzahl < 20) {
+                EXPECT_EQ(Wert(m, xlsx::ColumnName(14 + f.anzahl) + "2"), "");
+                EXPECT_EQ(Wert(m, xlsx::ColumnName(14 + f.anzahl) + "4"), "");
+            }
+        } else {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_NE(ui.messages[0].prompt.find("Inkorrekter Eingabewert:\r\n" + std::string(f.gezeigt) + "\r\n"),
+                      std::string::npos)
+                << ui.messages[0].prompt;
+            EXPECT_EQ(Fortschritt_Prozent, 0.0f);
+        }
+    }
+}
+
+// Site cells of fixed_input: blank cells with their own detail, the frequency box, the
+// whole-number rule of the bundle; several bad cells give several messages.
+TEST_F(TransientBatch, SiteCellsOfFixedInputAreRefusedWithTheirMessages) {
+    std::vector<Zelle> z = Fix_transient({50});
+    z.push_back(F("C11", ""));
+    z.push_back(F("C13", 61.5));
+    z.push_back(F("C14", 2.5));
+    Zeilen_transient(z, {Standard_Zeile});
+    const std::string pfad = dir.file("standort.xlsx");
+    Erzeugen(pfad, z);
+    Starten(pfad);
+    const std::vector<std::string> m = Meldungen();
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_NE(m[0].find("Höhe der Freileitung über N.N."), std::string::npos);
+    EXPECT_NE(m[1].find(" 0 bis 60 Hz oder Gleichstrom (0 Hz) durchgeführt werden."), std::string::npos);
+    EXPECT_NE(m[2].find("Spalte 3 / Zeile 13"), std::string::npos);
+    EXPECT_NE(m[3].find("Anzahl Teilleiter muß eine ganze Zahl"), std::string::npos);
+    EXPECT_EQ(Netzfrequenz_Text, "");
+    EXPECT_EQ(Fortschritt_Prozent, 0.0f);
+    EXPECT_EQ(Wert(Lesen(pfad, "variable_input_result"), "N2"), "");
+}
+
+// On a computer whose decimal separator is the point, numeric cells with fractions are
+// taken as the numbers they are.
+TEST_F(TransientBatch, FractionsAreReadUnderAPointLocale) {
+    vb::SetDecimalSeparatorForTest('.');
+    const std::string pfad = Mappe("punkt.xlsx", {62.5}, {{0.6, 90, 0.55, 0.45, 35.5, 1000, 80.5, 900}});
+    Starten(pfad);
+    EXPECT_TRUE(ui.messages.empty());
+    const auto m = Lesen(pfad, "variable_input_result");
+    EXPECT_EQ(Wert(m, "N2"), "TATL after 62.5% PATL Preload");
+    EXPECT_EQ(m.at("N4").first, 'n');
+    EXPECT_EQ(Excel_trans_Leitertemp, 80.5f);
+}
+
+// A workbook without the rows sheet: named by the error protocol, the batch reported as
+// stopped (never as finished), Excel closed, the input window's flags given back.
+TEST_F(TransientBatch, MissingRowsSheetStopsTheBatch) {
+    std::vector<Zelle> z = Fix_transient({50});
+    z.push_back(V("A1", "<drop>"));
+    const std::string pfad = dir.file("ohne_blatt.xlsx");
+    Erzeugen(pfad, z);
+    Starten(pfad);
+    EXPECT_EQ(Eingabe_ok, 0);
+    EXPECT_FALSE(ui.messages.empty());
+    EXPECT_EQ(Fortschritt_Prozent, 0.0f);
+    EXPECT_EQ(Fortschritt_Text2, "");
+    EXPECT_TRUE(Excel_Anwendung.IsNothing());
+    EXPECT_EQ(Reset_Eingaben_aktiv, vbTrue);
+    EXPECT_EQ(Aufbau_Form1_aktiv, vbTrue);
+}
+
+// Abort in cell mode at a refresh: the rows done stay saved, the rest stays empty.
+TEST_F(TransientBatch, AbortInCellModeKeepsTheRowsDone) {
+    std::vector<Transient_Zeile> zeilen(60, Standard_Zeile);
+    const std::string pfad = Mappe("abbruch_zelle.xlsx", {50}, zeilen);
+    ui.beiDoEvents = [] {
+        if (Excel_Datenzeile >= 10) ui::Default<frm_excel_IO>().Command3.UserClick();
+    };
+    Starten(pfad);
+    EXPECT_EQ(Excel_geschlossen_Merker, 1);
+    const auto m = Lesen(pfad, "variable_input_result");
+    const int32_t letzte = static_cast<int32_t>(Excel_Datenzeile) - 1;
+    EXPECT_NE(Wert(m, "N" + std::to_string(letzte)), "");
+    EXPECT_EQ(Wert(m, "M" + std::to_string(letzte + 1)), "");
+    EXPECT_EQ(Wert(m, "M63"), "");
+    EXPECT_EQ(Fortschritt_Text2, "");
+}
+
+}  // namespace
