@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/mod01.h"
+#include "printing/querdruck.h"
 #include "results/diagram_display_state.h"
 #include "results/m06_sicherung.h"
 #include "results/s11_graph_steady.h"
@@ -18,8 +19,6 @@ frm_graph_steady::frm_graph_steady() : Form("frm_graph_steady") {
             static_cast<ui::Label*>(c)->SetBackStyle(0);
     // Curves drawn into the plot area stay when the window is repainted.
     Picture1.SetAutoRedraw(true);
-    // The print command waits for the print dispatcher.
-    Command4.SetEnabled(false);
 
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
@@ -29,7 +28,6 @@ frm_graph_steady::frm_graph_steady() : Form("frm_graph_steady") {
 }
 
 void frm_graph_steady::Form_Load() {
-    Command4.SetToolTipText(LangId == 2 ? Drucken_nicht_verfuegbar.en : Drucken_nicht_verfuegbar.de);
     Beschriftung_setzen();
     S11_frm_graph_steady_load();
 }
@@ -96,11 +94,9 @@ void frm_graph_steady::Command3_Click() {
     Unload();
 }
 
-void frm_graph_steady::Command4_Click() {
-    Druckart = 2;
-    // A direct print goes to the printer, also after a preview closed without printing.
-    if (Druckvorschau == 2) Druckziel = 1;
-}
+// The preview, or the printer at once; a direct print goes to the printer also after a
+// preview that was closed without printing.
+void frm_graph_steady::Command4_Click() { Querformat_drucken(2); }
 
 void frm_graph_steady::Command6_Click() {
     const bool hell = Diagramm_Hintergrund_hell == vbFalse;

@@ -82,7 +82,6 @@ public:
     static const Zweisprachig Hilfslinien_einblenden, Hilfslinien_ausblenden;
     static const Zweisprachig Hintergrund_weiss;    // caption of Command6 while the background is black
     static const Zweisprachig Hintergrund_schwarz;  // while it is white
-    static const Zweisprachig Drucken_nicht_verfuegbar;
 };
 
 // Shows the diagram window modally; what Form1's diagram button does after its range

@@ -168,5 +168,3 @@ const frm_graph_steady::Zweisprachig frm_graph_steady::Hilfslinien_ausblenden{"H
                                                                             "Hide auxiliary lines"};
 const frm_graph_steady::Zweisprachig frm_graph_steady::Hintergrund_weiss{"Hintergrund weiß", "White background "};
 const frm_graph_steady::Zweisprachig frm_graph_steady::Hintergrund_schwarz{"Hintergrund schwarz", "Black background"};
-const frm_graph_steady::Zweisprachig frm_graph_steady::Drucken_nicht_verfuegbar{
-    "In dieser Ausbaustufe noch nicht verfügbar", "Not available yet in this build"};

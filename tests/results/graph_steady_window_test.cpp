@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/draw/recording_surface.h"
+#include "printing/frm_print_preview.h"
 #include "results/diagram_display_state.h"
 #include "results/frm_graph_steady.h"
 #include "results/s11_graph_steady.h"
@@ -281,17 +282,24 @@ TEST_F(GraphSteadyWindowTest, ClosingPutsBackWhatTheDiagramButtonSaved) {
     }
 }
 
-TEST_F(GraphSteadyWindowTest, PrintCommandWaitsForThePrintDispatcher) {
+TEST_F(GraphSteadyWindowTest, PrintCommandShowsThePreviewOfTheSteadyDiagram) {
     Temperaturdiagramm();
-    LangId = 2;
     frm_graph_steady& g = G();
-    EXPECT_FALSE(g.Command4.Enabled());
-    EXPECT_EQ(g.Command4.ToolTipText(), "Not available yet in this build");
-    Druckvorschau = 2;
-    Druckziel = 2;
-    g.Command4_Click();
+    EXPECT_TRUE(g.Command4.Enabled());
+    Druckvorschau = 1;
+    bool gezeigt = false;
+    modal.On<frm_print_preview>("frm_print_preview", [&](frm_print_preview& v) {
+        gezeigt = true;
+        EXPECT_EQ(Druckart, 2);
+        EXPECT_EQ(Druckziel, 2);
+        v.mback_Click();
+    });
+    g.Command4.Click();
+    EXPECT_TRUE(gezeigt);
     EXPECT_EQ(Druckart, 2);
-    EXPECT_EQ(Druckziel, 1);
+    // the window and the inputs are as before
+    EXPECT_TRUE(ui::IsLoaded<frm_graph_steady>());
+    EXPECT_EQ(Stromstaerke, "500");
 }
 
 TEST_F(GraphSteadyWindowTest, DiagramButtonOpensTheWindowModally) {
