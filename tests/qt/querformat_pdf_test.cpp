@@ -16,6 +16,7 @@
 #include "qt/painter_surface.h"
 #include "qt/view.h"
 #include "qt_app.h"
+#include "results/frm_graph_unsteady.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -122,8 +123,8 @@ TEST_F(QuerformatPdf, TransientDiagramPage) {
     for (int16_t sprache : {1, 2, 3}) {
         LangId_print = sprache;
         Druckart = 3;
-        TS_Graph_Skala.Strom_Achse_min = 300;
-        TS_Graph_Skala.Strombereich = 150;
+        // the window's scales, as its print button finds them
+        ui::Default<frm_graph_unsteady>().Load();
         M_Druckausgabe();
         const std::string text = Seite(std::string("transient_diagramm_") + (sprache == 1 ? "de" : sprache == 2 ? "en" : "fr") + ".pdf", sprache);
         for (const char* t : sprache == 1 ? std::vector<const char*>{"Graphik zur transienten Berechnung", "Zeit / min",
