@@ -4,6 +4,8 @@
 #include "excel/excel_batch_stat.h"
 #include "excel/excel_close.h"
 #include "excel/excel_state.h"
+#include "excel/excel_verbindung.h"
+#include "frame/error_protocol.h"
 #include "frame/mod01.h"
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
@@ -46,4 +48,13 @@ void Excel_Stopp_fehlerhafte_Eingabe() {
     Excel_Fortschritt_zeigen();
     Excel_close();
     sys::Ui().SetMousePointer(sys::vbArrow);
+}
+
+bool Excel_Blatt_waehlen_oder_stoppen(const std::string& name, const char* prozedur) {
+    Excel_Arbeitsblatt_Name = name;
+    if (Excel_Arbeitsblatt_waehlen(name)) return true;
+    Eingabe_ok = vbFalse;
+    Fehlerprotokoll(vb::VbError(vb::errSubscript), "MODUL02EXCEL", prozedur);
+    Excel_Stopp_fehlerhafte_Eingabe();
+    return false;
 }

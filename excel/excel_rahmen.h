@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 // What the frames of both Excel batches share: the lock on the input window while a
 // batch runs, the progress refresh, the opening line and the stop for refused input.
 
@@ -15,5 +17,9 @@ struct Excel_Eingabesperre {
 void Excel_Fortschritt_zeigen();
 // Replaces Fortschritt_Text1 by the lines naming the workbook being opened, 1 %.
 void Excel_Fortschritt_Oeffnen();
+// Selects the sheet by name. A workbook that did not open or lacks the sheet: the
+// central protocol names it (as procedure prozedur), the batch stops as for refused
+// input and false is returned; nothing has been written.
+bool Excel_Blatt_waehlen_oder_stoppen(const std::string& name, const char* prozedur);
 // Refused input on the current sheet: the stop lines, 0 %, the workbook closed.
 void Excel_Stopp_fehlerhafte_Eingabe();

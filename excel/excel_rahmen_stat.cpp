@@ -17,15 +17,8 @@ bool Deutsch() { return LangId == 1; }
 void Fortschritt_zeigen() { Excel_Fortschritt_zeigen(); }
 void Stopp_fehlerhafte_Eingabe() { Excel_Stopp_fehlerhafte_Eingabe(); }
 
-// A workbook that did not open or lacks the sheet: the central protocol's message for a
-// missing sheet, which also closes the workbook; nothing has been written.
 bool Blatt_waehlen(const std::string& name) {
-    Excel_Arbeitsblatt_Name = name;
-    if (Excel_Arbeitsblatt_waehlen(name)) return true;
-    Eingabe_ok = vbFalse;
-    Fehlerprotokoll(vb::VbError(vb::errSubscript), "MODUL02EXCEL", "S_00_io_excel_gesamt_rahmen_stat");
-    Stopp_fehlerhafte_Eingabe();
-    return false;
+    return Excel_Blatt_waehlen_oder_stoppen(name, "S_00_io_excel_gesamt_rahmen_stat");
 }
 
 void Rahmen() {

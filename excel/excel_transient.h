@@ -36,6 +36,22 @@ void Excel_trans_Block_schreiben();
 // Empties N2 to AG2 and the result block, then writes the header of each preload.
 void Excel_trans_Ergebnisbereich_vorbereiten();
 
+// The progress of the calculated rows, from the current percentage to 100 %, refreshed
+// by a threshold that shrinks with the row count; at each refresh the elapsed time
+// (with the mode's suffix) and pending events, where an abort takes effect.
+class Excel_trans_Fortschritt {
+public:
+    Excel_trans_Fortschritt(int32_t zeilen, const char* suffix_de, const char* suffix_en);
+    // After a row; true when the user has aborted (Excel is closed then).
+    bool Zeile_fertig();
+
+private:
+    float schritt_, schwelle_, gezeigt_;
+    double start_;
+    const char* suffix_de_;
+    const char* suffix_en_;
+};
+
 // The result texts of a row.
 enum class Excel_trans_Modus { Zelle, Array };
 // PATL per sub-conductor as the bundle current in whole amperes.

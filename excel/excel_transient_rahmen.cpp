@@ -17,15 +17,7 @@ namespace {
 const char* const Prozedur = "S_100_io_excel_gesamt_rahmen_transient";
 const std::string nl = vb::vbCrLf;
 
-// A missing sheet is named by the central protocol; the batch stops as for bad input.
-bool Blatt_waehlen(const std::string& name) {
-    Excel_Arbeitsblatt_Name = name;
-    if (Excel_Arbeitsblatt_waehlen(name)) return true;
-    Eingabe_ok = vbFalse;
-    Fehlerprotokoll(vb::VbError(vb::errSubscript), "MODUL02EXCEL", Prozedur);
-    Excel_Stopp_fehlerhafte_Eingabe();
-    return false;
-}
+bool Blatt_waehlen(const std::string& name) { return Excel_Blatt_waehlen_oder_stoppen(name, Prozedur); }
 
 void Rahmen() {
     Fortschritt_Text1 = "";

@@ -85,13 +85,9 @@ void S_1032_io_excel_Berechnung_u_Ausgabe_Strom_Temp_transient_Zelle() {
 
 bool S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transient() {
     Zeile_vorbereiten();
-    const double start = vb::Now().serial;
-    frm_excel_IO& f = ui::Default<frm_excel_IO>();
-    f.Label6.SetVisible(true);
+    ui::Default<frm_excel_IO>().Label6.SetVisible(true);
     const int32_t n = Excel_Anzahl_aktive_Zeilen;
-    const float schritt = 97.0f / static_cast<float>(n);
-    const float schwelle = n <= 100 ? 1.0f : (n <= 200 ? 0.5f : 0.1f);
-    float gezeigt = Fortschritt_Prozent;
+    Excel_trans_Fortschritt fortschritt(n, " (Array)", " (Array)");
     for (int32_t i = 1; i <= n; ++i) {
         Windgeschwindigkeit = Excel_trans_Eingabe(1, i);
         Winkel_Wind_Leiter = Excel_trans_Eingabe(2, i);
@@ -108,21 +104,7 @@ bool S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transie
             for (int16_t k = 1; k <= Excel_trans_PATL_Anzahl; ++k)
                 Excel_trans_Ergebnis(k + 1, i) = TATL_rechnen(k, Excel_trans_Modus::Array);
         }
-        Fortschritt_Prozent += schritt;
-        if (Fortschritt_Prozent - gezeigt >= schwelle) {
-            gezeigt = Fortschritt_Prozent;
-            if (Fortschritt_Prozent > 100) Fortschritt_Prozent = 100;
-            Excel_Fortschritt_zeigen();
-            const std::string dauer = H_Zeitdauer_formatieren(vb::Now().serial, start);
-            if (LangId == 1) f.Label6.SetCaption("aktuelle Berechnungsdauer: " + dauer + " (Array)");
-            else if (LangId == 2) f.Label6.SetCaption("elapsed calculation time: " + dauer + " (Array)");
-            sys::Ui().DoEvents();
-            if (Excel_Abbruch_Merker == 1) {
-                Excel_geschlossen_Merker = 1;
-                Excel_close();
-                return true;
-            }
-        }
+        if (fortschritt.Zeile_fertig()) return true;
     }
     // The block write: the whole result area in one assignment.
     Excel_start();
@@ -133,4 +115,29 @@ bool S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transie
     Excel_close();
     ST_CigreTB601_Fehlertext = "";
     return false;
+}
+
+Excel_trans_Fortschritt::Excel_trans_Fortschritt(int32_t zeilen, const char* suffix_de, const char* suffix_en)
+    : schritt_(97.0f / static_cast<float>(zeilen)),
+      schwelle_(zeilen <= 100 ? 1.0f : (zeilen <= 200 ? 0.5f : 0.1f)),
+      gezeigt_(Fortschritt_Prozent),
+      start_(vb::Now().serial),
+      suffix_de_(suffix_de),
+      suffix_en_(suffix_en) {}
+
+bool Excel_trans_Fortschritt::Zeile_fertig() {
+    Fortschritt_Prozent += schritt_;
+    if (Fortschritt_Prozent - gezeigt_ < schwelle_) return false;
+    gezeigt_ = Fortschritt_Prozent;
+    if (Fortschritt_Prozent > 100) Fortschritt_Prozent = 100;
+    Excel_Fortschritt_zeigen();
+    const std::string dauer = H_Zeitdauer_formatieren(vb::Now().serial, start_);
+    frm_excel_IO& f = ui::Default<frm_excel_IO>();
+    if (LangId == 1) f.Label6.SetCaption("aktuelle Berechnungsdauer: " + dauer + suffix_de_);
+    else if (LangId == 2) f.Label6.SetCaption("elapsed calculation time: " + dauer + suffix_en_);
+    sys::Ui().DoEvents();
+    if (Excel_Abbruch_Merker != 1) return false;
+    Excel_geschlossen_Merker = 1;
+    Excel_close();
+    return true;
 }

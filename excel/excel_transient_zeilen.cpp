@@ -196,12 +196,8 @@ void S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_rechnen_ausgebe
     if (Excel_Anzahl_aktive_Zeilen == 0) return Ende();
     const int32_t n = Excel_Anzahl_aktive_Zeilen;
     Excel_Datenzeile = Excel_trans_erste_Zeile;
-    const double start = vb::Now().serial;
-    frm_excel_IO& f = ui::Default<frm_excel_IO>();
-    f.Label6.SetVisible(true);
-    const float schritt = 97.0f / static_cast<float>(n);
-    const float schwelle = n <= 100 ? 1.0f : (n <= 200 ? 0.5f : 0.1f);
-    float gezeigt = Fortschritt_Prozent;
+    ui::Default<frm_excel_IO>().Label6.SetVisible(true);
+    Excel_trans_Fortschritt fortschritt(n, " (Zeile für Zeile)", " (row by by)");
     for (int32_t i = 1; i <= n; ++i) {
         Zeile_lesen(Excel_trans_Modus::Zelle, i);
         if (Eingabe_ok == 0) return Stopp();
@@ -209,21 +205,7 @@ void S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_rechnen_ausgebe
         // The workbook closed under the row (not by the user): its results went nowhere.
         if (Excel_Arbeitsblatt.IsNothing() && Excel_Abbruch_Merker != 1) return Stopp();
         Excel_Datenzeile += 1;
-        Fortschritt_Prozent += schritt;
-        if (Fortschritt_Prozent - gezeigt >= schwelle) {
-            gezeigt = Fortschritt_Prozent;
-            if (Fortschritt_Prozent > 100) Fortschritt_Prozent = 100;
-            Excel_Fortschritt_zeigen();
-            const std::string dauer = H_Zeitdauer_formatieren(vb::Now().serial, start);
-            if (LangId == 1) f.Label6.SetCaption("aktuelle Berechnungsdauer: " + dauer + " (Zeile für Zeile)");
-            else if (LangId == 2) f.Label6.SetCaption("elapsed calculation time: " + dauer + " (row by by)");
-            sys::Ui().DoEvents();
-            if (Excel_Abbruch_Merker == 1) {
-                Excel_geschlossen_Merker = 1;
-                Excel_close();
-                return;
-            }
-        }
+        if (fortschritt.Zeile_fertig()) return;
     }
     Ende();
 }

@@ -12,30 +12,14 @@
 #include "excel/excel_batch_fixture.h"
 #include "qt/form_window.h"
 #include "qt/qt_ui_service.h"
+#include "excel_shot_ui.h"
 #include "qt/view.h"
 #include "qt_app.h"
 
 using namespace excel_test;
 
-namespace {
-
-// The real service, with the workbook chosen by the test instead of the dialog.
-class ShotUi : public qtview::QtUiService {
-public:
-    std::string pfad;
-    std::function<void()> beiDoEvents;
-    std::optional<std::string> FileDialog(const sys::FileDialogRequest&) override { return pfad; }
-    void DoEvents() override {
-        qtview::QtUiService::DoEvents();
-        if (beiDoEvents) beiDoEvents();
-    }
-};
-
-void Speichern(QWidget* w, const char* name) {
-    if (const char* ordner = std::getenv("KYT_SHOT_DIR")) w->grab().save(QString(ordner) + "/" + name);
-}
-
-}  // namespace
+using qt_test::ShotUi;
+using qt_test::Speichern;
 
 TEST(ExcelWindowView, TheBatchWindowDuringAndAfterARun) {
     qt_test::App();
