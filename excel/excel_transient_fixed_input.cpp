@@ -137,6 +137,17 @@ bool Standort_lesen(const Excel_Parameter& p, const char* const de[3], const cha
     return false;
 }
 
+// The wire counts: the value itself, not only its nearest whole number, is at least 1.
+bool Zaehlzeile(const Excel_Parameter& p) { return p.zeile_fix == 43 || p.zeile_fix == 54; }
+void Zahl_unter_1(const Excel_Parameter& p) {
+    const std::optional<double> v = Excel_als_Single(*p.text);
+    if (v && *v >= 1) return;
+    Meldungstext_Excel = "";
+    Excel_Zelle_ablehnen(*p.text);
+    *p.text = "";
+    *static_cast<int16_t*>(p.wert) = 0;
+}
+
 void Standort() {
     static const Excel_Parameter hoehe =
         Bereich(Zahl(11, U::Double_aus_Single, &Hoehe_ueber_NN, &Hoehe_ueber_NN_Text, R::Hoehe), 0, 4500,
@@ -305,7 +316,7 @@ void S_102_io_excel_Fixed_input_einlesen_pruefen_transient() {
         Einstellungen_setzen();
         Standort();
         for (const Zeile& z : Zeilen())
-            if (z.lesen()) Excel_Parameter_lesen(z.p, Excel_Blatt::Fix, false);
+            if (z.lesen() && Excel_Parameter_lesen(z.p, Excel_Blatt::Fix, false) && Zaehlzeile(z.p)) Zahl_unter_1(z.p);
         Vorlasten();
     }
     sys::Ui().SetMousePointer(sys::vbArrow);

@@ -324,12 +324,15 @@ TEST_F(TransientBatch, SiteCellsOfFixedInputAreRefusedWithTheirMessages) {
     z.push_back(F("C11", ""));
     z.push_back(F("C13", 61.5));
     z.push_back(F("C14", 2.5));
+    z.push_back(F("C54", 0.6));  // rounds to 1, but fewer than one wire
     Zeilen_transient(z, {Standard_Zeile});
     const std::string pfad = dir.file("standort.xlsx");
     Erzeugen(pfad, z);
     Starten(pfad);
     const std::vector<std::string> m = Meldungen();
-    ASSERT_EQ(m.size(), 4u);
+    ASSERT_EQ(m.size(), 5u);
+    EXPECT_NE(m[4].find("Spalte 3 / Zeile 54"), std::string::npos);
+    EXPECT_EQ(DrahtzahlTraeger, 0);
     EXPECT_NE(m[0].find("Höhe der Freileitung über N.N."), std::string::npos);
     EXPECT_NE(m[1].find(" 0 bis 60 Hz oder Gleichstrom (0 Hz) durchgeführt werden."), std::string::npos);
     EXPECT_NE(m[2].find("Spalte 3 / Zeile 13"), std::string::npos);
