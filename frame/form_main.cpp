@@ -21,11 +21,6 @@
 #include "shortcircuit/ks_form1.h"
 #include "platform/vb/vb_error.h"
 
-bool form_main_Befehl_verfuegbar(const std::string& menuname) {
-    return std::none_of(form_main::Nicht_verfuegbar.begin(), form_main::Nicht_verfuegbar.end(),
-                        [&](const form_main::NichtVerfuegbar& n) { return menuname == n.name; });
-}
-
 form_main::form_main() : Form("form_main") {
     ApplyLayout(Entwurf, Steuerelemente);
     SetBackColor(Fensterfarbe);
@@ -77,19 +72,13 @@ void form_main::Form_Load() {
 }
 
 void form_main::Module_verfuegbar_machen() {
-    const int sprache = LangId == 2 ? 1 : 0;
     for (ui::Control* c : Controls()) {
         if (c->kind() == ui::Kind::Menu) {
             c->SetVisible(true);
-            c->SetEnabled(form_main_Befehl_verfuegbar(c->Name()));
+            c->SetEnabled(true);
         } else if (c->kind() == ui::Kind::Label) {
             c->SetVisible(true);
         }
-    }
-    for (const NichtVerfuegbar& n : Nicht_verfuegbar) {
-        std::string hinweis = Nicht_verfuegbar_Hinweis[sprache];
-        hinweis.replace(hinweis.find("%s"), 2, n.fenster);
-        Get<ui::Menu>(n.name).SetToolTipText(hinweis);
     }
     Label7.SetTop(Top_Label7);
     Label10.SetTop(Top_Label10);

@@ -127,14 +127,6 @@ public:
         const char* en;
     };
     static const std::vector<Menuetext> Menuetexte;
-    // Commands whose windows this build does not have yet: they stay disabled, with
-    // the tooltip telling why.
-    struct NichtVerfuegbar {
-        const char* name;
-        const char* fenster;  // the window the command would open
-    };
-    static const std::vector<NichtVerfuegbar> Nicht_verfuegbar;
-    static const char* const Nicht_verfuegbar_Hinweis[2];  // German, English; "%s" = the window
 
     // Geometry of the start screen.
     static constexpr int32_t Fensterfarbe = 0xC0C0C0;  // light grey
@@ -156,4 +148,3 @@ private:
 };
 
 // The command of a main-window menu item whose window is missing in this build.
-bool form_main_Befehl_verfuegbar(const std::string& menuname);

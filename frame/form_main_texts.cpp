@@ -140,10 +140,3 @@ const std::vector<form_main::Menuetext> form_main::Menuetexte{
     {"mBeenden", "Beenden", "Exit"},
 };
 
-const std::vector<form_main::NichtVerfuegbar> form_main::Nicht_verfuegbar{
-};
-
-const char* const form_main::Nicht_verfuegbar_Hinweis[2]{
-    "In dieser Ausbaustufe noch nicht verfügbar (%s)",
-    "Not available yet in this build (%s)",
-};

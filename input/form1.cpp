@@ -26,11 +26,6 @@ Form1::Form1() : Form("Form1") {
     for (const Beschriftung& b : Beschriftungen) Get<ui::Control>(b.name, b.index).SetCaption(b.de);
     Label2(13).SetCaption(Drahtdurchmesser.de);
     for (int i = 0; i < 4; ++i) SSTab1.SetTabCaption(i, Registerkarten[i].de);
-    for (const auto& [name, index] : Nicht_verfuegbar) {
-        ui::Control& c = Get<ui::Control>(name, index);
-        c.SetEnabled(false);
-        c.SetToolTipText(LangId == 2 ? Nicht_verfuegbar_Hinweis.en : Nicht_verfuegbar_Hinweis.de);
-    }
 
     Check2.Click = [this] { Check2_Click(); };
     Check3.Click = [this] { Check3_Click(); };

@@ -305,9 +305,6 @@ public:
     static const Zweisprachig Leiterart[5];
     static const Zweisprachig Leiteroberflaeche[3];
     static const Zweisprachig Drahtdurchmesser, Wandstaerke;
-    // Items and buttons that open windows not in this build yet: disabled, with this tooltip.
-    static const std::vector<std::pair<const char*, int>> Nicht_verfuegbar;
-    static const Zweisprachig Nicht_verfuegbar_Hinweis;
 
     // ---- the groups the method boxes show and hide (form1_methods.cpp) ----
     std::vector<ui::Control*> Widerstandsgruppe() const;  // resistance options, units and six AC rows

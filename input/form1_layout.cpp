@@ -562,10 +562,3 @@ std::vector<ui::ControlSpec> Tabelle() {
 
 const ui::FormSpec Form1::Entwurf{.left = 0, .top = 0, .width = 19995, .height = 11400};
 const std::vector<ui::ControlSpec> Form1::Steuerelemente = Tabelle();
-
-// The transient printout waits for a later build.
-const std::vector<std::pair<const char*, int>> Form1::Nicht_verfuegbar{
-    {"Command14", -1},
-};
-const Form1::Zweisprachig Form1::Nicht_verfuegbar_Hinweis{"In dieser Ausbaustufe noch nicht verfügbar",
-                                                          "Not available yet in this build"};

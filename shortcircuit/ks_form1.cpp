@@ -16,11 +16,6 @@ int16_t Standardfall_Merker = 0;
 
 KS_Form1::KS_Form1() : Form("KS_Form1") {
     ApplyLayout(Entwurf, Steuerelemente);
-    for (const char* name : Nicht_verfuegbar) {
-        ui::Control* c = Find(name);
-        c->SetEnabled(false);
-        c->SetToolTipText(Nicht_verfuegbar_Hinweis);
-    }
 
     SSTab1.Click = [this](int16_t previous) { SSTab1_Click(previous); };
     Combo1.Click = [this] { Combo1_Click(); };

@@ -303,9 +303,6 @@ public:
         const char *c_Text, *alpha20_Text, *kappa20_Text, *rho_Text;  // written with a decimal comma
     };
     static const std::vector<Werkstoff> Combo4_Zeilen;  // row 0: user-defined values
-    // Items that open windows not in this build yet: disabled, with this tooltip.
-    static const std::vector<const char*> Nicht_verfuegbar;
-    static const char* const Nicht_verfuegbar_Hinweis;
 
     // ---- switching inputs on and off (ks_form1.cpp) ----
     static constexpr int32_t Farbe_grau = 0xC0C0C0;

@@ -491,7 +491,3 @@ const std::vector<KS_Form1::Werkstoff> KS_Form1::Combo4_Zeilen{
     {" Aluminium ummantelter Stahl 30 SA", 566, 0.0038, 17.4, 5610, "566", "0,0038", "17,4", "5610"},
     {" Aluminium ummantelter Stahl 40 SA", 630, 0.004, 23.2, 4640, "630", "0,004", "23,2", "4640"},
 };
-
-// The database, print and standard-case commands open windows of later builds.
-const std::vector<const char*> KS_Form1::Nicht_verfuegbar{};
-const char* const KS_Form1::Nicht_verfuegbar_Hinweis = "In dieser Ausbaustufe noch nicht verfügbar";

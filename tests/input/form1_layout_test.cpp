@@ -255,9 +255,8 @@ TEST_F(Form1Test, MenusInMenuOrderWithTheirDesignStates) {
         EXPECT_EQ(alle[i]->Enabled(), menues[i].enabled);
         if (std::string(menues[i].name).rfind("mtrenn", 0) == 0) EXPECT_TRUE(alle[i]->IsSeparator());
     }
-    // Commands of windows not in this build say so.
-    EXPECT_FALSE(f.Command14.Enabled());
-    EXPECT_FALSE(f.Command14.ToolTipText().empty());
+    // The transient print button is there to be used.
+    EXPECT_TRUE(f.Command14.Enabled());
 }
 
 TEST_F(Form1Test, FocusableControlsHaveDistinctTabIndexes) {
