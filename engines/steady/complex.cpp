@@ -9,40 +9,47 @@ constexpr double kPi = 3.141592654;
 constexpr double kHalfPi = 1.570796327;
 }  // namespace
 
-Complex Complex_add(const Complex& a, const Complex& b) { return {a.Re + b.Re, a.Im + b.Im}; }
-
-Complex Complex_sub(const Complex& a, const Complex& b) { return {a.Re - b.Re, a.Im - b.Im}; }
-
-Complex Complex_mul(const Complex& a, const Complex& b) {
-    return {a.Re * b.Re - a.Im * b.Im, a.Im * b.Re + a.Re * b.Im};
-}
-
-Complex Complex_div(const Complex& a, const Complex& b) {
-    const double N = b.Re * b.Re + b.Im * b.Im;
-    return {vb::Div(a.Re * b.Re + a.Im * b.Im, N), vb::Div(a.Im * b.Re - a.Re * b.Im, N)};
-}
-
 Complex Complex_pow(const Complex& z, int32_t n) {
     const double r = vb::Pow(Complex_abs(z), static_cast<double>(n));
     const double phi = Complex_arg(z);
     return {r * std::cos(n * phi), r * std::sin(n * phi)};
 }
 
+namespace {
+
+// What arg z depends on: the axis or quadrant z lies in and, off the axes, y / x.
+struct ArgKey {
+    int where = 0;  // 1, 2: on the real axis; 3, 4: on the imaginary axis; 5..7: off the axes
+    double q = 0.0; // y / x off the axes
+};
+
+ArgKey KeyOf(const Complex& z) {
+    const double x = z.Re, y = z.Im;
+    if (y == 0.0) return {x < 0.0 ? 1 : 2, 0.0};
+    if (x == 0.0) return {y > 0.0 ? 3 : 4, 0.0};
+    return {x > 0.0 ? 5 : (y > 0.0 ? 6 : 7), y / x};
+}
+
+}  // namespace
+
 void Complex_powers_2_to_7(const Complex& z, Complex (&p)[8]) {
     struct Angles {
         bool have = false;
-        double phi = 0.0;
+        ArgKey key;
         double c[8] = {}, s[8] = {};  // cos and sin of n·phi
     };
     static Angles a;  // the engines run on one thread
     const double r = Complex_abs(z);
-    const double phi = Complex_arg(z);
-    if (!a.have || !(a.phi == phi)) {
+    // arg z is a function of the key alone, so the angles are taken again only when the
+    // key changes (a quotient that is not a number never matches)
+    const ArgKey key = KeyOf(z);
+    if (!a.have || key.where != a.key.where || !(key.q == a.key.q)) {
+        const double phi = Complex_arg(z);
         for (int32_t n = 2; n <= 7; ++n) {
             a.c[n] = std::cos(n * phi);
             a.s[n] = std::sin(n * phi);
         }
-        a.phi = phi;
+        a.key = key;
         a.have = true;
     }
     for (int32_t n = 2; n <= 7; ++n) {
@@ -50,8 +57,6 @@ void Complex_powers_2_to_7(const Complex& z, Complex (&p)[8]) {
         p[n] = {rn * a.c[n], rn * a.s[n]};
     }
 }
-
-double Complex_abs(const Complex& z) { return std::sqrt(z.Re * z.Re + z.Im * z.Im); }
 
 double Complex_arg(const Complex& z) {
     const double x = z.Re;
@@ -62,9 +67,3 @@ double Complex_arg(const Complex& z) {
     return y > 0.0 ? std::atan(y / x) + kPi : std::atan(y / x) - kPi;
 }
 
-Complex Complex_real_minus(double x, const Complex& z) { return {x - z.Re, -z.Im}; }
-
-Complex Complex_div_real(const Complex& z, double x) {
-    const double x2 = x * x;
-    return {vb::Div(x * z.Re, x2), vb::Div(x * z.Im, x2)};
-}
