@@ -22,12 +22,7 @@ void frm_db_new::SetLanguageCaptions() {
 
 void frm_db_new::Form_Load() {
     SetLanguageCaptions();
-    if (Vollbildmodus == 2) {
-        Fenster_ueber_Fenster_zentrieren(*this, "Form1");
-    } else {
-        H_Form_zentrieren_vertikal(*this);
-        H_Form_zentrieren_horizontal(*this);
-    }
+    Dialog_platzieren(*this, "Form1");
     if (LangId == 1 || LangId == 2) {
         SetCaption(Fenstertitel[LangId - 1] + Datenbankpfad_neu);
         Label8(2).SetCaption(Datenbankpfad_neu);

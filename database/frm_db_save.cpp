@@ -33,12 +33,7 @@ void frm_db_save::SetLanguageCaptions() {
 
 void frm_db_save::Form_Load() {
     SetLanguageCaptions();
-    if (Vollbildmodus == 2) {
-        Fenster_ueber_Fenster_zentrieren(*this, "Form1");
-    } else {
-        H_Form_zentrieren_vertikal(*this);
-        H_Form_zentrieren_horizontal(*this);
-    }
+    Dialog_platzieren(*this, "Form1");
     // Names of an earlier opening must not decide where this one saves.
     Tabellenname.clear();
     Tabellenname_neu.clear();

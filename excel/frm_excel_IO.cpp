@@ -54,12 +54,7 @@ void frm_excel_IO::Beschriftung_setzen() {
 
 void frm_excel_IO::Form_Activate() {
     SetHeight(frm_excel_IO_Hoehe);
-    if (Vollbildmodus == 2) {
-        Fenster_ueber_Fenster_zentrieren(*this, "form_main");
-    } else {
-        H_Form_zentrieren_vertikal(*this);
-        H_Form_zentrieren_horizontal(*this);
-    }
+    Dialog_platzieren(*this, "form_main");
     Label6.SetVisible(false);
     if (Excel_Berechnungsart == 1) Frame2.SetVisible(true);
     else if (Excel_Berechnungsart == 2) Frame2.SetVisible(false);

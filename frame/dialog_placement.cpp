@@ -1,5 +1,6 @@
 #include "frame/dialog_placement.h"
 
+#include "frame/mod01_program.h"
 #include "frame/modul_h.h"
 #include "platform/ui/form.h"
 
@@ -11,4 +12,13 @@ void Fenster_ueber_Fenster_zentrieren(ui::Form& fenster, const std::string& haup
     }
     H_Form_zentrieren_vertikal(fenster);
     H_Form_zentrieren_horizontal(fenster);
+}
+
+void Dialog_platzieren(ui::Form& fenster, const std::string& hauptfenster) {
+    if (Vollbildmodus == 2) {
+        Fenster_ueber_Fenster_zentrieren(fenster, hauptfenster);
+    } else {
+        H_Form_zentrieren_vertikal(fenster);
+        H_Form_zentrieren_horizontal(fenster);
+    }
 }

@@ -12,3 +12,7 @@ class Form;
 // shown on its own) is centred on the screen instead, so that the window is never
 // loaded only to place a dialog.
 void Fenster_ueber_Fenster_zentrieren(ui::Form& fenster, const std::string& hauptfenster);
+
+// Where a dialog opens at loading: over the window of that name in full-screen mode 2,
+// centred on the screen in every other mode.
+void Dialog_platzieren(ui::Form& fenster, const std::string& hauptfenster);

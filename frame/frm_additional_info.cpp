@@ -24,12 +24,7 @@ std::string frm_additional_info::Zusammensetzen(const Erklaerung& erklaerung) {
 
 void frm_additional_info::Form_Load() {
     Beschriftung_setzen();
-    if (Vollbildmodus != 2) {
-        H_Form_zentrieren_vertikal(*this);
-        H_Form_zentrieren_horizontal(*this);
-    } else {
-        Fenster_ueber_Fenster_zentrieren(*this, "Form1");
-    }
+    Dialog_platzieren(*this, "Form1");
     if (LangId != 1 && LangId != 2) return;
     // The topic compares with case: "gmr" shows nothing.
     if (Zusatzinfo_Thema == "GMR") {

@@ -50,12 +50,7 @@ frm_prog_config::frm_prog_config() : Form("frm_prog_config") {
 void frm_prog_config::Form_Load() {
     Beschriftung_setzen();
     frm_excel_IO_Hoehe = Excel_IO_Hoehe_Standard;
-    if (Vollbildmodus != 2) {
-        H_Form_zentrieren_vertikal(*this);
-        H_Form_zentrieren_horizontal(*this);
-    } else {
-        Fenster_ueber_Fenster_zentrieren(*this, "form_main");
-    }
+    Dialog_platzieren(*this, "form_main");
     // Marking a button runs its handler: opening the dialog writes every marked option again.
     Gruppe_markieren({{&Option1, 1}, {&Option2, 2}, {&Option3, 3}}, Gravi_merker);
     Gruppe_markieren({{&Option7, 1}, {&Option8, 2}}, Formel_merker);

@@ -26,12 +26,7 @@ frm_selectPath::frm_selectPath() : Form("frm_selectPath") {
 
 void frm_selectPath::Form_Load() {
     Beschriftung_setzen();
-    if (Vollbildmodus != 2) {
-        H_Form_zentrieren_vertikal(*this);
-        H_Form_zentrieren_horizontal(*this);
-    } else {
-        Fenster_ueber_Fenster_zentrieren(*this, "form_main");
-    }
+    Dialog_platzieren(*this, "form_main");
 }
 
 void frm_selectPath::Beschriftung_setzen() { ApplyCaptions(LangId); }

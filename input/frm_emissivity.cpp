@@ -35,12 +35,7 @@ std::optional<double> frm_emissivity::Emissionsverhaeltnis_aus_Alter(double alte
 
 void frm_emissivity::Form_Load() {
     Beschriftung_setzen();
-    if (Vollbildmodus != 2) {
-        H_Form_zentrieren_vertikal(*this);
-        H_Form_zentrieren_horizontal(*this);
-    } else {
-        Fenster_ueber_Fenster_zentrieren(*this, "Form1");
-    }
+    Dialog_platzieren(*this, "Form1");
 }
 
 void frm_emissivity::Form_Activate() { Text1.SetFocus(); }

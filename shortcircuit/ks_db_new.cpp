@@ -36,12 +36,7 @@ void Ks_Form8::Form_Load() {
     Ks_Form8_Beschriftungen_setzen();
     int schritt = 0;
     try {
-        if (Vollbildmodus != 2) {
-            H_Form_zentrieren_vertikal(*this);
-            H_Form_zentrieren_horizontal(*this);
-        } else {
-            Fenster_ueber_Fenster_zentrieren(*this, "KS_Form1");
-        }
+        Dialog_platzieren(*this, "KS_Form1");
         SetCaption("Speichern in : " + Datenbankpfad_neu);
         Label8(2).SetCaption(Datenbankpfad_neu);
         Tabellenname_neu.clear();

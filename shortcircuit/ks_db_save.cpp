@@ -93,12 +93,7 @@ void Ks_Form3::Form_Load() {
     Ks_Form3_Beschriftungen_setzen();
     int schritt = 0;
     try {
-        if (Vollbildmodus != 2) {
-            H_Form_zentrieren_vertikal(*this);
-            H_Form_zentrieren_horizontal(*this);
-        } else {
-            Fenster_ueber_Fenster_zentrieren(*this, "KS_Form1");
-        }
+        Dialog_platzieren(*this, "KS_Form1");
         SetCaption("Speichern in: " + Datenbankpfad_speichern);
         Tabellenname.clear();
         Tabellenname_neu.clear();
