@@ -5,6 +5,7 @@
 #include "database/data_set_layouts.h"
 #include "frame/mod01.h"
 #include "platform/system/ui_service.h"
+#include "platform/ui/controls.h"
 #include "platform/vb/vb.h"
 
 void S30_Access_Tabellenfelder_erzeugen_u_hinzufuegen() {
@@ -40,6 +41,17 @@ std::vector<std::string> Berechnungstabellen(const dao::Database& db, std::vecto
         if (Ist_Berechnungstabelle(db, t)) namen.push_back(t.Name());
     }
     return namen;
+}
+
+void Tabellen_in_Liste(ui::ComboBox& liste, const std::function<void(std::vector<std::string>&)>& auflisten) {
+    std::vector<std::string> namen;
+    try {
+        auflisten(namen);
+    } catch (...) {
+        for (const std::string& n : namen) liste.AddItem(n);
+        throw;
+    }
+    for (const std::string& n : namen) liste.AddItem(n);
 }
 
 const std::vector<int16_t> Tabellenname_gesperrte_Tasten{107, 33, 36, 37, 38, 47, 40, 41, 61, 63, 96,

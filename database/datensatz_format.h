@@ -8,6 +8,10 @@
 
 #include "platform/dao/dao.h"
 
+namespace ui {
+class ComboBox;
+}
+
 // Fewer fields than this: a table of version 2.0 of the format, never saved into.
 inline constexpr int kMindestfelder_Berechnungstabelle = 178;
 
@@ -25,6 +29,10 @@ bool Ist_Berechnungstabelle(const dao::Database& db, const dao::TableDef& tabell
 // The names of the calculation data tables of the database, in the order of its tables.
 // An error while a table is opened raises, with the names found before it in `gefunden`.
 std::vector<std::string> Berechnungstabellen(const dao::Database& db, std::vector<std::string>* gefunden = nullptr);
+
+// Adds the table names a listing finds to a dialog's list; when the listing fails, the
+// names it found before are added before the error goes on.
+void Tabellen_in_Liste(ui::ComboBox& liste, const std::function<void(std::vector<std::string>&)>& auflisten);
 
 // The characters refused when typed into a new table's name (codes of code page 1252).
 extern const std::vector<int16_t> Tabellenname_gesperrte_Tasten;

@@ -55,14 +55,7 @@ void frm_db_open::Form_Load() {
 
 void frm_db_open::Tabellen_auflisten() {
     DAO_TableDef = dao::TableDef();
-    std::vector<std::string> namen;
-    try {
-        Berechnungstabellen(DAO_Database, &namen);
-    } catch (...) {
-        for (const std::string& n : namen) Combo1.AddItem(n);  // those listed before the failure stay
-        throw;
-    }
-    for (const std::string& n : namen) Combo1.AddItem(n);
+    Tabellen_in_Liste(Combo1, [](std::vector<std::string>& namen) { Berechnungstabellen(DAO_Database, &namen); });
 }
 
 void frm_db_open::S01_frm_db_open_Load() {

@@ -44,14 +44,8 @@ void frm_db_save::Form_Load() {
         DAO_Database = DAO_Workspace.OpenDatabase(Datenbankpfad_speichern);
         Datenbank_offen_Merker = true;
         DAO_TableDef = dao::TableDef();
-        std::vector<std::string> namen;
-        try {
-            Berechnungstabellen(DAO_Database, &namen);
-        } catch (...) {
-            for (const std::string& n : namen) Combo1.AddItem(n);  // the tables listed before the failure
-            throw;
-        }
-        for (const std::string& n : namen) Combo1.AddItem(n);
+        Tabellen_in_Liste(Combo1,
+                          [](std::vector<std::string>& namen) { Berechnungstabellen(DAO_Database, &namen); });
     } catch (const vb::VbError& e) {
         Datenbank_Fehlerbehandlung(e, kModul, "Load");
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "database/datenbank_zustand.h"
+#include "database/datensatz_format.h"
 #include "frame/mod01.h"
 #include "platform/system/ui_service.h"
 #include "platform/ui/form.h"
@@ -21,14 +22,7 @@ void KS7_Datenbank_oeffnen_Tabellen_auflisten() {
     KS_Workspace = dao::DBEngine.Workspaces(0);
     KS_Datenbank = KS_Workspace.OpenDatabase(Datenbankpfad_oeffnen);
     Datenbank_offen_Merker = true;
-    std::vector<std::string> namen;
-    try {
-        KS_Tabellen_auflisten(KS_Datenbank, namen);
-    } catch (...) {
-        for (const std::string& n : namen) d.Combo1.AddItem(n);
-        throw;
-    }
-    for (const std::string& n : namen) d.Combo1.AddItem(n);
+    Tabellen_in_Liste(d.Combo1, [](std::vector<std::string>& namen) { KS_Tabellen_auflisten(KS_Datenbank, namen); });
 }
 
 namespace {

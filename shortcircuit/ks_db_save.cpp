@@ -50,14 +50,7 @@ void KS8_Vorhandene_Tabellen_anzeigen() {
     Ks_Form3& d = ui::Default<Ks_Form3>();
     KS_Datenbank = dao::DBEngine.Workspaces(0).OpenDatabase(Datenbankpfad_speichern);
     Datenbank_offen_Merker = true;
-    std::vector<std::string> namen;
-    try {
-        KS_Tabellen_auflisten(KS_Datenbank, namen);
-    } catch (...) {
-        for (const std::string& n : namen) d.Combo1.AddItem(n);
-        throw;
-    }
-    for (const std::string& n : namen) d.Combo1.AddItem(n);
+    Tabellen_in_Liste(d.Combo1, [](std::vector<std::string>& namen) { KS_Tabellen_auflisten(KS_Datenbank, namen); });
 }
 
 void KS8_Tabelle_ausgewaehlt() {
