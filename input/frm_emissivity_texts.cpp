@@ -49,13 +49,7 @@ const std::vector<frm_emissivity::Text> frm_emissivity::Texte{
 namespace {
 ui::ControlSpec Element(Kind kind, const char* name, double l, double t, double w, double h,
                         const char* caption = nullptr) {
-    ui::ControlSpec s;
-    s.kind = kind;
-    s.name = name;
-    s.left = l;
-    s.top = t;
-    s.width = w;
-    s.height = h;
+    ui::ControlSpec s = ui::MakeSpec(kind, name, -1, "", l, t, w, h);
     if (caption) s.caption = caption;
     return s;
 }

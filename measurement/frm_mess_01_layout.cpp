@@ -14,15 +14,7 @@ constexpr int32_t schwarz = 0x000000;
 int naechster_Tabindex = 0;
 
 ui::ControlSpec Element(Kind kind, const char* name, const char* container, double l, double t, double w, double h) {
-    ui::ControlSpec s;
-    s.kind = kind;
-    s.name = name;
-    s.container = container;
-    s.left = l;
-    s.top = t;
-    s.width = w;
-    s.height = h;
-    return s;
+    return ui::MakeSpec(kind, name, -1, container, l, t, w, h);
 }
 // White writing on the black window.
 ui::ControlSpec Lbl(const char* name, const char* container, double l, double t, double w, double h = 255) {

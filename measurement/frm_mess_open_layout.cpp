@@ -7,21 +7,8 @@ using ui::Kind;
 
 namespace {
 
-ui::ControlSpec Element(Kind kind, const char* name, int index, const char* container, double l, double t, double w,
-                        double h) {
-    ui::ControlSpec s;
-    s.kind = kind;
-    s.name = name;
-    s.index = index;
-    s.container = container;
-    s.left = l;
-    s.top = t;
-    s.width = w;
-    s.height = h;
-    return s;
-}
 ui::ControlSpec Lbl(const char* name, int index, const char* container, double l, double t, double w) {
-    return Element(Kind::Label, name, index, container, l, t, w, 255);
+    return ui::MakeSpec(Kind::Label, name, index, container, l, t, w, 255);
 }
 // A value place: a white sunken field.
 ui::ControlSpec Platz(const char* name, int index, const char* container, double l, double t, double w) {
@@ -31,7 +18,7 @@ ui::ControlSpec Platz(const char* name, int index, const char* container, double
     return s;
 }
 ui::ControlSpec Btn(const char* name, double t) {
-    ui::ControlSpec s = Element(Kind::CommandButton, name, -1, "", 6240, t, 3000, 495);
+    ui::ControlSpec s = ui::MakeSpec(Kind::CommandButton, name, -1, "", 6240, t, 3000, 495);
     return s;
 }
 
@@ -45,13 +32,13 @@ const ui::FormSpec frm_mess_open::Entwurf{.caption = "frm_db_open", .left = 0, .
 const std::vector<ui::ControlSpec> frm_mess_open::Steuerelemente{
     Lbl("Label8", 0, "", 240, 300, 1800),
     [] {
-        ui::ControlSpec s = Element(Kind::ComboBox, "Combo1", -1, "", 2160, 260, 3720, 315);
+        ui::ControlSpec s = ui::MakeSpec(Kind::ComboBox, "Combo1", -1, "", 2160, 260, 3720, 315);
         s.style = ui::vbComboDropdownList;
         s.backColor = draw::vbWindowBackground;
         return s;
     }(),
     Lbl("Label8", 1, "", 240, 800, 1800),
-    Element(Kind::HScrollBar, "HScroll1", -1, "", 2160, 780, 3720, 255),
+    ui::MakeSpec(Kind::HScrollBar, "HScroll1", -1, "", 2160, 780, 3720, 255),
     [] {
         ui::ControlSpec s = Lbl("Label9", -1, "", 2160, 1100, 3720);
         s.alignment = ui::vbCenter;
@@ -61,11 +48,11 @@ const std::vector<ui::ControlSpec> frm_mess_open::Steuerelemente{
     Btn("Command2", 800),
     Btn("Command3", 1360),
 
-    Element(Kind::Frame, "Frame1", -1, "", 240, 2040, 9000, 720),
+    ui::MakeSpec(Kind::Frame, "Frame1", -1, "", 240, 2040, 9000, 720),
     Lbl("Zeilentext", 0, "Frame1", 200, 300, 3000),
     Platz("Label14", 0, "Frame1", 3300, 280, 5500),
 
-    Element(Kind::Frame, "Frame5", -1, "", 240, 2880, 9000, 2320),
+    ui::MakeSpec(Kind::Frame, "Frame5", -1, "", 240, 2880, 9000, 2320),
     Lbl("Zeilentext", 1, "Frame5", 200, Zeile(0), 3900),
     Platz("Label14", 10, "Frame5", 4200, Zeile(0), 1500),
     Lbl("Einheit", 1, "Frame5", 5820, Zeile(0), 900),
@@ -84,7 +71,7 @@ const std::vector<ui::ControlSpec> frm_mess_open::Steuerelemente{
     Lbl("Zeilentext", 6, "Frame5", 200, Zeile(5), 3900),
     Platz("Label14", 22, "Frame5", 4200, Zeile(5), 1500),
 
-    Element(Kind::Frame, "Frame4", -1, "", 240, 5320, 9000, 1640),
+    ui::MakeSpec(Kind::Frame, "Frame4", -1, "", 240, 5320, 9000, 1640),
     Lbl("Zeilentext", 7, "Frame4", 200, Zeile(0), 3900),
     Platz("Label27", 9, "Frame4", 4200, Zeile(0), 1500),
     Lbl("Einheit", 7, "Frame4", 5820, Zeile(0), 900),
@@ -98,7 +85,7 @@ const std::vector<ui::ControlSpec> frm_mess_open::Steuerelemente{
     Platz("Label27", 6, "Frame4", 4200, Zeile(3), 1500),
     Lbl("Einheit", 10, "Frame4", 5820, Zeile(3), 900),
 
-    Element(Kind::Frame, "Rahmen1", -1, "", 240, 7080, 9000, 660),
+    ui::MakeSpec(Kind::Frame, "Rahmen1", -1, "", 240, 7080, 9000, 660),
     Lbl("Zeilentext", 11, "Rahmen1", 200, 280, 1560),
     Platz("Label53", 0, "Rahmen1", 1800, 260, 560),
     Lbl("Einheit", 11, "Rahmen1", 2380, 280, 240),
@@ -108,7 +95,7 @@ const std::vector<ui::ControlSpec> frm_mess_open::Steuerelemente{
     Lbl("Einheit", 12, "Rahmen1", 6020, 280, 240),
     Platz("Label53", 3, "Rahmen1", 6280, 260, 560),
 
-    Element(Kind::Menu, "mback", -1, "", 0, 0, 0, 0),
+    ui::MakeSpec(Kind::Menu, "mback", -1, "", 0, 0, 0, 0),
 };
 
 const std::vector<frm_mess_open::Beschriftung> frm_mess_open::Beschriftungen{

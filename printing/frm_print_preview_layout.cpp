@@ -8,14 +8,7 @@ namespace {
 constexpr int32_t Weiss = 0xFFFFFF;
 
 ui::ControlSpec Element(Kind kind, const char* name, double l, double t, double w, double h) {
-    ui::ControlSpec s;
-    s.kind = kind;
-    s.name = name;
-    s.left = l;
-    s.top = t;
-    s.width = w;
-    s.height = h;
-    return s;
+    return ui::MakeSpec(kind, name, -1, "", l, t, w, h);
 }
 
 ui::ControlSpec Seite(const char* name, double w, double h) {

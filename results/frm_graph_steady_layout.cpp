@@ -3,56 +3,24 @@
 // horizontal divisions and eight vertical divisions of 1000 twips, grid lines every 200.
 #include "results/frm_graph_steady.h"
 
+#include "results/diagramm_layout.h"
+
 using ui::Kind;
 
 namespace {
 
-constexpr int32_t Schwarz = 0x000000;
 constexpr int32_t Weiss = 0xFFFFFF;
 constexpr int32_t Rot = 0x0000FF;
 constexpr int32_t Cyan = 0xFFFF00;
 constexpr int32_t Silber = 0xC0C0C0;
 constexpr int32_t Grau = 0x808080;
 
-ui::ControlSpec Element(Kind kind, const char* name, int index, const char* container, double l, double t, double w,
-                        double h) {
-    ui::ControlSpec s;
-    s.kind = kind;
-    s.name = name;
-    s.index = index;
-    s.container = container;
-    s.left = l;
-    s.top = t;
-    s.width = w;
-    s.height = h;
-    return s;
-}
-ui::ControlSpec Bild(const char* name, const char* container, double l, double t, double w, double h) {
-    ui::ControlSpec s = Element(Kind::PictureBox, name, -1, container, l, t, w, h);
-    s.backColor = Schwarz;
-    s.borderStyle = 0;
-    s.tabStop = false;
-    return s;
-}
-// A line of a picture: (x1, y1) - (x2, y2).
-ui::ControlSpec Linie(const char* name, int index, const char* bild, double x1, double y1, double x2, double y2,
-                      int32_t farbe, bool sichtbar) {
-    ui::ControlSpec s = Element(Kind::Line, name, index, bild, x1, y1, x2, y2);
-    s.foreColor = farbe;
-    s.visible = sichtbar;
-    return s;
-}
-ui::ControlSpec Beschriftung(const char* name, int index, const char* container, double l, double t, double w,
-                             int32_t farbe, int ausrichtung = ui::vbLeftJustify, const char* text = nullptr) {
-    ui::ControlSpec s = Element(Kind::Label, name, index, container, l, t, w, 255);
-    s.foreColor = farbe;
-    s.backColor = Schwarz;
-    s.alignment = ausrichtung;
-    if (text) s.caption = text;
-    return s;
-}
+using diagrammlayout::Beschriftung;
+using diagrammlayout::Bild;
+using diagrammlayout::Linie;
+
 ui::ControlSpec Knopf(const char* name, double l, int tab, double w, const char* text) {
-    ui::ControlSpec s = Element(Kind::CommandButton, name, -1, "", l, 10200, w, 420);
+    ui::ControlSpec s = ui::MakeSpec(Kind::CommandButton, name, -1, "", l, 10200, w, 420);
     s.tabIndex = tab;
     s.caption = text;
     return s;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/control.h"
@@ -47,6 +48,22 @@ struct ControlSpec {
     std::string toolTip;
     std::string picture;
 };
+
+// A row with its kind, name, array index, container and geometry (Line: x1, y1, x2, y2);
+// every other field keeps its default.
+inline ControlSpec MakeSpec(Kind kind, std::string name, int index, std::string container, double left, double top,
+                            double width, double height) {
+    ControlSpec s;
+    s.kind = kind;
+    s.name = std::move(name);
+    s.index = index;
+    s.container = std::move(container);
+    s.left = left;
+    s.top = top;
+    s.width = width;
+    s.height = height;
+    return s;
+}
 
 // Window caption and geometry of the form itself, for Form::ApplyLayout.
 struct FormSpec {

@@ -1,0 +1,41 @@
+#pragma once
+// Layout rows shared by the two diagram windows: black pictures, the lines of the grid
+// and axes, and labels on the black ground.
+#include <cstdint>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/layout.h"
+
+namespace diagrammlayout {
+
+inline constexpr int32_t Schwarz = 0x000000;
+
+inline ui::ControlSpec Bild(const char* name, const char* container, double l, double t, double w, double h) {
+    ui::ControlSpec s = ui::MakeSpec(ui::Kind::PictureBox, name, -1, container, l, t, w, h);
+    s.backColor = Schwarz;
+    s.borderStyle = 0;
+    s.tabStop = false;
+    return s;
+}
+
+// A line of a picture: (x1, y1) - (x2, y2).
+inline ui::ControlSpec Linie(const char* name, int index, const char* bild, double x1, double y1, double x2,
+                             double y2, int32_t farbe, bool sichtbar) {
+    ui::ControlSpec s = ui::MakeSpec(ui::Kind::Line, name, index, bild, x1, y1, x2, y2);
+    s.foreColor = farbe;
+    s.visible = sichtbar;
+    return s;
+}
+
+// A one-line label (255 twips high) on the black ground.
+inline ui::ControlSpec Beschriftung(const char* name, int index, const char* container, double l, double t, double w,
+                                    int32_t farbe, int ausrichtung = ui::vbLeftJustify, const char* text = nullptr) {
+    ui::ControlSpec s = ui::MakeSpec(ui::Kind::Label, name, index, container, l, t, w, 255);
+    s.foreColor = farbe;
+    s.backColor = Schwarz;
+    s.alignment = ausrichtung;
+    if (text) s.caption = text;
+    return s;
+}
+
+}  // namespace diagrammlayout
