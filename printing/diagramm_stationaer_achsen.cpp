@@ -60,7 +60,7 @@ void Achsen(draw::Surface& s) {
 
 // ---- range pass ----
 
-enum class Ende { Unten, Oben };
+using Ende = Bereichsende;
 
 const char* Erste_Zeile(bool tb207, Diagrammart art, Ende ende) {
     const bool de = LangId == 1;
@@ -82,22 +82,6 @@ void Kein_Ergebnis_melden(bool tb207, Diagrammart art, Ende ende, std::string& f
     sys::MsgBox(Meldungstext, sys::vbCritical + sys::vbOKOnly, Einrichtung_Titel);
     fehlertext.clear();
     if (frm_graph_steady* f = ui::LoadedDefault<frm_graph_steady>()) f->Unload();
-}
-
-void Ende_einstellen(Diagrammart art, Ende ende) {
-    const bool unten = ende == Ende::Unten;
-    if (art == Diagrammart::Temperatur) {
-        Stromstaerke = vb::CStr((unten ? Strom_min : Strom_max) / Anzahl_Teilleiter);
-        Windgeschwindigkeit = unten ? Windgeschwindigkeit_max : Windgeschwindigkeit_min;
-        return;
-    }
-    if (Umgebungstemperaturmerker == 1) {
-        Umgebungstemperatur = unten ? Temp_max : Temp_min;
-        Bodentemp = Umgebungstemperatur;
-    } else {
-        Leitertemp = unten ? Temp_min : Temp_max;
-    }
-    Windgeschwindigkeit = unten ? Windgeschwindigkeit_min : Windgeschwindigkeit_max;
 }
 
 // One end of the range: the smallest (lower) or the largest (upper) result of the
@@ -162,9 +146,9 @@ bool Temperatur_ueber_Strom(draw::Surface& s) {
     if (Hilfslinien())
         Drucken_rechts(s, 11100, 10000, Einheit(kEinheit_x, vb::Format(Diagramm_Einheit_x / 5, "####0.0#"), " A"));
 
-    Ende_einstellen(Diagrammart::Temperatur, Ende::Unten);
+    Bereichsende_einstellen(Diagrammart::Temperatur, Ende::Unten);
     if (!Ende_rechnen(Diagrammart::Temperatur, Ende::Unten, Diagramm_Temp_min)) return false;
-    Ende_einstellen(Diagrammart::Temperatur, Ende::Oben);
+    Bereichsende_einstellen(Diagrammart::Temperatur, Ende::Oben);
     if (!Ende_rechnen(Diagrammart::Temperatur, Ende::Oben, Diagramm_Temp_max)) return false;
     Stromstaerke = vb::CStr(Stromstaerke_Sicherung);
     Windgeschwindigkeit = Windgeschwindigkeit_Sicherung;
@@ -200,9 +184,9 @@ bool Strom_ueber_Temperatur(draw::Surface& s) {
     if (Hilfslinien())
         Drucken_rechts(s, 11100, 10000, Einheit(kEinheit_x, vb::Format(Diagramm_Einheit_y / 5, "##0.0#"), " °C"));
 
-    Ende_einstellen(Diagrammart::Strom, Ende::Unten);
+    Bereichsende_einstellen(Diagrammart::Strom, Ende::Unten);
     if (!Ende_rechnen(Diagrammart::Strom, Ende::Unten, Diagramm_Strom_min)) return false;
-    Ende_einstellen(Diagrammart::Strom, Ende::Oben);
+    Bereichsende_einstellen(Diagrammart::Strom, Ende::Oben);
     if (!Ende_rechnen(Diagrammart::Strom, Ende::Oben, Diagramm_Strom_max)) return false;
     Leitertemp = Leitertemp_Sicherung;
     Windgeschwindigkeit = Windgeschwindigkeit_Sicherung;

@@ -165,15 +165,7 @@ void Strom_ueber_Temperatur(draw::Surface& s) {
             Windgeschwindigkeit = Windgeschwindigkeiten(Kurve_Index);
             Kurve(
                 s, b, false, Kurve_Skala_x_Temperatur, Kurve_Skala_y_Strom,
-                [&](int p) {
-                    const double t = Kurve_Temperaturschritt * p + Temp_min;
-                    if (umgebung) {
-                        Umgebungstemperatur = t;
-                        Bodentemp = t;
-                    } else {
-                        Leitertemp = t;
-                    }
-                },
+                [&](int p) { Temperaturstufe_setzen(Kurve_Temperaturschritt * p + Temp_min); },
                 [&] { return (umgebung ? Umgebungstemperatur : Leitertemp) - Temp_min; },
                 [&](double I) { return (I - Diagramm_Strom_min) * n; });
         }

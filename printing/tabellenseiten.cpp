@@ -123,12 +123,7 @@ void Zeile(draw::Surface& s, const Tabellenart& tab) {
     const double schrift = temperaturzeilen ? tab.zellschrift_temperaturzeilen : tab.zellschrift_stromzeilen;
     for (Druck_Spalte = 0; Druck_Spalte <= Letzte_Windspalte(); ++Druck_Spalte) {
         if (temperaturzeilen) {
-            if (Umgebungstemperaturmerker == 1) {
-                Umgebungstemperatur = Druck_Zeilenwert;
-                Bodentemp = Druck_Zeilenwert;
-            } else {
-                Leitertemp = Druck_Zeilenwert;
-            }
+            Temperaturstufe_setzen(Druck_Zeilenwert);
         } else {
             Stromstaerke = vb::CStr(Druck_Zeilenstrom / Anzahl_Teilleiter);
         }

@@ -73,12 +73,7 @@ void S10_tab_strom_2_tabelle() {
 void S10_tab_strom_3_zeile_berechnen() {
     ui::MSFlexGrid& g = ui::Default<Form1>().Grid1;
     g.SetFontSize(9);
-    if (Umgebungstemperaturmerker == 1) {
-        Umgebungstemperatur = Druck_Zeilenwert;
-        Bodentemp = Druck_Zeilenwert;
-    } else {
-        Leitertemp = Druck_Zeilenwert;
-    }
+    Temperaturstufe_setzen(Druck_Zeilenwert);
     const std::string* texte[] = {&Wind1, &Wind2, &Wind3, &Wind4, &Wind5, &Wind6};
     const double* werte[] = {&Wind1_Wert, &Wind2_Wert, &Wind3_Wert, &Wind4_Wert, &Wind5_Wert, &Wind6_Wert};
     const double n = Anzahl_Teilleiter;

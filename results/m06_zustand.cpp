@@ -20,3 +20,12 @@ int16_t Kurve_Index = 0;
 int16_t Kurve_Punkt = 0;
 double Kurve_x_alt = 0, Kurve_x_neu = 0, Kurve_y_alt = 0, Kurve_y_neu = 0;
 double Kurve_X1 = 0, Kurve_X2 = 0, Kurve_Y1 = 0, Kurve_Y2 = 0;
+
+void Temperaturstufe_setzen(double t) {
+    if (Umgebungstemperaturmerker == 1) {
+        Umgebungstemperatur = t;
+        Bodentemp = t;
+    } else {
+        Leitertemp = t;
+    }
+}

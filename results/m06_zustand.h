@@ -31,6 +31,11 @@ extern int16_t Kurve_Punkt;
 extern double Kurve_x_alt, Kurve_x_neu, Kurve_y_alt, Kurve_y_neu;
 extern double Kurve_X1, Kurve_X2, Kurve_Y1, Kurve_Y2;
 
+// A temperature step of a current table or curve into the inputs: the ambient temperature
+// (the ground's with it) when the ambient temperature is swept (Umgebungstemperaturmerker
+// 1), else the conductor temperature.
+void Temperaturstufe_setzen(double t);
+
 // True while a table or diagram series of engine runs is going on (the result display
 // then leaves out its iteration count).
 extern int16_t Serienrechnung_Merker;

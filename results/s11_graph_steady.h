@@ -25,6 +25,10 @@ Diagrammart Diagramm_Art();
 
 // Result of the range pass: true when both ends were found and span a range.
 bool S11_Bereichsdurchlauf();
+// The two ends of the range pass and the inputs of each (also the printout's pass):
+// the swept quantity at its end and the wind speed that gives the extreme there.
+enum class Bereichsende { Unten, Oben };
+void Bereichsende_einstellen(Diagrammart art, Bereichsende ende);
 
 // Scale texts of the horizontal axis (before the range pass) and of the vertical axis (after).
 void S11_Skala_horizontal(frm_graph_steady& f);

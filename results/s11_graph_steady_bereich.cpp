@@ -21,7 +21,7 @@ namespace {
 constexpr double Kein_Ergebnis = 9999;
 constexpr double Platzhalter = 99999;
 
-enum class Ende { Unten, Oben };
+using Ende = Bereichsende;
 
 // The set-up's message: each line followed by a line feed and a carriage return.
 void Melden(const std::string& erste_zeile, const Diagrammtext* weitere, std::size_t anzahl) {
@@ -98,24 +98,6 @@ bool Ende_rechnen(Diagrammart art, Ende ende, double& ergebnis) {
     return true;
 }
 
-// The inputs of one end.
-void Ende_einstellen(Diagrammart art, Ende ende) {
-    const bool unten = ende == Ende::Unten;
-    if (art == Diagrammart::Temperatur) {
-        Stromstaerke = vb::CStr((unten ? Strom_min : Strom_max) / Anzahl_Teilleiter);
-        Windgeschwindigkeit = unten ? Windgeschwindigkeit_max : Windgeschwindigkeit_min;
-        return;
-    }
-    if (Umgebungstemperaturmerker == 1) {
-        // the highest ambient temperature gives the lowest current
-        Umgebungstemperatur = unten ? Temp_max : Temp_min;
-        Bodentemp = Umgebungstemperatur;
-    } else {
-        Leitertemp = unten ? Temp_min : Temp_max;
-    }
-    Windgeschwindigkeit = unten ? Windgeschwindigkeit_min : Windgeschwindigkeit_max;
-}
-
 // An axis needs a span, and no end may be a no-result mark or a placeholder.
 bool Bereich_brauchbar(Diagrammart art, double min, double max) {
     if (!(max - min > 0)) return false;
@@ -134,12 +116,25 @@ bool S11_Bereichsdurchlauf() {
     Eingaben_Sicherung sicherung;
     double& min = art == Diagrammart::Temperatur ? Diagramm_Temp_min : Diagramm_Strom_min;
     double& max = art == Diagrammart::Temperatur ? Diagramm_Temp_max : Diagramm_Strom_max;
-    Ende_einstellen(art, Ende::Unten);
+    Bereichsende_einstellen(art, Ende::Unten);
     if (!Ende_rechnen(art, Ende::Unten, min)) return false;
-    Ende_einstellen(art, Ende::Oben);
+    Bereichsende_einstellen(art, Ende::Oben);
     if (!Ende_rechnen(art, Ende::Oben, max)) return false;
     if (Bereich_brauchbar(art, min, max)) return true;
     Melden(LangId == 1 ? Bereich_ungueltig_Zeilen[0].de : Bereich_ungueltig_Zeilen[0].en,
            Bereich_ungueltig_Zeilen.data() + 1, Bereich_ungueltig_Zeilen.size() - 1);
     return false;
+}
+
+void Bereichsende_einstellen(Diagrammart art, Bereichsende ende) {
+    const bool unten = ende == Bereichsende::Unten;
+    if (art == Diagrammart::Temperatur) {
+        Stromstaerke = vb::CStr((unten ? Strom_min : Strom_max) / Anzahl_Teilleiter);
+        Windgeschwindigkeit = unten ? Windgeschwindigkeit_max : Windgeschwindigkeit_min;
+        return;
+    }
+    // the highest ambient temperature gives the lowest current
+    if (Umgebungstemperaturmerker == 1) Temperaturstufe_setzen(unten ? Temp_max : Temp_min);
+    else Temperaturstufe_setzen(unten ? Temp_min : Temp_max);
+    Windgeschwindigkeit = unten ? Windgeschwindigkeit_min : Windgeschwindigkeit_max;
 }

@@ -174,15 +174,7 @@ void S11_frm_graph_steady_Kurve_zeichnen(std::string& Schluessel) {
             Windgeschwindigkeit = Windgeschwindigkeiten(Kurve_Index);
             Kurve(
                 f, v, false, Kurve_Skala_x_Temperatur, Kurve_Skala_y_Strom,
-                [&](int16_t p) {
-                    const double t = p * Kurve_Temperaturschritt + Temp_min;
-                    if (umgebung) {
-                        Umgebungstemperatur = t;
-                        Bodentemp = t;
-                    } else {
-                        Leitertemp = t;
-                    }
-                },
+                [&](int16_t p) { Temperaturstufe_setzen(p * Kurve_Temperaturschritt + Temp_min); },
                 [&] { return (umgebung ? Umgebungstemperatur : Leitertemp) - Temp_min; },
                 [&](double I) { return (I - Diagramm_Strom_min) * n; });
         }
