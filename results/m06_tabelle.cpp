@@ -1,15 +1,23 @@
-// Shared by both tables: the table button, the clearing of the grid, the cell texts,
-// the row count and the range checks.
+// Shared by both tables: the table button, the run around the rows and the row loop,
+// the clearing of the grid, the cell texts, the row count and the range checks.
 #include "results/m06_tabelle.h"
 
 #include <cmath>
 
+#include "engines/steady/webs_module.h"
+#include "frame/error_protocol.h"
 #include "frame/mod01.h"
 #include "input/form1.h"
 #include "platform/system/ui_service.h"
 #include "platform/ui/form.h"
 #include "platform/vb/vb.h"
+#include "results/m06_sicherung.h"
+#include "results/m06_windliste.h"
 #include "results/m06_zustand.h"
+
+namespace {
+const char* const Modul = "TAB_GRAPH_Modul";
+}  // namespace
 
 void S10_tab_Tabelle_erstellen() {
     Waermebilanz_anzeigen = vbFalse;
@@ -28,6 +36,52 @@ void S10_tab_Tabelle_loeschen() {
     }
     Zaehler_Zeile = 0;
     g.SetRows(1);
+}
+
+void Tabelle_erstellen(const std::vector<Tabellenpruefung>& pruefungen, const Tabellenbereich& bereich,
+                       void (*tabelle)(), bool stromtabelle, const char* prozedur) {
+    Sanduhr sanduhr;
+    Eingabe_ok = vbTrue;
+    Eingaben_Sicherung sicherung;
+    try {
+        if (!Tabellenbereich_pruefen(pruefungen, bereich)) return;
+        Wind90_Antwort = 0;
+        Grashof_Antwort = 0;
+        Windgeschwindigkeiten_sortieren();
+        try {
+            tabelle();
+        } catch (const vb::VbError& e) {
+            // the rows after the failing one stay empty; the table counts as made
+            if (Fehlerbehandlung(e, Modul, prozedur) != Aktion_weiter) return;
+        }
+        Tabelle_Strom_Merker = stromtabelle ? vbTrue : vbFalse;
+        Tabelle_Temp_Merker = stromtabelle ? vbFalse : vbTrue;
+        const Tabellen_Beschriftung& text = stromtabelle ? Befehl6_Stromtabelle : Befehl6_Temperaturtabelle;
+        Form1& f = ui::Default<Form1>();
+        if (LangId == 1) f.Befehl6.SetCaption(text.de);
+        else if (LangId == 2) f.Befehl6.SetCaption(text.en);
+    } catch (const vb::VbError& e) {
+        Fehlerbehandlung(e, Modul, prozedur);
+    }
+}
+
+void Tabellenzeilen_schreiben(double& zeilenwert, const double& min, const double& max, const double& schritt,
+                              void (*zeile)()) {
+    Form1& f = ui::Default<Form1>();
+    ui::MSFlexGrid& g = f.Grid1;
+    g.SetRows(static_cast<int>(Tabellenzeilen(min, max, schritt)));
+    g.SetFixedAlignment(0, ui::flexAlignLeftBottom);
+    for (int spalte = 1; spalte <= 6; ++spalte) g.SetColAlignment(spalte, ui::flexAlignLeftBottom);
+    Zaehler_Zeile = 0;
+    zeilenwert = min;
+    while (zeilenwert <= max) {
+        g.SetRow(Zaehler_Zeile);
+        g.SetCol(0);
+        g.SetCellForeColor(draw::vbWindowText);
+        g.SetText(vb::CStr(zeilenwert));
+        zeile();
+    }
+    f.Refresh();
 }
 
 std::string Zelle_verbinden(const std::array<std::string, 4>& teile) {

@@ -25,6 +25,19 @@ void S10_tab_temp_3_zeile_berechnen();  // row Zaehler_Zeile for Druck_Zeilenstr
 // Empties every cell of the seven columns and leaves one row (also the tab change's clearing).
 void S10_tab_Tabelle_loeschen();
 
+// ---- the steps both tables share ----
+struct Tabellenbereich;
+struct Tabellenpruefung;
+// The table button's run: the range checks, the rows (a row that fails leaves the rest
+// empty, the table still counts as made), the table flags and the print button's
+// caption; saved inputs are restored and errors reported under `prozedur` on every path.
+void Tabelle_erstellen(const std::vector<Tabellenpruefung>& pruefungen, const Tabellenbereich& bereich,
+                       void (*tabelle)(), bool stromtabelle, const char* prozedur);
+// The grid's rows for a range: the row count, the alignment, and per row the row value
+// in column 0 before `zeile` writes the cells and advances `zeilenwert` by a step.
+void Tabellenzeilen_schreiben(double& zeilenwert, const double& min, const double& max, const double& schritt,
+                              void (*zeile)());
+
 // ---- cells ----
 // The parts in the order TB 601, TB 207 or busbar, Webs, Kirn, "/" between two present parts.
 std::string Zelle_verbinden(const std::array<std::string, 4>& teile);

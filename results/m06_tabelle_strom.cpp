@@ -19,55 +19,19 @@
 #include "results/m06_zustand.h"
 
 namespace {
-const char* const Modul = "TAB_GRAPH_Modul";
 const char* const Prozedur = "S10_tab_strom_1_eingabepruefung";
 }  // namespace
 
 void S10_tab_strom_1_eingabepruefung() {
-    Sanduhr sanduhr;
-    Eingabe_ok = vbTrue;
-    Eingaben_Sicherung sicherung;
-    try {
-        if (!Tabellenbereich_pruefen(Pruefungen_Stromtabelle, {Temp_min_Text, Temp_max_Text, Temp_min, Temp_max,
-                                                               Schrittweite_Temp_Text, Schrittweite_Temp,
-                                                               Umgebungstemperaturmerker == 1}))
-            return;
-        Wind90_Antwort = 0;
-        Grashof_Antwort = 0;
-        Windgeschwindigkeiten_sortieren();
-        try {
-            S10_tab_strom_2_tabelle();
-        } catch (const vb::VbError& e) {
-            // the rows after the failing one stay empty; the table counts as made
-            if (Fehlerbehandlung(e, Modul, Prozedur) != Aktion_weiter) return;
-        }
-        Tabelle_Strom_Merker = vbTrue;
-        Tabelle_Temp_Merker = vbFalse;
-        Form1& f = ui::Default<Form1>();
-        if (LangId == 1) f.Befehl6.SetCaption(Befehl6_Stromtabelle.de);
-        else if (LangId == 2) f.Befehl6.SetCaption(Befehl6_Stromtabelle.en);
-    } catch (const vb::VbError& e) {
-        Fehlerbehandlung(e, Modul, Prozedur);
-    }
+    Tabelle_erstellen(Pruefungen_Stromtabelle,
+                      {Temp_min_Text, Temp_max_Text, Temp_min, Temp_max, Schrittweite_Temp_Text, Schrittweite_Temp,
+                       Umgebungstemperaturmerker == 1},
+                      S10_tab_strom_2_tabelle, true, Prozedur);
 }
 
 void S10_tab_strom_2_tabelle() {
-    Form1& f = ui::Default<Form1>();
-    ui::MSFlexGrid& g = f.Grid1;
     S10_tab_Tabelle_loeschen();
-    g.SetRows(static_cast<int>(Tabellenzeilen(Temp_min, Temp_max, Schrittweite_Temp)));
-    g.SetFixedAlignment(0, ui::flexAlignLeftBottom);
-    for (int spalte = 1; spalte <= 6; ++spalte) g.SetColAlignment(spalte, ui::flexAlignLeftBottom);
-    Zaehler_Zeile = 0;
-    Druck_Zeilenwert = Temp_min;
-    while (Druck_Zeilenwert <= Temp_max) {
-        g.SetRow(Zaehler_Zeile);
-        g.SetCol(0);
-        g.SetCellForeColor(draw::vbWindowText);
-        g.SetText(vb::CStr(Druck_Zeilenwert));
-        S10_tab_strom_3_zeile_berechnen();
-    }
-    f.Refresh();
+    Tabellenzeilen_schreiben(Druck_Zeilenwert, Temp_min, Temp_max, Schrittweite_Temp, S10_tab_strom_3_zeile_berechnen);
 }
 
 void S10_tab_strom_3_zeile_berechnen() {

@@ -19,55 +19,21 @@
 #include "results/m06_zustand.h"
 
 namespace {
-const char* const Modul = "TAB_GRAPH_Modul";
 const char* const Prozedur = "S10_tab_temp_1_eingabepruefung";
 }  // namespace
 
 void S10_tab_temp_1_eingabepruefung() {
-    Sanduhr sanduhr;
-    Eingabe_ok = vbTrue;
-    Eingaben_Sicherung sicherung;
-    try {
-        if (!Tabellenbereich_pruefen(Pruefungen_Temperaturtabelle,
-                                     {Strom_min_Text, Strom_max_Text, Strom_min, Strom_max, Schrittweite_Strom_Text,
-                                      Schrittweite_Strom, false}))
-            return;
-        Wind90_Antwort = 0;
-        Grashof_Antwort = 0;
-        Windgeschwindigkeiten_sortieren();
-        try {
-            S10_tab_temp_2_tabelle();
-        } catch (const vb::VbError& e) {
-            if (Fehlerbehandlung(e, Modul, Prozedur) != Aktion_weiter) return;
-        }
-        Tabelle_Temp_Merker = vbTrue;
-        Tabelle_Strom_Merker = vbFalse;
-        Form1& f = ui::Default<Form1>();
-        if (LangId == 1) f.Befehl6.SetCaption(Befehl6_Temperaturtabelle.de);
-        else if (LangId == 2) f.Befehl6.SetCaption(Befehl6_Temperaturtabelle.en);
-    } catch (const vb::VbError& e) {
-        Fehlerbehandlung(e, Modul, Prozedur);
-    }
+    Tabelle_erstellen(Pruefungen_Temperaturtabelle,
+                      {Strom_min_Text, Strom_max_Text, Strom_min, Strom_max, Schrittweite_Strom_Text,
+                       Schrittweite_Strom, false},
+                      S10_tab_temp_2_tabelle, false, Prozedur);
 }
 
 void S10_tab_temp_2_tabelle() {
-    Form1& f = ui::Default<Form1>();
-    ui::MSFlexGrid& g = f.Grid1;
     S10_tab_Tabelle_loeschen();
     Serienrechnung serie;
-    g.SetRows(static_cast<int>(Tabellenzeilen(Strom_min, Strom_max, Schrittweite_Strom)));
-    g.SetFixedAlignment(0, ui::flexAlignLeftBottom);
-    for (int spalte = 1; spalte <= 6; ++spalte) g.SetColAlignment(spalte, ui::flexAlignLeftBottom);
-    Zaehler_Zeile = 0;
-    Druck_Zeilenstrom = Strom_min;
-    while (Druck_Zeilenstrom <= Strom_max) {
-        g.SetRow(Zaehler_Zeile);
-        g.SetCol(0);
-        g.SetCellForeColor(draw::vbWindowText);
-        g.SetText(vb::CStr(Druck_Zeilenstrom));
-        S10_tab_temp_3_zeile_berechnen();
-    }
-    f.Refresh();
+    Tabellenzeilen_schreiben(Druck_Zeilenstrom, Strom_min, Strom_max, Schrittweite_Strom,
+                             S10_tab_temp_3_zeile_berechnen);
 }
 
 void S10_tab_temp_3_zeile_berechnen() {
