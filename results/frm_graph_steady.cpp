@@ -99,15 +99,10 @@ void frm_graph_steady::Command3_Click() {
 void frm_graph_steady::Command4_Click() { Querformat_drucken(2); }
 
 void frm_graph_steady::Command6_Click() {
-    const bool hell = Diagramm_Hintergrund_hell == vbFalse;
-    Diagramm_Hintergrund_hell = hell ? vbTrue : vbFalse;
+    const bool hell = Diagramm_Hintergrund_wechseln();
     const Zweisprachig& text = hell ? Hintergrund_schwarz : Hintergrund_weiss;
     if (LangId == 1) Command6.SetCaption(text.de);
     else if (LangId == 2) Command6.SetCaption(text.en);
-
-    Diagramm_Hintergrundfarbe = hell ? 0xFFFFFF : 0;
-    Diagramm_Linienfarbe = hell ? 0 : 0xFFFFFF;
-    Diagramm_Farbe_Hilfslinien = 0x808080;
 
     Label2.ForEach([](ui::Label& l) { l.SetForeColor(Diagramm_Linienfarbe); });
     Label3.ForEach([](ui::Label& l) { l.SetForeColor(Diagramm_Linienfarbe); });

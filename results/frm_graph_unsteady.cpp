@@ -93,15 +93,10 @@ void frm_graph_unsteady::Hintergrund_setzen(int32_t farbe) {
 }
 
 void frm_graph_unsteady::Command6_Click() {
-    const bool hell = Diagramm_Hintergrund_hell == vbFalse;
-    Diagramm_Hintergrund_hell = hell ? vbTrue : vbFalse;
+    const bool hell = Diagramm_Hintergrund_wechseln();
     const Zweisprachig& text = hell ? Hintergrund_schwarz : Hintergrund_weiss;
     if (LangId == 1) Command6.SetCaption(text.de);
     else if (LangId == 2) Command6.SetCaption(text.en);
-
-    Diagramm_Hintergrundfarbe = hell ? 0xFFFFFF : 0;
-    Diagramm_Linienfarbe = hell ? 0 : 0xFFFFFF;
-    Diagramm_Farbe_Hilfslinien = 0x808080;
 
     Label3.ForEach([](ui::Label& l) { l.SetForeColor(Diagramm_Linienfarbe); });
     const int32_t temperaturfarbe = hell ? Temperaturfarbe_weiss : Temperaturfarbe_schwarz;
