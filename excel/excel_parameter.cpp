@@ -16,6 +16,8 @@ namespace {
 
 using U = Umwandlung;
 using R = Sonderregel;
+using parameterbau::Bereich;
+using parameterbau::Code;
 
 bool Immer(bool) { return true; }
 bool Webs_Kirn(bool) { return Excel_Webs() || Excel_Kirn(); }
@@ -46,29 +48,11 @@ Excel_Parameter Zahl(int16_t zeile, int16_t index, int16_t cfix, int16_t cvar, U
     return Excel_Parameter{zeile, index, cfix, cvar, art, wert, text, false, 0, 0, nullptr, nullptr, nullptr,
                            nullptr, nullptr, nullptr, regel, false, false, 0, 0, gebraucht};
 }
-Excel_Parameter Bereich(Excel_Parameter p, double min, double max, const char* de1, const char* de2, const char* en1,
-                        const char* en2) {
-    p.bereich = true;
-    p.min = min;
-    p.max = max;
-    p.de1 = de1;
-    p.de2 = de2;
-    p.en1 = en1;
-    p.en2 = en2;
-    return p;
-}
 // A conductor row: column C on "fixed_input", its column in rows with conductor data.
 Excel_Parameter Leiter(int16_t zeile, int16_t index, int16_t spalte, U art, void* wert, std::string* text,
                        bool (*gebraucht)(bool), R regel = R::Keine) {
     Excel_Parameter p = Zahl(zeile, index, nicht, spalte, art, wert, text, gebraucht, regel);
     p.leiterdaten = true;
-    return p;
-}
-Excel_Parameter Code(Excel_Parameter p, int16_t von, int16_t bis, bool punkt_in_zeilen) {
-    p.regel = R::Code;
-    p.code_min = von;
-    p.code_max = bis;
-    p.punkt_in_zeilen = punkt_in_zeilen;
     return p;
 }
 

@@ -50,6 +50,30 @@ struct Excel_Parameter {
     bool (*gebraucht)(bool offen);
 };
 
+// Builders of the parameter tables, one property added to a row.
+namespace parameterbau {
+// A value range, with the detail lines of a value outside it.
+inline Excel_Parameter Bereich(Excel_Parameter p, double min, double max, const char* de1 = nullptr,
+                               const char* de2 = nullptr, const char* en1 = nullptr, const char* en2 = nullptr) {
+    p.bereich = true;
+    p.min = min;
+    p.max = max;
+    p.de1 = de1;
+    p.de2 = de2;
+    p.en1 = en1;
+    p.en2 = en2;
+    return p;
+}
+// A code from the list von .. bis; punkt_in_zeilen: rows accept the other separator.
+inline Excel_Parameter Code(Excel_Parameter p, int16_t von, int16_t bis, bool punkt_in_zeilen = false) {
+    p.regel = Sonderregel::Code;
+    p.code_min = von;
+    p.code_max = bis;
+    p.punkt_in_zeilen = punkt_in_zeilen;
+    return p;
+}
+}  // namespace parameterbau
+
 // Site, weather, surface and bundle (rows 19 to 43 of "fixed_input").
 const std::vector<Excel_Parameter>& Excel_Parameter_Standort();
 // Conductor rows in the reading order of "fixed_input" (54 to 99).

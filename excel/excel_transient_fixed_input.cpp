@@ -16,6 +16,8 @@ namespace {
 const std::string nl = vb::vbCrLf;
 using U = Umwandlung;
 using R = Sonderregel;
+using parameterbau::Bereich;
+using parameterbau::Code;
 
 bool Immer() { return true; }
 bool Modell1() { return ACDC_R_Option_Merker == 1; }
@@ -32,23 +34,6 @@ struct Zeile {
 Excel_Parameter Zahl(int16_t zeile, U art, void* wert, std::string* text, R regel = R::Keine) {
     Excel_Parameter p{zeile, 0, 0, 0, art, wert, text, false, 0, 0, nullptr, nullptr, nullptr, nullptr,
                       nullptr, nullptr, regel, true, false, 0, 0, nullptr};
-    return p;
-}
-Excel_Parameter Code(Excel_Parameter p, int16_t von, int16_t bis) {
-    p.regel = R::Code;
-    p.code_min = von;
-    p.code_max = bis;
-    return p;
-}
-Excel_Parameter Bereich(Excel_Parameter p, double min, double max, const char* de1 = nullptr,
-                        const char* de2 = nullptr, const char* en1 = nullptr, const char* en2 = nullptr) {
-    p.bereich = true;
-    p.min = min;
-    p.max = max;
-    p.de1 = de1;
-    p.de2 = de2;
-    p.en1 = en1;
-    p.en2 = en2;
     return p;
 }
 
