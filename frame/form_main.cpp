@@ -118,18 +118,8 @@ void form_main::mDruckerEinrichten_Click() {
     }
 }
 
-void form_main::mDruckvorschau_ein_Click() {
-    Druckvorschau_speichern(1);
-    mDruckvorschau_ein.SetChecked(true);
-    mDruckvorschau_aus.SetChecked(false);
-}
-
-void form_main::mDruckvorschau_aus_Click() {
-    Druckvorschau_speichern(2);
-    Druckziel = 1;
-    mDruckvorschau_aus.SetChecked(true);
-    mDruckvorschau_ein.SetChecked(false);
-}
+void form_main::mDruckvorschau_ein_Click() { Druckvorschau_waehlen(1, mDruckvorschau_ein, mDruckvorschau_aus); }
+void form_main::mDruckvorschau_aus_Click() { Druckvorschau_waehlen(2, mDruckvorschau_ein, mDruckvorschau_aus); }
 
 void form_main::mInfo_Click() { ui::Default<frm_info_kyt>().Show(ui::vbModal); }
 

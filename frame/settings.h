@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace ui {
+class Menu;
+}
+
 inline constexpr const char* INI_Dateiname = "vzm_8261.ini";
 inline constexpr const char* INI_Abschnitt_Seildatei = "Seildatei";
 inline constexpr const char* INI_Abschnitt_WUX = "WUX";
@@ -105,6 +109,9 @@ bool INI_Schluessel_schreiben(const std::string& abschnitt, const std::string& s
 
 // Option handlers' common step: set the variable and its text twin, write the key.
 void Druckvorschau_speichern(int16_t wert);
+// The print-preview menu pair of the main and input windows: the setting written and the chosen
+// item checked; without the preview (2) a printout draws on the printer.
+void Druckvorschau_waehlen(int16_t wert, ui::Menu& ein, ui::Menu& aus);
 void Vollbildmodus_speichern(int16_t wert);
 void Excel_Leiterdaten_Merker_speichern(int16_t wert);
 void Formel_merker_speichern(int16_t wert);

@@ -4,6 +4,7 @@
 #include "frame/modul_h.h"
 #include "frame/settings.h"
 #include "platform/ini/ini.h"
+#include "platform/ui/controls.h"
 #include "platform/vb/vb.h"
 
 namespace {
@@ -217,6 +218,13 @@ void Option_schreiben(int16_t& variable, std::string& text, const char* schluess
 }  // namespace
 
 void Druckvorschau_speichern(int16_t wert) { Option_schreiben(Druckvorschau, Druckvorschau_Text, "Druckvorschau", wert); }
+
+void Druckvorschau_waehlen(int16_t wert, ui::Menu& ein, ui::Menu& aus) {
+    Druckvorschau_speichern(wert);
+    ein.SetChecked(wert == 1);
+    aus.SetChecked(wert == 2);
+    if (wert == 2) Druckziel = 1;
+}
 void Vollbildmodus_speichern(int16_t wert) { Option_schreiben(Vollbildmodus, Vollbildmodus_Text, "Vollbildmodus", wert); }
 void Excel_Leiterdaten_Merker_speichern(int16_t wert) {
     Option_schreiben(Excel_Leiterdaten_Merker, Excel_Leiterdaten_Merker_Text, "Excel_Leiterdaten_Merker", wert);

@@ -75,19 +75,8 @@ void Form1::mVerzeichnispfad_worstc_Click() { Pfad_waehlen(3); }
 
 void Form1::mBerechnungs_e_Click() { ui::Default<frm_prog_config>().Show(ui::vbModal); }
 
-void Form1::mDruckvorschau_ein_Click() {
-    Druckvorschau_speichern(1);
-    mDruckvorschau_ein.SetChecked(true);
-    mDruckvorschau_aus.SetChecked(false);
-}
-
-void Form1::mDruckvorschau_aus_Click() {
-    Druckvorschau_speichern(2);
-    mDruckvorschau_ein.SetChecked(false);
-    mDruckvorschau_aus.SetChecked(true);
-    // A direct printout draws on the printer.
-    Druckziel = 1;
-}
+void Form1::mDruckvorschau_ein_Click() { Druckvorschau_waehlen(1, mDruckvorschau_ein, mDruckvorschau_aus); }
+void Form1::mDruckvorschau_aus_Click() { Druckvorschau_waehlen(2, mDruckvorschau_ein, mDruckvorschau_aus); }
 
 void Form1::Startfenster_waehlen(int16_t wert) {
     startfenster = wert;

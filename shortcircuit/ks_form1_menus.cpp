@@ -157,19 +157,8 @@ void KS_Form1::m_printer_english_Click() { Drucksprache_waehlen(2); }
 void KS_Form1::m_printer_french_Click() { Drucksprache_waehlen(3); }
 void KS_Form1::m_printer_spanish_Click() { Drucksprache_waehlen(4); }
 
-void KS_Form1::mDruckvorschau_ein_Click() {
-    Druckvorschau_speichern(1);
-    mDruckvorschau_ein.SetChecked(true);
-    mDruckvorschau_aus.SetChecked(false);
-}
-
-void KS_Form1::mDruckvorschau_aus_Click() {
-    Druckvorschau_speichern(2);
-    mDruckvorschau_ein.SetChecked(false);
-    mDruckvorschau_aus.SetChecked(true);
-    // A direct printout draws on the printer.
-    Druckziel = 1;
-}
+void KS_Form1::mDruckvorschau_ein_Click() { Druckvorschau_waehlen(1, mDruckvorschau_ein, mDruckvorschau_aus); }
+void KS_Form1::mDruckvorschau_aus_Click() { Druckvorschau_waehlen(2, mDruckvorschau_ein, mDruckvorschau_aus); }
 
 void KS_Form1::m_shortdescription_ruq_Click() { Hilfedokument_oeffnen(KS_Kurzbeschreibung_Name, KS_Kurzbeschreibung_Pfad); }
 
