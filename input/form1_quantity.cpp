@@ -6,28 +6,27 @@
 
 namespace {
 
-void Strombereich_leeren(Form1& f) {
-    Strom_min_Text.clear();
-    Strom_min = 0;
+// The range of the table and diagram: each value emptied before its field.
+void Bereich_leeren(Form1& f, std::string& min_text, double& min, std::string& max_text, double& max,
+                    std::string& schritt_text, double& schritt) {
+    min_text.clear();
+    min = 0;
     f.Text5.SetText("");
-    Strom_max_Text.clear();
-    Strom_max = 0;
+    max_text.clear();
+    max = 0;
     f.Text6.SetText("");
-    Schrittweite_Strom_Text.clear();
-    Schrittweite_Strom = 0;
+    schritt_text.clear();
+    schritt = 0;
     f.Combo1.SetListIndex(-1);
 }
 
+void Strombereich_leeren(Form1& f) {
+    Bereich_leeren(f, Strom_min_Text, Strom_min, Strom_max_Text, Strom_max, Schrittweite_Strom_Text,
+                   Schrittweite_Strom);
+}
+
 void Temperaturbereich_leeren(Form1& f) {
-    Temp_min_Text.clear();
-    Temp_min = 0;
-    f.Text5.SetText("");
-    Temp_max_Text.clear();
-    Temp_max = 0;
-    f.Text6.SetText("");
-    Schrittweite_Temp_Text.clear();
-    Schrittweite_Temp = 0;
-    f.Combo1.SetListIndex(-1);
+    Bereich_leeren(f, Temp_min_Text, Temp_min, Temp_max_Text, Temp_max, Schrittweite_Temp_Text, Schrittweite_Temp);
 }
 
 void Temperatur_sperren(Form1& f) {
