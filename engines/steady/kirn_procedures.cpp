@@ -42,7 +42,8 @@ void Eingabe_fuellen(KirnEingabe& e) {
     const double th = kirn::theta(beta, kirn::Radians(Winkel_S_S), sonne.h, sonne.Zs);
     e.PS = kirn::PS(e.D, e.epsilon, e.G, Bodenart, Bewoelkungsgrad, sonne.tau, th, sonne.h, e.Tg);
 
-    M01_Wind90_anzeigen();
+    // The labels written at the start still show this angle and wind: only a folded
+    // angle is shown again (by the temperature search, whose evaluations see it).
     if (Winkel_Wind_Leiter > 90) Winkel_Wind_Leiter = 180 - Winkel_Wind_Leiter;
     e.A = vb::Div(11000, kirn::K_Wind(Winkel_Wind_Leiter, e.v));
     e.B = kirn::B_Oberflaeche(e.epsilon);
@@ -70,9 +71,10 @@ void S3_Rechnung_temp_kirn() {
 
     bool bereit = true;
     try {
+        const double Winkel = Winkel_Wind_Leiter;
         Eingabe_fuellen(Kirn_Eingabe);
         // Later evaluations of a search see the folded angle on the input window.
-        M01_Wind90_anzeigen();
+        if (Winkel_Wind_Leiter != Winkel) M01_Wind90_anzeigen();
     } catch (const vb::VbError& e) {
         Fehler_melden(e);
         bereit = false;
