@@ -128,18 +128,7 @@ void M01_Form1_einrichten() {
         f.SSTab1.SetTop(75);
     }
 
-    // Each box before its flag: a ticked box runs its method handler as it is cleared.
-    f.Check5.SetValue(0);
-    rechnung_cigre601_merker = 0;
-    f.Check2.SetValue(0);
-    rechnung_cigre207_merker = 0;
-    f.Check3.SetValue(0);
-    rechnung_webs_merker = 0;
-    f.Check4.SetValue(0);
-    rechnung_kirn_merker = 0;
-    f.Check6.SetValue(0);
-    rechnung_TBB_merker = 0;
-    f.SSTab1.SetTabEnabled(3, false);
+    f.Methoden_abwaehlen();
 
     if (LangId == 1 || LangId == 2) {
         f.Combo3.Clear();

@@ -314,6 +314,9 @@ public:
     std::vector<ui::Control*> Quadratgruppe() const;
     std::vector<ui::Control*> TB601_Ergebniszeilen() const;
     std::vector<ui::Control*> Gesamtquerschnitt() const;
+    // No method chosen: each box cleared before its flag is set to 0 (a ticked box runs
+    // its handler as it is cleared), the transient tab disabled.
+    void Methoden_abwaehlen();
 
     // The change-of-state field arrays of rows 1..6 and the option arrays.
     ui::Array<ui::TextBox>& Zustandsfelder(int zeile);

@@ -191,3 +191,17 @@ void Form1::Check6_Click() {
         Zeigen(Widerstandsgruppe(), true);
     }
 }
+
+void Form1::Methoden_abwaehlen() {
+    Check5.SetValue(0);
+    rechnung_cigre601_merker = 0;
+    Check2.SetValue(0);
+    rechnung_cigre207_merker = 0;
+    Check3.SetValue(0);
+    rechnung_webs_merker = 0;
+    Check4.SetValue(0);
+    rechnung_kirn_merker = 0;
+    Check6.SetValue(0);
+    rechnung_TBB_merker = 0;
+    SSTab1.SetTabEnabled(3, false);
+}

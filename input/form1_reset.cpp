@@ -12,20 +12,6 @@ void Leeren(ui::TextBox& feld, std::string& text, double& zahl) {
     zahl = 0;
 }
 
-void Methoden(Form1& f) {
-    f.Check5.SetValue(0);
-    rechnung_cigre601_merker = 0;
-    f.Check2.SetValue(0);
-    rechnung_cigre207_merker = 0;
-    f.Check3.SetValue(0);
-    rechnung_webs_merker = 0;
-    f.Check4.SetValue(0);
-    rechnung_kirn_merker = 0;
-    f.Check6.SetValue(0);
-    rechnung_TBB_merker = 0;
-    f.SSTab1.SetTabEnabled(3, false);
-}
-
 void Projektangaben(Form1& f) {
     f.Text4.SetText("");
     ::Projekt.clear();
@@ -260,7 +246,7 @@ void Zustandsaenderungen(Form1& f) {
 void M01_Eingabe_zuruecksetzen() {
     if (Reset_Eingaben_aktiv != vbTrue) return;
     Form1& f = ui::Default<Form1>();
-    Methoden(f);
+    f.Methoden_abwaehlen();
     Projektangaben(f);
     Standort_Wetter_Zeit_Leitung(f);
     Last(f);
