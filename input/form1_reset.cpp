@@ -6,7 +6,8 @@
 
 namespace {
 
-void Leeren(ui::TextBox& feld, std::string& text, double& zahl) {
+template <class Zahl>
+void Leeren(ui::TextBox& feld, std::string& text, Zahl& zahl) {
     feld.SetText("");
     text.clear();
     zahl = 0;
@@ -46,18 +47,10 @@ void Standort_Wetter_Zeit_Leitung(Form1& f) {
     Leeren(f.Text14, Globalstrahlung_Text, Globalstrahlung);
     Leeren(f.Text43, Bewoelkungsgrad_Text, Bewoelkungsgrad);
 
-    f.Text30.SetText("");
-    Tag_Text.clear();
-    Tag = 0;
-    f.Text29.SetText("");
-    Monat_Text.clear();
-    Monat = 0;
-    f.Text28.SetText("");
-    Stunden_Text.clear();
-    Stunden = 0;
-    f.Text15.SetText("");
-    Minuten_Text.clear();
-    Minuten = 0;
+    Leeren(f.Text30, Tag_Text, Tag);
+    Leeren(f.Text29, Monat_Text, Monat);
+    Leeren(f.Text28, Stunden_Text, Stunden);
+    Leeren(f.Text15, Minuten_Text, Minuten);
 
     Leeren(f.Text44, Feldlaenge_Text, Feldlaenge);
     Leeren(f.Text45, Hoehendifferenz_Text, Hoehendifferenz);
