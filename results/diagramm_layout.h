@@ -1,9 +1,10 @@
 #pragma once
-// Layout rows shared by the two diagram windows: black pictures, the lines of the grid
-// and axes, and labels on the black ground.
+// Layout shared by the two diagram windows: black pictures, the lines of the grid and
+// axes, labels on the black ground, and the set-up of the ground after the table.
 #include <cstdint>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/form.h"
 #include "platform/ui/layout.h"
 
 namespace diagrammlayout {
@@ -36,6 +37,17 @@ inline ui::ControlSpec Beschriftung(const char* name, int index, const char* con
     s.alignment = ausrichtung;
     if (text) s.caption = text;
     return s;
+}
+
+// What the table does not say: the black window, the labels transparent on the pictures
+// (only the title bar Label4(0) keeps its own ground), and the plot picture keeps the
+// curves drawn into it when the window is repainted.
+inline void Grund_einrichten(ui::Form& fenster, ui::PictureBox& plot) {
+    fenster.SetBackColor(0);
+    for (ui::Control* c : fenster.Controls())
+        if (c->kind() == ui::Kind::Label && !(c->Name() == "Label4" && c->Index() == 0))
+            static_cast<ui::Label*>(c)->SetBackStyle(0);
+    plot.SetAutoRedraw(true);
 }
 
 }  // namespace diagrammlayout

@@ -7,18 +7,13 @@
 #include "frame/mod01.h"
 #include "printing/querdruck.h"
 #include "results/diagram_display_state.h"
+#include "results/diagramm_layout.h"
 #include "results/m06_sicherung.h"
 #include "results/s11_graph_steady.h"
 
 frm_graph_steady::frm_graph_steady() : Form("frm_graph_steady") {
     ApplyLayout(Entwurf, Steuerelemente);
-    SetBackColor(0);
-    // The scale and legend texts lie on the pictures; only the title bar has its own ground.
-    for (ui::Control* c : Controls())
-        if (c->kind() == ui::Kind::Label && !(c->Name() == "Label4" && c->Index() == 0))
-            static_cast<ui::Label*>(c)->SetBackStyle(0);
-    // Curves drawn into the plot area stay when the window is repainted.
-    Picture1.SetAutoRedraw(true);
+    diagrammlayout::Grund_einrichten(*this, Picture1);
 
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
