@@ -18,6 +18,17 @@ void H_Programm_beenden() {
     if (MsgBox_Antwort == sys::vbYes) sys::End();
 }
 
+bool H_Neue_Berechnung_bestaetigt() {
+    if (LangId == 1)
+        Meldungstext = "Alle ungespeicherten Daten der aktuellen Berechnung gehen verloren! "
+                       "Wollen Sie wirklich eine neue Berechnung durchfuehren ?";
+    else if (LangId == 2)
+        Meldungstext = "All unsaved input data of this calculation will be lost! "
+                       "Do you really want to start new calculation ?";
+    MsgBox_Antwort = static_cast<int16_t>(sys::MsgBox(Meldungstext, sys::vbYesNo + sys::vbExclamation, Programmname));
+    return MsgBox_Antwort == sys::vbYes;
+}
+
 void H_Ziffern_Tastenfilter(int16_t& KeyAscii) {
     if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == 8) return;
     KeyAscii = 0;

@@ -22,6 +22,11 @@ double H_Log10(double x);
 // returns without asking.
 void H_Programm_beenden();
 
+// The new-calculation question of the input and short-circuit windows (Meldungstext,
+// MsgBox_Antwort); true only for Yes: Escape or the close box answer No. With a LangId
+// other than 1 or 2 the previous message text is asked.
+bool H_Neue_Berechnung_bestaetigt();
+
 // Locale information as text ("" when there is none). The system asks only for the
 // decimal separator of the user's locale.
 inline constexpr int32_t LOCALE_USER_DEFAULT = 0x0400;

@@ -14,15 +14,7 @@
 #include "platform/system/ui_service.h"
 
 void Form1::mneu_Click() {
-    if (LangId == 1)
-        Meldungstext = "Alle ungespeicherten Daten der aktuellen Berechnung gehen verloren! "
-                       "Wollen Sie wirklich eine neue Berechnung durchfuehren ?";
-    else if (LangId == 2)
-        Meldungstext = "All unsaved input data of this calculation will be lost! "
-                       "Do you really want to start new calculation ?";
-    // Escape or the close box answers No: only a Yes clears the inputs.
-    MsgBox_Antwort = static_cast<int16_t>(sys::MsgBox(Meldungstext, sys::vbYesNo + sys::vbExclamation, Programmname));
-    if (MsgBox_Antwort != sys::vbYes) return;
+    if (!H_Neue_Berechnung_bestaetigt()) return;
     SSTab1.SetVisible(true);
     M01_Eingabe_zuruecksetzen();
     sys::Ui().SetMousePointer(sys::vbArrow);

@@ -44,14 +44,7 @@ void Hilfedokument_oeffnen(const std::string& name, std::string& pfad) {
 }  // namespace
 
 void KS_Form1::mneu_Click() {
-    if (LangId == 1)
-        Meldungstext = "Alle ungespeicherten Daten der aktuellen Berechnung gehen verloren! "
-                       "Wollen Sie wirklich eine neue Berechnung durchfuehren ?";
-    else if (LangId == 2)
-        Meldungstext = "All unsaved input data of this calculation will be lost! "
-                       "Do you really want to start new calculation ?";
-    MsgBox_Antwort = static_cast<int16_t>(sys::MsgBox(Meldungstext, sys::vbYesNo + sys::vbExclamation, Programmname));
-    if (MsgBox_Antwort != sys::vbYes) return;
+    if (!H_Neue_Berechnung_bestaetigt()) return;
 
     SSTab1.SetVisible(true);
     // Only the window's own inputs are reset; the main calculation's project and
