@@ -84,6 +84,23 @@ void Tabellenzeilen_schreiben(double& zeilenwert, const double& min, const doubl
     f.Refresh();
 }
 
+void Tabellenzeile_schreiben(std::array<std::string, 4> (*teile)()) {
+    ui::MSFlexGrid& g = ui::Default<Form1>().Grid1;
+    g.SetFontSize(9);
+    const std::string* texte[] = {&Wind1, &Wind2, &Wind3, &Wind4, &Wind5, &Wind6};
+    const double* werte[] = {&Wind1_Wert, &Wind2_Wert, &Wind3_Wert, &Wind4_Wert, &Wind5_Wert, &Wind6_Wert};
+    for (int k = 1; k <= 6; ++k) {
+        std::array<std::string, 4> zelle;
+        if (!texte[k - 1]->empty()) {
+            Windgeschwindigkeit = *werte[k - 1];
+            zelle = teile();
+        }
+        g.SetRow(Zaehler_Zeile);
+        g.SetCol(k);
+        g.SetText(Zelle_verbinden(zelle));
+    }
+}
+
 std::string Zelle_verbinden(const std::array<std::string, 4>& teile) {
     std::string zelle;
     for (const std::string& t : teile) {

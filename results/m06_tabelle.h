@@ -37,6 +37,10 @@ void Tabelle_erstellen(const std::vector<Tabellenpruefung>& pruefungen, const Ta
 // in column 0 before `zeile` writes the cells and advances `zeilenwert` by a step.
 void Tabellenzeilen_schreiben(double& zeilenwert, const double& min, const double& max, const double& schritt,
                               void (*zeile)());
+// The six wind columns of row Zaehler_Zeile: for each table wind speed given, the wind
+// speed into the inputs and the cell of the chosen methods' parts; a column without wind
+// stays empty.
+void Tabellenzeile_schreiben(std::array<std::string, 4> (*teile)());
 
 // ---- cells ----
 // The parts in the order TB 601, TB 207 or busbar, Webs, Kirn, "/" between two present parts.

@@ -34,36 +34,32 @@ void S10_tab_strom_2_tabelle() {
     Tabellenzeilen_schreiben(Druck_Zeilenwert, Temp_min, Temp_max, Schrittweite_Temp, S10_tab_strom_3_zeile_berechnen);
 }
 
-void S10_tab_strom_3_zeile_berechnen() {
-    ui::MSFlexGrid& g = ui::Default<Form1>().Grid1;
-    g.SetFontSize(9);
-    Temperaturstufe_setzen(Druck_Zeilenwert);
-    const std::string* texte[] = {&Wind1, &Wind2, &Wind3, &Wind4, &Wind5, &Wind6};
-    const double* werte[] = {&Wind1_Wert, &Wind2_Wert, &Wind3_Wert, &Wind4_Wert, &Wind5_Wert, &Wind6_Wert};
+namespace {
+
+// The bundle currents of the chosen methods at the inputs set.
+std::array<std::string, 4> Stromteile() {
+    std::array<std::string, 4> teile;
     const double n = Anzahl_Teilleiter;
-    for (int k = 1; k <= 6; ++k) {
-        std::array<std::string, 4> teile;
-        if (!texte[k - 1]->empty()) {
-            Windgeschwindigkeit = *werte[k - 1];
-            if (rechnung_cigre601_merker == 1)
-                teile[0] = Cigre_Teil(Treiber.tb601, ST_CigreTB601_Fehlertext,
-                                      ST_CigreTB601_Bilanz.I, n, "####0");
-            if (rechnung_cigre207_merker == 1 || rechnung_TBB_merker == 1)
-                teile[1] = Cigre_Teil(Treiber.tb207, ST_CigreTB207_Fehlertext,
-                                      ST_CigreTB207_Bilanz.I, n, "####0");
-            if (rechnung_webs_merker == 1) {
-                Treiber.strom_webs();
-                teile[2] = vb::Format(n * Strom_webs, "####0");
-            }
-            if (rechnung_kirn_merker == 1) {
-                Treiber.strom_kirn();
-                teile[3] = vb::Format(n * Strom_kirn, "####0");
-            }
-        }
-        g.SetRow(Zaehler_Zeile);
-        g.SetCol(k);
-        g.SetText(Zelle_verbinden(teile));
+    if (rechnung_cigre601_merker == 1)
+        teile[0] = Cigre_Teil(Treiber.tb601, ST_CigreTB601_Fehlertext, ST_CigreTB601_Bilanz.I, n, "####0");
+    if (rechnung_cigre207_merker == 1 || rechnung_TBB_merker == 1)
+        teile[1] = Cigre_Teil(Treiber.tb207, ST_CigreTB207_Fehlertext, ST_CigreTB207_Bilanz.I, n, "####0");
+    if (rechnung_webs_merker == 1) {
+        Treiber.strom_webs();
+        teile[2] = vb::Format(n * Strom_webs, "####0");
     }
+    if (rechnung_kirn_merker == 1) {
+        Treiber.strom_kirn();
+        teile[3] = vb::Format(n * Strom_kirn, "####0");
+    }
+    return teile;
+}
+
+}  // namespace
+
+void S10_tab_strom_3_zeile_berechnen() {
+    Temperaturstufe_setzen(Druck_Zeilenwert);
+    Tabellenzeile_schreiben(Stromteile);
     Druck_Zeilenwert += Schrittweite_Temp;
     Zaehler_Zeile = static_cast<int16_t>(Zaehler_Zeile + 1);
 }
