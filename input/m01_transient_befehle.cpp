@@ -41,6 +41,20 @@ bool Abgebrochen() {
     return false;
 }
 
+// Before the diagram or the printout: results out of date are recalculated when the
+// user agrees. False when the user declines or the run fails (the pointer is back).
+bool Ergebnisse_aktualisiert(Form1& f) {
+    if (!f.Label1(55).Visible()) return true;
+    Neuberechnung_fragen();
+    if (MsgBox_Antwort == sys::vbNo) return false;
+    if (!Transient_pruefen_und_rechnen()) {
+        sys::Ui().SetMousePointer(sys::vbArrow);
+        return false;
+    }
+    f.Refresh();
+    return true;
+}
+
 }  // namespace
 
 bool Transient_pruefen_und_rechnen() {
@@ -71,16 +85,7 @@ void Form1_Command12_Click() {
 }
 
 void Form1_Command11_Click() {
-    Form1& f = ui::Default<Form1>();
-    if (f.Label1(55).Visible()) {
-        Neuberechnung_fragen();
-        if (MsgBox_Antwort == sys::vbNo) return;
-        if (!Transient_pruefen_und_rechnen()) {
-            sys::Ui().SetMousePointer(sys::vbArrow);
-            return;
-        }
-        f.Refresh();
-    }
+    if (!Ergebnisse_aktualisiert(ui::Default<Form1>())) return;
     sys::Ui().SetMousePointer(sys::vbArrow);
     if (Transientdiagramm_zeigen) Transientdiagramm_zeigen();
     sys::Ui().SetMousePointer(sys::vbArrow);
@@ -89,17 +94,9 @@ void Form1_Command11_Click() {
 void Form1_Command14_Click() {
     Form1& f = ui::Default<Form1>();
     Druckart = 4;
-    if (f.Label1(55).Visible()) {
-        Neuberechnung_fragen();
-        if (MsgBox_Antwort == sys::vbNo) return;
-        if (!Transient_pruefen_und_rechnen()) {
-            sys::Ui().SetMousePointer(sys::vbArrow);
-            return;
-        }
-        f.Refresh();
-    } else {
-        sys::Ui().SetMousePointer(sys::vbArrow);
-    }
+    const bool veraltet = f.Label1(55).Visible();
+    if (!Ergebnisse_aktualisiert(f)) return;
+    if (!veraltet) sys::Ui().SetMousePointer(sys::vbArrow);
     if (Transientergebnisse_drucken) Transientergebnisse_drucken();
     sys::Ui().SetMousePointer(sys::vbArrow);
 }
