@@ -33,6 +33,15 @@ void Excel_Fortschritt_Oeffnen() {
     Excel_Fortschritt_zeigen();
 }
 
+bool Excel_Mappe_oeffnen(const char* prozedur) {
+    Excel_start();
+    S_01_io_excel_arbeitsmappe_auswaehlen();
+    if (Fehler_Aktion == 30) return false;
+    Excel_Fortschritt_Oeffnen();
+    Excel_Arbeitsmappe_oeffnen(Excel_Arbeitsmappe_Pfad);
+    return Excel_Blatt_waehlen_oder_stoppen("fixed_input", prozedur);
+}
+
 void Excel_Stopp_fehlerhafte_Eingabe() {
     const std::string& nl = vb::vbCrLf;
     if (LangId == 1)

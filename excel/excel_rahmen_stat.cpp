@@ -17,9 +17,9 @@ bool Deutsch() { return LangId == 1; }
 void Fortschritt_zeigen() { Excel_Fortschritt_zeigen(); }
 void Stopp_fehlerhafte_Eingabe() { Excel_Stopp_fehlerhafte_Eingabe(); }
 
-bool Blatt_waehlen(const std::string& name) {
-    return Excel_Blatt_waehlen_oder_stoppen(name, "S_00_io_excel_gesamt_rahmen_stat");
-}
+const char* const Prozedur = "S_00_io_excel_gesamt_rahmen_stat";
+
+bool Blatt_waehlen(const std::string& name) { return Excel_Blatt_waehlen_oder_stoppen(name, Prozedur); }
 
 void Rahmen() {
     Fortschritt_Text1 = "";
@@ -27,14 +27,7 @@ void Rahmen() {
     Eingabe_ok = vbTrue;
     Excel_Eingabesperre sperre;
 
-    Excel_start();
-    S_01_io_excel_arbeitsmappe_auswaehlen();
-    if (Fehler_Aktion == 30) return;
-
-    const std::string& pfad = Excel_Arbeitsmappe_Pfad;
-    Excel_Fortschritt_Oeffnen();
-    Excel_Arbeitsmappe_oeffnen(pfad);
-    if (!Blatt_waehlen("fixed_input")) return;
+    if (!Excel_Mappe_oeffnen(Prozedur)) return;
 
     const std::string& name = Excel_Arbeitsblatt_Name;
     Fortschritt_Text1 += Deutsch() ? "Arbeitsblatt   " + name + "   wird bearbeitet" + nl + nl
@@ -82,7 +75,7 @@ void S_00_io_excel_gesamt_rahmen_stat() {
     } catch (const vb::VbError& e) {
         // The rows done are saved; the batch is reported as failed.
         Eingabe_ok = vbFalse;
-        const int16_t aktion = Fehlerprotokoll(e, "MODUL02EXCEL", "S_00_io_excel_gesamt_rahmen_stat");
+        const int16_t aktion = Fehlerprotokoll(e, "MODUL02EXCEL", Prozedur);
         Excel_close();
         Fehleraktion_ausfuehren(aktion);
     }

@@ -25,12 +25,7 @@ void Rahmen() {
     Eingabe_ok = vbTrue;
     Excel_Eingabesperre sperre;
 
-    Excel_start();
-    S_01_io_excel_arbeitsmappe_auswaehlen();
-    if (Fehler_Aktion == 30) return;
-    Excel_Fortschritt_Oeffnen();
-    Excel_Arbeitsmappe_oeffnen(Excel_Arbeitsmappe_Pfad);
-    if (!Blatt_waehlen("fixed_input")) return;
+    if (!Excel_Mappe_oeffnen(Prozedur)) return;
 
     const std::string& name = Excel_Arbeitsblatt_Name;
     Fortschritt_Text1 += LangId == 1 ? "Arbeitsblatt   " + name + "   wird bearbeitet" + nl
