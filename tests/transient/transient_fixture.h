@@ -6,11 +6,23 @@
 #include "engines/transient/transient_module.h"
 #include "frame/mod01.h"
 #include "input/form1.h"
+#include "platform/ui/form.h"
 #include "steady/cigre601_fixture.h"
 
 class TransientTb601Test : public Tb601Test {
 protected:
+    int16_t reset_vorher = 0, aufbau_vorher = 0;
+
     void SetUp() override {
+        // The state fields below load a fresh input window. Without its set-up and reset,
+        // as before start-up, that load keeps the conductor prepared here; with them it
+        // would empty it.
+        reset_vorher = Reset_Eingaben_aktiv;
+        aufbau_vorher = Aufbau_Form1_aktiv;
+        Reset_Eingaben_aktiv = vbFalse;
+        Aufbau_Form1_aktiv = vbFalse;
+        Form1_Zustand_Text_Change = nullptr;
+        ui::ResetDefaults();
         Tb601Test::SetUp();
         Tb601ReferenceMasses();
         ResetStates();
@@ -19,7 +31,14 @@ protected:
         Anzahl_Teilleiter = 1;
         Leitertemp_Merker = vbFalse;
         Stromstaerke_Merker = vbTrue;
+    }
+    void TearDown() override {
+        // a test's change handler may hold references to its locals
         Form1_Zustand_Text_Change = nullptr;
+        ui::ResetDefaults();
+        Reset_Eingaben_aktiv = reset_vorher;
+        Aufbau_Form1_aktiv = aufbau_vorher;
+        Tb601Test::TearDown();
     }
 
     static void ResetStates() {
