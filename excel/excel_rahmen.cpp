@@ -34,6 +34,9 @@ void Excel_Fortschritt_Oeffnen() {
 }
 
 bool Excel_Mappe_oeffnen(const char* prozedur) {
+    Fortschritt_Text1 = "";
+    Fortschritt_Text2 = "";
+    Eingabe_ok = vbTrue;
     Excel_start();
     S_01_io_excel_arbeitsmappe_auswaehlen();
     if (Fehler_Aktion == 30) return false;

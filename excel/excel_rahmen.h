@@ -22,9 +22,10 @@ void Excel_Fortschritt_Oeffnen();
 // central protocol names it (as procedure prozedur), the batch stops as for refused
 // input and false is returned; nothing has been written.
 bool Excel_Blatt_waehlen_oder_stoppen(const std::string& name, const char* prozedur);
-// The first steps of a batch: Excel started, the workbook chosen, its opening shown,
-// the workbook opened and "fixed_input" selected. False when no workbook was chosen or
-// the sheet could not be selected (then stopped as above).
+// The first steps of a batch: the progress texts emptied, the input counted as good,
+// Excel started, the workbook chosen, its opening shown, the workbook opened and
+// "fixed_input" selected. False when no workbook was chosen or the sheet could not be
+// selected (then stopped as above).
 bool Excel_Mappe_oeffnen(const char* prozedur);
 // Refused input on the current sheet: the stop lines, 0 %, the workbook closed.
 void Excel_Stopp_fehlerhafte_Eingabe();

@@ -22,11 +22,7 @@ const char* const Prozedur = "S_00_io_excel_gesamt_rahmen_stat";
 bool Blatt_waehlen(const std::string& name) { return Excel_Blatt_waehlen_oder_stoppen(name, Prozedur); }
 
 void Rahmen() {
-    Fortschritt_Text1 = "";
-    Fortschritt_Text2 = "";
-    Eingabe_ok = vbTrue;
     Excel_Eingabesperre sperre;
-
     if (!Excel_Mappe_oeffnen(Prozedur)) return;
 
     const std::string& name = Excel_Arbeitsblatt_Name;
