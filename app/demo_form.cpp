@@ -9,15 +9,8 @@ using ui::Kind;
 
 ControlSpec C(Kind kind, std::string name, double left, double top, double width, double height,
               std::optional<std::string> caption = std::nullopt, std::string container = {}, int tab = -1) {
-    ControlSpec s;
-    s.kind = kind;
-    s.name = std::move(name);
-    s.left = left;
-    s.top = top;
-    s.width = width;
-    s.height = height;
+    ControlSpec s = ui::MakeSpec(kind, std::move(name), -1, std::move(container), left, top, width, height);
     s.caption = std::move(caption);
-    s.container = std::move(container);
     s.tab = tab;
     return s;
 }

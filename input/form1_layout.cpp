@@ -19,17 +19,9 @@ struct In {
 In Seite(int tab) { return {"SSTab1", -1, tab}; }
 
 ui::ControlSpec Element(Kind kind, const char* name, int index, In in, double l, double t, double w, double h) {
-    ui::ControlSpec s;
-    s.kind = kind;
-    s.name = name;
-    s.index = index;
-    s.container = in.name;
+    ui::ControlSpec s = ui::MakeSpec(kind, name, index, in.name, l, t, w, h);
     s.containerIndex = in.index;
     s.tab = in.tab;
-    s.left = l;
-    s.top = t;
-    s.width = w;
-    s.height = h;
     return s;
 }
 ui::ControlSpec Fokus(ui::ControlSpec s) {

@@ -16,17 +16,9 @@ int naechster_Tabindex = 0;
 
 ui::ControlSpec Element(Kind kind, const char* name, int index, const char* container, int containerIndex, int tab,
                         double l, double t, double w, double h) {
-    ui::ControlSpec s;
-    s.kind = kind;
-    s.name = name;
-    s.index = index;
-    s.container = container;
+    ui::ControlSpec s = ui::MakeSpec(kind, name, index, container, l, t, w, h);
     s.containerIndex = containerIndex;
     s.tab = tab;
-    s.left = l;
-    s.top = t;
-    s.width = w;
-    s.height = h;
     return s;
 }
 // A caption label (or a value label) in a frame or picture box.
