@@ -14,10 +14,14 @@ void ClearTerms(HeatBalance& b) { b.PJ = b.PS = b.PC = b.PR = 0; }
 Tb207FixedTerms Tb207_fixed_terms(const Tb207SteadyInput& in) {
     const double D = in.Seildurchmesser / 1000;  // m
     Tb207FixedTerms f;
-    f.tb207 = tb207::FixedTerms(in.Windgeschwindigkeit, in.Winkel_Wind_Leiter, in.Umgebungstemperatur,
-                                in.Hoehe_ueber_NN, D, in.DrahtdurchmesserLeiter / 1000, in.Emissionsverhaeltnis);
-    f.busbar = tbb::FixedTerms(in.Winkel_Wind_Leiter, in.Umgebungstemperatur, in.Hoehe_ueber_NN, D,
-                               in.Emissionsverhaeltnis);
+    // the same choice of method as the balance below makes
+    if (rechnung_cigre207_merker == 1) {
+        f.tb207 = tb207::FixedTerms(in.Windgeschwindigkeit, in.Winkel_Wind_Leiter, in.Umgebungstemperatur,
+                                    in.Hoehe_ueber_NN, D, in.DrahtdurchmesserLeiter / 1000, in.Emissionsverhaeltnis);
+    } else if (rechnung_TBB_merker == 1) {
+        f.busbar = tbb::FixedTerms(in.Winkel_Wind_Leiter, in.Umgebungstemperatur, in.Hoehe_ueber_NN, D,
+                                   in.Emissionsverhaeltnis);
+    }
     return f;
 }
 

@@ -48,6 +48,8 @@ void ST_F00_CigreTB207_TBB_heat_balance(HeatBalance& bilanz, Tb207SteadyInput& e
                                         Tb207Ranges ranges = Tb207Ranges::Warn);
 
 // What the convective and radiative terms of either method take from the record alone.
+// Only the part of the method the flags choose is worked out; the other is left not
+// valid, and a term handed a part that is not valid works it out itself.
 struct Tb207FixedTerms {
     tb207::Fixed tb207;
     tbb::Fixed busbar;
