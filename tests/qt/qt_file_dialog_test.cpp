@@ -28,14 +28,16 @@ QFileDialog* OpenFileDialog() {
 
 // Runs the check on the next file dialog, then accepts (or rejects) it. A message box
 // that comes up meanwhile is counted and closed, so a question can never hang the test.
+// Its timers end with it: a late one would otherwise close the next test's question.
 struct DialogProbe {
     int questions = 0;
+    QObject timers;
     void Next(std::function<void(QFileDialog&)> check, bool accept) {
-        QTimer::singleShot(0, [this, check, accept] {
+        QTimer::singleShot(0, &timers, [this, check, accept] {
             QFileDialog* d = OpenFileDialog();
             ASSERT_NE(d, nullptr);
             check(*d);
-            QTimer::singleShot(50, [this] {
+            QTimer::singleShot(50, &timers, [this] {
                 for (QWidget* w : QApplication::topLevelWidgets()) {
                     if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
                         ++questions;
