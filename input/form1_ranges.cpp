@@ -7,6 +7,7 @@
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 #include "results/frm_graph_steady.h"
+#include "results/m06_sicherung.h"
 
 namespace {
 
@@ -148,12 +149,7 @@ void Form1::Command6_Click() {
         Waermebilanz_anzeigen = vbFalse;
         if (!Diagrammbereich_pruefen()) return;
         Wind90_Antwort = 0;
-        Leitertemp_kirn_Sicherung = Leitertemp_kirn;
-        Leitertemp_webs_Sicherung = Leitertemp_webs;
-        Leitertemp_Sicherung = Leitertemp;
-        Windgeschwindigkeit_Sicherung = Windgeschwindigkeit;
-        Strom_webs_Sicherung = Strom_webs;
-        Strom_kirn_Sicherung = Strom_kirn;
+        Rechenwerte_sichern();
         Stromstaerke_Sicherung = vb::CDbl(Stromstaerke);
         Diagramm_stationaer_zeigen();
     } catch (const vb::VbError& e) {

@@ -5,6 +5,7 @@
 #include "printing/druckausgabe.h"
 #include "printing/fl_ausdruck.h"
 #include "printing/frm_print_preview.h"
+#include "results/m06_sicherung.h"
 
 namespace {
 
@@ -13,12 +14,7 @@ namespace {
 class Druckwerte {
 public:
     Druckwerte() {
-        Leitertemp_kirn_Sicherung = Leitertemp_kirn;
-        Leitertemp_webs_Sicherung = Leitertemp_webs;
-        Leitertemp_Sicherung = Leitertemp;
-        Windgeschwindigkeit_Sicherung = Windgeschwindigkeit;
-        Strom_webs_Sicherung = Strom_webs;
-        Strom_kirn_Sicherung = Strom_kirn;
+        Rechenwerte_sichern();
         Stromstaerke_Sicherung = vb::IsNumeric(stromtext_) ? vb::CDbl(stromtext_) : 0.0;
     }
     ~Druckwerte() {

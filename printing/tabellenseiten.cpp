@@ -8,6 +8,7 @@
 #include "platform/vb/vb.h"
 #include "printing/seitenrahmen.h"
 #include "printing/tbb_ausdruck_daten.h"
+#include "results/m06_sicherung.h"
 #include "results/m06_zustand.h"
 
 namespace druck {
@@ -22,12 +23,7 @@ public:
     Zeileneingaben() {
         Umgebungstemperatur_Sicherung = Umgebungstemperatur;
         Bodentemp_Sicherung = Bodentemp;
-        Leitertemp_Sicherung = Leitertemp;
-        Windgeschwindigkeit_Sicherung = Windgeschwindigkeit;
-        Strom_webs_Sicherung = Strom_webs;
-        Strom_kirn_Sicherung = Strom_kirn;
-        Leitertemp_webs_Sicherung = Leitertemp_webs;
-        Leitertemp_kirn_Sicherung = Leitertemp_kirn;
+        Rechenwerte_sichern();
         Stromstaerke_Sicherung = vb::IsNumeric(stromtext_) ? vb::CDbl(stromtext_) : 0.0;
     }
     ~Zeileneingaben() {

@@ -5,6 +5,15 @@
 #include "platform/vb/vb.h"
 #include "results/m06_zustand.h"
 
+void Rechenwerte_sichern() {
+    Leitertemp_kirn_Sicherung = Leitertemp_kirn;
+    Leitertemp_webs_Sicherung = Leitertemp_webs;
+    Leitertemp_Sicherung = Leitertemp;
+    Windgeschwindigkeit_Sicherung = Windgeschwindigkeit;
+    Strom_webs_Sicherung = Strom_webs;
+    Strom_kirn_Sicherung = Strom_kirn;
+}
+
 void Stromstaerke_zurueckschreiben(double gesichert) {
     if (vb::IsNumeric(Stromstaerke)) Stromstaerke = vb::CStr(gesichert);
 }

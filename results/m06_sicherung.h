@@ -21,6 +21,11 @@ private:
     bool stromstaerke_zahl_;
 };
 
+// The values the sweeps and printouts recompute into their saved copies (*_Sicherung):
+// the conductor temperatures (Kirn, Webs, the input's), the wind speed and the Webs and
+// Kirn currents. The ambient and ground temperatures and the current are the caller's.
+void Rechenwerte_sichern();
+
 // The current text from its saved value, as the sweeps write it back: the plain number
 // text; a text that is no number (nothing was saved from it) stays as it is.
 void Stromstaerke_zurueckschreiben(double gesichert);
