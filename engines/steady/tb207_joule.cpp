@@ -7,16 +7,6 @@
 
 namespace tb207 {
 
-// 25.62 − 133.9 j + 288.6 j² − 334.5 j³ + 226.5 j⁴ − 89.73 j⁵ + 19.31 j⁶ − 1.744 j⁷
-double P(double j) {
-    return 25.62 + j * (-133.9 + j * (288.6 + j * (-334.5 + j * (226.5 + j * (-89.73 + j * (19.31 + j * -1.744))))));
-}
-
-// 2.978 − 22.02 j + 24.87 j² − 11.64 j³ + 2.973 j⁴ − 0.4135 j⁵ + 0.02445 j⁶
-double Q(double j) {
-    return 2.978 + j * (-22.02 + j * (24.87 + j * (-11.64 + j * (2.973 + j * (-0.4135 + j * 0.02445)))));
-}
-
 namespace {
 
 // Root x of f(x) = x / √k(x) = I by three-point halving between 0.98 I and 1.08 I.

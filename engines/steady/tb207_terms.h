@@ -22,9 +22,16 @@ inline double R_T(double R20, double alpha, double T) { return R20 * (1 + alpha 
 // The inner halving for the equivalent current of a steel-cored conductor found no root.
 struct InnerHalvingFailed {};
 
-// Polynomials of the current density j (A/mm²) for the bands 0.742..2.486 and 2.486..3.908.
-double P(double j);
-double Q(double j);
+// Polynomials of the current density j (A/mm²) for the bands 0.742..2.486 and 2.486..3.908,
+// inline: the equivalent current's inner halving takes one at every pass.
+// 25.62 − 133.9 j + 288.6 j² − 334.5 j³ + 226.5 j⁴ − 89.73 j⁵ + 19.31 j⁶ − 1.744 j⁷
+inline double P(double j) {
+    return 25.62 + j * (-133.9 + j * (288.6 + j * (-334.5 + j * (226.5 + j * (-89.73 + j * (19.31 + j * -1.744))))));
+}
+// 2.978 − 22.02 j + 24.87 j² − 11.64 j³ + 2.973 j⁴ − 0.4135 j⁵ + 0.02445 j⁶
+inline double Q(double j) {
+    return 2.978 + j * (-22.02 + j * (24.87 + j * (-11.64 + j * (2.973 + j * (-0.4135 + j * 0.02445)))));
+}
 
 // Square of the equivalent current x that heats R(T) like I does, A².
 // Throws InnerHalvingFailed, or vb::VbError (J = I / A with A = 0, a root of a negative k).
