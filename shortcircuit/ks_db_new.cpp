@@ -59,16 +59,10 @@ void Ks_Form8::Form_Load() {
 }
 
 void Ks_Form8::Text1_Change() {
-    if (KS_Tabellenname_bereinigen(Text1, true)) return;
-    Tabellenname_neu = Text1.Text();
-    Command1.SetVisible(Datenbank_angelegt_ && !Text1.Text().empty());
+    if (KS_Tabellenname_uebernehmen(Text1, true)) Command1.SetVisible(Datenbank_angelegt_ && !Text1.Text().empty());
 }
 
-void Ks_Form8::Text1_KeyPress(int16_t& KeyAscii) {
-    if (!KS_Tabellenname_Zeichen_verboten(KeyAscii, true)) return;
-    KeyAscii = 0;
-    if (Tabellenname_Signalton) Tabellenname_Signalton();
-}
+void Ks_Form8::Text1_KeyPress(int16_t& KeyAscii) { KS_Tabellenname_Tastenfilter(KeyAscii, true); }
 
 void Ks_Form8::Command1_Click() {
     // Only into the database this dialog created, never into one left open elsewhere.

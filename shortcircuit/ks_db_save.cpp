@@ -46,6 +46,18 @@ bool KS_Tabellenname_bereinigen(ui::TextBox& box, bool k_verboten) {
     return true;
 }
 
+void KS_Tabellenname_Tastenfilter(int16_t& KeyAscii, bool k_verboten) {
+    if (!KS_Tabellenname_Zeichen_verboten(KeyAscii, k_verboten)) return;
+    KeyAscii = 0;
+    if (Tabellenname_Signalton) Tabellenname_Signalton();
+}
+
+bool KS_Tabellenname_uebernehmen(ui::TextBox& box, bool k_verboten) {
+    if (KS_Tabellenname_bereinigen(box, k_verboten)) return false;
+    Tabellenname_neu = box.Text();
+    return true;
+}
+
 void KS8_Vorhandene_Tabellen_anzeigen() {
     Ks_Form3& d = ui::Default<Ks_Form3>();
     KS_Datenbank = dao::DBEngine.Workspaces(0).OpenDatabase(Datenbankpfad_speichern);
@@ -143,16 +155,10 @@ void Ks_Form3::Combo1_Click() {
 }
 
 void Ks_Form3::Text1_Change() {
-    if (KS_Tabellenname_bereinigen(Text1, false)) return;
-    Tabellenname_neu = Text1.Text();
-    Command1.SetVisible(Datenbank_geoeffnet_ && !Text1.Text().empty());
+    if (KS_Tabellenname_uebernehmen(Text1, false)) Command1.SetVisible(Datenbank_geoeffnet_ && !Text1.Text().empty());
 }
 
-void Ks_Form3::Text1_KeyPress(int16_t& KeyAscii) {
-    if (!KS_Tabellenname_Zeichen_verboten(KeyAscii, false)) return;
-    KeyAscii = 0;
-    if (Tabellenname_Signalton) Tabellenname_Signalton();
-}
+void Ks_Form3::Text1_KeyPress(int16_t& KeyAscii) { KS_Tabellenname_Tastenfilter(KeyAscii, false); }
 
 void Ks_Form3::Command1_Click() {
     if (!Datenbank_geoeffnet_) return;

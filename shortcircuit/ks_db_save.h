@@ -21,6 +21,11 @@ bool KS_Tabellenname_Zeichen_verboten(int16_t code, bool k_verboten);
 // characters, control characters and double quotes are taken out again, with the
 // beep. True when the text was changed.
 bool KS_Tabellenname_bereinigen(ui::TextBox& box, bool k_verboten);
+// The name field's handlers of both dialogs. A key refused by the filter is cancelled
+// with the beep. A changed name is cleaned first (the field then changes once more),
+// else taken as Tabellenname_neu: true when taken.
+void KS_Tabellenname_Tastenfilter(int16_t& KeyAscii, bool k_verboten);
+bool KS_Tabellenname_uebernehmen(ui::TextBox& box, bool k_verboten);
 
 class Ks_Form3 : public ui::Form {
 public:
