@@ -13,6 +13,7 @@
 #include "platform/draw/color.h"
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
+#include "results/m06_tabelle.h"
 
 namespace {
 
@@ -36,14 +37,6 @@ void Melden(const Zweisprachige_Meldung& m, const char* zeilenende, int symbol) 
     sys::MsgBox(Meldungstext, sys::vbOKOnly + symbol, LangId == 1 ? m.titel_de : m.titel_en);
 }
 
-// The table grid of tab 2 keeps one empty row.
-void Tabelle_leeren(Form1& f) {
-    ui::MSFlexGrid& g = f.Grid1;
-    for (int r = 0; r < g.Rows(); ++r)
-        for (int c = 0; c <= 6 && c < g.Cols(); ++c) g.SetTextMatrix(r, c, "");
-    g.SetRows(1);
-}
-
 void Messwertfelder_zeigen(Form1& f) {
     if (Mess_merker == 0) {
         for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Label92, &f.Text46, &f.Label93, &f.Text47})
@@ -63,7 +56,7 @@ void Ergebnis_zuruecknehmen(Form1& f) {
     Waermebilanz_anzeigen = vbTrue;
     f.Label6.SetCaption("");
     f.Label8.SetCaption("");
-    Tabelle_leeren(f);
+    Tabellengitter_leeren(f.Grid1);
     Tabelle_Strom_Merker = vbFalse;
     Tabelle_Temp_Merker = vbFalse;
     Messwertfelder_zeigen(f);

@@ -25,17 +25,15 @@ void S10_tab_Tabelle_erstellen() {
     else if (Stromstaerke_Merker == vbTrue) S10_tab_temp_1_eingabepruefung();
 }
 
-void S10_tab_Tabelle_loeschen() {
-    ui::MSFlexGrid& g = ui::Default<Form1>().Grid1;
-    for (Zaehler_Zeile = 0; Zaehler_Zeile <= g.Rows() - 1; ++Zaehler_Zeile) {
-        for (int spalte = 0; spalte <= 6; ++spalte) {
-            g.SetRow(Zaehler_Zeile);
-            g.SetCol(spalte);
-            g.SetText("");
-        }
-    }
-    Zaehler_Zeile = 0;
+void Tabellengitter_leeren(ui::MSFlexGrid& g) {
+    for (int r = 0; r < g.Rows(); ++r)
+        for (int c = 0; c <= 6 && c < g.Cols(); ++c) g.SetTextMatrix(r, c, "");
     g.SetRows(1);
+}
+
+void S10_tab_Tabelle_loeschen() {
+    Tabellengitter_leeren(ui::Default<Form1>().Grid1);
+    Zaehler_Zeile = 0;
 }
 
 void Tabelle_erstellen(const std::vector<Tabellenpruefung>& pruefungen, const Tabellenbereich& bereich,

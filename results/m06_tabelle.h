@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace ui {
+class MSFlexGrid;
+}
+
 // What the table button does: heat-balance lines off, then the current table or the
 // temperature table by the steady mode; nothing without a mode.
 void S10_tab_Tabelle_erstellen();
@@ -22,8 +26,12 @@ void S10_tab_temp_1_eingabepruefung();
 void S10_tab_temp_2_tabelle();
 void S10_tab_temp_3_zeile_berechnen();  // row Zaehler_Zeile for Druck_Zeilenstrom, then advances both
 
-// Empties every cell of the seven columns and leaves one row (also the tab change's clearing).
+// Empties every cell of the seven columns of Form1's grid and leaves one row; the row
+// counter starts again at 0.
 void S10_tab_Tabelle_loeschen();
+// The clearing itself, also the tab change's: the cells of the seven table columns
+// emptied (as far as the grid has them), one row left.
+void Tabellengitter_leeren(ui::MSFlexGrid& g);
 
 // ---- the steps both tables share ----
 struct Tabellenbereich;
