@@ -61,6 +61,14 @@ double x_squared(double I, int16_t conductor_type, int16_t n_layers, double A_mm
     }
     if (n_layers < 1) return 0;
     const double A = A_mm2;
+    // A search asks for the same current more than once (at its first point and at its
+    // result); from here on x² depends on I and A alone, so the last one is kept.
+    struct Last {
+        bool have = false;
+        double I = 0, A = 0, x2 = 0;
+    };
+    static Last last;  // the engines run on one thread
+    if (last.have && last.I == I && last.A == A) return last.x2;
     double x;
     if (A >= 175) {
         x = EquivalentCurrent(I, [](double x) { return 1.0045 + 9e-8 * x; });
@@ -75,7 +83,8 @@ double x_squared(double I, int16_t conductor_type, int16_t n_layers, double A_mm
         else
             x = I * std::sqrt(1.1);
     }
-    return x * x;
+    last = {true, I, A, x * x};
+    return last.x2;
 }
 
 double PJ(double I, double R20, double alpha, double T, int16_t conductor_type, int16_t n_layers, double A_mm2) {

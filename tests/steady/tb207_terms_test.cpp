@@ -61,6 +61,28 @@ TEST(Tb207Joule, SteelCoredInnerSearchSolvesItsEquation) {
     EXPECT_NEAR(std::sqrt(tb207::x_squared(1000, 2, 2, 264)), 1002.2925, 0.2);
 }
 
+// The last equivalent current is kept for a repeated call: a repeat gives it again, and
+// the same current on another area or another current on the same area get their own
+// (roots of x = I √k(x) worked out separately).
+TEST(Tb207Joule, RepeatedCallsKeepOnlyTheirOwnEquivalentCurrent) {
+    struct Call {
+        double I, A, root;
+    };
+    const Call calls[] = {
+        {150, 100, 150.924445},  // P band, J = 1.5
+        {150, 100, 150.924445},  // the same again
+        {150, 264, 150.338134},  // the same current, A ≥ 175
+        {150, 100, 150.924445},  // back to the first area
+        {200, 100, 203.056865},  // another current on it, J = 2
+        {150, 100, 150.924445},
+    };
+    for (const Call& c : calls) {
+        SCOPED_TRACE(testing::Message() << c.I << " A on " << c.A << " mm²");
+        EXPECT_NEAR(std::sqrt(tb207::x_squared(c.I, 2, 2, c.A)) / c.root, 1.0, 2e-4);
+    }
+    EXPECT_EQ(tb207::x_squared(150, 2, 1, 100), tb207::x_squared(150, 2, 2, 100));  // one or two layers alike
+}
+
 TEST(Tb207Joule, PolynomialsAndResistance) {
     EXPECT_DOUBLE_EQ(tb207::P(0), 25.62);
     EXPECT_NEAR(tb207::P(1), 25.62 - 133.9 + 288.6 - 334.5 + 226.5 - 89.73 + 19.31 - 1.744, 1e-9);
