@@ -125,6 +125,8 @@ protected:
         Excel_Leiterdaten_Merker = 2;
         Excel_geschlossen_Merker = 0;
         Excel_Abbruch_Merker = 0;
+        // A test's event-pump hook may read the row counter before the batch sets it.
+        Excel_Datenzeile = 0;
         Reset_Eingaben_aktiv = vbTrue;
         Aufbau_Form1_aktiv = vbTrue;
         frm_excel_IO_Hoehe = 10700;

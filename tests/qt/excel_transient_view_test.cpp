@@ -33,6 +33,7 @@ TEST(ExcelTransientView, TheBatchWindowDuringAndAfterATransientRun) {
     Berechnungsmodus = 2;
     Excel_Zelle_Array_Schreiben_Merker = 1;
     Excel_Abbruch_Merker = 0;
+    Excel_Datenzeile = 0;  // the hook below reads it before the batch sets it
     Excel_geschlossen_Merker = 0;
     frm_excel_IO_Hoehe = 10700;
     Vollbildmodus = 1;

@@ -32,6 +32,7 @@ TEST(ExcelWindowView, TheBatchWindowDuringAndAfterARun) {
     Berechnungsmodus = 2;
     Excel_Leiterdaten_Merker = 2;
     Excel_Abbruch_Merker = 0;
+    Excel_Datenzeile = 0;  // the hook below reads it before the batch sets it
     frm_excel_IO_Hoehe = 10700;
     Vollbildmodus = 1;
     Excel_geschlossen_Merker = 0;
