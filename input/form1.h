@@ -8,9 +8,9 @@
 // Files: layout (form1_layout.cpp), captions in both languages (form1_captions.cpp),
 // set-up and lifecycle (form1.cpp), reset of all inputs (form1_reset.cpp), method boxes
 // (form1_methods.cpp), calculated quantity (form1_quantity.cpp), number fields
-// (form1_field_*.cpp), resistance model and GMR (form1_resistance.cpp), conductor rows
-// per method (form1_conductor_tab.cpp), table and diagram ranges (form1_ranges.cpp,
-// form1_table_button.cpp),
+// (form1_field_*.cpp), bundle size (form1_bundle.cpp), resistance model and GMR
+// (form1_resistance.cpp), conductor rows per method (form1_conductor_tab.cpp), table
+// and diagram ranges (form1_ranges.cpp, form1_table_button.cpp),
 // buttons (form1_buttons.cpp), menus (form1_menus.cpp), the transient tab's entry
 // points (form1_transient_fields.cpp), emissivity dialog (frm_emissivity*.cpp).
 #include <cstdint>
@@ -193,6 +193,10 @@ public:
     void Option1_KeyPress(int16_t& KeyAscii);
     void Option2_KeyPress(int16_t& KeyAscii);
     void Rahmen3_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+
+    // ---- bundle size (form1_bundle.cpp) ----
+    void Combo3_Click();
+    void Combo3_KeyPress(int16_t& KeyAscii);
 
     // ---- emissivity dialog (frm_emissivity.cpp) ----
     void Command8_Click();

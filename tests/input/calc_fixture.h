@@ -127,12 +127,8 @@ protected:
         }
     }
 
-    // The bundle list; until the list keeps the count itself, the count is stored here.
-    static void Teilleiter_waehlen(int n) {
-        Form1& f = F();
-        f.Combo3.SetListIndex(n - 1);
-        if (!f.Combo3.Click) Anzahl_Teilleiter = static_cast<int16_t>(n);
-    }
+    // The bundle list: its choice is the number of sub-conductors.
+    static void Teilleiter_waehlen(int n) { F().Combo3.SetListIndex(n - 1); }
 
     // Selects the result tab as the user does.
     static void Rechnen() { F().SSTab1.SetTab(2); }

@@ -433,9 +433,9 @@ TEST_F(Form1Captions, ValueLabelsOfTheDetailRowAreResetAndOtherLanguagesChangeNo
     f.Beschriftung_setzen();
     for (ui::Label* l : {&f.Label73, &f.Label86, &f.Label95, &f.Label98}) EXPECT_EQ(l->Caption(), "-");
     LangId = 3;
-    Anzahl_Teilleiter = 4;
     f.Label73.SetCaption("7");
     f.Combo3.SetListIndex(2);
+    Anzahl_Teilleiter = 4;  // after the list's own choice, so list and count differ
     f.Beschriftung_setzen();
     EXPECT_EQ(f.Label73.Caption(), "7");
     EXPECT_EQ(f.Combo3.ListIndex(), 2);
