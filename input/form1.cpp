@@ -38,6 +38,7 @@ Form1::Form1() : Form("Form1") {
     Option1.KeyPress = [this](int16_t& k) { Option1_KeyPress(k); };
     Option2.KeyPress = [this](int16_t& k) { Option2_KeyPress(k); };
     Rahmen3.MouseMove = [this](int16_t b, int16_t s, float x, float y) { Rahmen3_MouseMove(b, s, x, y); };
+    Check1.Click = [this] { Check1_Click(); };
     Combo3.Click = [this] { Combo3_Click(); };
     Combo3.KeyPress = [this](int16_t& k) { Combo3_KeyPress(k); };
     Command8.Click = [this] { Command8_Click(); };

@@ -8,7 +8,8 @@
 // Files: layout (form1_layout.cpp), captions in both languages (form1_captions.cpp),
 // set-up and lifecycle (form1.cpp), reset of all inputs (form1_reset.cpp), method boxes
 // (form1_methods.cpp), calculated quantity (form1_quantity.cpp), number fields
-// (form1_field_*.cpp), bundle size (form1_bundle.cpp), resistance model and GMR
+// (form1_field_*.cpp), ground temperature tied to the ambient one
+// (form1_ground_temperature.cpp), bundle size (form1_bundle.cpp), resistance model and GMR
 // (form1_resistance.cpp), conductor rows per method (form1_conductor_tab.cpp), table
 // and diagram ranges (form1_ranges.cpp, form1_table_button.cpp),
 // buttons (form1_buttons.cpp), menus (form1_menus.cpp), the transient tab's entry
@@ -193,6 +194,9 @@ public:
     void Option1_KeyPress(int16_t& KeyAscii);
     void Option2_KeyPress(int16_t& KeyAscii);
     void Rahmen3_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+
+    // ---- ground temperature tied to the ambient one (form1_ground_temperature.cpp) ----
+    void Check1_Click();
 
     // ---- bundle size (form1_bundle.cpp) ----
     void Combo3_Click();
