@@ -34,10 +34,27 @@ Qt::PenStyle PenStyleOf(int drawStyle) {
     }
 }
 
+// The steps of the dashed styles, in steps of PaintScale::dash (Qt's own patterns).
+QList<qreal> DashStepsOf(int drawStyle) {
+    switch (drawStyle) {
+        case draw::vbDash: return {4, 2};
+        case draw::vbDot: return {1, 2};
+        case draw::vbDashDot: return {4, 2, 1, 2};
+        case draw::vbDashDotDot: return {4, 2, 1, 2, 1, 2};
+        default: return {};
+    }
+}
+
 QPen PenOf(const PaintScale& s, int32_t color, int drawWidth, int drawStyle) {
     const double w = std::max(1.0, std::max(1, drawWidth) * s.pen);
     QPen pen(ToQColor(color), w, PenStyleOf(drawStyle), w > 1.5 ? Qt::RoundCap : Qt::SquareCap,
              w > 1.5 ? Qt::RoundJoin : Qt::MiterJoin);
+    // Qt counts the steps in pen widths: a pen thinner than a step has them stretched.
+    const double k = s.dash / w;
+    if (QList<qreal> steps = DashStepsOf(drawStyle); !steps.isEmpty() && k > 1) {
+        for (qreal& step : steps) step *= k;
+        pen.setDashPattern(steps);
+    }
     return pen;
 }
 

@@ -20,8 +20,11 @@ struct PaintScale {
     double x = 1.0 / 15;
     double y = 1.0 / 15;
     double pen = 1.0;
+    // Device pixels per step of a dashed or dotted line: a screen pixel's length, so that
+    // a printer's fine lines keep dashes one can see, as a printer driver styles them.
+    double dash = 1.0;
     static PaintScale ForDpi(double dpi, double penUnitsPerInch = 96) {
-        return PaintScale{dpi / 1440.0, dpi / 1440.0, dpi / penUnitsPerInch};
+        return PaintScale{dpi / 1440.0, dpi / 1440.0, dpi / penUnitsPerInch, dpi / 96.0};
     }
 };
 
