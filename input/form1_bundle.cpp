@@ -3,6 +3,10 @@
 #include "input/form1.h"
 
 void Form1::Combo3_Click() {
+    // Every return to the window picks the same count again; that changes no input, so
+    // it must not flag the results as out of date.
+    const int16_t vorher = Anzahl_Teilleiter;
+    const bool veraltet = Label1(55).Visible();
     const int i = Combo3.ListIndex();
     if (i >= 0 && i <= 7) Anzahl_Teilleiter = static_cast<int16_t>(i + 1);
     // The change-of-state rows hold the bundle's current: their current per
@@ -11,7 +15,7 @@ void Form1::Combo3_Click() {
         ui::TextBox& strom = Zustandsfelder(zeile)(0);
         if (strom.Enabled() && strom.Change) strom.Change();
     }
-    Label1(55).SetVisible(true);
+    Label1(55).SetVisible(veraltet || Anzahl_Teilleiter != vorher);
 }
 
 void Form1::Combo3_KeyPress(int16_t& KeyAscii) {

@@ -21,6 +21,25 @@ TEST_F(Form1Bundle, EachEntryOfTheListIsItsNumberOfSubConductors) {
     EXPECT_EQ(Anzahl_Teilleiter, 1);
 }
 
+TEST_F(Form1Bundle, PickingTheSameCountAgainLeavesTheResultsUpToDate) {
+    Form1& f = Gezeigt();
+    f.Combo3.UserSelect(2);
+    f.Option3(3).SetValue(true);
+    f.Text32(0).SetText("900");
+    f.Label1(55).SetVisible(false);  // as after a transient run
+    f.Combo3.UserSelect(2);
+    EXPECT_FALSE(f.Label1(55).Visible());
+    EXPECT_DOUBLE_EQ(Z1_Strom, 300);
+    // The window coming back to the front refills the list with the same count.
+    f.Form_Activate();
+    EXPECT_EQ(Anzahl_Teilleiter, 3);
+    EXPECT_FALSE(f.Label1(55).Visible());
+    // A notice already shown stays.
+    f.Label1(55).SetVisible(true);
+    f.Combo3.UserSelect(2);
+    EXPECT_TRUE(f.Label1(55).Visible());
+}
+
 TEST_F(Form1Bundle, TheChangeOfStateRowsKeepTheBundleCurrentAndDivideItAnew) {
     Form1& f = Gezeigt();
     f.Combo3.UserSelect(0);
