@@ -120,6 +120,16 @@ TEST_F(KsBericht, InputAndConductorValuesUseTheirPatterns) {
     EXPECT_TRUE(titel->font.underline);
 }
 
+TEST_F(KsBericht, DurationsReadInSinglePrecisionPrintWithItsDigits) {
+    // The window reads T_k2 and T_k3 as single-precision numbers: 0.2f is 0.200000002980232.
+    KS_Eingabe.TK2 = static_cast<double>(0.2f);
+    KS_Eingabe.TK3 = 0.1 + 0.2;  // no single-precision number: all its digits
+    const draw::Page& p = Vorschauseite();
+    EXPECT_EQ(Bei1(p, 9600, 4700), "0,125");
+    EXPECT_EQ(Bei1(p, 5200, 5100), "0,2");
+    EXPECT_EQ(Bei1(p, 9600, 5100), "0,3");
+}
+
 TEST_F(KsBericht, EquipmentComparisonsPrintJaAndNeinAtTheirBounds) {
     KS_Eingabe.Leiter_Bmittel = 2;
     KS_Eingabe.Strombegrenzschalter = 2;
