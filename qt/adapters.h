@@ -66,8 +66,12 @@ protected:
     QPalette::ColorRole BackRole() const override { return QPalette::Button; }
     QPalette::ColorRole ForeRole() const override { return QPalette::ButtonText; }
 private:
+    void ShowCaption();
     QPushButton* button_ = nullptr;
 };
+
+// The caption broken at its spaces into lines no wider than width (what fits stays one line).
+QString ButtonLines(const QString& caption, const QFontMetrics& fm, int width);
 
 class CheckBoxAdapter : public ControlAdapter {
 public:

@@ -1,5 +1,7 @@
 // Adapters of labels, text boxes, buttons, lists and scroll bars.
+#include <QFontMetrics>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -35,6 +37,24 @@ int WidgetToModelPos(const QString& widgetText, int pos) {
 }
 
 }  // namespace
+
+QString ButtonLines(const QString& caption, const QFontMetrics& fm, int width) {
+    // What is measured is what shows: a single "&" marks the access key, "&&" shows one.
+    auto shown = [](QString t) { return t.replace("&&", "\x01").remove('&').replace("\x01", "&"); };
+    if (caption.contains('\n') || fm.horizontalAdvance(shown(caption)) <= width) return caption;
+    const QStringList words = caption.split(' ', Qt::SkipEmptyParts);
+    QString out, line;
+    for (const QString& w : words) {
+        const QString longer = line.isEmpty() ? w : line + ' ' + w;
+        if (!line.isEmpty() && fm.horizontalAdvance(shown(longer)) > width) {
+            out += line + '\n';
+            line = w;
+        } else {
+            line = longer;
+        }
+    }
+    return out + line;
+}
 
 // ---------------------------------------------------------------- Label
 
@@ -228,10 +248,23 @@ void CommandButtonAdapter::SyncAll() {
 void CommandButtonAdapter::Sync(ui::Prop p) {
     auto& m = static_cast<ui::CommandButton&>(*model_);
     switch (p) {
-        case ui::Prop::Caption: button_->setText(Q(m.Caption())); break;  // "&" marks the access key in both
+        case ui::Prop::Caption: ShowCaption(); break;
         case ui::Prop::Default: button_->setDefault(m.Default()); break;
+        case ui::Prop::Geometry:
+        case ui::Prop::Font:
+            ControlAdapter::Sync(p);
+            ShowCaption();
+            break;
         default: ControlAdapter::Sync(p);
     }
+}
+
+void CommandButtonAdapter::ShowCaption() {
+    // "&" marks the access key in both. A caption wider than the button breaks at its
+    // spaces, as the original buttons do, instead of being cut at both ends.
+    const int rand = 2 * button_->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button_);
+    button_->setText(ButtonLines(Q(static_cast<ui::CommandButton&>(*model_).Caption()), button_->fontMetrics(),
+                                 button_->width() - rand));
 }
 
 // ---------------------------------------------------------------- CheckBox

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QKeyEvent>
@@ -783,6 +784,37 @@ TEST(QtSurfaces, EachPrintJobIsANewPdfFileAndNeverReplacesAnEarlierOne) {
 
     const auto names = qtview::PrinterNames();
     ASSERT_FALSE(names.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QtView, AButtonCaptionWiderThanTheButtonBreaksAtItsSpaces) {
+    auto* b = Widget<QPushButton>("Command1");
+    ui::CommandButton& m = form->Get<ui::CommandButton>("Command1");
+    const int breite = b->width() - 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+    m.SetCaption("Open selected Excel sheet");
+    const QStringList zeilen = b->text().split('\n');
+    ASSERT_GT(zeilen.size(), 1) << b->text().toStdString();
+    for (const QString& z : zeilen) EXPECT_LE(b->fontMetrics().horizontalAdvance(z), breite) << z.toStdString();
+    EXPECT_EQ(zeilen.join(' '), "Open selected Excel sheet");
+    EXPECT_EQ(m.Caption(), "Open selected Excel sheet") << "the model keeps its caption";
+    // Wide enough again: one line.
+    m.SetWidth(6000);
+    EXPECT_EQ(b->text(), "Open selected Excel sheet");
+    m.SetCaption("&OK");
+    EXPECT_EQ(b->text(), "&OK");
+}
+
+TEST(ButtonLines, MeasuresWhatShowsAndKeepsAWordTooLongForALine) {
+    App();
+    const QFontMetrics fm(QFont("Liberation Sans", 8));
+    const int w = fm.horizontalAdvance("Ende gut");
+    EXPECT_EQ(qtview::ButtonLines("&Ende gut", fm, w), "&Ende gut") << "the access-key mark takes no room";
+    EXPECT_EQ(qtview::ButtonLines("Ende gut alles gut", fm, w), "Ende gut\nalles gut");
+    EXPECT_EQ(qtview::ButtonLines("Donaudampfschifffahrt", fm, 10), "Donaudampfschifffahrt");
+    EXPECT_EQ(qtview::ButtonLines("Zeile 1\nZeile 2", fm, 5), "Zeile 1\nZeile 2") << "given breaks stay";
 }
 
 }  // namespace
