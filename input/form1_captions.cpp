@@ -50,6 +50,8 @@ const Form1::Zweisprachig Form1::Wandstaerke{"Wandstärke:", "material thickness
 namespace {
 constexpr const char* kGrauHinweis =
     "Datenfelder mit grauer Beschriftung = für die Berechnung nicht relevante Daten mit zusätzlichen Infos";
+constexpr const char* kGrauHinweisEn =
+    "Data fields with grey captions = data not relevant for the calculation, with additional information";
 constexpr bool fest = true;
 
 // The transient tab writes the start state of its run into these two labels. Every
@@ -108,7 +110,7 @@ const std::vector<Form1::Beschriftung> Form1::Beschriftungen{
     {"Label1", 24, "W / qm", "W / m2", false},
     {"Command15", -1, "Anzeige der benötigte Eingabedaten für die jeweiligen Berechnungsverfahren",
      "Show necessary input data for the calculation methods", false},
-    {"Label1", 37, kGrauHinweis, kGrauHinweis, fest},
+    {"Label1", 37, kGrauHinweis, kGrauHinweisEn, false},
     {"Rahmen1", -1, "Datum und Uhrzeit:", "date and time :", false},
     {"Label1", 25, "Datum (Tag. Monat):", "date (day.month):", false},
     {"Label1", 27, "Uhrzeit (Stunden:Minuten):", "time (hour:minute):", false},
@@ -234,7 +236,7 @@ const std::vector<Form1::Beschriftung> Form1::Beschriftungen{
     {"Label2", 53, "°C", "°C", false},
     {"Command16", -1, "Anzeige der benötigte Eingabedaten für die jeweiligen Berechnungsverfahren",
      "Show necessary input data for the calculation methods", false},
-    {"Label1", 52, kGrauHinweis, kGrauHinweis, fest},
+    {"Label1", 52, kGrauHinweis, kGrauHinweisEn, false},
     {"Frame8", -1,
      "Eingabewerte zur Berechnung der Oberflächen- und Kerntemperatur des Leiterseils - relevant insbesondere bei "
      "Verbundleitern und Betriebstemperaturen oberhalb 100°C",
