@@ -111,9 +111,8 @@ public:
     void mquicktutorial_Click();
     void mshortdescription_Click();
 
-    // Every menu item visible and enabled (except the commands whose windows this build
-    // does not have yet), the start-screen labels shown, the short-circuit labels at
-    // their tops.
+    // Every menu item visible and enabled, the start-screen labels shown, the
+    // short-circuit labels at their tops.
     void Module_verfuegbar_machen();
 
     // ---- design data (form_main_texts.cpp) ----
@@ -146,5 +145,3 @@ private:
     // The top-aligned pictures follow the client width.
     void Bilder_ausrichten();
 };
-
-// The command of a main-window menu item whose window is missing in this build.

@@ -1,5 +1,5 @@
-// Design of the main window: start screen, menu bar with its designed captions, the
-// captions of both languages, and the commands not yet available in this build.
+// Design of the main window: start screen, menu bar with its designed captions and the
+// captions of both languages.
 #include "frame/form_main.h"
 
 using ui::Kind;
