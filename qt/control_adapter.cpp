@@ -100,7 +100,24 @@ void ControlAdapter::Detach() {
     model_ = nullptr;
 }
 
-void ControlAdapter::Watch(QWidget* w) { w->installEventFilter(this); }
+namespace {
+// Marks the widgets that stand for a control or a part of one, so that a container can
+// tell a mouse event on its own area from one passed up to it by a control inside.
+constexpr char kControlWidget[] = "kytControl";
+}  // namespace
+
+bool MouseOverInnerControl(const QWidget& receiver, QPoint pos) {
+    for (QWidget* w = receiver.childAt(pos); w && w != &receiver; w = w->parentWidget())
+        if (w->property(kControlWidget).toBool()) return true;
+    return false;
+}
+
+void ControlAdapter::Watch(QWidget* w) {
+    w->installEventFilter(this);
+    w->setProperty(kControlWidget, true);
+    // MouseMove runs while the pointer merely passes over the control, no button held.
+    w->setMouseTracking(true);
+}
 
 void ControlAdapter::Place() {
     if (!widget_ || !model_) return;
@@ -279,7 +296,12 @@ bool ControlAdapter::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
-        case QEvent::MouseButtonDblClick: return OnMouse(*event);
+        case QEvent::MouseButtonDblClick:
+            // An event that a control inside passed up belongs to that control alone.
+            if (MouseOverInnerControl(*static_cast<QWidget*>(watched),
+                                      static_cast<QMouseEvent*>(event)->position().toPoint()))
+                return false;
+            return OnMouse(*event);
         default: return false;
     }
 }

@@ -29,6 +29,9 @@ void RunForUser(const std::function<void()>& call);
 int16_t VbKeyCode(const QKeyEvent& e);
 // The Shift argument of key and mouse events.
 int16_t VbShift(Qt::KeyboardModifiers m);
+// Whether the point of the receiver lies on the widget of a control inside it: a mouse
+// event there has come up from that control.
+bool MouseOverInnerControl(const QWidget& receiver, QPoint pos);
 
 class ControlAdapter : public QObject {
 public:

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QSignalBlocker>
@@ -19,6 +20,9 @@ FormWindow::FormWindow(ui::Form& form) : QWidget(nullptr, Qt::Window), form_(&fo
     setAttribute(Qt::WA_DeleteOnClose, false);
     client_ = new QWidget(this);
     client_->setObjectName(Q(form.Name() + "_client"));
+    // The form's own MouseMove: the pointer passing over the bare window, no button held.
+    client_->setMouseTracking(true);
+    client_->installEventFilter(this);
     if (form.Width() > 0 && form.ScaleWidth() > 0) extraW_ = std::max(0.0, form.Width() - form.ScaleWidth());
     if (form.Height() > 0 && form.ScaleHeight() > 0) extraH_ = std::max(0.0, form.Height() - form.ScaleHeight());
 
@@ -217,6 +221,23 @@ void FormWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
     if (!form_) return;
     RunForUser([this] { form_->UserClose(); });
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != client_ || e->type() != QEvent::MouseMove || !form_ || syncing_)
+        return QWidget::eventFilter(watched, e);
+    const auto& m = *static_cast<QMouseEvent*>(e);
+    const QPoint p = m.position().toPoint();
+    if (MouseOverInnerControl(*client_, p)) return false;
+    int16_t button = 0;
+    if (m.buttons() & Qt::LeftButton) button |= ui::vbLeftButton;
+    if (m.buttons() & Qt::RightButton) button |= ui::vbRightButton;
+    if (m.buttons() & Qt::MiddleButton) button |= ui::vbMiddleButton;
+    RunForUser([&] {
+        form_->UserMouseMove(button, VbShift(m.modifiers()), static_cast<float>(Twips(p.x())),
+                             static_cast<float>(Twips(p.y())));
+    });
+    return false;
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {

@@ -569,6 +569,37 @@ TEST_F(QtView, ArrowKeysChooseTheNextOptionOfTheGroupAndRunItsClick) {
     EXPECT_TRUE(Widget<QRadioButton>("Option2")->isChecked()) << "another group";
 }
 
+// The pointer passing over a window, no button held, as the windowing system reports it.
+void MouseOver(QWidget* w, QPoint p) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST_F(QtView, ThePointerPassingOverAControlRunsItsMouseMoveAndNotThatOfItsContainer) {
+    auto& frame = form->Get<ui::Frame>("Frame1");
+    auto& option = form->Get<ui::OptionButton>("Option1", 1);
+    int overFrame = 0, overOption = 0, overForm = 0;
+    frame.MouseMove = [&](int16_t button, int16_t, float, float) {
+        EXPECT_EQ(button, 0);
+        ++overFrame;
+    };
+    option.MouseMove = [&](int16_t, int16_t, float, float) { ++overOption; };
+    form->MouseMove = [&](int16_t, int16_t, float, float) { ++overForm; };
+    QWidget* f = view.WidgetOf(frame);
+    // The frame's corner below both options, then the second option, then the bare window.
+    MouseOver(f, QPoint(f->width() - 3, f->height() - 3));
+    EXPECT_EQ(overFrame, 1);
+    EXPECT_EQ(overOption, 0);
+    MouseOver(view.WidgetOf(option), QPoint(3, 3));
+    EXPECT_EQ(overOption, 1);
+    EXPECT_EQ(overFrame, 1) << "a move over a control inside is not the frame's";
+    EXPECT_EQ(overForm, 0);
+    MouseOver(window->Client(), QPoint(2, 2));
+    EXPECT_EQ(overForm, 1);
+    EXPECT_EQ(overFrame, 1);
+}
+
 TEST_F(QtView, PastedTextIsCutToMaxLength) {
     auto& text = form->Get<ui::TextBox>("Text1");
     text.SetMaxLength(5);
