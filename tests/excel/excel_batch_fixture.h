@@ -43,7 +43,7 @@ inline std::string Run(const std::string& args) {
     return out;
 }
 
-// A cell of the spec: a number or a text.
+// A cell of the workbook a test builds: a number or a text.
 struct Zelle {
     std::string blatt, adresse;
     bool zahl;
@@ -55,13 +55,13 @@ inline Zelle V(const std::string& adresse, double v) { return {"variable_input_r
 inline Zelle V(const std::string& adresse, const std::string& t) { return {"variable_input_result", adresse, false, t}; }
 
 inline void Erzeugen(const std::string& pfad, const std::vector<Zelle>& zellen) {
-    std::string spec;
+    std::string liste;
     for (const Zelle& z : zellen) {
         const std::string art = z.wert == "<drop>" ? "drop" : (z.zahl ? "n" : "s");
-        spec += z.blatt + "\t" + z.adresse + "\t" + art + "\t" + (z.zahl ? vb::Trim(z.wert) : z.wert) + "\n";
+        liste += z.blatt + "\t" + z.adresse + "\t" + art + "\t" + (z.zahl ? vb::Trim(z.wert) : z.wert) + "\n";
     }
-    testing_support::WriteFile(pfad + ".spec", spec);
-    Run("make '" + pfad + ".spec' '" + pfad + "'");
+    testing_support::WriteFile(pfad + ".cells", liste);
+    Run("make '" + pfad + ".cells' '" + pfad + "'");
 }
 
 // Non-empty cells of a sheet: address -> (kind n/s/f, value text); style marks under "#...".

@@ -1,6 +1,6 @@
 """Steady batch workbooks for the tests, built and read with openpyxl.
 
-make SPEC OUT   builds a workbook from SPEC, lines "sheet<TAB>cell<TAB>n|s<TAB>value", with
+make CELLS OUT  builds a workbook from CELLS, lines "sheet<TAB>cell<TAB>n|s<TAB>value", with
                 the sheets fixed_input, variable_input_result and a sheet "notes" that
                 carries a formula, a bold font and a fill the batch must not touch.
 dump XLSX SHEET prints every non-empty cell as "cell<TAB>n|s|f<TAB>value".
@@ -14,7 +14,7 @@ import openpyxl
 from openpyxl.styles import Font, PatternFill
 
 
-def make(spec, out):
+def make(cells, out):
     wb = openpyxl.Workbook()
     wb.remove(wb.active)
     sheets = {}
@@ -30,7 +30,7 @@ def make(spec, out):
     sheets["fixed_input"]["A1"].fill = PatternFill("solid", fgColor="FFFF00")
     sheets["variable_input_result"]["AH4"] = "TB 601 I"
     sheets["variable_input_result"]["AH4"].font = Font(italic=True)
-    with open(spec, encoding="utf-8") as f:
+    with open(cells, encoding="utf-8") as f:
         for line in f:
             line = line.rstrip("\n")
             if not line:
