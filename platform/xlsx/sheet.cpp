@@ -114,7 +114,9 @@ void SheetState::Load(const std::string& xml, size_t sharedStringCount) {
         for (pugi::xml_node c : rowNode.children(names.c.c_str())) {
             pugi::xml_attribute ref = c.attribute("r");
             int32_t rr = rowNumber, column = lastColumn + 1;
-            if (ref && !ParseCellRef(ref.value(), rr, column))
+            // A cell without a reference follows the one before it; past the last column
+            // it would be saved with a reference that no reader takes.
+            if ((ref && !ParseCellRef(ref.value(), rr, column)) || column > kMaxColumns)
                 throw std::runtime_error("the sheet " + part + " has a bad cell reference");
             if (rr != rowNumber)
                 throw std::runtime_error("the sheet " + part + " has the cell " + ref.value() + " in row " +

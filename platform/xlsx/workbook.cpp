@@ -59,7 +59,13 @@ std::vector<Relationship> ReadRelationships(const ZipPackage& pkg, const std::st
     if (!pkg.Has(relsPart)) return rels;
     pugi::xml_document doc;
     if (!ParseXml(doc, pkg.Read(relsPart))) throw std::runtime_error("the part " + relsPart + " is not readable XML");
+    // An id given twice leaves open which part a sheet is; a save that drops one of
+    // the two would make the sheet another part.
+    std::set<std::string> ids;
     for (pugi::xml_node r : Children(doc.document_element(), Ns::PackageRelationships, "Relationship")) {
+        if (!ids.insert(r.attribute("Id").value()).second)
+            throw std::runtime_error("the part " + relsPart + " gives the relationship id \"" +
+                                     r.attribute("Id").value() + "\" twice");
         if (std::string_view(r.attribute("TargetMode").value()) == "External") continue;
         rels.push_back({r.attribute("Id").value(), r.attribute("Type").value(), r.attribute("Target").value()});
     }
@@ -130,10 +136,11 @@ std::shared_ptr<BookState> BookState::Open(const std::string& fullName, std::sha
 
         std::map<std::string, Relationship> byId;
         std::string sharedStringsPart;
+        std::vector<Relationship> chains;
         for (Relationship& r : ReadRelationships(pkg, book->workbookRelsPart)) {
             r.target = pkg.CanonicalName(ResolveTarget(book->workbookPart, r.target));
             if (EndsWith(r.type, "/sharedStrings")) sharedStringsPart = r.target;
-            if (EndsWith(r.type, "/calcChain") && pkg.Has(r.target)) book->calcChainPart = r.target;
+            if (EndsWith(r.type, "/calcChain") && pkg.Has(r.target)) chains.push_back(r);
             byId[r.id] = r;
         }
         if (!sharedStringsPart.empty()) {
@@ -182,6 +189,17 @@ std::shared_ptr<BookState> BookState::Open(const std::string& fullName, std::sha
             sheet->position = static_cast<int32_t>(book->sheetOrder.size() - 1);
             sheet->Load(pkg.Read(sheet->part), book->sharedStrings.size());
             book->sheets.push_back(std::move(sheet));
+        }
+        // The calculation chain, which a save may drop with its relationship: only a
+        // part that is no sheet's, under a relationship that no sheet names.
+        std::set<std::string> sheetIds;
+        for (pugi::xml_node s : Children(Child(wb, Ns::Main, "sheets"), Ns::Main, "sheet")) sheetIds.insert(SheetRelId(s));
+        for (const Relationship& r : chains) {
+            bool ofSheet = sheetIds.count(r.id) != 0;
+            for (const auto& sheet : book->sheets) ofSheet = ofSheet || sheet->part == r.target;
+            if (ofSheet) continue;
+            book->calcChainPart = r.target;
+            book->calcChainRelId = r.id;
         }
     } catch (const std::runtime_error& e) {
         if (dynamic_cast<const vb::VbError*>(&e)) throw;
@@ -236,7 +254,7 @@ void BookState::Save() {
             pugi::xml_document rels;
             if (ParseXml(rels, package->Read(workbookRelsPart))) {
                 for (pugi::xml_node r : Children(rels.document_element(), Ns::PackageRelationships, "Relationship")) {
-                    if (EndsWith(r.attribute("Type").value(), "/calcChain")) {
+                    if (calcChainRelId == r.attribute("Id").value()) {
                         rels.document_element().remove_child(r);
                         break;
                     }
@@ -270,7 +288,10 @@ void BookState::Save() {
         Raise(errApplication, "The workbook \"" + fullName + "\" could not be saved: " + e.what() + ".");
     }
     package = std::move(saved);
-    if (!removed.empty()) calcChainPart.clear();
+    if (!removed.empty()) {
+        calcChainPart.clear();
+        calcChainRelId.clear();
+    }
     for (const auto& s : sheets) {
         s->dirty = false;
         s->formulaRemoved = false;

@@ -174,6 +174,7 @@ struct BookState {
     std::string workbookRelsPart;
     pugi::xml_document workbookDoc;
     std::string calcChainPart;  // "" when the file has none
+    std::string calcChainRelId;  // the workbook's relationship to it
     std::vector<std::string> sharedStrings;
     std::vector<std::shared_ptr<SheetState>> sheets;
     std::vector<std::string> sheetOrder;  // every sheet's name (chart sheets too), in order

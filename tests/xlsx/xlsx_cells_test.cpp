@@ -201,6 +201,40 @@ TEST_F(XlsxCells, OverwritingAFormulaDropsTheCalculationChain) {
     EXPECT_EQ(Reopen().Worksheets("s").Cells(1, 1).Value(), Value(3));
 }
 
+// A sheet whose relationship carries the chain's type is none the layer reads; dropping
+// the chain on a save takes the chain's own relationship and leaves the sheet's, so
+// the saved file opens again with the same sheets.
+TEST_F(XlsxCells, DroppingTheCalculationChainKeepsASheetsRelationshipOfTheSameType) {
+    for (const char* sheetTarget : {"missing.xml", "calcChain.xml"}) {
+        auto entries = xlsx_test::WorkbookEntries(
+            {{"s", "<row r=\"1\"><c r=\"A1\"><f>1+1</f><v>2</v></c></row>"}, {"other", ""}});
+        std::string& rels = entries[3].second;
+        const std::string worksheet = "relationships/worksheet\" Target=\"worksheets/sheet2.xml\"";
+        ASSERT_NE(rels.find(worksheet), std::string::npos) << rels;
+        rels.replace(rels.find(worksheet), worksheet.size(),
+                     std::string("relationships/calcChain\" Target=\"") + sheetTarget + "\"");
+        rels.insert(rels.find("</Relationships>"),
+                    "<Relationship Id=\"rIdC\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+                    "2006/relationships/calcChain\" Target=\"calcChain.xml\"/>");
+        entries.emplace_back("xl/calcChain.xml", "<calcChain><c r=\"A1\" i=\"1\"/></calcChain>");
+        xlsx_test::WriteZip(path, entries);
+
+        book = app.Workbooks().Open(path);
+        EXPECT_EQ(book.WorksheetCount(), 1) << sheetTarget;
+        book.Worksheets("s").Cells(1, 1).Value(3);
+        book.Save();
+        auto after = ReadZip(path);
+        EXPECT_EQ(after.count("xl/calcChain.xml"), 0u) << sheetTarget;
+        EXPECT_EQ(after["xl/_rels/workbook.xml.rels"].find("rIdC"), std::string::npos) << sheetTarget;
+        EXPECT_NE(after["xl/_rels/workbook.xml.rels"].find("Id=\"rId2\""), std::string::npos) << sheetTarget;
+        xlsx::Workbook again = Reopen();
+        EXPECT_EQ(again.WorksheetCount(), 1) << sheetTarget;
+        EXPECT_EQ(again.Worksheets("s").Cells(1, 1).Value(), Value(3)) << sheetTarget;
+        again.Close();
+        book = xlsx::Workbook();
+    }
+}
+
 TEST_F(XlsxCells, NewCellsTakeTheirColumnsFormat) {
     WriteWorkbook(path, {{"s", "", "<cols><col min=\"2\" max=\"4\" width=\"12\" style=\"3\" customWidth=\"1\"/></cols>"}});
     book = app.Workbooks().Open(path);

@@ -63,6 +63,20 @@ TEST(XlsxDamaged, RefusedWithAClearErrorAndLeftUntouched) {
     std::string badXmlPath = dir.file("bad_xml.xlsx");
     xlsx_test::WriteZip(badXmlPath, badXml);
     cases.push_back({"bad_xml.xlsx", ReadFile(badXmlPath), "XML"});
+    // One id for the second sheet and for a calculation chain: which part the sheet is
+    // is left open, and a save that dropped the chain would make it the other one.
+    auto twiceId = entries;
+    for (auto& [name, content] : twiceId)
+        if (name == "xl/_rels/workbook.xml.rels")
+            content.insert(content.find("</Relationships>"),
+                           "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                           "relationships/calcChain\" Target=\"calcChain.xml\"/>");
+    twiceId.emplace_back("xl/calcChain.xml",
+                         "<calcChain xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                         "<c r=\"A1\" i=\"1\"/></calcChain>");
+    std::string twiceIdPath = dir.file("id_twice.xlsx");
+    xlsx_test::WriteZip(twiceIdPath, twiceId);
+    cases.push_back({"id_twice.xlsx", ReadFile(twiceIdPath), "\"rId2\" twice"});
 
     xlsx::Application app = xlsx::Application::CreateObject();
     for (const Case& c : cases) {
@@ -238,5 +252,35 @@ TEST(XlsxDamaged, BadSharedStringIndexesAndRowNumbersAndMisplacedCellsAreRefused
     xlsx_test::WriteWorkbook(good, {{"s", "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c></row>"}}, {"first", "second"});
     EXPECT_EQ(app.Workbooks().Open(good).Worksheets(1).Cells(1, 1).Value(), xlsx::Value("second"));
     EXPECT_EQ(app.Workbooks().Count(), 1);
+    app.Quit();
+}
+
+// Cells without a reference follow one another: one more than the sheet has columns
+// would be saved under a reference no reader takes, so the workbook is refused; a
+// row that just fills the sheet opens and its last cell reads.
+TEST(XlsxDamaged, UnreferencedCellsBeyondTheLastColumnAreRefused) {
+    testing_support::TempDir dir;
+    auto row = [](int cells) {
+        std::string r = "<row r=\"1\">";
+        for (int i = 1; i <= cells; ++i) r += "<c><v>" + std::to_string(i) + "</v></c>";
+        return r + "</row>";
+    };
+    xlsx::Application app = xlsx::Application::CreateObject();
+    const std::string wide = dir.file("wide.xlsx");
+    xlsx_test::WriteWorkbook(wide, {{"s", row(16385)}});
+    const std::string before = ReadFile(wide);
+    try {
+        app.Workbooks().Open(wide);
+        ADD_FAILURE() << "a row of 16385 cells opened";
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.number(), xlsx::errApplication);
+        EXPECT_NE(e.description().find("bad cell reference"), std::string::npos) << e.description();
+    }
+    EXPECT_EQ(ReadFile(wide), before);
+    const std::string full = dir.file("full.xlsx");
+    xlsx_test::WriteWorkbook(full, {{"s", row(16384)}});
+    xlsx::Workbook book = app.Workbooks().Open(full);
+    EXPECT_EQ(book.Worksheets(1).Cells(1, 16384).Value(), xlsx::Value(16384.0));
+    EXPECT_EQ(book.Worksheets(1).Range("XFD1").Value(), xlsx::Value(16384.0));
     app.Quit();
 }
