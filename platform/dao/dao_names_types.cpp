@@ -249,7 +249,13 @@ Value ReadColumn(sqlite3_stmt* st, int col, const FieldDef& f) {
         break;
     case dbLong: break;  // ReadAny gives a Long for every value in range
     case dbSingle:
-        if (numeric) return Value(static_cast<float>(sqlite3_column_double(st, col)));
+        if (numeric) {
+            // A value beyond a Single's range stays a Double: narrowed it would read as an
+            // infinity, which a reader takes for "no number" without a word.
+            const double d = sqlite3_column_double(st, col);
+            if (!(std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())))
+                return Value(static_cast<float>(d));
+        }
         break;
     case dbDouble:
         if (numeric) return Value(sqlite3_column_double(st, col));

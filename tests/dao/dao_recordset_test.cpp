@@ -226,6 +226,61 @@ TEST_F(DaoRows, UnsetFieldsAreNullAndNullIsNoNumber) {
     EXPECT_EQ(ErrorOf([&] { rs.Fields("Tag_db").Value().ToDouble(); }), 94);
 }
 
+// Another program may store any value in any column. A value the field's type can
+// hold reads as that type; any other reads as it is stored, so that the reader's own
+// conversion refuses it instead of receiving a value that looks right.
+TEST_F(DaoRows, ValuesAnotherProgramStoredReadAsTheyAreStored) {
+    dao::TableDef td = db.CreateTableDef("t");
+    td.Fields().Append(td.CreateField("i", dao::dbInteger));
+    td.Fields().Append(td.CreateField("s", dao::dbSingle));
+    td.Fields().Append(td.CreateField("d", dao::dbDouble));
+    td.Fields().Append(td.CreateField("b", dao::dbBoolean));
+    td.Fields().Append(td.CreateField("t", dao::dbText, 5));
+    db.TableDefs().Append(td);
+    db.Close();
+
+    const struct {
+        const char* field;
+        const char* literal;  // as the other program wrote it
+        dao::Value::Kind kind;
+        const char* text;     // Value().Text() with the decimal point
+    } cases[] = {
+        {"i", "-5", dao::Value::Kind::Integer, "-5"},
+        {"i", "70000", dao::Value::Kind::Long, "70000"},      // beyond 16 bits
+        {"i", "'abc'", dao::Value::Kind::String, "abc"},
+        {"i", "2.5", dao::Value::Kind::Double, "2.5"},
+        {"s", "1.5", dao::Value::Kind::Single, "1.5"},
+        {"s", "3.4e38", dao::Value::Kind::Single, "3.4E+38"},
+        {"s", "1e300", dao::Value::Kind::Double, "1E+300"},   // beyond a Single: not an infinity
+        {"s", "-1e300", dao::Value::Kind::Double, "-1E+300"},
+        {"s", "'12,5'", dao::Value::Kind::String, "12,5"},
+        {"d", "'x'';DROP TABLE t;--'", dao::Value::Kind::String, "x';DROP TABLE t;--"},
+        {"b", "'yes'", dao::Value::Kind::String, "yes"},
+        {"t", "123", dao::Value::Kind::String, "123"},
+        {"t", "'longer than five'", dao::Value::Kind::String, "longer than five"},
+        {"t", "NULL", dao::Value::Kind::Null, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.literal);
+        {
+            sqlite3* raw = nullptr;
+            ASSERT_EQ(sqlite3_open(dir.file("kyt01.mdb").c_str(), &raw), SQLITE_OK);
+            const std::string sql = "DELETE FROM t; INSERT INTO t (\"" + std::string(c.field) + "\") VALUES (" +
+                                    c.literal + ");";
+            ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(raw);
+        }
+        Reopen();
+        auto rs = db.OpenRecordset("t");
+        ASSERT_EQ(rs.RecordCount(), 1);
+        const dao::Value v = rs.Fields(c.field).Value();
+        EXPECT_EQ(v.kind(), c.kind);
+        EXPECT_EQ(v.Text(), c.text);
+        rs.Close();
+    }
+    EXPECT_EQ(db.TableDefs().Count(), 1);
+}
+
 TEST_F(DaoRows, UnknownFieldNames3265ReadingAndWriting) {
     dao_test::CreateDataSetTable(db, "t");
     auto rs = db.OpenRecordset("t");
