@@ -81,19 +81,36 @@ std::string ErrorText(int32_t number) {
     // Database engine. Its own texts name the table or file; these stand without names.
     case 3008: return "The table is already opened exclusively by another user, or it is open through the user interface and cannot be changed by a program.";
     case 3010: return "Table already exists.";
+    case 3020: return "Update or CancelUpdate without AddNew or Edit.";
     case 3021: return "No current record.";
     case 3022: return "The changes were not successful because they would create duplicate values in the index, primary key, or relationship.";
     case 3024: return "Could not find file.";
+    case 3026: return "Not enough space on disk.";
+    case 3027: return "Cannot update. Database or object is read-only.";
     case 3043: return "Disk or network error.";
     case 3044: return "The path is not a valid path. Make sure that the path name is spelled correctly and that you are connected to the server on which the file resides.";
     case 3045: return "Could not use the file; file already in use.";
+    case 3049: return "Cannot open database. It may not be a database that your application recognizes, or the file may be corrupt.";
     case 3051: return "The database engine cannot open the file. It is already opened exclusively by another user, or you need permission to view its data.";
     case 3061: return "Too few parameters.";
     case 3078: return "The database engine cannot find the input table or query. Make sure it exists and that its name is spelled correctly.";
+    case 3125: return "The name is not a valid name. Make sure that it does not include invalid characters or punctuation and that it is not too long.";
+    case 3129: return "Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or 'UPDATE'.";
+    case 3163: return "The field is too small to accept the amount of data you attempted to add. Try inserting or pasting less data.";
+    case 3167: return "Record is deleted.";
+    case 3191: return "Cannot define field more than once.";
     case 3204: return "Database already exists.";
+    case 3211: return "The database engine could not lock the table because it is already in use by another person or process.";
+    case 3219: return "Invalid operation.";
+    case 3259: return "Invalid field data type.";
     case 3260: return "Couldn't update; currently locked by another user.";
+    case 3264: return "No field defined--cannot append TableDef or Index.";
     case 3265: return "Item not found in this collection.";
+    case 3315: return "Field cannot be a zero-length string.";
+    case 3343: return "Unrecognized database format.";
     case 3356: return "You attempted to open a database that is already opened exclusively by another user. Try again when the database is available.";
+    case 3420: return "Object invalid or no longer set.";
+    case 3421: return "Data type conversion error.";
     default: return "Application-defined or object-defined error";
     }
 }

@@ -14,6 +14,7 @@
 
 #include "platform/dao/dao.h"
 #include "support/temp_dir.h"
+#include "support/write_protect.h"
 
 namespace {
 
@@ -123,6 +124,64 @@ TEST(DaoOpen, NonRegularFilesAreRefusedWithoutBlocking) {
         EXPECT_NE(message.find("not a database"), std::string::npos) << message;
     }
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+// A database cut short (a copy broken off, a full disk) is refused as damaged when it is
+// opened, wherever the cut lies, and the attempt leaves the file as it was.
+TEST(DaoOpen, ATruncatedDatabaseIsRefusedAndLeftAsItWas) {
+    TempDir dir;
+    const std::string whole = dir.file("whole.mdb");
+    {
+        dao::Database db = Ws().CreateDatabase(whole);
+        AddTable(db, "t");
+        db.Close();
+        sqlite3* raw = nullptr;  // rows over many pages, in one go
+        ASSERT_EQ(sqlite3_open(whole.c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                               "INSERT INTO t SELECT 7 FROM n",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    const std::string bytes = ReadFile(whole);
+    ASSERT_GT(bytes.size(), 3u * 4096u);
+    const struct {
+        const char* what;
+        size_t keep;
+    } cuts[] = {
+        {"inside the header", 50},
+        {"inside the first page", 1000},
+        {"after the first page", 4096},
+        {"half", bytes.size() / 2},
+        {"one page short", bytes.size() - 4096},
+    };
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.file("cut.mdb");
+        WriteFile(path, bytes.substr(0, c.keep));
+        const int err = ErrorOf([&] { Ws().OpenDatabase(path); });
+        EXPECT_TRUE(err == 3049 || err == 3343) << err;
+        EXPECT_FALSE(MessageOf([&] { Ws().OpenDatabase(path); }).empty());
+        EXPECT_EQ(ReadFile(path), bytes.substr(0, c.keep));
+    }
+}
+
+// The general error message shows the standard text of the number: every number the
+// layer raises has one of its own, so that a user reads what went wrong.
+TEST(DaoErrors, EveryNumberTheLayerRaisesHasAStandardText) {
+    const int32_t numbers[] = {
+        dao::errTableLocked,    dao::errTableExists,      dao::errUpdateWithoutEdit, dao::errNoCurrentRecord,
+        dao::errFileNotFound,   dao::errDiskFull,         dao::errReadOnly,          dao::errDiskOrNetwork,
+        dao::errInvalidPath,    dao::errCorrupt,          dao::errCannotOpenFile,    dao::errTableNotFound,
+        dao::errInvalidName,    dao::errInvalidStatement, dao::errFieldTooSmall,     dao::errRecordDeleted,
+        dao::errFieldDefinedTwice, dao::errDatabaseExists, dao::errTableInUse,       dao::errInvalidOperation,
+        dao::errInvalidFieldType, dao::errNoFieldDefined, dao::errItemNotFound,      dao::errZeroLengthText,
+        dao::errUnrecognizedFormat, dao::errDatabaseLocked, dao::errObjectClosed,    dao::errConversion,
+    };
+    for (const int32_t n : numbers) EXPECT_NE(vb::ErrorText(n), vb::ErrorText(12345)) << n;
+    EXPECT_EQ(vb::ErrorText(dao::errReadOnly), "Cannot update. Database or object is read-only.");
+    EXPECT_EQ(vb::ErrorText(dao::errUnrecognizedFormat), "Unrecognized database format.");
 }
 
 TEST(DaoCreate, ExistingFileFailsWith3204AndStaysUntouched) {
@@ -344,6 +403,59 @@ TEST(DaoLocks, LockedFilesGive3356And3008) {
     EXPECT_EQ(rs.EditMode(), dao::dbEditAdd);
     rs.Update();
     EXPECT_EQ(rs.RecordCount(), 1);
+}
+
+// The same for a root user, whom permission bits do not stop: every kind of write is
+// refused with 3027 and the file stays byte for byte as it was.
+TEST(DaoLocks, EveryWriteToAWriteProtectedFileIsRefused) {
+    TempDir dir;
+    const std::string path = dir.file("a.mdb");
+    {
+        dao::Database db = Ws().CreateDatabase(path);
+        AddTable(db, "t");
+        auto rs = db.OpenRecordset("t");
+        rs.AddNew();
+        rs.Fields("a").SetValue(int16_t{1});
+        rs.Update();
+        db.Close();
+    }
+    const std::string before = ReadFile(path);
+    testing_support::WriteProtected protect(path);
+    if (!protect.Usable()) GTEST_SKIP() << "the file cannot be write-protected here";
+    dao::Database db = Ws().OpenDatabase(path);
+    const struct {
+        const char* what;
+        std::function<void()> write;
+    } writes[] = {
+        {"add a row",
+         [&] {
+             auto rs = db.OpenRecordset("t");
+             rs.AddNew();
+             rs.Fields("a").SetValue(int16_t{2});
+             rs.Update();
+         }},
+        {"edit a row",
+         [&] {
+             auto rs = db.OpenRecordset("t");
+             rs.Edit();
+             rs.Fields("a").SetValue(int16_t{3});
+             rs.Update();
+         }},
+        {"delete a row", [&] { db.OpenRecordset("t").Delete(); }},
+        {"create a table", [&] { AddTable(db, "u"); }},
+        {"drop a table", [&] { db.TableDefs().Delete("t"); }},
+        {"drop by statement", [&] { db.Execute("Drop table [t];"); }},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.what);
+        EXPECT_EQ(ErrorOf(w.write), 3027);
+    }
+    EXPECT_EQ(TableNames(db), std::vector<std::string>{"t"});
+    auto rs = db.OpenRecordset("t");
+    EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Fields("a").Value().ToInteger(), 1);
+    db.Close();
+    EXPECT_EQ(ReadFile(path), before);
 }
 
 TEST(DaoLocks, WriteProtectedFileOpensButRefusesWrites) {
