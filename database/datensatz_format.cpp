@@ -22,11 +22,17 @@ void S30_Access_Tabellenfelder_erzeugen_u_hinzufuegen() {
 bool Ist_Berechnungstabelle(const dao::Database& db, const dao::TableDef& tabelle) {
     const int32_t attribute = tabelle.Attributes();
     if (attribute == static_cast<int32_t>(0x80000000u) || attribute == 2) return false;
-    dao::Recordset rs = db.OpenRecordset(tabelle.Name());
-    const dao::Fields felder = rs.Fields();
     static const char* const kErsteFelder[4] = {"Projekt_db", "Datum_db", "Bearbeiter_db", "Abteilung_db"};
-    bool ja = felder.Count() >= kMindestfelder_Berechnungstabelle;
-    for (int i = 0; ja && i < 4; ++i) ja = felder(i).Name() == kErsteFelder[i];
+    auto passt = [](const dao::Fields& felder) {
+        bool ja = felder.Count() >= kMindestfelder_Berechnungstabelle;
+        for (int i = 0; ja && i < 4; ++i) ja = felder(i).Name() == kErsteFelder[i];
+        return ja;
+    };
+    // The definition first: a table of another program that cannot be opened as a
+    // recordset is passed over like any other foreign table, not taken for a failure.
+    if (!passt(tabelle.Fields())) return false;
+    dao::Recordset rs = db.OpenRecordset(tabelle.Name());
+    const bool ja = passt(rs.Fields());
     rs.Close();
     return ja;
 }

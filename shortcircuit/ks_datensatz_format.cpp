@@ -28,12 +28,18 @@ void KS_Tabellen_auflisten(const dao::Database& db, std::vector<std::string>& ge
         if (t.Attributes() == dao::kInternalTableAttributes || t.Attributes() == 2 ||
             t.Attributes() == dao::dbSystemObject)
             continue;
+        auto passt = [](const dao::Fields& felder) {
+            bool ja = felder.Count() >= 149 && felder.Count() <= 151;
+            for (int k = 0; k < 4 && ja; ++k) ja = felder(k).Name() == kErste[k];
+            return ja;
+        };
+        // The definition first: a table of another program that cannot be opened as a
+        // recordset is passed over like any other foreign table, not taken for a failure.
+        if (!passt(t.Fields())) continue;
         KS_Recordset = db.OpenRecordset(t.Name());
-        const dao::Fields felder = KS_Recordset.Fields();
-        bool passt = felder.Count() >= 149 && felder.Count() <= 151;
-        for (int k = 0; k < 4 && passt; ++k) passt = felder(k).Name() == kErste[k];
+        const bool ja = passt(KS_Recordset.Fields());
         // A tested table is not held open: it could not be dropped afterwards.
         KS_Recordset.Close();
-        if (passt) gefunden.push_back(t.Name());
+        if (ja) gefunden.push_back(t.Name());
     }
 }

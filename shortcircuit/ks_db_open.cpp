@@ -91,7 +91,8 @@ void Ks_Form4::Form_Load() {
         (void)weiter;
     }
     if (standardfall) {
-        Combo1.SetText("st_cases");
+        // A loading that failed before the table was listed has no entry to show.
+        if (Combo1.FindItem("st_cases") >= 0) Combo1.SetText("st_cases");
         Combo1.SetEnabled(false);
     }
     // Cleared on every way through the loading, so the next opening is a normal one.

@@ -1,6 +1,8 @@
 // The loader's rules: a row that cannot be converted whole changes nothing, rows of
 // former versions, the given current kept as stored, the resistance model, the changes
 // of state.
+#include <sqlite3.h>
+
 #include "daten_einlesen_fixture.h"
 #include "database/datenbank_befehle.h"
 #include "database/frm_db_open.h"
@@ -58,6 +60,72 @@ TEST_F(Laden, ARowThatDoesNotConvertWholeKeepsTheInputsAndNamesTheField) {
         EXPECT_EQ(ui.messages[0].icon(), sys::vbCritical);
         EXPECT_EQ(Unterschiede(eingaben, Eingaben()), "");
         EXPECT_EQ(Unterschiede(fenster, Fensterinhalt(F())), "");
+        DAO_Database.Close();
+    }
+}
+
+// Rows that another program wrote: a value its field cannot give (text for a number, a
+// number beyond the field's range) stops the loading before anything changes and names
+// the field; Null and numbers in text fields, and counts out of range, load by the rules.
+TEST_F(Laden, ValuesAnotherProgramStoredAreRefusedByNameOrLoadedByTheRules) {
+    const struct {
+        const char* feld;
+        const char* sql;  // the stored value as the other program wrote it
+        bool geladen;
+        const char* projekt = nullptr;  // loaded: the project then
+        int teilleiter = 2;             // loaded: the number of sub-conductors then
+    } faelle[] = {
+        {"Seildurchmesser_db", "'abc'", false},
+        {"Seildurchmesser_db", "'1e400'", false},
+        {"Anzahl_Teilleiter_db", "70000", false},   // beyond a 16-bit integer
+        {"Wind1_db", "1e300", false},               // beyond a Single
+        {"rechnung_cigre601_merker_db", "'ja'", false},
+        {"Emissionsverhaeltnis_db", "X'00FF'", false},
+        {"Projekt_db", "NULL", true, ""},
+        {"Projekt_db", "4711", true, "4711"},
+        {"Projekt_db", "'x''; DROP TABLE \"Leitung\"; -- 100%'", true, "x'; DROP TABLE \"Leitung\"; -- 100%"},
+        {"Anzahl_Teilleiter_db", "-3", true, nullptr, 1},  // a count out of range reads as one
+        {"Z1_merker_db", "'x'", true},                     // no change of state in use
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.feld) + " = " + fall.sql);
+        M01_Eingabe_zuruecksetzen();
+        Gespeicherter_Fall("500", 2);
+        const std::string pfad = ordner.file("daten" + std::to_string(datei_) + ".mdb");
+        DAO_Database.Close();
+        {
+            sqlite3* roh = nullptr;
+            ASSERT_EQ(sqlite3_open(pfad.c_str(), &roh), SQLITE_OK);
+            const std::string sql = "UPDATE \"Leitung\" SET \"" + std::string(fall.feld) + "\" = " + fall.sql;
+            ASSERT_EQ(sqlite3_exec(roh, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(roh);
+        }
+        DAO_Database = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+        DAO_Recordset = DAO_Database.OpenRecordset("Leitung");
+        F().Text4.SetText("Meine Eingabe");
+        const auto eingaben = Eingaben();
+        const auto fenster = Fensterinhalt(F());
+
+        EXPECT_EQ(Laden_(), fall.geladen);
+        if (!fall.geladen) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_NE(ui.messages[0].prompt.find(std::string("das Feld ") + fall.feld + " "), std::string::npos)
+                << ui.messages[0].prompt;
+            EXPECT_EQ(Unterschiede(eingaben, Eingaben()), "");
+            EXPECT_EQ(Unterschiede(fenster, Fensterinhalt(F())), "");
+        } else {
+            EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].prompt;
+            EXPECT_EQ(rechnung_cigre601_merker, 1);
+            EXPECT_EQ(Stromstaerke, "500");
+            EXPECT_EQ(Anzahl_Teilleiter, fall.teilleiter);
+            if (fall.projekt) {
+                EXPECT_EQ(Projekt, fall.projekt);
+                EXPECT_EQ(F().Text4.Text(), fall.projekt);
+            }
+        }
+        // The file is only read.
+        dao::Recordset rs = DAO_Database.OpenRecordset("Leitung");
+        EXPECT_EQ(rs.RecordCount(), 1);
         DAO_Database.Close();
     }
 }

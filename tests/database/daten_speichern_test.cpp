@@ -251,6 +251,11 @@ TEST_F(Schreiber, TextsBundleFlagCurrentAndChangesOfState) {
         {"   ", " ", "", " ", -1, false, "100", false, 0, 1},
         {"  X  ", "X", "  A B  ", "  A B  ", 0, false, "", true, 3, 0},
         {"", " ", " ", " ", 1, true, "zehn", true, 2, 2},
+        // Quotes, percent signs, semicolons and SQL words are texts like any other.
+        {"x'; DROP TABLE \"Leitung\"; --", "x'; DROP TABLE \"Leitung\"; --", "100% \"A\" ; SELECT *",
+         "100% \"A\" ; SELECT *", 0, false, "100", false, 0, 0},
+        {"[Leitung]'); DELETE FROM Leitung;", "[Leitung]'); DELETE FROM Leitung;", "%_\\'", "%_\\'", 0, false, "100",
+         false, 0, 0},
     };
     for (const Fall& f : faelle) {
         Volle_Eingaben(',');

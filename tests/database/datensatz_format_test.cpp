@@ -1,8 +1,11 @@
 // The table format: the fields of a new table, the recognition rule of a data table,
 // and the one rule for a new table's name.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "database/data_set_layouts.h"
+#include "database/datenbank_befehle.h"
+#include "database/frm_db_open.h"
 #include "datensatz_fixture.h"
 
 namespace {
@@ -80,6 +83,50 @@ TEST_F(Format, RecognitionRuleListsOnlyDataTables) {
     }
     EXPECT_EQ(Berechnungstabellen(db), erwartet);
     db.Close();
+}
+
+// Tables that other programs put into the file are passed over silently, also those that
+// cannot be opened as a recordset; they do not end the listing before the data tables
+// behind them. A data table with a column of its own added is still a data table.
+TEST_F(Format, TablesOfOtherProgramsArePassedOverWithoutEndingTheListing) {
+    const std::string pfad = Datenbank_mit("gemischt.mdb", {"A"});
+    const char* const fremde[] = {
+        "CREATE TABLE \"ohne rowid\" (k INTEGER PRIMARY KEY, v TEXT) WITHOUT ROWID",
+        "CREATE TABLE \"nur Namen\" (Projekt_db TEXT, Datum_db TEXT, Bearbeiter_db TEXT, Abteilung_db TEXT, "
+        "PRIMARY KEY (Projekt_db)) WITHOUT ROWID",
+        "CREATE TABLE \"rowid Spalten\" (rowid INT, _rowid_ INT, oid INT)",
+        "CREATE VIEW \"Sicht\" AS SELECT 1 AS Projekt_db",
+        "CREATE TABLE \"'; DROP TABLE A; --\" (x TEXT)",
+        "CREATE INDEX \"Index A\" ON \"A\" (Projekt_db)",
+    };
+    {
+        sqlite3* roh = nullptr;
+        ASSERT_EQ(sqlite3_open(pfad.c_str(), &roh), SQLITE_OK);
+        for (const char* sql : fremde) EXPECT_EQ(sqlite3_exec(roh, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(roh);
+    }
+    dao::Database db = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+    dao::TableDef zusatz = db.CreateTableDef("B mit Zusatz");
+    for (const DatensatzFeld& f : Berechnungsdatensatz_Felder())
+        zusatz.Fields().Append(f.type == dao::dbText ? zusatz.CreateField(f.name, f.type, f.size)
+                                                     : zusatz.CreateField(f.name, f.type));
+    zusatz.Fields().Append(zusatz.CreateField("Zusatz", dao::dbText, 10));
+    db.TableDefs().Append(zusatz);
+    Tabelle_anlegen(db, "C");
+    EXPECT_EQ(Berechnungstabellen(db), (std::vector<std::string>{"A", "B mit Zusatz", "C"}));
+    db.Close();
+
+    // Through the open dialog: the same list, and no message.
+    ui::Default<Form1>();
+    rec.clear();
+    rec.fileReplies.push_back(pfad);
+    modal.On<frm_db_open>("frm_db_open", [](frm_db_open& f) {
+        ASSERT_EQ(f.Combo1.ListCount(), 3);
+        EXPECT_EQ(f.Combo1.List(1), "B mit Zusatz");
+        f.mback.UserClick();
+    });
+    Datenbank_oeffnen_Befehl();
+    EXPECT_TRUE(rec.messages.empty());
 }
 
 TEST_F(Format, OneRuleForTheNameOfANewTable) {

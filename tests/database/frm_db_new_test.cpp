@@ -6,6 +6,7 @@
 #include "database/datenbank_befehle.h"
 #include "database/frm_db_new.h"
 #include "datensatz_fixture.h"
+#include "support/write_protect.h"
 
 namespace {
 
@@ -101,6 +102,33 @@ TEST_F(Neue_Datenbank, AnExistingFileIsReportedAndNeverWritten) {
     EXPECT_NE(rec.messages[0].prompt.find("Eine Datenbank diesen Namens"), std::string::npos);
     EXPECT_EQ(std::filesystem::file_size(pfad), vorher);
     EXPECT_EQ(Tabellen(pfad), 1);
+}
+
+// A new database in a folder that does not exist, or in a folder the user may not
+// write: told once, no file and no folder made.
+TEST_F(Neue_Datenbank, AFolderThatDoesNotExistOrRefusesWritingIsReported) {
+    const std::string ordner = dir.file("kein Ordner");
+    rec.clear();
+    Neu(ordner + "/neu.mdb", [](frm_db_new& f) {
+        EXPECT_FALSE(f.Text1.Enabled());
+        f.Text1.SetText("Leitung A");
+        f.Command1.UserClick();
+        f.UserClose();
+    });
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_FALSE(rec.ended);
+    EXPECT_FALSE(std::filesystem::exists(ordner));
+    EXPECT_FALSE(Datenbank_offen_Merker);
+
+    const std::string gesperrt = dir.file("gesperrt");
+    std::filesystem::create_directory(gesperrt);
+    testing_support::WriteProtected schutz(gesperrt);
+    if (!schutz.Usable()) GTEST_SKIP() << "the folder cannot be write-protected here";
+    rec.clear();
+    Neu(gesperrt + "/neu.mdb", [](frm_db_new& f) { f.UserClose(); });
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_FALSE(rec.ended);
+    EXPECT_FALSE(std::filesystem::exists(gesperrt + "/neu.mdb"));
 }
 
 TEST_F(Neue_Datenbank, CloseBoxClosesTheNewDatabase) {

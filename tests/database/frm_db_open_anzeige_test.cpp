@@ -1,8 +1,10 @@
 // The preview of a stored row in the open dialog: method labels, directions, currents
 // by their formats, bundle texts, backgrounds, and the calculation state left alone.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "database/datenbank_befehle.h"
+#include "database/daten_einlesen.h"
 #include "database/daten_speichern.h"
 #include "database/frm_db_open.h"
 #include "datensatz_fixture.h"
@@ -128,6 +130,52 @@ TEST_F(Vorschau, ARowGivingNeitherTemperatureNorCurrentKeepsThePreviousValues) {
         f.mback.UserClick();
     });
     Datenbank_oeffnen_Befehl();
+}
+
+}  // namespace
+
+namespace {
+
+// A row another program wrote with text where the preview reads a number: browsing to it
+// tells the user, and taking it over refuses it by the field's name and changes nothing.
+TEST_F(Vorschau, ARowThatDoesNotConvertIsToldWhenShownAndRefusedWhenTakenOver) {
+    ui::Default<Form1>();
+    S30_Access_Daten_einlesen_Prozedur = &S30_Access_Daten_uebernehmen;
+    const std::string pfad = Datenbank_mit("kyt01.mdb", {"Leitung A"});
+    DAO_Database = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+    DAO_Recordset = DAO_Database.OpenRecordset("Leitung A");
+    rechnung_cigre207_merker = 1;
+    Projekt = "gut";
+    ASSERT_TRUE(Datensatz_anhaengen("test", "Zeilen"));
+    Projekt = "fremd";
+    ASSERT_TRUE(Datensatz_anhaengen("test", "Zeilen"));
+    DAO_Database.Close();
+    {
+        sqlite3* roh = nullptr;
+        ASSERT_EQ(sqlite3_open(pfad.c_str(), &roh), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(roh, "UPDATE \"Leitung A\" SET conductor_type_db = 'zwei' WHERE Projekt_db = 'fremd'",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(roh);
+    }
+    Projekt = "Meine Eingabe";
+    rec.clear();
+    rec.fileReplies.push_back(pfad);
+    modal.On<frm_db_open>("frm_db_open", [&](frm_db_open& f) {
+        f.Combo1.UserSelect(0);
+        EXPECT_TRUE(rec.messages.empty());
+        f.HScroll1.UserScroll(1);
+        ASSERT_EQ(rec.messages.size(), 1u);
+        EXPECT_NE(rec.messages[0].prompt.find("Fehler 13 "), std::string::npos) << rec.messages[0].prompt;
+        EXPECT_EQ(f.Label9.Caption(), "Datensatz 2 von 2");
+        f.Command1.UserClick();
+    });
+    Datenbank_oeffnen_Befehl();
+    ASSERT_EQ(rec.messages.size(), 2u);
+    EXPECT_NE(rec.messages[1].prompt.find("das Feld conductor_type_db "), std::string::npos) << rec.messages[1].prompt;
+    EXPECT_EQ(Projekt, "Meine Eingabe");
+    EXPECT_FALSE(DAO_Database.IsOpen());
+    EXPECT_FALSE(ui::IsLoaded<frm_db_open>());
 }
 
 }  // namespace

@@ -248,6 +248,36 @@ TEST_F(Oeffnen, QuickAccessOpensWorstCasesAtOnce) {
     EXPECT_EQ(Worstcase_Merker, vbFalse);
 }
 
+// Without data sets: a database without data tables lists nothing and says nothing; an
+// empty quick-access table says that it holds no records and offers nothing to take over.
+TEST_F(Oeffnen, NoDataSetsToList) {
+    const std::string ohne = Datenbank_mit("ohne.mdb", {});
+    rec.clear();
+    Liste(ohne, [](frm_db_open& f) {
+        EXPECT_EQ(f.Combo1.ListCount(), 0);
+        EXPECT_FALSE(f.Command1.Visible());
+        EXPECT_FALSE(f.Command3.Enabled());
+        f.mback.UserClick();
+    });
+    EXPECT_TRUE(rec.messages.empty());
+
+    worstcasedaten = Datenbank_mit("worstcas.mdb", {"worst_cases"});
+    rec.clear();
+    modal.On<frm_db_open>("frm_db_open", [](frm_db_open& f) {
+        EXPECT_EQ(f.Combo1.Text(), "worst_cases");
+        EXPECT_FALSE(f.Command1.Visible());
+        EXPECT_FALSE(f.Command2.Visible());
+        EXPECT_FALSE(f.Picture4.Visible());
+        f.Command1.UserClick();  // nothing to take over
+        f.mback.UserClick();
+    });
+    Schnellzugriff_auswaehlen_Befehl();
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_NE(rec.messages[0].prompt.find("Keine Datensätze in geoeffneter Tabelle vorhanden !"), std::string::npos);
+    EXPECT_EQ(Worstcase_Merker, vbFalse);
+    EXPECT_EQ(Zeilen(worstcasedaten, "worst_cases"), 0);
+}
+
 TEST_F(Oeffnen, TakeOverRunsTheLoaderAndReturnsToTheFirstTab) {
     const std::string pfad = Datenbank_mit("kyt01.mdb", {"Leitung A"});
     Zeilen_anhaengen(pfad, "Leitung A", {"eins"});
@@ -295,6 +325,55 @@ TEST_F(Oeffnen, DialogsAreCentredOverTheInputWindow) {
         EXPECT_DOUBLE_EQ(f.Top(), 600 + (9000 - f.Height()) / 2);
         f.mback.UserClick();
     });
+}
+
+// Files that cannot serve as a data-set database, in list and in quick-access mode: one
+// message that says what is wrong, an empty list, the arrow pointer, the file untouched.
+TEST_F(Oeffnen, DamagedOrForeignFilesAreReportedAndLeftAsTheyWere) {
+    const std::string ganz = Datenbank_mit("ganz.mdb", {"Leitung A"});
+    Zeilen_anhaengen(ganz, "Leitung A", {"eins", "zwei", "drei"});
+    const std::string bytes = testing_support::ReadFile(ganz);
+    std::string jet(2048, '\0');
+    jet.replace(4, 15, "Standard Jet DB");
+    const struct {
+        const char* datei;
+        std::string inhalt;
+        const char* meldung;  // a part of the message
+    } faelle[] = {
+        {"leer.mdb", "", "Unrecognized database format."},
+        {"text.mdb", "Projekt;Datum;Bearbeiter\r\nNord;1.1.2020;Hans\r\n", "Unrecognized database format."},
+        {"access.mdb", jet, "Unrecognized database format."},
+        {"abgeschnitten.mdb", bytes.substr(0, bytes.size() / 2), "the file may be corrupt"},
+        {"nur_kopf.mdb", bytes.substr(0, 100), "the file may be corrupt"},
+    };
+    for (const bool schnellzugriff : {false, true}) {
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.datei) + (schnellzugriff ? " quick access" : " list"));
+            const std::string pfad = dir.file(fall.datei);
+            testing_support::WriteFile(pfad, fall.inhalt);
+            rec.clear();
+            auto pruefen = [&](frm_db_open& f) {
+                EXPECT_EQ(f.Combo1.ListCount(), 0);
+                EXPECT_FALSE(f.Command1.Visible());
+                EXPECT_FALSE(f.Command3.Enabled());
+                EXPECT_FALSE(Datenbank_offen_Merker);
+                f.mback.UserClick();
+            };
+            if (schnellzugriff) {
+                worstcasedaten = pfad;
+                modal.On<frm_db_open>("frm_db_open", pruefen);
+                Schnellzugriff_auswaehlen_Befehl();
+                EXPECT_EQ(Worstcase_Merker, vbFalse);
+            } else {
+                Liste(pfad, pruefen);
+            }
+            ASSERT_EQ(rec.messages.size(), 1u);
+            EXPECT_NE(rec.messages[0].prompt.find(fall.meldung), std::string::npos) << rec.messages[0].prompt;
+            EXPECT_FALSE(rec.ended);
+            EXPECT_EQ(rec.GetMousePointer(), sys::vbArrow);
+            EXPECT_EQ(testing_support::ReadFile(pfad), fall.inhalt);
+        }
+    }
 }
 
 TEST_F(Oeffnen, AFileThatIsNoDatabaseIsReportedAndOnlyBackIsOfUse) {

@@ -6,6 +6,7 @@
 #include "database/frm_db_new.h"
 #include "database/frm_db_save.h"
 #include "datensatz_fixture.h"
+#include "support/write_protect.h"
 
 namespace {
 
@@ -199,6 +200,66 @@ TEST_F(Speichern_Dialog, AMissingDatabaseIsReportedAndNothingCanBeSaved) {
     EXPECT_NE(rec.messages[0].prompt.find("Die ausgewählte Datenbank existiert"), std::string::npos);
     EXPECT_EQ(rec.GetMousePointer(), sys::vbArrow);
     EXPECT_FALSE(std::filesystem::exists(dir.file("fehlt.mdb")));
+}
+
+// A database the user may read but not write, and a file in a folder that does not
+// exist: each save is told once, nothing is written and the file stays as it was.
+TEST_F(Speichern_Dialog, AWriteProtectedDatabaseOrAMissingFolderIsReportedAndNothingWritten) {
+    const std::string pfad = Datenbank_mit("kyt01.mdb", {"Leitung A"});
+    const std::string vorher = testing_support::ReadFile(pfad);
+    {
+        testing_support::WriteProtected schutz(pfad);
+        if (!schutz.Usable()) GTEST_SKIP() << "the file cannot be write-protected here";
+        for (const bool neue_Tabelle : {true, false}) {
+            SCOPED_TRACE(neue_Tabelle ? "new table" : "existing table");
+            rec.clear();
+            Bestehend(pfad, [&](frm_db_save& f) {
+                if (neue_Tabelle) {
+                    f.Text1.UserType("Leitung B");
+                } else {
+                    f.Option1.UserClick();
+                    f.Combo1.UserSelect(0);
+                }
+                f.Command1.UserClick();
+                EXPECT_EQ(rec.messages.size(), 1u);
+                EXPECT_TRUE(f.IsLoaded());  // the user may choose again or go back
+                f.mback.UserClick();
+            });
+            ASSERT_EQ(rec.messages.size(), 1u);
+            EXPECT_NE(rec.messages[0].prompt.find("read-only"), std::string::npos) << rec.messages[0].prompt;
+            EXPECT_FALSE(rec.ended);
+            EXPECT_EQ(rec.GetMousePointer(), sys::vbArrow);
+            EXPECT_FALSE(DAO_Database.IsOpen());
+        }
+    }
+    EXPECT_EQ(testing_support::ReadFile(pfad), vorher);
+    EXPECT_EQ(Zeilen(pfad, "Leitung A"), 0);
+
+    // Files that are no database: told when the dialog opens, no save offered, untouched.
+    const std::string text = dir.file("text.mdb");
+    testing_support::WriteFile(text, "Projekt;Datum\r\n");
+    const struct {
+        std::string pfad;
+        const char* meldung;
+    } faelle[] = {
+        {dir.file("kein Ordner/kyt01.mdb"), "Die ausgewählte Datenbank existiert"},
+        {text, "Unrecognized database format."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.pfad);
+        rec.clear();
+        Bestehend(fall.pfad, [](frm_db_save& f) {
+            f.Text1.SetText("Leitung B");
+            EXPECT_FALSE(f.Command1.Visible());
+            f.Command1.UserClick();  // nothing happens
+            f.mback.UserClick();
+        });
+        ASSERT_EQ(rec.messages.size(), 1u);
+        EXPECT_NE(rec.messages[0].prompt.find(fall.meldung), std::string::npos) << rec.messages[0].prompt;
+        EXPECT_EQ(rec.GetMousePointer(), sys::vbArrow);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("kein Ordner")));
+    EXPECT_EQ(testing_support::ReadFile(text), "Projekt;Datum\r\n");
 }
 
 TEST_F(Speichern_Dialog, CloseBoxClosesTheDatabaseAndCancelShowsNothing) {

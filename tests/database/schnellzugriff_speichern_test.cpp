@@ -6,6 +6,7 @@
 #include "database/data_set_layouts.h"
 #include "database/datenbank_befehle.h"
 #include "datensatz_fixture.h"
+#include "support/write_protect.h"
 
 namespace {
 
@@ -106,6 +107,24 @@ TEST_F(Schnellzugriff, AMissingOrLockedDatabaseIsReportedAndTheProgramGoesOn) {
     sqlite3_close(anderes);
     EXPECT_TRUE(Schnellzugriff_speichern_Befehl());
     EXPECT_EQ(Zeilen(worstcasedaten, "worst_cases"), 1);
+}
+
+TEST_F(Schnellzugriff, AWriteProtectedDatabaseIsReportedAndKeptAsItWas) {
+    worstcasedaten = Datenbank_mit("worstcas.mdb", {"worst_cases"});
+    const std::string vorher = testing_support::ReadFile(worstcasedaten);
+    {
+        testing_support::WriteProtected schutz(worstcasedaten);
+        if (!schutz.Usable()) GTEST_SKIP() << "the file cannot be write-protected here";
+        rec.clear();
+        EXPECT_FALSE(Schnellzugriff_speichern_Befehl());
+        ASSERT_EQ(rec.messages.size(), 1u);
+        EXPECT_NE(rec.messages[0].prompt.find("read-only"), std::string::npos) << rec.messages[0].prompt;
+        EXPECT_FALSE(rec.ended);
+        EXPECT_EQ(rec.GetMousePointer(), sys::vbArrow);
+        EXPECT_FALSE(DAO_Database.IsOpen());
+    }
+    EXPECT_EQ(testing_support::ReadFile(worstcasedaten), vorher);
+    EXPECT_EQ(Zeilen(worstcasedaten, "worst_cases"), 0);
 }
 
 }  // namespace

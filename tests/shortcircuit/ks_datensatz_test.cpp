@@ -2,6 +2,8 @@
 // round trip of an input set through a table (same verdict and values afterwards),
 // deleting rows and tables through the open dialog, the standard-case table, and the
 // save dialogs' refusals.
+#include <sqlite3.h>
+
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -17,6 +19,7 @@
 #include "shortcircuit/ks_datensatz.h"
 #include "shortcircuit/ks_db_open.h"
 #include "shortcircuit/ks_db_save.h"
+#include "support/write_protect.h"
 
 namespace {
 
@@ -623,4 +626,239 @@ TEST_F(KsDatensatz, SaveDialogsShowTheirHelpTexts) {
     dao::Database db = dao::DBEngine.Workspaces(0).OpenDatabase(dir.file("h2.mdb"));
     EXPECT_EQ(db.TableDefs().Count(), 0);
     db.Close();
+}
+
+// Rows another program wrote: a code that is text or beyond 16 bits ends the loading
+// with the loader's message; a number box given text or a value beyond its limits shows
+// its own message and stays empty; texts with quotes and SQL words load as stored.
+TEST_F(KsDatensatz, ValuesAnotherProgramStoredEndTheLoadingOrStayOutOfTheBoxes) {
+    const struct {
+        const char* feld;
+        const char* sql;        // the stored value as the other program wrote it
+        const char* meldung;    // the loader's message, or nullptr
+        int box_meldungen;      // messages of the number boxes
+    } faelle[] = {
+        {"Strombegrenzschalter_ks", "'ja'", " Fehler in Funktion KS72_Daten_einlesen\r\nFehler 13 bei Zeile 0 aufgetreten.", 0},
+        {"Strombegrenzschalter_ks", "70000", " Fehler in Funktion KS72_Daten_einlesen\r\n Zu hohe Werte Überlauf \r\n", 0},
+        {"Leiter_Bmittel", "X'00'", " Fehler in Funktion KS72_Daten_einlesen\r\nFehler 13 bei Zeile 0 aufgetreten.", 0},
+        {"Ith", "'abc'", nullptr, 1},
+        {"Ith", "1e300", nullptr, 1},
+        {"Projekt_ks", "'x''; DROP TABLE t; -- 100%'", nullptr, 0},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.feld) + " = " + fall.sql);
+        ui::ResetDefaults();
+        Kurzschluss_mit_Geraeten();
+        F().Text4.SetText("Satz");
+        const std::string pfad = dir.file(std::string("fremd") + std::to_string(&fall - faelle) + ".mdb");
+        Datenbankpfad_neu = pfad;
+        KS8_Definiere_neue_Datenbank();
+        Tabellenname_neu = "t";
+        KS8_Neue_Tabelle_erzeugen();
+        {
+            sqlite3* roh = nullptr;
+            ASSERT_EQ(sqlite3_open(pfad.c_str(), &roh), SQLITE_OK);
+            const std::string sql = "UPDATE t SET \"" + std::string(fall.feld) + "\" = " + fall.sql;
+            ASSERT_EQ(sqlite3_exec(roh, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(roh);
+        }
+        ui::ResetDefaults();
+        KS_Form1& g = F();
+        ui.messages.clear();
+        KS_Datenbank = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+        KS_Recordset = KS_Datenbank.OpenRecordset("t");
+        KS_Recordset.MoveFirst();
+        KS72_Daten_einlesen();
+        KS83_Tabelle_u_Datenbank_schliessen();
+        if (fall.meldung) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].prompt, fall.meldung);
+        } else {
+            EXPECT_EQ(static_cast<int>(ui.messages.size()), fall.box_meldungen);
+            EXPECT_EQ(g.Combo1.ListIndex(), 2);
+            EXPECT_EQ(g.Text16.Text(), Z("0,5"));
+        }
+        if (std::string(fall.feld) == "Ith") EXPECT_EQ(g.ks_Ith, 0);
+        EXPECT_EQ(g.Text4.Text(), std::string(fall.feld) == "Projekt_ks" ? "x'; DROP TABLE t; -- 100%" : "Satz");
+        EXPECT_EQ(Zeilen(pfad, "t").size(), 1u);  // only read
+    }
+}
+
+// Files that are no database, or a damaged one, in list and in standard-case mode: the
+// open dialog's message, an empty list, nothing to take over, the file untouched.
+TEST_F(KsDatensatz, DamagedOrForeignFilesAreReportedByTheOpenDialog) {
+    Kurzschluss_mit_Geraeten();
+    const std::string ganz = Speichern_neu("ganz.mdb", "t");
+    const std::string bytes = testing_support::ReadFile(ganz);
+    const struct {
+        const char* datei;
+        std::string inhalt;
+    } faelle[] = {
+        {"leer.mdb", ""},
+        {"text.mdb", "Projekt;Datum\r\nNord;1.1.2020\r\n"},
+        {"abgeschnitten.mdb", bytes.substr(0, bytes.size() / 2)},
+        {"nur_kopf.mdb", bytes.substr(0, 100)},
+    };
+    for (const bool standardfall : {false, true}) {
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.datei) + (standardfall ? " standard cases" : " list"));
+            const std::string pfad = dir.file(fall.datei);
+            testing_support::WriteFile(pfad, fall.inhalt);
+            ui.messages.clear();
+            auto pruefen = [](Ks_Form4& d) {
+                EXPECT_EQ(d.Combo1.ListCount(), 0);
+                EXPECT_FALSE(d.Command1.Visible());
+                EXPECT_FALSE(d.Command3.Enabled());
+                d.mback.UserClick();
+            };
+            if (standardfall) {
+                Standardfalldaten = pfad;
+                modal.On<Ks_Form4>("Ks_Form4", pruefen);
+                F().Befehl5_Click();
+                EXPECT_EQ(Standardfall_Merker, 0);
+            } else {
+                Oeffnen(pfad, pruefen);
+            }
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].prompt.rfind(" Fehler in Funktion KS_Form4_load\r\nFehler ", 0), 0u)
+                << ui.messages[0].prompt;
+            EXPECT_EQ(ui.messages[0].title, " Fehlerhafte Eingabe");
+            EXPECT_EQ(ui.GetMousePointer(), sys::vbArrow);
+            EXPECT_FALSE(Datenbank_offen_Merker);
+            EXPECT_EQ(testing_support::ReadFile(pfad), fall.inhalt);
+        }
+    }
+    // A standard-case database without the table "st_cases": told, nothing shown as chosen.
+    Standardfalldaten = ganz;
+    ui.messages.clear();
+    modal.On<Ks_Form4>("Ks_Form4", [](Ks_Form4& d) {
+        EXPECT_EQ(Liste(d.Combo1), std::vector<std::string>{"t"});
+        EXPECT_EQ(d.Combo1.ListIndex(), -1);
+        EXPECT_FALSE(d.Combo1.Enabled());
+        EXPECT_FALSE(d.Command1.Visible());
+        d.mback.UserClick();
+    });
+    F().Befehl5_Click();
+    EXPECT_TRUE(modal.AllUsed());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].prompt.find("Fehler 3078"), std::string::npos) << ui.messages[0].prompt;
+    EXPECT_EQ(Standardfall_Merker, 0);
+}
+
+// Tables of other programs, also those that cannot be opened as a recordset, are passed
+// over and do not hide the short-circuit tables behind them; a database without any
+// short-circuit table lists nothing and says nothing.
+TEST_F(KsDatensatz, ForeignTablesArePassedOverAndAnEmptyListSaysNothing) {
+    Kurzschluss_mit_Geraeten();
+    const std::string pfad = Speichern_neu("gemischt.mdb", "erste");
+    {
+        sqlite3* roh = nullptr;
+        ASSERT_EQ(sqlite3_open(pfad.c_str(), &roh), SQLITE_OK);
+        for (const char* sql : {"CREATE TABLE \"ohne rowid\" (k INTEGER PRIMARY KEY) WITHOUT ROWID",
+                                "CREATE TABLE \"rowid Spalten\" (rowid INT, _rowid_ INT, oid INT)",
+                                "CREATE VIEW \"Sicht\" AS SELECT 1 AS Projekt_ks"})
+            EXPECT_EQ(sqlite3_exec(roh, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(roh);
+    }
+    Anhaengen(pfad, "erste");
+    KS_Datenbank = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+    Tabellenname_neu = "zweite";
+    KS8_Neue_Tabelle_erzeugen();
+    ui.messages.clear();
+    Oeffnen(pfad, [](Ks_Form4& d) {
+        EXPECT_EQ(Liste(d.Combo1), (std::vector<std::string>{"erste", "zweite"}));
+        d.mback.UserClick();
+    });
+    EXPECT_TRUE(ui.messages.empty());
+
+    Datenbankpfad_neu = dir.file("ohne.mdb");
+    KS8_Definiere_neue_Datenbank();
+    KS_Datenbank.Close();
+    Oeffnen(Datenbankpfad_neu, [](Ks_Form4& d) {
+        EXPECT_EQ(d.Combo1.ListCount(), 0);
+        EXPECT_FALSE(d.Command1.Visible());
+        d.mback.UserClick();
+    });
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// Saving into a database the user may not write: told, nothing written, the file as it was.
+TEST_F(KsDatensatz, AWriteProtectedDatabaseIsReportedAndKeptAsItWas) {
+    Kurzschluss_mit_Geraeten();
+    const std::string pfad = Speichern_neu("geschuetzt.mdb", "st_cases");
+    const std::string vorher = testing_support::ReadFile(pfad);
+    {
+        testing_support::WriteProtected schutz(pfad);
+        if (!schutz.Usable()) GTEST_SKIP() << "the file cannot be write-protected here";
+        for (const bool neue_Tabelle : {true, false}) {
+            SCOPED_TRACE(neue_Tabelle ? "new table" : "existing table");
+            ui.messages.clear();
+            ui.fileReplies.push_back(pfad);
+            modal.On<Ks_Form3>("Ks_Form3", [&](Ks_Form3& d) {
+                if (neue_Tabelle) {
+                    d.Text1.SetText("neu");
+                } else {
+                    d.Option1.UserClick();
+                    d.Combo1.UserSelect(0);
+                }
+                d.Command1.UserClick();
+                EXPECT_EQ(ui.messages.size(), 1u);
+                EXPECT_TRUE(d.IsLoaded());
+                d.mback.UserClick();
+            });
+            F().mbestehendeDatenbank_Click();
+            EXPECT_EQ(ui.messages.size(), 1u);
+            EXPECT_FALSE(Datenbank_offen_Merker);
+        }
+        // The standard-case save.
+        Standardfalldaten = pfad;
+        ui.messages.clear();
+        F().Command2_Click();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].prompt.find("Fehler 3027"), std::string::npos) << ui.messages[0].prompt;
+        EXPECT_EQ(ui.GetMousePointer(), sys::vbArrow);
+    }
+    EXPECT_EQ(testing_support::ReadFile(pfad), vorher);
+    EXPECT_EQ(Zeilen(pfad, "st_cases").size(), 1u);
+}
+
+// An empty standard-case table opens without a message and offers nothing to take over.
+TEST_F(KsDatensatz, AnEmptyStandardCaseTableOffersNothing) {
+    Datenbankpfad_neu = dir.file("stcas.mdb");
+    KS8_Definiere_neue_Datenbank();
+    dao::TableDef t = KS_Datenbank.CreateTableDef("st_cases");
+    KS81_Tabellenfelder_erzeugen_u_hinzufuegen(t);
+    KS_Datenbank.TableDefs().Append(t);
+    KS_Datenbank.Close();
+    Standardfalldaten = Datenbankpfad_neu;
+    ui.messages.clear();
+    modal.On<Ks_Form4>("Ks_Form4", [](Ks_Form4& d) {
+        EXPECT_EQ(d.Combo1.Text(), "st_cases");
+        EXPECT_FALSE(d.Command1.Visible());
+        EXPECT_FALSE(d.Command2.Visible());
+        d.mback.UserClick();
+    });
+    F().Befehl5_Click();
+    EXPECT_TRUE(modal.AllUsed());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(Standardfall_Merker, 0);
+    EXPECT_TRUE(Zeilen(Standardfalldaten, "st_cases").empty());
+}
+
+// A new database in a folder that does not exist: told once, nothing made, no save offered.
+TEST_F(KsDatensatz, ANewDatabaseInAFolderThatDoesNotExistIsReported) {
+    const std::string ordner = dir.file("kein Ordner");
+    ui.fileReplies.push_back(ordner + "/neu.mdb");
+    modal.On<Ks_Form8>("Ks_Form8", [](Ks_Form8& d) {
+        d.Text1.SetText("neu");
+        EXPECT_FALSE(d.Command1.Visible());
+        d.Command1.UserClick();
+        d.mback.UserClick();
+    });
+    F().mneueDatenbank_Click();
+    EXPECT_TRUE(modal.AllUsed());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].prompt.find("Fehler 3044"), std::string::npos) << ui.messages[0].prompt;
+    EXPECT_FALSE(std::filesystem::exists(ordner));
+    EXPECT_FALSE(Datenbank_offen_Merker);
 }
