@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engines/steady/tb207_module.h"
+#include "platform/draw/recording_surface.h"
 #include "steady/tb207_fixture.h"
 #include "transient/transient_fixture.h"
 
@@ -155,6 +156,97 @@ TEST_F(PinnedTb601Test, TatlMatchesTheIndependentValues) {
         TS_S01_CigreTB601_temp_strom_transient_state_Excel();
         EXPECT_EQ(Excel_trans_PATL_Werte(1), c.result);
     }
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// Targets beyond the end temperature of the lowest trial current. Within the acceptance
+// of 0.2 K that current is the result; further out the search gives up with its
+// message (kind 1) or code 2 (TATL) rather than return a current it never bracketed.
+TEST_F(PinnedTb601Test, TargetsBeyondTheLowestTrialTemperature) {
+    // kind 1 from 50 °C for 600 s, reference 800 A: 0 A ends at 46.6 °C
+    const struct {
+        double Tt;
+        bool found;
+    } kind1[] = {{46.449999999999953, true}, {46.349999999999952, false}};
+    for (const auto& c : kind1) {
+        SCOPED_TRACE(c.Tt);
+        ui.messages.clear();
+        SetState({1, 0, c.Tt, 600, 800, 0});
+        TS_S01_CigreTB601_temp_strom_transient_state_Programm_aktuell();
+        EXPECT_EQ(Zustand16(1).Abbruch_merker, c.found ? 0 : 1);
+        EXPECT_EQ(ui.messages.size(), c.found ? 0u : 1u);
+        if (c.found) EXPECT_EQ(Zustand16(1).Strom, 0.0);
+    }
+
+    // TATL from 60 °C for 900 s: the rating current of 937.5 A ends at 72.9 °C
+    const struct {
+        float limit, result;
+    } tatl[] = {{72.75f, 937.5f}, {72.599998474121094f, 2.0f}};
+    for (const auto& c : tatl) {
+        SCOPED_TRACE(c.limit);
+        Excel_trans_Wert = 937.5f;
+        Excel_trans_Leitertemp = c.limit;
+        Excel_trans_Dauer = 900.0f;
+        Zustand0_Temp = 60.0;
+        Excel_trans_PATL_Index = 1;
+        Excel_trans_PATL_Werte(1) = 0.0f;
+        TS_S01_CigreTB601_temp_strom_transient_state_Excel();
+        EXPECT_EQ(Excel_trans_PATL_Werte(1), c.result);
+    }
+}
+
+// The temperature curve of the diagram draws nothing while the net heating at the start
+// lies within its band of 0.02 W/m (the currents give 0.015 and 0.025 W/m at 50 °C).
+template <class Draw>
+void ExpectCurveBand(double inside, double outside, Draw draw) {
+    for (const double I : {inside, outside}) {
+        SCOPED_TRACE(I);
+        SetState({2, I, 0, 300, 500, 0});
+        draw::RecordingSurface s(12000, 9000);
+        int16_t code = 1, k = 1;
+        double offset = 0, interval = 0.5, xs = 30.0, ys = 80.0;
+        int32_t colour = 0xC000;
+        draw(s, code, k, offset, interval, xs, ys, colour);
+        EXPECT_EQ(s.Ops().empty(), I == inside);
+    }
+}
+
+TEST_F(PinnedTb601Test, CurveBandIsTwoHundredthsWattPerMetre) {
+    TS_Graph_Skala_TB601.Temp_Achse_min = 40.0;
+    ExpectCurveBand(408.39380707933168, 408.5725558131715, TS_S020_cigreTB601_temp_strom_transient_state_temp_graph);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(PinnedTb207Test, CurveBandIsTwoHundredthsWattPerMetre) {
+    TS_Graph_Skala.Temp_Achse_min = 40.0;
+    ExpectCurveBand(294.40090929502225, 294.52168911155979, TS_S020_CigreTB207_temp_strom_transient_state_temp_graph);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+// With a point interval shorter than every step, the curve draws one segment per step
+// of 0.01 K, and the last one ends at the temperature of the last step begun within
+// the period (kind 2, 300 s from 50 °C).
+template <class Draw>
+void ExpectCurveSteps(double I, std::size_t segments, double T_end, Draw draw) {
+    SetState({2, I, 0, 300, 500, 0});
+    draw::RecordingSurface s(12000, 9000);
+    int16_t code = 1, k = 1;
+    double offset = 0, interval = 0.001, xs = 30.0, ys = 80.0;
+    int32_t colour = 0xC000;
+    draw(s, code, k, offset, interval, xs, ys, colour);
+    ASSERT_EQ(s.Ops().size(), segments);
+    EXPECT_NEAR(s.Ops().back().y2, 8200.0 - (T_end - 40.0) * ys, 1e-6);
+}
+
+TEST_F(PinnedTb601Test, CurveStepsByOneHundredthKelvin) {
+    TS_Graph_Skala_TB601.Temp_Achse_min = 40.0;
+    ExpectCurveSteps(1200, 1587, 65.86999999999817, TS_S020_cigreTB601_temp_strom_transient_state_temp_graph);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(PinnedTb207Test, CurveStepsByOneHundredthKelvin) {
+    TS_Graph_Skala.Temp_Achse_min = 40.0;
+    ExpectCurveSteps(900, 3710, 87.10000000000903, TS_S020_CigreTB207_temp_strom_transient_state_temp_graph);
     EXPECT_TRUE(ui.messages.empty());
 }
 

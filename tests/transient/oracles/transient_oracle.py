@@ -334,7 +334,7 @@ def kind3(model, I, T0, Tt):
     return (int(s // 60), int(s - 60 * (s // 60))) if t > 0 else (0, 0)
 
 
-def kind1(model, T0, Tt, D, I_ref, A, band, tb601, trial_step=0.2, limit=30000, conv=0.1, accept=0.2):
+def kind1(model, T0, Tt, D, I_ref, A, band, tb601, trial_step=0.2, limit=30000, conv=0.1, accept=0.2, outside=0.1):
     """The current of a change of state of kind 1, or None when it fails."""
     if Tt > T0:
         I = [0.0, *start_currents(A, D)]
@@ -363,7 +363,7 @@ def kind1(model, T0, Tt, D, I_ref, A, band, tb601, trial_step=0.2, limit=30000, 
                 I[2], I[1], deviation = I[1], (I[0] + I[1]) / 2.0, d[1]
             elif Temp[1] <= Tt <= Temp[2]:
                 I[0], I[1], deviation = I[1], (I[1] + I[2]) / 2.0, d[1]
-            elif not (Temp[0] - 0.1 <= Tt <= Temp[2] + 0.1):
+            elif not (Temp[0] - outside <= Tt <= Temp[2] + outside):
                 return None
             if deviation <= accept:
                 return I[1]
@@ -466,6 +466,15 @@ def main():
     tatls = [(45.0, 45.0), (45.0, 1500.0), (60.0, 900.0), (60.0, 60.0)]
     for T0, D in tatls:
         print('{%g, %g, %.17g},' % (T0, D, tatl(m601, T0, 80.0, D, rating, 490.0)))
+    print('// the edge of the bracket: targets below the end temperature of the lowest trial current')
+    T_zero = step_run(m601, 0.0, 50.0, 600.0, 0.01, 0.2, 30000, False)[1]
+    print('// kind 1, TB 601, 600 s from 50 °C, reference 800 A: 0 A ends at %.17g °C' % T_zero)
+    for off in (0.15, 0.25):
+        print('//   target %.17g -> %r' % (T_zero - off, kind1(m601, 50.0, T_zero - off, 600.0, 800.0, 490.0, 0.01, True)))
+    T_rating = f32(step_run(m601, rating, 60.0, 900.0, 0.01, 0.1, 400000, True)[1])
+    print('// TATL from 60 °C for 900 s: the rating current ends at %.17g °C' % T_rating)
+    for off in (0.15, 0.3):
+        print('//   limit %.17g -> %r' % (f32(T_rating - off), tatl(m601, 60.0, T_rating - off, 900.0, rating, 490.0)))
     print('// currents whose net heating at 50 °C is P (W/m): the steady bands of kinds 1 and 2')
     for name, model in (('TB 601', m601), ('TB 207', m207)):
         for P in (0.005, 0.015, 0.025):
@@ -495,7 +504,27 @@ def main():
          tatl(m601, 45.0, 80.0, 45.0, rating, 490.0)),
         ('TATL step 0.1 -> 0.2', tatl(m601, 45.0, 80.0, 1500.0, rating, 490.0, step=0.2),
          tatl(m601, 45.0, 80.0, 1500.0, rating, 490.0)),
+        ('kind 1 bracket tolerance 0.1 -> 0.3',
+         kind1(m601, 50.0, T_zero - 0.25, 600.0, 800.0, 490.0, 0.01, True, outside=0.3),
+         kind1(m601, 50.0, T_zero - 0.25, 600.0, 800.0, 490.0, 0.01, True)),
+        ('TATL bracket tolerance 0.2 -> 0.4', tatl(m601, 60.0, T_rating - 0.3, 900.0, rating, 490.0, accept=0.4),
+         tatl(m601, 60.0, T_rating - 0.3, 900.0, rating, 490.0)),
     ]
+    # The temperature curve of the diagram draws nothing while |P| at the start is
+    # within its band of 0.02 W/m (both modules); 0.015 W/m lies inside, 0.025 outside.
+    for name, model in (('TB 601', m601), ('TB 207', m207)):
+        for P in (0.015, 0.025):
+            I = current_for_surplus(model, 50.0, P)
+            print('// curve %s at %.17g A: %s' % (name, I, 'flat, nothing drawn' if abs(model.P(I, 50.0)) <= 0.02
+                                                  else 'drawn'))
+    # The curve steps by 0.01 K with the band of 0.02 W/m; with a point interval shorter
+    # than every step, each step is one segment and the last one ends at the temperature
+    # of the last step begun within the period.
+    for name, model, I in (('TB 601', m601, 1200.0), ('TB 207', m207, 900.0)):
+        _, T, n = step_run(model, I, 50.0, 300.0, 0.02, 0.01, 10 ** 9, False)
+        print('// curve %s, %g A for 300 s from 50 °C: %d segments, ending at %.17g °C' % (name, I, n, T))
+    checks.append(('curve step 0.01 -> 0.02', step_run(m601, 1200.0, 50.0, 300.0, 0.02, 0.02, 10 ** 9, False)[1:],
+                   step_run(m601, 1200.0, 50.0, 300.0, 0.02, 0.01, 10 ** 9, False)[1:]))
     for name, mutated, pinned in checks:
         print('// %s %s: %r instead of %r' % ('caught' if mutated != pinned else 'MISSED', name, mutated, pinned))
 
