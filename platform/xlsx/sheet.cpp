@@ -164,6 +164,9 @@ Value SheetState::Read(int32_t row, int32_t column, const std::vector<std::strin
     double d = 0;
     auto r = std::from_chars(s.data(), s.data() + s.size(), d);
     if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return Value::Text(std::string(s));
+    // A spreadsheet holds no such number; "nan" or "inf" from another writer reads as the
+    // error value a save writes for it, never as a number a check would take silently.
+    if (!std::isfinite(d)) return Value::Error("#NUM!");
     return Value::Number(d);
 }
 

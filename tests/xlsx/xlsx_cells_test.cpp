@@ -58,6 +58,19 @@ TEST_F(XlsxCells, ReadsEveryKindOfValueAsAnotherProgramStoredIt) {
     }
 }
 
+TEST_F(XlsxCells, NumberCellsThatAreNoFiniteNumberReadAsTheNumberError) {
+    WriteWorkbook(path, {{"fixed_input",
+                          "<row r=\"1\"><c r=\"A1\"><v>nan</v></c><c r=\"B1\"><v>inf</v></c>"
+                          "<c r=\"C1\"><v>-Infinity</v></c><c r=\"D1\"><v>1e400</v></c>"
+                          "<c r=\"E1\"><v>1.7976931348623157e308</v></c></row>"}});
+    book = app.Workbooks().Open(path);
+    xlsx::Worksheet ws = book.Worksheets("fixed_input");
+    for (int32_t column = 1; column <= 3; ++column)
+        EXPECT_EQ(ws.Cells(1, column).Value(), Value::Error("#NUM!")) << column;
+    EXPECT_EQ(ws.Cells(1, 4).Value(), Value("1e400"));  // out of range: kept as its text
+    EXPECT_EQ(ws.Cells(1, 5).Value(), Value(1.7976931348623157e308));
+}
+
 TEST_F(XlsxCells, WrittenValuesSurviveSaveAndReopen) {
     WriteWorkbook(path, {{"variable_input_result", "<row r=\"3\"><c r=\"B3\"><v>1</v></c></row>"}});
     book = app.Workbooks().Open(path);
