@@ -195,19 +195,27 @@ TEST_F(PinnedTb601Test, TargetsBeyondTheLowestTrialTemperature) {
     }
 }
 
+using CurveProcedure = void (*)(draw::Surface&, int16_t&, int16_t&, double&, double&, double&, double&, int32_t&);
+
+constexpr double kCurveKelvin = 80.0;  // twips per kelvin above 40 °C
+
+// The curve of change of state 1, kind 2 at I for 300 s from 50 °C, in the window.
+std::vector<draw::Op> CurveOps(CurveProcedure procedure, double I, double interval) {
+    SetState({2, I, 0, 300, 500, 0});
+    draw::RecordingSurface s(12000, 9000);
+    int16_t code = 1, k = 1;
+    double offset = 0, xs = 30.0, ys = kCurveKelvin;
+    int32_t colour = 0xC000;
+    procedure(s, code, k, offset, interval, xs, ys, colour);
+    return s.Ops();
+}
+
 // The temperature curve of the diagram draws nothing while the net heating at the start
 // lies within its band of 0.02 W/m (the currents give 0.015 and 0.025 W/m at 50 °C).
-template <class Draw>
-void ExpectCurveBand(double inside, double outside, Draw draw) {
+void ExpectCurveBand(double inside, double outside, CurveProcedure procedure) {
     for (const double I : {inside, outside}) {
         SCOPED_TRACE(I);
-        SetState({2, I, 0, 300, 500, 0});
-        draw::RecordingSurface s(12000, 9000);
-        int16_t code = 1, k = 1;
-        double offset = 0, interval = 0.5, xs = 30.0, ys = 80.0;
-        int32_t colour = 0xC000;
-        draw(s, code, k, offset, interval, xs, ys, colour);
-        EXPECT_EQ(s.Ops().empty(), I == inside);
+        EXPECT_EQ(CurveOps(procedure, I, 0.5).empty(), I == inside);
     }
 }
 
@@ -225,17 +233,11 @@ TEST_F(PinnedTb207Test, CurveBandIsTwoHundredthsWattPerMetre) {
 
 // With a point interval shorter than every step, the curve draws one segment per step
 // of 0.01 K, and the last one ends at the temperature of the last step begun within
-// the period (kind 2, 300 s from 50 °C).
-template <class Draw>
-void ExpectCurveSteps(double I, std::size_t segments, double T_end, Draw draw) {
-    SetState({2, I, 0, 300, 500, 0});
-    draw::RecordingSurface s(12000, 9000);
-    int16_t code = 1, k = 1;
-    double offset = 0, interval = 0.001, xs = 30.0, ys = 80.0;
-    int32_t colour = 0xC000;
-    draw(s, code, k, offset, interval, xs, ys, colour);
-    ASSERT_EQ(s.Ops().size(), segments);
-    EXPECT_NEAR(s.Ops().back().y2, 8200.0 - (T_end - 40.0) * ys, 1e-6);
+// the period.
+void ExpectCurveSteps(double I, std::size_t segments, double T_end, CurveProcedure procedure) {
+    const std::vector<draw::Op> ops = CurveOps(procedure, I, 0.001);
+    ASSERT_EQ(ops.size(), segments);
+    EXPECT_NEAR(ops.back().y2, 8200.0 - (T_end - 40.0) * kCurveKelvin, 1e-6);
 }
 
 TEST_F(PinnedTb601Test, CurveStepsByOneHundredthKelvin) {
