@@ -41,6 +41,17 @@ protected:
         KsFenster::TearDown();
     }
 
+    // A new database with an empty standard-case table, set as the standard-case data.
+    void Leere_Standardfalltabelle() {
+        Datenbankpfad_neu = dir.file("stcas.mdb");
+        KS8_Definiere_neue_Datenbank();
+        dao::TableDef t = KS_Datenbank.CreateTableDef("st_cases");
+        KS81_Tabellenfelder_erzeugen_u_hinzufuegen(t);
+        KS_Datenbank.TableDefs().Append(t);
+        KS_Datenbank.Close();
+        Standardfalldaten = Datenbankpfad_neu;
+    }
+
     // A new database with one table holding the window's input set as its first row.
     std::string Speichern_neu(const std::string& datei, const std::string& tabelle) {
         Datenbankpfad_neu = dir.file(datei);
@@ -358,14 +369,7 @@ TEST_F(KsDatensatz, MissingDatabaseClosesTheOpenDialogWithItsMessage) {
 }
 
 TEST_F(KsDatensatz, StandardCaseTableTakesRowsAndOpensAtOnce) {
-    // An empty standard-case table.
-    Datenbankpfad_neu = dir.file("stcas.mdb");
-    KS8_Definiere_neue_Datenbank();
-    dao::TableDef t = KS_Datenbank.CreateTableDef("st_cases");
-    KS81_Tabellenfelder_erzeugen_u_hinzufuegen(t);
-    KS_Datenbank.TableDefs().Append(t);
-    KS_Datenbank.Close();
-    Standardfalldaten = Datenbankpfad_neu;
+    Leere_Standardfalltabelle();
 
     Kurzschluss_mit_Geraeten();
     Blanker_Kupferleiter();
@@ -824,13 +828,7 @@ TEST_F(KsDatensatz, AWriteProtectedDatabaseIsReportedAndKeptAsItWas) {
 
 // An empty standard-case table opens without a message and offers nothing to take over.
 TEST_F(KsDatensatz, AnEmptyStandardCaseTableOffersNothing) {
-    Datenbankpfad_neu = dir.file("stcas.mdb");
-    KS8_Definiere_neue_Datenbank();
-    dao::TableDef t = KS_Datenbank.CreateTableDef("st_cases");
-    KS81_Tabellenfelder_erzeugen_u_hinzufuegen(t);
-    KS_Datenbank.TableDefs().Append(t);
-    KS_Datenbank.Close();
-    Standardfalldaten = Datenbankpfad_neu;
+    Leere_Standardfalltabelle();
     ui.messages.clear();
     modal.On<Ks_Form4>("Ks_Form4", [](Ks_Form4& d) {
         EXPECT_EQ(d.Combo1.Text(), "st_cases");
