@@ -23,18 +23,15 @@ bool Ist_Berechnungstabelle(const dao::Database& db, const dao::TableDef& tabell
     const int32_t attribute = tabelle.Attributes();
     if (attribute == static_cast<int32_t>(0x80000000u) || attribute == 2) return false;
     static const char* const kErsteFelder[4] = {"Projekt_db", "Datum_db", "Bearbeiter_db", "Abteilung_db"};
-    auto passt = [](const dao::Fields& felder) {
-        bool ja = felder.Count() >= kMindestfelder_Berechnungstabelle;
-        for (int i = 0; ja && i < 4; ++i) ja = felder(i).Name() == kErsteFelder[i];
-        return ja;
-    };
-    // The definition first: a table of another program that cannot be opened as a
+    // Judged by the definition: a table of another program that cannot be opened as a
     // recordset is passed over like any other foreign table, not taken for a failure.
-    if (!passt(tabelle.Fields())) return false;
-    dao::Recordset rs = db.OpenRecordset(tabelle.Name());
-    const bool ja = passt(rs.Fields());
-    rs.Close();
-    return ja;
+    const dao::Fields felder = tabelle.Fields();
+    if (felder.Count() < kMindestfelder_Berechnungstabelle) return false;
+    for (int i = 0; i < 4; ++i)
+        if (felder(i).Name() != kErsteFelder[i]) return false;
+    // A table of the layout that cannot be opened is a failure of the listing.
+    db.OpenRecordset(tabelle.Name()).Close();
+    return true;
 }
 
 std::vector<std::string> Berechnungstabellen(const dao::Database& db, std::vector<std::string>* gefunden) {

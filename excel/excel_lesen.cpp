@@ -199,6 +199,14 @@ bool Excel_Parameter_lesen(const Excel_Parameter& p, Excel_Blatt blatt, bool cva
         }
     }
 
+    if (p.regel == Sonderregel::Drahtzahl) {
+        const std::optional<double> roh = Excel_als_Single(text);
+        if (!(roh && *roh >= 1)) {
+            Ablehnen(p, text);
+            return false;
+        }
+    }
+
     Wert_setzen(p, v);
     if (p.regel == Sonderregel::Seilrichtung) {
         Winkel_S_S = Seilrichtung_Nord - 180;

@@ -20,6 +20,7 @@ enum class Sonderregel {
     GMR,           // geometric mean radius bounded by the diameter
     Lagen,         // a single layer is refused with TB 601
     Positiv,       // in rows greater than 0
+    Drahtzahl,     // a wire count: the value itself, not only its nearest whole number, is at least 1
 };
 
 // Which layouts read a parameter where on "variable_input_result".

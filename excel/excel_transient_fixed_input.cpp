@@ -56,7 +56,7 @@ const std::vector<Zeile>& Zeilen() {
         for (int i = 0; i < 12; ++i)
             z.push_back({Zahl(static_cast<int16_t>(30 + i), U::Single, acr[i], acr_text[i]), Modell2});
         const std::vector<Zeile> rest{
-            {Bereich(Zahl(43, U::Integer, &DrahtzahlLeiter, &DrahtzahlLeiter_Text), 1, 500), Immer},
+            {Bereich(Zahl(43, U::Integer, &DrahtzahlLeiter, &DrahtzahlLeiter_Text, R::Drahtzahl), 1, 500), Immer},
             {Zahl(44, U::Double_aus_Single, &DrahtdurchmesserLeiter, &DrahtdurchmesserLeiter_Text), Immer},
             {Zahl(45, U::Integer, &DrahtlagenzahlLeiter, &DrahtlagenzahlLeiter_Text, R::Lagen), Stahlkern_Modell1},
             {Zahl(46, U::Double_aus_Single, &Mantelquerschnitt, &Mantelquerschnitt_Text), Modell1},
@@ -70,7 +70,7 @@ const std::vector<Zeile>& Zeilen() {
                   &T_Koeff_DC_Resist_Leiter_quadrat_Text),
              Modell1},
             {Zahl(53, U::Double_aus_Single, &KerndurchmesserTraeger, &KerndurchmesserTraeger_Text), Kern},
-            {Bereich(Zahl(54, U::Integer, &DrahtzahlTraeger, &DrahtzahlTraeger_Text), 1, 100), Immer},
+            {Bereich(Zahl(54, U::Integer, &DrahtzahlTraeger, &DrahtzahlTraeger_Text, R::Drahtzahl), 1, 100), Immer},
             {Zahl(55, U::Double_aus_Single, &DrahtdurchmesserTraeger, &DrahtdurchmesserTraeger_Text), Immer},
             {Zahl(56, U::Double_aus_Single, &Dichte_traegerwerkstoff1, &Dichte_traegerwerkstoff1_Text), Immer},
             {Zahl(57, U::Double_aus_Single, &c_traeger20, &c_traeger20_Text), Immer},
@@ -120,17 +120,6 @@ bool Standort_lesen(const Excel_Parameter& p, const char* const de[3], const cha
         else *static_cast<double*>(p.wert) = 0;
     }
     return false;
-}
-
-// The wire counts: the value itself, not only its nearest whole number, is at least 1.
-bool Zaehlzeile(const Excel_Parameter& p) { return p.zeile_fix == 43 || p.zeile_fix == 54; }
-void Zahl_unter_1(const Excel_Parameter& p) {
-    const std::optional<double> v = Excel_als_Single(*p.text);
-    if (v && *v >= 1) return;
-    Meldungstext_Excel = "";
-    Excel_Zelle_ablehnen(*p.text);
-    *p.text = "";
-    *static_cast<int16_t*>(p.wert) = 0;
 }
 
 void Standort() {
@@ -301,7 +290,7 @@ void S_102_io_excel_Fixed_input_einlesen_pruefen_transient() {
         Einstellungen_setzen();
         Standort();
         for (const Zeile& z : Zeilen())
-            if (z.lesen() && Excel_Parameter_lesen(z.p, Excel_Blatt::Fix, false) && Zaehlzeile(z.p)) Zahl_unter_1(z.p);
+            if (z.lesen()) Excel_Parameter_lesen(z.p, Excel_Blatt::Fix, false);
         Vorlasten();
     }
     sys::Ui().SetMousePointer(sys::vbArrow);

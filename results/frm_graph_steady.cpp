@@ -123,11 +123,6 @@ void Diagramm_stationaer_zeigen() {
 }
 
 void Diagramm_Eingaben_zurueckschreiben() {
-    Leitertemp_kirn = Leitertemp_kirn_Sicherung;
-    Leitertemp_webs = Leitertemp_webs_Sicherung;
-    Leitertemp = Leitertemp_Sicherung;
-    Windgeschwindigkeit = Windgeschwindigkeit_Sicherung;
-    Strom_webs = Strom_webs_Sicherung;
-    Strom_kirn = Strom_kirn_Sicherung;
+    Rechenwerte_zurueckschreiben();
     Stromstaerke_zurueckschreiben(Stromstaerke_Sicherung);
 }

@@ -5,13 +5,27 @@
 #include "platform/vb/vb.h"
 #include "results/m06_zustand.h"
 
+namespace {
+
+struct Rechenwert {
+    double& wert;
+    double& sicherung;
+};
+
+const Rechenwert Rechenwerte[] = {
+    {Leitertemp_kirn, Leitertemp_kirn_Sicherung}, {Leitertemp_webs, Leitertemp_webs_Sicherung},
+    {Leitertemp, Leitertemp_Sicherung},           {Windgeschwindigkeit, Windgeschwindigkeit_Sicherung},
+    {Strom_webs, Strom_webs_Sicherung},           {Strom_kirn, Strom_kirn_Sicherung},
+};
+
+}  // namespace
+
 void Rechenwerte_sichern() {
-    Leitertemp_kirn_Sicherung = Leitertemp_kirn;
-    Leitertemp_webs_Sicherung = Leitertemp_webs;
-    Leitertemp_Sicherung = Leitertemp;
-    Windgeschwindigkeit_Sicherung = Windgeschwindigkeit;
-    Strom_webs_Sicherung = Strom_webs;
-    Strom_kirn_Sicherung = Strom_kirn;
+    for (const Rechenwert& r : Rechenwerte) r.sicherung = r.wert;
+}
+
+void Rechenwerte_zurueckschreiben() {
+    for (const Rechenwert& r : Rechenwerte) r.wert = r.sicherung;
 }
 
 void Stromstaerke_zurueckschreiben(double gesichert) {
@@ -31,14 +45,9 @@ Eingaben_Sicherung::Eingaben_Sicherung()
       stromstaerke_text_(Stromstaerke),
       stromstaerke_zahl_(vb::IsNumeric(Stromstaerke)) {
     if (stromstaerke_zahl_) stromstaerke_wert_ = vb::CDbl(Stromstaerke);
-    Leitertemp_kirn_Sicherung = leitertemp_kirn_;
-    Leitertemp_webs_Sicherung = leitertemp_webs_;
-    Leitertemp_Sicherung = leitertemp_;
+    Rechenwerte_sichern();
     Umgebungstemperatur_Sicherung = umgebungstemperatur_;
     Bodentemp_Sicherung = bodentemp_;
-    Windgeschwindigkeit_Sicherung = wind_;
-    Strom_webs_Sicherung = strom_webs_;
-    Strom_kirn_Sicherung = strom_kirn_;
     Stromstaerke_Sicherung = stromstaerke_wert_;
 }
 

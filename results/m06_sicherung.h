@@ -25,6 +25,8 @@ private:
 // the conductor temperatures (Kirn, Webs, the input's), the wind speed and the Webs and
 // Kirn currents. The ambient and ground temperatures and the current are the caller's.
 void Rechenwerte_sichern();
+// Those values back from their saved copies.
+void Rechenwerte_zurueckschreiben();
 
 // The current text from its saved value, as the sweeps write it back: the plain number
 // text; a text that is no number (nothing was saved from it) stays as it is.

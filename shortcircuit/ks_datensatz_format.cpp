@@ -28,18 +28,16 @@ void KS_Tabellen_auflisten(const dao::Database& db, std::vector<std::string>& ge
         if (t.Attributes() == dao::kInternalTableAttributes || t.Attributes() == 2 ||
             t.Attributes() == dao::dbSystemObject)
             continue;
-        auto passt = [](const dao::Fields& felder) {
-            bool ja = felder.Count() >= 149 && felder.Count() <= 151;
-            for (int k = 0; k < 4 && ja; ++k) ja = felder(k).Name() == kErste[k];
-            return ja;
-        };
-        // The definition first: a table of another program that cannot be opened as a
-        // recordset is passed over like any other foreign table, not taken for a failure.
-        if (!passt(t.Fields())) continue;
+        // Judged by the definition: a table of another program that cannot be opened as
+        // a recordset is passed over like any other foreign table, not taken for a failure.
+        const dao::Fields felder = t.Fields();
+        bool passt = felder.Count() >= 149 && felder.Count() <= 151;
+        for (int k = 0; k < 4 && passt; ++k) passt = felder(k).Name() == kErste[k];
+        if (!passt) continue;
+        // A table of the layout that cannot be opened is a failure of the listing. A
+        // tested table is not held open: it could not be dropped afterwards.
         KS_Recordset = db.OpenRecordset(t.Name());
-        const bool ja = passt(KS_Recordset.Fields());
-        // A tested table is not held open: it could not be dropped afterwards.
         KS_Recordset.Close();
-        if (ja) gefunden.push_back(t.Name());
+        gefunden.push_back(t.Name());
     }
 }

@@ -64,15 +64,8 @@ void KeyClicks(QWidget* w, const QString& text) {
 
 ui::ControlSpec Spec(Kind kind, std::string name, double l, double t, double w, double h,
                      std::optional<std::string> caption = std::nullopt, std::string container = {}, int tab = -1) {
-    ui::ControlSpec s;
-    s.kind = kind;
-    s.name = std::move(name);
-    s.left = l;
-    s.top = t;
-    s.width = w;
-    s.height = h;
+    ui::ControlSpec s = ui::MakeSpec(kind, std::move(name), -1, std::move(container), l, t, w, h);
     s.caption = std::move(caption);
-    s.container = std::move(container);
     s.tab = tab;
     return s;
 }
