@@ -1,7 +1,8 @@
 // kyt_demo_env FOLDER: prepares a demo machine for the program in FOLDER (used as the
 // common application-data folder), as the conductor-database program and an installer
 // would leave it: the shared INI file, a conductor exchange file with one steel-reinforced
-// aluminium conductor, and the empty databases. Files that exist are left alone.
+// aluminium conductor, the empty databases and the template workbooks of the Excel
+// batches. Files that exist are left alone.
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/demo_env/demo_tables.h"
+#include "app/demo_env/demo_templates.h"
 #include "frame/einseil_satz.h"
 #include "platform/ini/ini.h"
 #include "platform/vb/vb_error.h"
@@ -179,6 +181,7 @@ int main(int argc, char** argv) {
             demo::Datenbank_anlegen((daten / "worstcas.mdb").string(), "worst_cases", Berechnungsdatensatz_Felder());
         if (!fs::exists(daten / "stcas.mdb"))
             demo::Datenbank_anlegen((daten / "stcas.mdb").string(), "st_cases", KS_Datensatz_Felder());
+        demo::Vorlagen_kopieren(KYT_TEMPLATE_DIR, daten.string());
     } catch (const vb::VbError& e) {
         std::fprintf(stderr, "kyt_demo_env: database error %d: %s\n", e.number(), e.what());
         return 1;

@@ -241,6 +241,22 @@ private:
     int32_t row_ = 0, column_ = 0, rows_ = 0, columns_ = 0;
 };
 
+// A new workbook file of empty worksheets, in their order (the files the system
+// ships itself). Column widths are in characters; an `input` column's new cells get
+// a light fill that marks what a user fills in; new cells of a bold row are bold.
+// Raises 1004 when the file exists already or cannot be written.
+struct NewColumn {
+    int32_t first = 1, last = 1;
+    double width = 10;
+    bool input = false;
+};
+struct NewSheet {
+    std::string name;
+    std::vector<NewColumn> columns;
+    std::vector<int32_t> boldRows;
+};
+void CreateWorkbook(const std::string& path, const std::vector<NewSheet>& sheets);
+
 // Opens a workbook file for the user with the desktop's associated program.
 // Returns the opener's code (> 32 success).
 int OpenForUser(const std::string& path);

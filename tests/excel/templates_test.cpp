@@ -1,0 +1,187 @@
+// The seven template workbooks as a user meets them after start-up in a prepared
+// program data folder: the workbook choice refuses each there, and a copy under the
+// user's own name runs through its batch from the main window without a message and
+// gets results in its two example rows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "excel/excel_state.h"
+#include "excel/frm_excel_IO.h"
+#include "frame/form_main.h"
+#include "frame/mod01.h"
+#include "frame/startup.h"
+#include "frame/startup_fixture.h"
+#include "platform/xlsx/xlsx.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Batch { ohne_Leiterdaten, mit_Leiterdaten, transient };
+
+struct Fall {
+    const char* datei;
+    Batch batch;
+    int sprache;   // LangId
+    char trenner;  // the user's decimal separator
+};
+
+// Each template with the layout its identifier and captions are made for.
+const Fall kFaelle[] = {
+    {"Template_out_german.xlsx", Batch::mit_Leiterdaten, 1, ','},
+    {"Template_out_english.xlsx", Batch::mit_Leiterdaten, 2, '.'},
+    {"Template_calc_h_german_80.xlsx", Batch::ohne_Leiterdaten, 1, ','},
+    {"Template_calc_v_german_80.xlsx", Batch::mit_Leiterdaten, 1, ','},
+    {"Template_calc_h_english_80.xlsx", Batch::ohne_Leiterdaten, 2, '.'},
+    {"Template_calc_german_81a_cfix_transient.xlsx", Batch::transient, 1, ','},
+    {"Template_calc_english_81a_cfix_transient.xlsx", Batch::transient, 2, '.'},
+};
+
+std::string Bytes(const fs::path& p) { return testing_support::ReadFile(p.string()); }
+
+class Templates : public StartupFixture, public ::testing::WithParamInterface<Fall> {
+protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        const Fall& f = GetParam();
+        vb::SetDecimalSeparatorForTest(f.trenner);
+        // The settings the demo environment writes.
+        UsualIni("[WUX]\r\nBerechnungsdaten=" + appdata + "/KYT V.8.2/kyt01.mdb\r\nFormel_merker=2\r\nGravi_merker=1\r\n"
+                 "wi_v_wi_merker=-1\r\nwzsz_merker=2\r\ncigre_TKW_merker=1\r\nExcel_Leiterdaten_Merker=2\r\n"
+                 "Excel_Zelle_Array_Schreiben_Merker=2\r\n");
+        Language(f.sprache);
+        S00_Start_Programminitialisierung(vbTrue);
+        ASSERT_TRUE(recorder.messages.empty()) << recorder.messages.front().prompt;
+        // The templates lie in the program data folder, as installed.
+        vorlage = fs::path(KYT_TEMPLATE_DIR) / f.datei;
+        ASSERT_TRUE(fs::exists(vorlage)) << vorlage;
+        im_Datenordner = fs::path(Datenordner) / f.datei;
+        fs::create_directories(Datenordner);
+        fs::copy_file(vorlage, im_Datenordner);
+        kopie = dir.file(f.sprache == 1 ? "Meine Leitung.xlsx" : "My line.xlsx");
+        fs::copy_file(vorlage, kopie);
+    }
+
+    // The user opens the batch window from the main window, picks the layout, first
+    // chooses the template itself, then the copy, starts and closes the window.
+    void Rechnen() {
+        const Fall& f = GetParam();
+        modal.On("frm_excel_IO", [&](ui::Form& d) {
+            auto& w = static_cast<frm_excel_IO&>(d);
+            if (f.batch == Batch::mit_Leiterdaten) w.Option7.UserClick();
+            if (f.batch == Batch::ohne_Leiterdaten) w.Option8.UserClick();
+            recorder.fileReplies.push_back(im_Datenordner.string());
+            recorder.fileReplies.push_back(kopie);
+            w.Command1.UserClick();
+            w.Command6.UserClick();
+        });
+        form_main& haupt = ui::Default<form_main>();
+        if (f.batch == Batch::transient)
+            haupt.m_transient_Temp_Excel.UserClick();
+        else
+            haupt.m_St_Temp_Excel.UserClick();
+    }
+
+    static xlsx::Value Wert(const xlsx::Worksheet& blatt, const std::string& adresse) {
+        return blatt.Range(adresse).Value();
+    }
+
+    fs::path vorlage, im_Datenordner;
+    std::string kopie;
+};
+
+// A result as the batch leaves it: a number, whole amperes or tenths of a degree.
+bool Ampere(const xlsx::Value& v) { return v.IsNumber() && v.number() > 0 && v.number() == std::round(v.number()); }
+bool Zehntelgrad(const xlsx::Value& v) {
+    return v.IsNumber() && v.number() > 35 && std::fabs(v.number() * 10 - std::round(v.number() * 10)) < 1e-9;
+}
+
+TEST_P(Templates, ACopyRunsThroughItsBatchWithoutAMessage) {
+    const Fall& f = GetParam();
+    Rechnen();
+
+    // The only message is the refusal of the template itself.
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_NE(recorder.messages[0].prompt.find(f.datei), std::string::npos) << recorder.messages[0].prompt;
+    EXPECT_EQ(Eingabe_ok, vbTrue);
+    EXPECT_EQ(Excel_Arbeitsmappe_Pfad, kopie);
+    EXPECT_EQ(Bytes(im_Datenordner), Bytes(vorlage));
+
+    xlsx::Application app = xlsx::Application::CreateObject();
+    xlsx::Workbook mappe = app.Workbooks().Open(kopie);
+    const xlsx::Worksheet blatt = mappe.Worksheets("variable_input_result");
+    if (f.batch == Batch::transient) {
+        // PATL and a TATL for each of the three preloads in both rows, nothing beyond.
+        for (const char* r : {"4", "5"}) {
+            SCOPED_TRACE(r);
+            for (const char* c : {"M", "N", "O", "P"}) EXPECT_TRUE(Ampere(Wert(blatt, std::string(c) + r))) << c;
+            EXPECT_TRUE(Wert(blatt, std::string("Q") + r).IsEmpty());
+            // A TATL exceeds PATL: for a while the conductor carries more than it could for ever.
+            const double patl = Wert(blatt, std::string("M") + r).number();
+            for (const char* c : {"N", "O", "P"}) EXPECT_GT(Wert(blatt, std::string(c) + r).number(), patl) << c;
+        }
+        EXPECT_EQ(Wert(blatt, "N2"), xlsx::Value("TATL after 50% PATL Preload"));
+        EXPECT_EQ(Wert(blatt, "P2"), xlsx::Value("TATL after 90% PATL Preload"));
+        EXPECT_TRUE(Wert(blatt, "Q2").IsEmpty());
+    } else {
+        // Row 5: 80 °C given, a current by each conductor method; row 6: 900 A given,
+        // a temperature by each; the busbar columns and the other mode keep " - ".
+        const int32_t erste = xlsx::ColumnNumber(f.batch == Batch::mit_Leiterdaten ? "BT" : "AH");
+        for (int32_t m = 0; m < 5; ++m) {
+            const std::string strom = xlsx::ColumnName(erste + 2 * m), temp = xlsx::ColumnName(erste + 2 * m + 1);
+            SCOPED_TRACE(strom);
+            if (m == 4) {
+                for (const std::string& a : {strom + "5", temp + "5", strom + "6", temp + "6"})
+                    EXPECT_EQ(Wert(blatt, a), xlsx::Value(" - ")) << a;
+                continue;
+            }
+            EXPECT_TRUE(Ampere(Wert(blatt, strom + "5"))) << Wert(blatt, strom + "5").text();
+            EXPECT_EQ(Wert(blatt, temp + "5"), xlsx::Value(" - "));
+            EXPECT_EQ(Wert(blatt, strom + "6"), xlsx::Value(" - "));
+            EXPECT_TRUE(Zehntelgrad(Wert(blatt, temp + "6"))) << Wert(blatt, temp + "6").text();
+        }
+        EXPECT_TRUE(Wert(blatt, xlsx::ColumnName(erste) + "7").IsEmpty());
+        // The example is the reference case of the Webs and Kirn procedure tests: Webs,
+        // 80 °C with the conductor to the south and the wind across, 632.12 A; Kirn,
+        // 900 A with the conductor at 30° and the wind at 60° to it, 128.42 °C.
+        EXPECT_EQ(Wert(blatt, xlsx::ColumnName(erste + 6) + "5"), xlsx::Value(632));
+        EXPECT_EQ(Wert(blatt, xlsx::ColumnName(erste + 5) + "6"), xlsx::Value(128.4));
+    }
+    mappe.Close();
+    app.Quit();
+}
+
+// The fixed_input sheet names its layout and language in B2 and captions every value
+// in its language.
+TEST_P(Templates, CaptionsAreInTheTemplatesLanguage) {
+    const Fall& f = GetParam();
+    xlsx::Application app = xlsx::Application::CreateObject();
+    xlsx::Workbook mappe = app.Workbooks().Open(vorlage.string());
+    const xlsx::Worksheet fix = mappe.Worksheets("fixed_input");
+    const std::string kennung = fix.Range("B2").Value().text();
+    const std::string erwartet = f.batch == Batch::transient      ? "DS81a_#_Conductor_fix_transient"
+                                 : f.batch == Batch::mit_Leiterdaten ? "DS80b_#_Conductor_var"
+                                                                    : "DS80b_#_Conductor_fix";
+    std::string mit_sprache = erwartet;
+    mit_sprache[6] = f.sprache == 1 ? 'G' : 'E';
+    EXPECT_EQ(kennung, mit_sprache);
+    EXPECT_EQ(fix.Range("C4").Value().text(), f.sprache == 1 ? "Wert" : "Value");
+    const int32_t zeile = f.batch == Batch::transient ? 23 : 57;
+    EXPECT_EQ(fix.Range("A" + std::to_string(zeile)).Value().text(),
+              f.sprache == 1 ? "Leiterdurchmesser" : "Conductor diameter");
+    mappe.Close();
+    app.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seven, Templates, ::testing::ValuesIn(kFaelle), [](const auto& info) {
+    std::string n = info.param.datei;
+    n = n.substr(0, n.size() - 5);
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+});
+
+}  // namespace
