@@ -42,33 +42,31 @@ const Fall kFaelle[] = {
 
 std::string Bytes(const fs::path& p) { return testing_support::ReadFile(p.string()); }
 
-class Templates : public StartupFixture, public ::testing::WithParamInterface<Fall> {
+// The program started on a machine prepared as the demo environment prepares it.
+class TemplateRun : public StartupFixture {
 protected:
-    void SetUp() override {
-        StartupFixture::SetUp();
-        const Fall& f = GetParam();
-        vb::SetDecimalSeparatorForTest(f.trenner);
+    void Programmstart(int sprache, char trenner) {
+        vb::SetDecimalSeparatorForTest(trenner);
         // The settings the demo environment writes.
         UsualIni("[WUX]\r\nBerechnungsdaten=" + appdata + "/KYT V.8.2/kyt01.mdb\r\nFormel_merker=2\r\nGravi_merker=1\r\n"
                  "wi_v_wi_merker=-1\r\nwzsz_merker=2\r\ncigre_TKW_merker=1\r\nExcel_Leiterdaten_Merker=2\r\n"
                  "Excel_Zelle_Array_Schreiben_Merker=2\r\n");
-        Language(f.sprache);
+        Language(sprache);
         S00_Start_Programminitialisierung(vbTrue);
         ASSERT_TRUE(recorder.messages.empty()) << recorder.messages.front().prompt;
-        // The templates lie in the program data folder, as installed.
-        vorlage = fs::path(KYT_TEMPLATE_DIR) / f.datei;
-        ASSERT_TRUE(fs::exists(vorlage)) << vorlage;
-        im_Datenordner = fs::path(Datenordner) / f.datei;
         fs::create_directories(Datenordner);
-        fs::copy_file(vorlage, im_Datenordner);
-        kopie = dir.file(f.sprache == 1 ? "Meine Leitung.xlsx" : "My line.xlsx");
-        fs::copy_file(vorlage, kopie);
     }
 
-    // The user opens the batch window from the main window, picks the layout, first
-    // chooses the template itself, then the copy, starts and closes the window.
-    void Rechnen() {
-        const Fall& f = GetParam();
+    // The template lies in the program data folder, as installed; the user copies it
+    // under a name of their own, opens the batch window from the main window, picks the
+    // layout, first chooses the template itself, then the copy, starts and closes the
+    // window. Returns the copy.
+    std::string Rechnen(const Fall& f) {
+        const fs::path vorlage = fs::path(KYT_TEMPLATE_DIR) / f.datei;
+        const fs::path im_Datenordner = fs::path(Datenordner) / f.datei;
+        fs::copy_file(vorlage, im_Datenordner, fs::copy_options::skip_existing);
+        const std::string kopie = dir.file((f.sprache == 1 ? "Meine Leitung " : "My line ") + std::string(f.datei));
+        fs::copy_file(vorlage, kopie);
         modal.On("frm_excel_IO", [&](ui::Form& d) {
             auto& w = static_cast<frm_excel_IO&>(d);
             if (f.batch == Batch::mit_Leiterdaten) w.Option7.UserClick();
@@ -83,14 +81,26 @@ protected:
             haupt.m_transient_Temp_Excel.UserClick();
         else
             haupt.m_St_Temp_Excel.UserClick();
+        return kopie;
     }
 
-    static xlsx::Value Wert(const xlsx::Worksheet& blatt, const std::string& adresse) {
-        return blatt.Range(adresse).Value();
+    static xlsx::Value Wert(const std::string& mappe, const std::string& adresse) {
+        xlsx::Application app = xlsx::Application::CreateObject();
+        const xlsx::Value v = app.Workbooks().Open(mappe).Worksheets("variable_input_result").Range(adresse).Value();
+        app.Quit();
+        return v;
     }
+};
 
-    fs::path vorlage, im_Datenordner;
-    std::string kopie;
+class Templates : public TemplateRun, public ::testing::WithParamInterface<Fall> {
+protected:
+    void SetUp() override {
+        TemplateRun::SetUp();
+        Programmstart(GetParam().sprache, GetParam().trenner);
+        vorlage = fs::path(KYT_TEMPLATE_DIR) / GetParam().datei;
+        ASSERT_TRUE(fs::exists(vorlage)) << vorlage;
+    }
+    fs::path vorlage;
 };
 
 // A result as the batch leaves it: a number, whole amperes or tenths of a degree.
@@ -101,31 +111,28 @@ bool Zehntelgrad(const xlsx::Value& v) {
 
 TEST_P(Templates, ACopyRunsThroughItsBatchWithoutAMessage) {
     const Fall& f = GetParam();
-    Rechnen();
+    const std::string mappe = Rechnen(f);
 
-    // The only message is the refusal of the template itself.
+    // The only message is the refusal of the template itself, which stays as it was.
     ASSERT_EQ(recorder.messages.size(), 1u);
     EXPECT_NE(recorder.messages[0].prompt.find(f.datei), std::string::npos) << recorder.messages[0].prompt;
     EXPECT_EQ(Eingabe_ok, vbTrue);
-    EXPECT_EQ(Excel_Arbeitsmappe_Pfad, kopie);
-    EXPECT_EQ(Bytes(im_Datenordner), Bytes(vorlage));
+    EXPECT_EQ(Excel_Arbeitsmappe_Pfad, mappe);
+    EXPECT_EQ(Bytes(fs::path(Datenordner) / f.datei), Bytes(vorlage));
 
-    xlsx::Application app = xlsx::Application::CreateObject();
-    xlsx::Workbook mappe = app.Workbooks().Open(kopie);
-    const xlsx::Worksheet blatt = mappe.Worksheets("variable_input_result");
     if (f.batch == Batch::transient) {
         // PATL and a TATL for each of the three preloads in both rows, nothing beyond.
         for (const char* r : {"4", "5"}) {
             SCOPED_TRACE(r);
-            for (const char* c : {"M", "N", "O", "P"}) EXPECT_TRUE(Ampere(Wert(blatt, std::string(c) + r))) << c;
-            EXPECT_TRUE(Wert(blatt, std::string("Q") + r).IsEmpty());
+            for (const char* c : {"M", "N", "O", "P"}) EXPECT_TRUE(Ampere(Wert(mappe, std::string(c) + r))) << c;
+            EXPECT_TRUE(Wert(mappe, std::string("Q") + r).IsEmpty());
             // A TATL exceeds PATL: for a while the conductor carries more than it could for ever.
-            const double patl = Wert(blatt, std::string("M") + r).number();
-            for (const char* c : {"N", "O", "P"}) EXPECT_GT(Wert(blatt, std::string(c) + r).number(), patl) << c;
+            const double patl = Wert(mappe, std::string("M") + r).number();
+            for (const char* c : {"N", "O", "P"}) EXPECT_GT(Wert(mappe, std::string(c) + r).number(), patl) << c;
         }
-        EXPECT_EQ(Wert(blatt, "N2"), xlsx::Value("TATL after 50% PATL Preload"));
-        EXPECT_EQ(Wert(blatt, "P2"), xlsx::Value("TATL after 90% PATL Preload"));
-        EXPECT_TRUE(Wert(blatt, "Q2").IsEmpty());
+        EXPECT_EQ(Wert(mappe, "N2"), xlsx::Value("TATL after 50% PATL Preload"));
+        EXPECT_EQ(Wert(mappe, "P2"), xlsx::Value("TATL after 90% PATL Preload"));
+        EXPECT_TRUE(Wert(mappe, "Q2").IsEmpty());
     } else {
         // Row 5: 80 °C given, a current by each conductor method; row 6: 900 A given,
         // a temperature by each; the busbar columns and the other mode keep " - ".
@@ -135,23 +142,33 @@ TEST_P(Templates, ACopyRunsThroughItsBatchWithoutAMessage) {
             SCOPED_TRACE(strom);
             if (m == 4) {
                 for (const std::string& a : {strom + "5", temp + "5", strom + "6", temp + "6"})
-                    EXPECT_EQ(Wert(blatt, a), xlsx::Value(" - ")) << a;
+                    EXPECT_EQ(Wert(mappe, a), xlsx::Value(" - ")) << a;
                 continue;
             }
-            EXPECT_TRUE(Ampere(Wert(blatt, strom + "5"))) << Wert(blatt, strom + "5").text();
-            EXPECT_EQ(Wert(blatt, temp + "5"), xlsx::Value(" - "));
-            EXPECT_EQ(Wert(blatt, strom + "6"), xlsx::Value(" - "));
-            EXPECT_TRUE(Zehntelgrad(Wert(blatt, temp + "6"))) << Wert(blatt, temp + "6").text();
+            EXPECT_TRUE(Ampere(Wert(mappe, strom + "5"))) << Wert(mappe, strom + "5").text();
+            EXPECT_EQ(Wert(mappe, temp + "5"), xlsx::Value(" - "));
+            EXPECT_EQ(Wert(mappe, strom + "6"), xlsx::Value(" - "));
+            EXPECT_TRUE(Zehntelgrad(Wert(mappe, temp + "6"))) << Wert(mappe, temp + "6").text();
         }
-        EXPECT_TRUE(Wert(blatt, xlsx::ColumnName(erste) + "7").IsEmpty());
+        EXPECT_TRUE(Wert(mappe, xlsx::ColumnName(erste) + "7").IsEmpty());
         // The example is the reference case of the Webs and Kirn procedure tests: Webs,
         // 80 °C with the conductor to the south and the wind across, 632.12 A; Kirn,
         // 900 A with the conductor at 30° and the wind at 60° to it, 128.42 °C.
-        EXPECT_EQ(Wert(blatt, xlsx::ColumnName(erste + 6) + "5"), xlsx::Value(632));
-        EXPECT_EQ(Wert(blatt, xlsx::ColumnName(erste + 5) + "6"), xlsx::Value(128.4));
+        EXPECT_EQ(Wert(mappe, xlsx::ColumnName(erste + 6) + "5"), xlsx::Value(632));
+        EXPECT_EQ(Wert(mappe, xlsx::ColumnName(erste + 5) + "6"), xlsx::Value(128.4));
     }
-    mappe.Close();
-    app.Quit();
+}
+
+// The transient example's first row is the steady example's first row as far as Cigre
+// TB 601 sees it (the same conductor, weather and 80 °C): its PATL is the steady current.
+TEST_F(TemplateRun, TransientPatlIsTheSteadyCurrentOfTheSameExample) {
+    Programmstart(1, ',');
+    const std::string stationaer = Rechnen(kFaelle[2]);
+    const std::string transient = Rechnen(kFaelle[5]);
+    EXPECT_EQ(recorder.messages.size(), 2u);  // the two refusals
+    const xlsx::Value patl = Wert(transient, "M4");
+    EXPECT_TRUE(patl.IsNumber());
+    EXPECT_EQ(patl, Wert(stationaer, "AH5"));
 }
 
 // The fixed_input sheet names its layout and language in B2 and captions every value
