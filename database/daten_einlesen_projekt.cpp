@@ -275,8 +275,14 @@ void Projekt_Ort_Last_einlesen(const Datensatz_Zeile& z, Form1& f) {
         Leitertemp_Merker = 0;
         Stromstaerke_Merker = -1;
         Stromstaerkebuendel_Merker = buendel ? -1 : 0;
-        const double teil = z.Double("Stromstaerke_db");
-        f.Text18.SetText(vb::Format(teil, Strommaske(teil)));
+        // The current that stays is the one the box shows, and the bundle current is
+        // derived from it, so that screen and calculation agree (the boxes' change
+        // handlers store the same; set here as well for a box that already showed it).
+        const double gespeichert = z.Double("Stromstaerke_db");
+        const std::string gezeigt = vb::Format(gespeichert, Strommaske(gespeichert));
+        f.Text18.SetText(gezeigt);
+        const double teil = vb::CDbl(gezeigt);
+        Stromstaerke = vb::CStr(teil);
         if (buendel) {
             Sperren_grau(f.Text18, false);
             Sperren_grau(f.Text16, true);
@@ -287,13 +293,11 @@ void Projekt_Ort_Last_einlesen(const Datensatz_Zeile& z, Form1& f) {
         }
         if (buendel || Anzahl_Teilleiter > 0) {
             const double b = teil * Anzahl_Teilleiter;
-            f.Text39.SetText(vb::Format(b, Strommaske(b)));
+            const std::string buendel_gezeigt = vb::Format(b, Strommaske(b));
+            f.Text39.SetText(buendel_gezeigt);
+            Stromstaerke_Buendel = vb::CStr(vb::CDbl(buendel_gezeigt));
         }
         if (!buendel) Sperren_grau(f.Text39, false);
-        // The boxes show the current through their masks; the inputs keep the stored
-        // value, so that a reloaded case computes with the current it was saved with.
-        Stromstaerke = vb::CStr(teil);
-        Stromstaerke_Buendel = vb::CStr(teil * Anzahl_Teilleiter);
         Messwertfelder(f, false);
     }
 

@@ -50,7 +50,6 @@ void Zustaende_einlesen(const Datensatz_Zeile& z, Form1& f) {
             s.sec = z.Double(n + "_sec_db");
         }
 
-        const double strom = s.strom;
         ui::Array<ui::TextBox>& felder = f.Zustandsfelder(k);
         auto berechnet = [&](int e) { return (s.art == 1 && e == 0) || (s.art == 2 && e == 1) || (s.art == 3 && e >= 2); };
         if (s.art == 1) {
@@ -72,13 +71,11 @@ void Zustaende_einlesen(const Datensatz_Zeile& z, Form1& f) {
         for (int e = 0; e <= 3; ++e) felder(e).SetEnabled(!berechnet(e));
         for (int e = 0; e <= 3; ++e) felder(e).SetBackColor(berechnet(e) ? Form1::Farbe_grau : draw::vbWindowBackground);
 
-        // Each put runs the field's own change handler, which stores twin and value.
+        // Each put runs the field's own change handler, which stores twin and value: the
+        // current becomes the shown bundle current divided by the sub-conductors.
         if (!berechnet(0)) felder(0).SetText(vb::Format(s.strom * Anzahl_Teilleiter, "####0"));
         if (!berechnet(1)) felder(1).SetText(vb::Format(s.temp, "####0.0"));
         if (!berechnet(2)) felder(2).SetText(vb::Format(s.min, "#####0"));
         if (!berechnet(3)) felder(3).SetText(vb::Format(s.sec, "#####0"));
-        // The field shows the bundle current in whole amperes; the input keeps the stored
-        // current, so that a reloaded case runs with the current it was saved with.
-        if (!berechnet(0)) s.strom = strom;
     }
 }

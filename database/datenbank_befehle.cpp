@@ -88,8 +88,8 @@ bool Schnellzugriff_speichern_Befehl() {
     if (!DAO_Database.IsNothing()) DAO_Database.Close();  // and its recordset
     sys::Ui().SetMousePointer(sys::vbArrow);
     if (gespeichert) {
-        Eingabemeldung = LangId == 1 ? "Datensatz wurde in Schnellzugriff-Tabelle abgelegt!"
-                                     : "Data were save in Quick-Access-Table!";
+        Eingabemeldung = LangId == 1 ? "Datensatz wurde in Schnellzugriff-Tabelle abgelegt!\r\n"
+                                     : "Data were save in Quick-Access-Table!\r\n";
         sys::MsgBox(Eingabemeldung, sys::vbInformation, LangId == 1 ? "Speichern des Datensatzes" : "Saving data");
     }
     return gespeichert;

@@ -60,7 +60,12 @@ Form1::Form1() : Form("Form1") {
     Command3.Click = [this] { Command3_Click(); };
     Command4.Click = [this] { Command4_Click(); };
     Command9.Click = [this] { Command9_Click(); };
-    for (const Menuebefehl& m : Menuebefehle) Get<ui::Menu>(m.name).Click = [this, h = m.handler] { (this->*h)(); };
+    // A menu leaves the focus where it is: an entry still being typed is judged first,
+    // and a refused one ends the command (a save would store it otherwise).
+    for (const Menuebefehl& m : Menuebefehle)
+        Get<ui::Menu>(m.name).Click = [this, h = m.handler] {
+            if (Form1_Felder_abschliessen(*this)) (this->*h)();
+        };
     Form1_Felder_verbinden(*this);
     Projektfelder_verbinden();
     for (int k = 1; k <= 6; ++k)

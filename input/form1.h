@@ -179,6 +179,8 @@ public:
 
     // ---- captions (form1_captions.cpp) ----
     void Beschriftung_setzen();
+    // Label1(53) and Label1(54) show their design captions again instead of a start state.
+    void Startzustand_zuruecknehmen();
 
     // ---- method boxes (form1_methods.cpp) ----
     void Check2_Click();

@@ -77,7 +77,7 @@ void Form1::Command4_Click() {
 
 void Form1::Command9_Click() {
     if (LangId != 1 && LangId != 2) return;
-    Eingabemeldung = LangId == 1 ? "Es ist keine Meßwerttabelle mit Meßwerten vorhanden!"
-                                 : "There is no measuring data table available!";
+    Eingabemeldung = LangId == 1 ? "Es ist keine Meßwerttabelle mit Meßwerten vorhanden!\r\n"
+                                 : "There is no measuring data table available!\r\n";
     sys::MsgBox(Eingabemeldung, sys::vbCritical + sys::vbOKOnly, LangId == 1 ? "Meßwerttabelle" : "measuring data table");
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "frame/mod01.h"
+#include "input/m01_berechnung.h"
 
 const Form1::Zweisprachig Form1::Registerkarten[4] = {
     {"Berechnungsverfahren u. Eingabedaten", "calculation method && input data"},
@@ -440,12 +441,18 @@ void Form1::Beschriftung_setzen() {
     Combo3.SetListIndex(Anzahl_Teilleiter - 1);
 
     SetCaption(Programmtitel2);
+    bool startzustand = false;
     for (const Beschriftung& b : Beschriftungen) {
         if (b.fest) continue;
         ui::Control& c = Get<ui::Control>(b.name, b.index);
-        if (Haelt_Startzustand(b, c)) continue;
+        if (Haelt_Startzustand(b, c)) {
+            startzustand = true;
+            continue;
+        }
         c.SetCaption(en ? b.en : b.de);
     }
+    // A start state shown is written anew in the new language.
+    if (startzustand) M01_Startzustand_anzeigen();
 
     if (conductor_type <= 0) Label3.SetCaption(text(Leiterart[0]));
     else if (conductor_type <= 4) Label3.SetCaption(text(Leiterart[conductor_type]));
@@ -454,4 +461,10 @@ void Form1::Beschriftung_setzen() {
     Label2(13).SetCaption(text(rechnung_TBB_merker == 1 ? Wandstaerke : Drahtdurchmesser));
 
     for (int i = 0; i < 4; ++i) SSTab1.SetTabCaption(i, text(Registerkarten[i]));
+}
+
+void Form1::Startzustand_zuruecknehmen() {
+    for (const Beschriftung& b : Beschriftungen)
+        if (std::string_view(b.name) == "Label1" && (b.index == 53 || b.index == 54))
+            Label1(b.index).SetCaption(LangId == 2 ? b.en : b.de);
 }

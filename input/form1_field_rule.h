@@ -43,8 +43,9 @@ void Form1_Feld_KeyPress(int zeile, ui::TextBox& box, int16_t& KeyAscii);
 // False when a waiting entry is refused now (the focus is then back on the box).
 bool Form1_Feld_LostFocus(int zeile, ui::TextBox& box);
 
-// Finishes every entry still being typed as if its box had been left (the tab change
-// calls it before the inputs are checked). False when one of them is refused.
+// Finishes every entry still being typed as if its box had been left. The tab change
+// calls it before its stages, and every menu command of the window before it acts,
+// since a menu leaves the focus in the box. False when one of them is refused.
 bool Form1_Felder_abschliessen(ui::Form& fenster);
 
 // Connects the handlers (and the length limits) of every row whose box the window has.

@@ -1,6 +1,8 @@
 // The emissivity dialog's handlers, and the input window's button that opens it.
 #include "input/frm_emissivity.h"
 
+#include <cmath>
+
 #include "frame/dialog_placement.h"
 #include "frame/mod01.h"
 #include "frame/modul_h.h"
@@ -29,7 +31,7 @@ frm_emissivity::frm_emissivity() : Form("frm_emissivity") {
 }
 
 std::optional<double> frm_emissivity::Emissionsverhaeltnis_aus_Alter(double alter) {
-    if (alter + 1 == 0) return std::nullopt;
+    if (alter + 1 == 0 || !std::isfinite(alter)) return std::nullopt;
     return (alter * 0.6) / (alter + 1) + 0.3;
 }
 
@@ -54,7 +56,9 @@ void frm_emissivity::Text1_Change() {
     const bool getippt = Alter_Eingabe.Aenderung(0);
     Seilalter_Text = Text1.Text();
     if (Seilalter_Text.empty()) return;
-    if (const std::optional<double> wert = Zahl_lesen(Seilalter_Text)) {
+    // An age beyond double range reads as infinite and would give no emissivity (NaN):
+    // it is no number here.
+    if (const std::optional<double> wert = Zahl_lesen(Seilalter_Text); wert && std::isfinite(*wert)) {
         Seilalter = *wert;
         return;
     }

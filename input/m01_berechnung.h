@@ -35,6 +35,10 @@ extern int16_t Serienrechnung_Merker;
 // The warnings about Webs and Kirn results outside their measuring recommendations.
 void M01_Messempfehlungen();
 
+// The start state of a transient run, Zustand0_Strom and Zustand0_Temp, in
+// Form1.Label1(53) and Label1(54) in the language LangId (none for other values).
+void M01_Startzustand_anzeigen();
+
 // The tab change of Form1.SSTab1: withdraws results on tabs 0 and 1, calculates on
 // tab 2, opens the transient road on tab 3.
 void Form1_SSTab1_Click(int16_t PreviousTab);

@@ -7,6 +7,7 @@
 #include "frame/mod01.h"
 #include "input/eingabepruefung.h"
 #include "input/form1.h"
+#include "input/form1_field_rule.h"
 #include "input/m01_berechnung.h"
 #include "input/m01_registerwechsel_texte.h"
 #include "input/m01_wind90_anzeigen.h"
@@ -50,8 +51,19 @@ void Messwertfelder_zeigen(Form1& f) {
     }
 }
 
-// Tabs 0 and 1: an earlier result no longer holds.
+// Every result label, the TB 601 value and its surface and core temperatures included.
+void Ergebnisse_leeren(Form1& f) {
+    for (ui::Label* l : {&f.Label4(0), &f.Label4(1), &f.Label5, &f.Label22, &f.Label23, &f.Label24, &f.Label7,
+                         &f.Label9, &f.Label16})
+        l->SetCaption("");
+}
+
+// Tabs 0 and 1: an earlier result no longer holds. Its values and the start state go
+// too, so that the transient tab opens only after a steady calculation of the inputs
+// as they are now (an input may change on these tabs before tab 3 is chosen directly).
 void Ergebnis_zuruecknehmen(Form1& f) {
+    Ergebnisse_leeren(f);
+    f.Startzustand_zuruecknehmen();
     f.mSpeicherndatenbank.SetEnabled(false);
     Waermebilanz_anzeigen = vbTrue;
     f.Label6.SetCaption("");
@@ -110,11 +122,8 @@ std::string Verfahrensliste() {
 bool Stationaer_rechnen(Form1& f) {
     Wind90_Antwort = 0;
     Grashof_Antwort = 0;
-    // Every result label, the TB 601 value and its surface and core temperatures
-    // included: a refused input must leave no earlier result to start a transient run from.
-    for (ui::Label* l : {&f.Label4(0), &f.Label4(1), &f.Label5, &f.Label22, &f.Label23, &f.Label24, &f.Label7,
-                         &f.Label9, &f.Label16})
-        l->SetCaption("");
+    // A refused input must leave no earlier result to start a transient run from.
+    Ergebnisse_leeren(f);
     M01_stationaer_eingabepruefung();
     if (Eingabe_ok != vbTrue) return true;
     M01_Winkel_Wind_Seil();
@@ -172,7 +181,14 @@ void Transient_oeffnen(Form1& f) {
     M01_transient_leiterdaten_pruefung();
     if (Leiterdaten_ok != vbTrue) return;
     Waermebilanz_anzeigen = vbFalse;
-    if (!Transientes_Verfahren() || (LangId != 1 && LangId != 2)) return;
+    if (Transientes_Verfahren()) M01_Startzustand_anzeigen();
+}
+
+}  // namespace
+
+void M01_Startzustand_anzeigen() {
+    if (LangId != 1 && LangId != 2) return;
+    Form1& f = ui::Default<Form1>();
     const std::string strom = vb::Format(Anzahl_Teilleiter * Zustand0_Strom, "#####0");
     const std::string temp = vb::Format(Zustand0_Temp, "####0.0");
     const std::string buendel = Startzustand_Buendel(Anzahl_Teilleiter, LangId);
@@ -185,10 +201,10 @@ void Transient_oeffnen(Form1& f) {
     }
 }
 
-}  // namespace
-
 void Form1_SSTab1_Click(int16_t /*PreviousTab*/) {
     Form1& f = ui::Default<Form1>();
+    // An entry still being typed in a box that stays shown is judged before any stage.
+    Form1_Felder_abschliessen(f);
     ST_CigreTB207_Fehlertext.clear();
     ST_CigreTB601_Fehlertext.clear();
     f.Frame4.SetVisible(false);

@@ -2,6 +2,7 @@
 // conductor, the site, the weather, date and time, the span, the system frequency per
 // method, the surface coefficients, the bundle, the calculated quantity and the given
 // value.
+#include "frame/eingabe_grenzen.h"
 #include "frame/mod01.h"
 #include "input/eingabepruefung.h"
 #include "input/form1.h"
@@ -33,6 +34,7 @@ const char* const PK = "Please correct your input !";
 const char* const UE = "Unvollständige Eingabe";
 const char* const UE_ = " Unvollständige Eingabe";
 const char* const FE_ = " Fehlerhafte Eingabe";
+const char* const FE = "Fehlerhafte Eingabe";
 const char* const UZ = "Unzulässige Eingabe";
 const char* const II = "Input incomplete !";
 const char* const IK = "Input incorrect !";
@@ -51,6 +53,9 @@ bool kein_gegebener_Wert() {
     return Leitertemp_Text.empty() && Stromstaerke_Text.empty() && Stromstaerke_Buendel_Text.empty();
 }
 bool in(double wert, double von, double bis) { return wert >= von && wert <= bis; }
+using G = Eingabegroesse;
+double max_von(G g) { return Grenze(g).max; }
+bool Leitertemperatur_gegeben() { return Leitertemp_Merker == vbTrue && Stromstaerke_Merker == vbFalse; }
 
 // A refused range value: the number, its twin and its box are emptied.
 void Wind_leeren() {
@@ -119,7 +124,11 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
      M(UE, {"Es wurde keine Angabe zur  ", "Windgeschwindigkeit auf Seilhöhe gemacht", VE}),
      M(II, {"You havn't made an input for the wind speed", "at conductor level !", PC})},
     {10, immer,
-     [] { return Windgeschwindigkeit > 80 || (Zahltext(Windgeschwindigkeit_Text) && Windgeschwindigkeit < 0); }, 0,
+     [] {
+         return Windgeschwindigkeit > max_von(G::Windgeschwindigkeit) ||
+                (Zahltext(Windgeschwindigkeit_Text) && !Im_Bereich(G::Windgeschwindigkeit, Windgeschwindigkeit));
+     },
+     0,
      "Text11", -1,
      M_Meldungstext(FE_, {"Die Eingabe für die Windgeschwindigkeit liegt nicht innerhalb der Berechnungsbandbreite "
                           "von 0 bis 80 m/s !",
@@ -131,6 +140,10 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
     {12, immer, [] { return Umgebungstemperatur_Text.empty(); }, 0, "Text19", -1,
      M(UE, {"Es wurde keine Angabe zur ", "Umgebungstemperatur gemacht.", VE}),
      M(II, {"You havn't made an input for the ambient temperature !", PC})},
+    // The physical range, whatever door the value came in by (typed, a data set).
+    {12, immer, [] { return !Im_Bereich(G::Umgebungstemperatur, Umgebungstemperatur); }, 0, "Text19", -1,
+     M(FE, {"Die Umgebungstemperatur liegt nicht innerhalb der Berechnungsbandbreite von -50 bis 60 °C !", KE}),
+     M(IK, {"The input for the ambient temperature isn't within the range of -50 to 60 °C !", PK})},
     {13, Kirn, [] { return Bodentemp_Text.empty(); }, 0, "Text36", -1,
      M_direkt(UE_, {"Geben Sie die Bodentemperatur in Grad Celsius an !"}),
      M(II, {"You havn't made an input for the ground temperature !", PC})},
@@ -200,7 +213,9 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
     {31, immer, [] { return Emissionsverhaeltnis_Text.empty(); }, 0, "Text2", -1,
      M(UE, {"Es wurde keine Angabe zum", "Emissionsverhältnis gemacht.", VE}),
      M(II, {"You havn't made an input for the emissivity !", PC})},
-    {32, immer, [] { return Zahltext(Emissionsverhaeltnis_Text) && !in(Emissionsverhaeltnis, 0, 1); }, 0, "Text2",
+    {32, immer,
+     [] { return Zahltext(Emissionsverhaeltnis_Text) && !Im_Bereich(G::Emissionsverhaeltnis, Emissionsverhaeltnis); },
+     0, "Text2",
      -1,
      M_Meldungstext(FE_, {"Maximalwert für das Emissionsverhältnis beträgt 1 (=schwarzer Körper) !",
                           "Geben Sie bitte einen geringeren Wert ein"}),
@@ -208,11 +223,23 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
     {33, Cigre_oder_TBB, [] { return Absorptionsverhaeltnis_Text.empty(); }, 0, "Text31", -1,
      M(UE, {"Es wurde keine Angabe zum", "Absorptionsverhältnis gemacht.", VE}),
      M(II, {"You havn't made an input for the absorptivity !", PC})},
-    // A negative absorptivity would turn the solar gain into a loss: refused like one above 1.
-    {34, Cigre_oder_TBB, [] { return Zahltext(Absorptionsverhaeltnis_Text) && !in(Absorptionsverhaeltnis, 0, 1); },
+    {34, Cigre_oder_TBB,
+     [] {
+         return Zahltext(Absorptionsverhaeltnis_Text) && Absorptionsverhaeltnis > max_von(G::Absorptionsverhaeltnis);
+     },
      0, "Text31", -1,
      M_Meldungstext(FE_, {"Maximalwert für das Absorptionsverhältnis beträgt 1 (=schwarzer Körper) !",
                           "Geben Sie bitte einen geringeren Wert ein"}),
+     M(IK, {"The input for the absorptivity isn't between the range of 0 to 1 !", PK}), Absorption_leeren},
+    // A negative absorptivity would turn the solar gain into a loss: refused as well, with
+    // the lower end named.
+    {34, Cigre_oder_TBB,
+     [] {
+         return Zahltext(Absorptionsverhaeltnis_Text) && !Im_Bereich(G::Absorptionsverhaeltnis, Absorptionsverhaeltnis);
+     },
+     0, "Text31", -1,
+     M_Meldungstext(FE_, {"Minimalwert für das Absorptionsverhältnis beträgt 0 !",
+                          "Geben Sie bitte einen größeren Wert ein"}),
      M(IK, {"The input for the absorptivity isn't between the range of 0 to 1 !", PK}), Absorption_leeren},
     {35, immer, [] { return Anzahl_Teilleiter < 1 || Anzahl_Teilleiter > 8; }, 0, "Combo3", -1,
      M(UE, {"Wählen Sie bitte die Anzahl der Teilleiter",
@@ -234,6 +261,10 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
     {40, immer, [] { return Stromstaerke_Buendel_Text.empty() && Stromstaerkebuendel_Merker == vbTrue; }, 0, "Text39",
      -1, M(UE, {"Es wurde keine Angabe zur", "Stromstaerke gemacht.", VE}),
      M(II, {"You havn't made an input for the current!", PC})},
+    // The given conductor temperature in its physical range, also when it was loaded.
+    {41, Leitertemperatur_gegeben, [] { return !Im_Bereich(G::Leitertemperatur, Leitertemp); }, 0, "Text16", -1,
+     M(FE, {"Die Leitertemperatur liegt nicht innerhalb der Berechnungsbandbreite von -50 bis 500 °C !", KE}),
+     M(IK, {"The input for the conductor temperature isn't within the range of -50 to 500 °C !", PK})},
 };
 
 void M01_stationaer_eingabepruefung() {

@@ -1,6 +1,7 @@
 // The steady input check, second part: the data of the chosen conductor and the choice
 // of the resistance model, each against the methods that need them. The data come from
 // the conductor database, so most messages send the user there (Form1.Command3).
+#include "frame/eingabe_grenzen.h"
 #include "frame/mod01.h"
 #include "input/eingabepruefung.h"
 
@@ -65,6 +66,15 @@ const std::vector<Eingabepruefung> Pruefungen_Leiter_Widerstandsmodell{
      B("Leiteroberfläche"), A({"conductor shape"})},
     {3, immer, [] { return Seildurchmesser == 0; }, 1, "Command3", -1,
      C({"erfolgte keine Angabe zum Seildurchmesser!"}), A({"Conductor diameter "})},
+    // A diameter from a data set or an exchange record may still lie outside what any
+    // conductor has (negative, 1e-30 mm): the engines' correlations have no value there.
+    {3, immer, [] { return !Im_Bereich(Eingabegroesse::Seildurchmesser, Seildurchmesser); }, 1, "Command3", -1,
+     M("Fehlerhafte Eingabe",
+       {"Der Seildurchmesser des ausgewählten Seils liegt nicht innerhalb der Berechnungsbandbreite",
+        "von 1 bis 1000 mm !", "Bitte überprüfen Sie mit", "- Aus Seildatenbank auswählen -", "ihr gewähltes Seil !"}),
+     M("Input incorrect !", {"The diameter of the selected conductor isn't within the range of 1 to 1000 mm !",
+                             "Please check your selected conductor ",
+                             "within the conductor database application Q-LIM "})},
     {4, [] { return TB207() || Webs() || Kirn(); }, [] { return ACDC_R_Option_Merker != 1; }, 1, "Command3", -1,
      M("Eingabe unzulässig ",
        {"Bei Auswahl der Berechnungsmethode nach Cigre TB 207, Webs oder Kirn kann die Berechnung nur mit",

@@ -219,18 +219,20 @@ TEST_F(Laden, ARowWithoutMethodIsAnnouncedAndLoadsTheSiteAsIfEveryMethodWereChos
     }
 }
 
-// The boxes show the current through their masks; the inputs keep the stored current.
-TEST_F(Laden, TheGivenCurrentIsTheStoredOneWhateverTheBoxesShow) {
+// The boxes show the current through their masks, and the inputs hold what they show:
+// the bundle is derived from the shown current of one sub-conductor, and keeps the
+// value its own box shows.
+TEST_F(Laden, TheGivenCurrentIsTheOneTheBoxesShow) {
     const struct {
         const char* strom;
         int n;
         const char* text18;
         const char* text39;
-        double strom_wert;
+        double strom_wert, buendel_wert;
     } faelle[] = {
-        {"123,4", 2, "123", "247", 123.4},  // "####00" from 100 A on
-        {"99,94", 2, "99,9", "200", 99.94},  // one decimal below 100 A
-        {"50", 1, "50,0", "50,0", 50},
+        {"123,4", 2, "123", "246", 123, 246},    // "####00" from 100 A on
+        {"99,94", 2, "99,9", "200", 99.9, 200},  // one decimal below 100 A; 199.8 shows as 200
+        {"50", 1, "50,0", "50,0", 50, 50},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.strom);
@@ -240,7 +242,7 @@ TEST_F(Laden, TheGivenCurrentIsTheStoredOneWhateverTheBoxesShow) {
         EXPECT_EQ(F().Text18.Text(), fall.text18);
         EXPECT_EQ(F().Text39.Text(), fall.text39);
         EXPECT_DOUBLE_EQ(vb::CDbl(Stromstaerke), fall.strom_wert);
-        EXPECT_DOUBLE_EQ(vb::CDbl(Stromstaerke_Buendel), fall.strom_wert * fall.n);
+        EXPECT_DOUBLE_EQ(vb::CDbl(Stromstaerke_Buendel), fall.buendel_wert);
         EXPECT_EQ(Stromstaerke_Merker, -1);
         EXPECT_FALSE(F().Text39.Enabled());
         DAO_Database.Close();
@@ -328,8 +330,9 @@ TEST_F(Laden, ChangesOfStateLoadUpToTheFirstNotInUse) {
     EXPECT_EQ(Z1_merker, 1);
     EXPECT_EQ(Z1_Strom, 0);  // the computed quantity is not read
     EXPECT_EQ(Z1_TEMP, 80);
-    // The current keeps the stored value; the field shows the bundle in whole amperes.
-    EXPECT_DOUBLE_EQ(Z2_Strom, 250.4);
+    // The field shows the bundle in whole amperes (2 x 250.4 as 501); the current is that
+    // shown bundle divided by the two sub-conductors.
+    EXPECT_DOUBLE_EQ(Z2_Strom, 250.5);
     EXPECT_EQ(Z2_TEMP, 0);
     EXPECT_EQ(Z3_min, 0);
     EXPECT_EQ(Z3_sec, 0);

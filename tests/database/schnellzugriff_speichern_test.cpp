@@ -28,8 +28,8 @@ TEST_F(Schnellzugriff, AppendsARowAndSaysSo) {
         rec.clear();
         EXPECT_TRUE(Schnellzugriff_speichern_Befehl());
         ASSERT_EQ(rec.messages.size(), 1u);
-        EXPECT_EQ(rec.messages[0].prompt, lang == 1 ? "Datensatz wurde in Schnellzugriff-Tabelle abgelegt!"
-                                                    : "Data were save in Quick-Access-Table!");
+        EXPECT_EQ(rec.messages[0].prompt, lang == 1 ? "Datensatz wurde in Schnellzugriff-Tabelle abgelegt!\r\n"
+                                                    : "Data were save in Quick-Access-Table!\r\n");
         EXPECT_EQ(rec.messages[0].title, lang == 1 ? "Speichern des Datensatzes" : "Saving data");
         EXPECT_EQ(rec.messages[0].icon(), sys::vbInformation);
         EXPECT_EQ(rec.GetMousePointer(), sys::vbArrow);

@@ -2,6 +2,7 @@
 // current or temperature sought, one conductor or a bundle, German and English. The
 // figures on the result tab are the engines' own results for the same inputs.
 #include <cmath>
+#include <functional>
 #include <tuple>
 
 #include "calc_fixture.h"
@@ -189,6 +190,57 @@ TEST_F(CalcTest, AFailedCheckLeavesNoEarlierResultOnTheTabAndTheTransientRoadClo
     for (const auto& m : ui.messages)
         gate = gate || m.prompt.find("nach Cigre TB601 kann mit diesen Eingabedaten") != std::string::npos;
     EXPECT_TRUE(gate);
+}
+
+// A value outside its physical range, typed or taken over from the conductor program,
+// is refused by the input check with its message and the focus on its field; it never
+// reaches an engine that would end the program on it.
+TEST_F(CalcTest, AValueOutsideItsPhysicalRangeIsRefusedAndNeverEndsTheProgram) {
+    struct Fall {
+        const char* was;
+        std::function<void(Form1&)> setzen;
+        int tab;
+        const char* fokus;
+        const char* titel;
+        const char* anfang;
+    };
+    const Fall faelle[] = {
+        {"air 1E30 typed", [](Form1& f) { f.Text19.SetText("1E30"); }, 0, "Text19", "Fehlerhafte Eingabe",
+         "Die Umgebungstemperatur liegt nicht innerhalb"},
+        {"diameter 0 taken over",
+         [this](Form1&) {
+             EinseilDatei d = Demo_Leiter();
+             d.f32(166, 0);
+             d.schreiben(ordner.file("einseil1.dat"));
+             ASSERT_EQ(S31_Seildatei_einlesen(), Einseil_Ergebnis::Uebernommen);
+         },
+         1, "Command3", "Unvollständige Eingabe", "Es wurde kein Seil aus der Seildatenbank ausgewählt"},
+        {"diameter 1e-30 taken over",
+         [this](Form1&) {
+             EinseilDatei d = Demo_Leiter();
+             d.f32(166, 1e-30f);
+             d.schreiben(ordner.file("einseil1.dat"));
+             ASSERT_EQ(S31_Seildatei_einlesen(), Einseil_Ergebnis::Uebernommen);
+         },
+         1, "Command3", "Fehlerhafte Eingabe", "Der Seildurchmesser des ausgewählten Seils"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        ui::ResetDefaults();
+        Form1& f = Gezeigt();
+        Eingeben({Methode::Webs}, Gegeben::Temperatur, "80");
+        fall.setzen(f);
+        ui.clear();
+        ASSERT_NO_THROW(Rechnen());
+        EXPECT_EQ(Eingabe_ok, vbFalse);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].title, fall.titel);
+        EXPECT_EQ(ui.messages[0].prompt.rfind(fall.anfang, 0), 0u) << ui.messages[0].prompt;
+        EXPECT_EQ(f.SSTab1.Tab(), fall.tab);
+        ASSERT_NE(f.ActiveControl(), nullptr);
+        EXPECT_EQ(f.ActiveControl()->Name(), fall.fokus);
+        EXPECT_EQ(f.Label23.Caption(), "");
+    }
 }
 
 TEST_F(CalcTest, TheTransientTabShowsTheStartStateOfTheBundle) {

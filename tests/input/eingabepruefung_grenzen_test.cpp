@@ -1,5 +1,7 @@
 // Where the steady checks draw their lines: values on and just beyond each bound, the
 // methods a check applies to, and the repairs of span, absorptivity and period.
+#include <cmath>
+
 #include "eingabepruefung_fixture.h"
 
 namespace {
@@ -82,7 +84,27 @@ TEST_F(Grenzen, EachBoundPassesOnItsValueAndFailsBeyondIt) {
          [] { rechnung_cigre601_merker = 0, Hoehe_ueber_NN_Text = "", conductor_type = 0; }, "V1"},
         {"busbar with a conductor of type 0", V::TBB, [] { conductor_type = 0; }, "L1"},
         {"conductor type 3 with the busbar method", V::TBB, [] {}, "ok"},
-        {"negative diameter", V::Webs, [] { Seildurchmesser = -1; }, "ok"},
+        // The physical ranges, whatever door a value came in by.
+        {"negative diameter", V::Webs, [] { Seildurchmesser = -1; }, "L3"},
+        {"diameter 1e-30 mm", V::Kirn, [] { Seildurchmesser = 1e-30; }, "L3"},
+        {"diameter 0.99 mm", V::TB207, [] { Seildurchmesser = 0.99; }, "L3"},
+        {"diameter 1 mm", V::Webs, [] { Seildurchmesser = 1; }, "ok"},
+        {"diameter 1000 mm", V::TBB, [] { Seildurchmesser = 1000; }, "ok"},
+        {"diameter 1000.1 mm", V::TBB, [] { Seildurchmesser = 1000.1; }, "L3"},
+        {"air 60 °C", V::Webs, [] { Umgebungstemperatur = 60; }, "ok"},
+        {"air 60.1 °C", V::Webs, [] { Umgebungstemperatur = 60.1; }, "V12"},
+        {"air -50 °C", V::Kirn, [] { Umgebungstemperatur = -50; }, "ok"},
+        {"air -50.1 °C", V::TB601_DC, [] { Umgebungstemperatur = -50.1; }, "V12"},
+        {"air 1e30 °C", V::Webs, [] { Umgebungstemperatur = 1e30; }, "V12"},
+        {"air NaN", V::Webs, [] { Umgebungstemperatur = std::nan(""); }, "V12"},
+        {"conductor 500 °C", V::Webs, [] { Leitertemp = 500; }, "ok"},
+        {"conductor -50.1 °C", V::Kirn, [] { Leitertemp = -50.1; }, "V41"},
+        {"conductor 1e30 °C", V::TB207, [] { Leitertemp = 1e30; }, "V41"},
+        {"conductor 1e30 °C while the current is given", V::TB207,
+         [] { Leitertemp = 1e30, Leitertemp_Merker = vbFalse, Stromstaerke_Merker = vbTrue, Stromstaerke_Text = "500"; },
+         "ok"},
+        {"wind NaN from a number text", V::Webs, [] { Windgeschwindigkeit = std::nan(""); }, "V10"},
+        {"absorptivity -0.01", V::TB207, [] { Absorptionsverhaeltnis = -0.01; }, "V34"},
         {"TB 601 with TB 207 and AC pairs", V::Alle_Freileitung, [] { AC_Wertepaare(); }, "L4"},
         {"TB 601 with AC pairs and no DC data", V::TB601_AC,
          [] {

@@ -28,6 +28,7 @@ const int X = sys::vbExclamation;
 const std::string VE = "Bitte vervollständigen Sie ihre Eingabe !";
 const std::string PC = "Please complete your input !";
 const std::string PK = "Please correct your input !";
+const std::string KE = "Bitte korrigieren Sie ihre Eingabe !";
 
 const std::vector<Fall>& Faelle() {
     static const std::vector<Fall> f{
@@ -96,6 +97,16 @@ const std::vector<Fall>& Faelle() {
         {12, V::TB601_DC, [] { Umgebungstemperatur_Text = ""; }, 0, "Text19", "Unvollständige Eingabe",
          {"Es wurde keine Angabe zur ", "Umgebungstemperatur gemacht.", VE}, false, S, 'E', "Input incomplete !",
          {"You havn't made an input for the ambient temperature !", PC}, false},
+        // The physical range of the air, also for a value that came in by a data set.
+        {12, V::TB601_DC,
+         [] {
+             Umgebungstemperatur = 1e30;
+             Umgebungstemperatur_Text = "1E+30";
+         },
+         0, "Text19", "Fehlerhafte Eingabe",
+         {"Die Umgebungstemperatur liegt nicht innerhalb der Berechnungsbandbreite von -50 bis 60 °C !", KE}, false,
+         S, 'E', "Input incorrect !", {"The input for the ambient temperature isn't within the range of -50 to 60 °C !", PK},
+         false},
         {13, V::Kirn, [] { Bodentemp_Text = ""; }, 0, "Text36", " Unvollständige Eingabe",
          {"Geben Sie die Bodentemperatur in Grad Celsius an !"}, false, S, '-', "Input incomplete !",
          {"You havn't made an input for the ground temperature !", PC}, false},
@@ -191,6 +202,15 @@ const std::vector<Fall>& Faelle() {
           "Geben Sie bitte einen geringeren Wert ein"},
          false, S, 'M', "Input incorrect !", {"The input for the absorptivity isn't between the range of 0 to 1 !", PK},
          false},
+        // Below the lower end: the message names it.
+        {34, V::TB601_DC,
+         [] {
+             Absorptionsverhaeltnis = -0.5;
+             Absorptionsverhaeltnis_Text = "-0,5";
+         },
+         0, "Text31", " Fehlerhafte Eingabe",
+         {"Minimalwert für das Absorptionsverhältnis beträgt 0 !", "Geben Sie bitte einen größeren Wert ein"}, false, S,
+         'M', "Input incorrect !", {"The input for the absorptivity isn't between the range of 0 to 1 !", PK}, false},
         {35, V::TB601_DC, [] { Anzahl_Teilleiter = 9; }, 0, "Combo3", "Unvollständige Eingabe",
          {"Wählen Sie bitte die Anzahl der Teilleiter", "des zu berechnenden Leiterseilesinnerhalb der Grenzen 1 - 8 aus!"},
          false, S, 'E', "Input incomplete !", {"You havn't made a selection for the number of conductors !", PC}, false},
@@ -226,6 +246,15 @@ const std::vector<Fall>& Faelle() {
          },
          0, "Text39", "Unvollständige Eingabe", {"Es wurde keine Angabe zur", "Stromstaerke gemacht.", VE}, false, S,
          'E', "Input incomplete !", {"You havn't made an input for the current!", PC}, false},
+        {41, V::Webs,
+         [] {
+             Leitertemp = 500.5;
+             Leitertemp_Text = "500,5";
+         },
+         0, "Text16", "Fehlerhafte Eingabe",
+         {"Die Leitertemperatur liegt nicht innerhalb der Berechnungsbandbreite von -50 bis 500 °C !", KE}, false, S,
+         'E', "Input incorrect !", {"The input for the conductor temperature isn't within the range of -50 to 500 °C !", PK},
+         false},
     };
     return f;
 }

@@ -237,8 +237,8 @@ TEST_F(Form1Knoepfe, ConductorProgramStartsByItsPathAndAFailureIsReported) {
 
 TEST_F(Form1Knoepfe, MeasuredValueButtonOnlyReportsThatNoTableExists) {
     const std::pair<const char*, const char*> texte[] = {
-        {"Es ist keine Meßwerttabelle mit Meßwerten vorhanden!", "Meßwerttabelle"},
-        {"There is no measuring data table available!", "measuring data table"}};
+        {"Es ist keine Meßwerttabelle mit Meßwerten vorhanden!\r\n", "Meßwerttabelle"},
+        {"There is no measuring data table available!\r\n", "measuring data table"}};
     for (int sprache : {1, 2}) {
         LangId = static_cast<int16_t>(sprache);
         ui.clear();

@@ -60,8 +60,8 @@ TEST_F(Form1Datensaetze, QuickAccessSaveStoresAValidCaseAndSaysSo) {
         Verfahren_waehlen(Verfahren::Webs);
         Speichern();
         ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].prompt, sprache == 1 ? "Datensatz wurde in Schnellzugriff-Tabelle abgelegt!"
-                                                      : "Data were save in Quick-Access-Table!");
+        EXPECT_EQ(ui.messages[0].prompt, sprache == 1 ? "Datensatz wurde in Schnellzugriff-Tabelle abgelegt!\r\n"
+                                                      : "Data were save in Quick-Access-Table!\r\n");
         EXPECT_EQ(ui.messages[0].title, sprache == 1 ? "Speichern des Datensatzes" : "Saving data");
         EXPECT_EQ(ui.messages[0].icon(), sys::vbInformation);
         EXPECT_EQ(ui.GetMousePointer(), sys::vbArrow);
@@ -162,6 +162,39 @@ TEST_F(Form1Datensaetze, FileMenusAskWithTheirDialogAndACancelOpensNothing) {
             EXPECT_TRUE(ui.messages.empty());
             EXPECT_TRUE(modal.shown.empty());
         }
+    }
+}
+
+// A menu leaves the focus in the box: an entry below the field's minimum still waiting
+// to be judged is judged first, and its refusal ends the save before anything is asked
+// or written; chosen again, the menu goes ahead.
+TEST_F(Form1Datensaetze, SaveMenusJudgeAnEntryStillBeingTypedAndRefuseToSaveIt) {
+    Form1& f = F();
+    for (const char* item : {"mbestehendeDatenbank", "mneueDatenbank"}) {
+        SCOPED_TRACE(item);
+        Windgeschwindigkeit = 3;
+        Windgeschwindigkeit_Text = "3";
+        f.SSTab1.SetTab(0);
+        f.Text11.SetText("");
+        f.Text11.SetFocus();
+        f.Text11.UserType("-5");
+        ui.clear();
+        ui.fileRequests.clear();
+        ui.fileReplies.push_back(std::nullopt);
+        f.Get<ui::Menu>(item).Click();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].title, " Fehlerhafte Eingabe");
+        EXPECT_EQ(ui.messages[0].prompt.rfind("Die Eingabe für die Windgeschwindigkeit", 0), 0u);
+        EXPECT_TRUE(ui.fileRequests.empty());
+        EXPECT_EQ(Windgeschwindigkeit_Text, "");
+        EXPECT_EQ(Windgeschwindigkeit, 0);
+        EXPECT_EQ(f.Text11.Text(), "");
+        EXPECT_TRUE(f.Text11.HasFocus());
+
+        ui.clear();
+        f.Get<ui::Menu>(item).Click();
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(ui.fileRequests.size(), 1u);
     }
 }
 

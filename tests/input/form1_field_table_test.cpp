@@ -529,6 +529,28 @@ TEST_F(Form1Felder, TheTabChangeFinishesEveryEntryStillBeingTyped) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
+class Form1Registerwechsel : public Form1Test {};
+
+// In the window itself, as the user selects another tab: an entry still waiting is
+// judged with its message, once.
+TEST_F(Form1Registerwechsel, SelectingATabFinishesAnEntryStillBeingTyped) {
+    LangId = 1;
+    Form1& f = Gezeigt();
+    f.Check5.SetValue(1);
+    f.Text1.SetFocus();
+    f.Text1.UserType("-");
+    ui.clear();
+    f.SSTab1.UserSelectTab(1);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt,
+              "Eingegebener Wert kann nicht als Zahl interpretiert werden. Korrigieren Sie bitte die Eingabe !");
+    EXPECT_EQ(f.SSTab1.Tab(), 1);
+    EXPECT_EQ(Windrichtung_Nord_Text, "");
+    ui.clear();
+    f.SSTab1.UserSelectTab(0);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(Form1Felder, AnglesAndCurrentTextsComeFromTheStoredValuesExactly) {
     for (char sep : {'.', ','}) {
         Trenner(sep);

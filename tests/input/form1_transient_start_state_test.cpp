@@ -2,6 +2,8 @@
 // activations of the window (the transient diagram closing over it), and the heat-capacity
 // coefficients of the conductor keep one unit from the exchange record to the engine.
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "calc_fixture.h"
@@ -31,6 +33,82 @@ protected:
         ASSERT_EQ(Zustand16(1).Abbruch_merker, 0);
     }
 };
+
+// An input changed on the first tab, or another conductor taken over on the second, after
+// a steady calculation: choosing the transient tab directly must not start from the old
+// result. The tab falls back to the result tab, which calculates anew; then the start
+// state and the run are those of the inputs as they are now.
+TEST_F(Startzustand, AChangedInputOrConductorNeedsAFreshSteadyResultBeforeTheTransientTab) {
+    const std::function<void(Form1&)> aenderungen[] = {
+        [](Form1& f) {
+            f.SSTab1.UserSelectTab(0);
+            f.Text11.SetText("5");
+            f.Text19.SetText("10");
+        },
+        [this](Form1& f) {
+            f.SSTab1.UserSelectTab(1);
+            EinseilDatei d = Demo_Leiter();
+            d.f32(166, 30.0f);  // a thicker conductor
+            d.schreiben(ordner.file("einseil1.dat"));
+            f.Command4.UserClick();
+        },
+    };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "wind and air changed" : "conductor taken over");
+        ui::ResetDefaults();
+        LangId = 1;
+        Form1& f = Gezeigt();
+        Transient_gerechnet(1);
+        const double alt = Zustand0_Temp;
+        const std::string alt_text = f.Label1(54).Caption();
+
+        aenderungen[i](f);
+        ui.clear();
+        f.SSTab1.UserSelectTab(3);
+        EXPECT_EQ(f.SSTab1.Tab(), 2);
+        ASSERT_FALSE(ui.messages.empty());
+        EXPECT_EQ(ui.messages.back().prompt,
+                  "Eine transiente Berechnung nach Cigre TB601 kann mit diesen Eingabedaten\n\r"
+                  " als Ausgangszustand nicht gestartet werden!\n\r");
+        // The result tab has calculated the new inputs.
+        ASSERT_TRUE(vb::IsNumeric(f.Label7.Caption()));
+        const double neu = Zustand0_Temp;
+        EXPECT_GT(std::fabs(neu - alt), 0.5);
+
+        ui.clear();
+        f.SSTab1.UserSelectTab(3);
+        ASSERT_EQ(f.SSTab1.Tab(), 3);
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(f.Label1(54).Caption(), "Leitertemperatur im Ausgangszustand :   " + vb::Format(neu, "####0.0") + " °C");
+        EXPECT_NE(f.Label1(54).Caption(), alt_text);
+        f.Command12.Click();
+        EXPECT_EQ(Zustand0_Temp, neu);
+        EXPECT_FALSE(f.Label1(55).Visible());
+    }
+}
+
+// The language chosen from the window's menu writes a shown start state anew in that
+// language, with the same figures; the design texts follow it as before.
+TEST_F(Startzustand, ALanguageSwitchFromTheMenuWritesTheStartStateInTheNewLanguage) {
+    ::setenv("KYT_USER_SETTINGS", ordner.file("user.ini").c_str(), 1);
+    LangId = 1;
+    Form1& f = Gezeigt();
+    Transient_gerechnet(2);
+    const std::string temp = vb::Format(Zustand0_Temp, "####0.0");
+    ASSERT_EQ(f.Label1(53).Caption(), "Stromstärke des Doppel-Leiter im Ausgangszustand :   1000 A");
+    f.Get<ui::Menu>("m_userinterface_english").Click();
+    EXPECT_EQ(f.Label1(53).Caption(), "Current 2-conductor-bundle at initial state :   1000 A");
+    EXPECT_EQ(f.Label1(54).Caption(), "Conductor temperature at initial state :   " + temp + " °C");
+    f.Get<ui::Menu>("m_userinterface_german").Click();
+    EXPECT_EQ(f.Label1(53).Caption(), "Stromstärke des Doppel-Leiter im Ausgangszustand :   1000 A");
+    EXPECT_EQ(f.Label1(54).Caption(), "Leitertemperatur im Ausgangszustand :   " + temp + " °C");
+    // Back on the first tab the start state is withdrawn: the design texts, in English too.
+    f.SSTab1.UserSelectTab(0);
+    EXPECT_EQ(f.Label1(53).Caption(), "Stromstärke des Einzel-Leiteres im Ausgangszustand:");
+    f.Get<ui::Menu>("m_userinterface_english").Click();
+    EXPECT_EQ(f.Label1(53).Caption(), "current of single conductor at starting situation:");
+    ::unsetenv("KYT_USER_SETTINGS");
+}
 
 TEST_F(Startzustand, TheShownStartStateOutlivesTheTransientDiagramInBothLanguages) {
     struct Fall {

@@ -1,5 +1,6 @@
 // Emissivity dialog: ε = 0.3 + 0.6 · age / (1 + age), shown with up to five decimals,
 // handed to the emissivity field cut to its five characters.
+#include <limits>
 #include <string>
 
 #include "form1_fixture.h"
@@ -130,6 +131,29 @@ TEST_F(FrmEmissivity, AnAgeThatIsNoNumberIsRefusedAndAgeMinusOneGivesNoResult) {
         EXPECT_EQ(ui.messages.back().prompt, "Input value can not be identified as a number. Please correct your input data !");
         EXPECT_EQ(ui.messages.back().title, "Incorrect input data");
     });
+}
+
+// An age beyond double range (pasted) is no number: refused, and no NaN reaches the
+// emissivity; computing then takes the empty age as 0.
+TEST_F(FrmEmissivity, AnAgeBeyondDoubleRangeIsNoNumber) {
+    for (const char* alter : {"1E999", "-1E999"}) {  // the box takes six characters
+        SCOPED_TRACE(alter);
+        Oeffnen([&](frm_emissivity& d) {
+            ui.clear();
+            d.Text1.SetText(alter);
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].prompt,
+                      "Eingegebener Wert kann nicht als Zahl interpretiert werden. Korrigieren Sie bitte die Eingabe !");
+            EXPECT_EQ(Seilalter_Text, "");
+            d.Befehl1.UserClick();
+            EXPECT_EQ(Seilalter, 0);
+            EXPECT_EQ(Emissionsverhaeltnis_berechnet, 0.3);  // 0.3 + 0.6 * 0 / 1
+            EXPECT_EQ(d.Bezeichnung15.Caption(), "0,3");
+            d.Befehl2.UserClick();
+        });
+        EXPECT_FLOAT_EQ(static_cast<float>(Emissionsverhaeltnis), 0.3f);  // through the Single field
+    }
+    EXPECT_FALSE(frm_emissivity::Emissionsverhaeltnis_aus_Alter(std::numeric_limits<double>::infinity()));
 }
 
 TEST_F(FrmEmissivity, ATypedSignAloneIsJudgedWhenTheFieldIsLeft) {
