@@ -10,6 +10,7 @@
 #include "excel/excel_zahlen.h"
 #include "frame/error_protocol.h"
 #include "frame/mod01.h"
+#include "frame/physical_ranges.h"
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 
@@ -122,7 +123,7 @@ void Stroeme_fix() {
     Stromstaerke_Text = t;
     if (t.empty()) {
         Excel_variabel_Merker[24] = 2;
-    } else if (auto v = Excel_Zahlformat_ok_Single(t)) {
+    } else if (auto v = Excel_Strom_ok_Single(t)) {
         Stromstaerke = vb::CStr(static_cast<float>(*v));
         teilleiter_gegeben = true;
     } else {
@@ -143,7 +144,7 @@ void Stroeme_fix() {
     if (teilleiter_gegeben) {
         Detail(Excel_Strom_doppelt[0][LangId == 1 ? 0 : 1]);
     } else {
-        v = Excel_Zahlformat_ok_Single(t);
+        v = Excel_Strom_ok_Single(t);
     }
     if (!v) {
         Excel_Zelle_ablehnen(t);
@@ -213,6 +214,20 @@ void Lesen_mit_Fehlerbehandlung(bool cvar) {
 std::optional<double> Excel_Zahlformat_ok_Single(const std::string& text) {
     if (!Excel_Zahlformat_ok(text)) return std::nullopt;
     return Excel_als_Single(text);
+}
+
+std::optional<double> Excel_Strom_ok_Single(const std::string& text) {
+    const std::optional<double> v = Excel_Zahlformat_ok_Single(text);
+    if (!v || physikalisch::Stromstaerke.Enthaelt(*v)) return v;
+    const std::string nl = vb::vbCrLf;
+    if (LangId == 1) {
+        Meldungstext = "Maximalwert für Stromstärke beträgt 1000000 A" + nl;
+        Meldungstext_Excel = Meldungstext + "Minimalwert für Stromstärke beträgt 0 A" + nl;
+    } else if (LangId == 2) {
+        Meldungstext = "Maximum value for current is 1000000 A" + nl;
+        Meldungstext_Excel = Meldungstext + "Minimum value for current is 0 A" + nl;
+    }
+    return std::nullopt;
 }
 
 bool Excel_Modus_setzen(const std::string& text, int16_t index, bool fix) {

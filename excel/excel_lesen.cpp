@@ -157,20 +157,20 @@ bool Excel_Parameter_lesen(const Excel_Parameter& p, Excel_Blatt blatt, bool cva
                 return false;
             }
             break;
-        case Sonderregel::GMR:
-            if (fix) {
-                const double r = Seildurchmesser / 2;
-                const float unten = static_cast<float>(r * 0.01);
-                const float oben = static_cast<float>(r * 1.1);
-                const float g = static_cast<float>(v);
-                if (!(g > 0 && g >= unten && g < oben)) {
-                    Ablehnen(p, text);
-                    return false;
-                }
+        case Sonderregel::GMR: {
+            // In rows the diameter is that of the same row (its column comes first).
+            const double r = Seildurchmesser / 2;
+            const float unten = static_cast<float>(r * 0.01);
+            const float oben = static_cast<float>(r * 1.1);
+            const float g = static_cast<float>(v);
+            if (!(g > 0 && g >= unten && g < oben)) {
+                Ablehnen(p, text);
+                return false;
             }
             break;
+        }
         case Sonderregel::Positiv:
-            if (!fix && !(v > 0)) {
+            if (!(v > 0)) {
                 Ablehnen(p, text);
                 return false;
             }
@@ -197,6 +197,13 @@ bool Excel_Parameter_lesen(const Excel_Parameter& p, Excel_Blatt blatt, bool cva
             Ablehnen(p, text);
             return false;
         }
+    }
+
+    if (p.physik && !p.physik->Enthaelt(v)) {
+        if (LangId == 1) Detail_setzen(p.physik_de[0], p.physik_de[1]);
+        else if (LangId == 2) Detail_setzen(p.physik_en[0], p.physik_en[1]);
+        Ablehnen(p, text);
+        return false;
     }
 
     if (p.regel == Sonderregel::Drahtzahl) {

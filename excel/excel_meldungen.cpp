@@ -1,4 +1,5 @@
-// The progress display of the batch window and the message for a refused cell.
+// The progress display of the batch window, the message for a refused cell and the one
+// for a workbook that could not be saved.
 #include <cmath>
 
 #include "excel/excel_batch_stat.h"
@@ -16,9 +17,22 @@ void S_04_io_excel_Programmfortschritt_anzeigen(float prozent, const std::string
     f.Label2.SetCaption(text2);
 }
 
-void S_05_io_excel_Fehlermeldung_Zelle(int32_t zeile, int32_t spalte, const std::string& wert,
+namespace {
+
+// A refused cell may hold a text of any length: the message shows its beginning.
+constexpr int64_t Zelltext_hoechstens = 100;
+
+std::string Zelltext_gekuerzt(const std::string& wert) {
+    if (vb::Len(wert) <= Zelltext_hoechstens) return wert;
+    return vb::Left(wert, Zelltext_hoechstens) + "…";
+}
+
+}  // namespace
+
+void S_05_io_excel_Fehlermeldung_Zelle(int32_t zeile, int32_t spalte, const std::string& zelltext,
                                        const std::string& detail) {
     const std::string& nl = vb::vbCrLf;
+    const std::string wert = Zelltext_gekuerzt(zelltext);
     if (LangId == 1) {
         Eingabemeldung = "Es wurde in der Excel-Arbeitsmappe:" + nl + Excel_Arbeitsmappe_Pfad + nl + "im Arbeitsblatt:" +
                          nl + Excel_Arbeitsblatt_Name + nl + "keine korrekte Eingabe" + nl + "in Spalte " +
@@ -33,4 +47,16 @@ void S_05_io_excel_Fehlermeldung_Zelle(int32_t zeile, int32_t spalte, const std:
                          "Incorrect input value:" + nl + wert + nl + detail + nl + "Please correct your input !";
         sys::MsgBox(Eingabemeldung, sys::vbCritical, "Incorrect input");
     }
+}
+
+void Excel_Meldung_nicht_gespeichert(const std::string& pfad) {
+    const std::string& nl = vb::vbCrLf;
+    if (LangId == 1)
+        sys::MsgBox("Die Berechnungsergebnisse konnten nicht gespeichert werden in der Excel-Arbeitsmappe:" + nl + pfad +
+                        nl + nl + "Die Arbeitsmappe wurde ohne die Ergebnisse geschlossen.",
+                    sys::vbCritical, "Speichern fehlgeschlagen");
+    else
+        sys::MsgBox("The results could not be saved in the excel workbook:" + nl + pfad + nl + nl +
+                        "The workbook was closed without the results.",
+                    sys::vbCritical, "Saving failed");
 }

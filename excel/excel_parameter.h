@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/physical_ranges.h"
+
 enum class Umwandlung { Double_aus_Single, Single, Integer, Long };
 
 enum class Sonderregel {
@@ -19,7 +21,7 @@ enum class Sonderregel {
     Code,          // a code from a list
     GMR,           // geometric mean radius bounded by the diameter
     Lagen,         // a single layer is refused with TB 601
-    Positiv,       // in rows greater than 0
+    Positiv,       // greater than 0 (a resistance or its coefficient)
     Drahtzahl,     // a wire count: the value itself, not only its nearest whole number, is at least 1
 };
 
@@ -49,6 +51,11 @@ struct Excel_Parameter {
     // True when a selected method needs the parameter; offen: a blank selector cell
     // of "fixed_input" with conductor data counts as any value.
     bool (*gebraucht)(bool offen);
+    // The physical range of the quantity (nullptr: none), tested on "fixed_input" and in
+    // the rows alike, with its detail lines (German, English).
+    const Physikalischer_Bereich* physik = nullptr;
+    const char* physik_de[2] = {};
+    const char* physik_en[2] = {};
 };
 
 // Builders of the parameter tables, one property added to a row.
@@ -71,6 +78,16 @@ inline Excel_Parameter Code(Excel_Parameter p, int16_t von, int16_t bis, bool pu
     p.code_min = von;
     p.code_max = bis;
     p.punkt_in_zeilen = punkt_in_zeilen;
+    return p;
+}
+// A physical range, with the detail lines of a value outside it.
+inline Excel_Parameter Physik(Excel_Parameter p, const Physikalischer_Bereich& b, const char* de1, const char* de2,
+                              const char* en1, const char* en2) {
+    p.physik = &b;
+    p.physik_de[0] = de1;
+    p.physik_de[1] = de2;
+    p.physik_en[0] = en1;
+    p.physik_en[1] = en2;
     return p;
 }
 }  // namespace parameterbau

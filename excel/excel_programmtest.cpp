@@ -45,15 +45,15 @@ struct Werkzeuglauf {
 };
 
 // Attach, choose and open; false when the choice was cancelled or the sheet is missing
-// (then the missing sheet's message has been shown).
-bool Arbeitsblatt_oeffnen() {
+// (then the missing sheet has been reported as an error of the procedure named).
+bool Arbeitsblatt_oeffnen(const char* prozedur) {
     Excel_start();
     S_01_io_excel_arbeitsmappe_auswaehlen();
     if (Fehler_Aktion == 30) return false;
     Excel_Arbeitsmappe_oeffnen(Excel_Arbeitsmappe_Pfad);
     Excel_Arbeitsblatt_Name = "variable_input_result";
     if (Excel_Arbeitsblatt_waehlen(Excel_Arbeitsblatt_Name)) return true;
-    Fehlerprotokoll(vb::VbError(vb::errSubscript), "frm_excel_io", "Command4_Click");
+    Fehlerprotokoll(vb::VbError(vb::errSubscript), "frm_excel_io", prozedur);
     return false;
 }
 
@@ -104,7 +104,7 @@ void Excel_Zufallszeilen_erzeugen() {
     try {
         Werkzeuglauf lauf;
         // A choice cancelled never writes into the workbook chosen before.
-        if (!Arbeitsblatt_oeffnen()) return;
+        if (!Arbeitsblatt_oeffnen("Command4_Click")) return;
         sys::Ui().SetMousePointer(sys::vbHourglass);
         Fortschritt_Prozent = 0;
         // Seeded once per run: reseeding before every draw repeats values within a clock tick.
@@ -150,7 +150,7 @@ void Excel_Zufallszeilen_erzeugen() {
 void Excel_Abweichungen_auswerten() {
     try {
         Werkzeuglauf lauf;
-        if (!Arbeitsblatt_oeffnen()) return;
+        if (!Arbeitsblatt_oeffnen("Command5_Click")) return;
         sys::Ui().SetMousePointer(sys::vbHourglass);
         constexpr double Schwelle = 5;
         for (int32_t zeile = 5; zeile <= 10005; ++zeile) {

@@ -39,8 +39,9 @@ struct Spalte {
     const char* en_array[2];
 };
 
+// Wind and air are tested in cell mode too: outside their ranges no rating is a rating.
 const Spalte Spalten[8] = {
-    {4, &Windgeschwindigkeit_Text, &Windgeschwindigkeit, nullptr, false, true, 0, 200,
+    {4, &Windgeschwindigkeit_Text, &Windgeschwindigkeit, nullptr, true, true, 0, 200,
      {"Maximalwert für Windgeschwindigkeit beträgt 200 m/s° !", nullptr},
      {"Maximum value for windspeed is 200 m/s !", "Minimum value for windspeed is 0° !"}, {}, {}},
     {5, &Winkel_Wind_Leiter_Text, &Winkel_Wind_Leiter, nullptr, true, true, 0, 360,
@@ -52,7 +53,7 @@ const Spalte Spalten[8] = {
     {7, &Absorptionsverhaeltnis_Text, &Absorptionsverhaeltnis, nullptr, true, true, 0.3, 0.9,
      {"Maximalwert für Absorptionsverhaeltnis beträgt 0,9", "Minimalwert für Absorptionsverhaeltnis beträgt 0,3 ."},
      {"Maximum value for absorptivity is 0,9", "Minimum value for absorptivity is 0,3"}, {}, {}},
-    {8, &Umgebungstemperatur_Text, &Umgebungstemperatur, nullptr, false, true, -50, 60,
+    {8, &Umgebungstemperatur_Text, &Umgebungstemperatur, nullptr, true, true, -50, 60,
      {"Maximalwert für Umgebungstemperatur beträgt 60 °C", "Minimalwert für Umgebungstemperatur beträgt -50°C"},
      {"Maximum value for ambient temperature is 60°C", "Minimum value for ambient temperature is -50°C"}, {}, {}},
     {9, &Globalstrahlung_Text, &Globalstrahlung, nullptr, true, true, 0, 1370, {}, {}, {}, {}},
@@ -167,6 +168,9 @@ void Stopp() {
 }
 
 void Ende() {
+    // The results are done only once they are in the file: saved first, then reported.
+    Excel_close();
+    if (Excel_Mappe_ungespeichert) return Stopp();
     const std::string& name = Excel_Arbeitsblatt_Name;
     const std::string anzahl = std::to_string(Excel_Anzahl_aktive_Zeilen);
     if (LangId == 1) {
@@ -183,7 +187,6 @@ void Ende() {
     }
     Fortschritt_Prozent = 100;
     Excel_Fortschritt_zeigen();
-    Excel_close();
     ui::Default<frm_excel_IO>().Label5.SetVisible(false);
     sys::Ui().SetMousePointer(sys::vbArrow);
 }
@@ -226,6 +229,8 @@ void S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_transient_Array
     Fortschritt_Prozent = 3;
     Excel_Fortschritt_zeigen();
     Excel_close();
+    // A workbook that cannot take the emptied result area will not take the results.
+    if (Excel_Mappe_ungespeichert) return Stopp();
     // A workbook without active rows has nothing to calculate: it ends with 0 rows.
     if (n == 0) return Ende();
     if (S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transient()) return;

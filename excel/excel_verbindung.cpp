@@ -1,5 +1,6 @@
 #include "excel/excel_verbindung.h"
 
+#include "excel/excel_batch_stat.h"
 #include "excel/excel_close.h"
 #include "excel/excel_state.h"
 #include "excel/excel_zahlen.h"
@@ -23,6 +24,7 @@ void Excel_start() {
 bool Excel_Arbeitsmappe_oeffnen(const std::string& pfad) {
     Excel_Arbeitsmappe = {};
     Excel_Arbeitsblatt = {};
+    Excel_Mappe_ungespeichert = false;
     if (Excel_Anwendung.IsNothing()) return false;
     try {
         try {
@@ -102,8 +104,14 @@ void Excel_close() {
             mappe.Close(true);
         } catch (const vb::VbError& e) {
             if (e.number() != xlsx::errServerUnavailable && e.number() != xlsx::errDisconnected) {
-                // A workbook that cannot be saved is reported, then let go unsaved.
-                Fehlerprotokoll(e, "MODUL02EXCEL", "Excel_close");
+                // A workbook that cannot be saved is named to the user, then let go unsaved.
+                Excel_Mappe_ungespeichert = true;
+                std::string pfad = Excel_Arbeitsmappe_Pfad;
+                try {
+                    pfad = mappe.FullName();
+                } catch (const vb::VbError&) {
+                }
+                Excel_Meldung_nicht_gespeichert(pfad);
                 try {
                     mappe.Close(false);
                 } catch (const vb::VbError&) {

@@ -56,7 +56,7 @@ void Stroeme_lesen(bool cvar) {
         Stromstaerke_Text = Excel_Zelltext_lesen(Excel_Zeile, Excel_Spalte);
         if (Stromstaerke_Text.empty()) {
             zustand = leer;
-        } else if (auto v = Excel_Zahlformat_ok_Single(Stromstaerke_Text)) {
+        } else if (auto v = Excel_Strom_ok_Single(Stromstaerke_Text)) {
             Stromstaerke = vb::CStr(static_cast<float>(*v));
             zustand = gegeben;
         } else {
@@ -81,7 +81,7 @@ void Stroeme_lesen(bool cvar) {
         detail(Excel_Strom_doppelt[1][sprache]);
         Strom_ablehnen(Stromstaerke_Buendel_Text, Stromstaerke_Buendel);
     } else if (!blank) {
-        if (auto v = Excel_Zahlformat_ok_Single(Stromstaerke_Buendel_Text)) {
+        if (auto v = Excel_Strom_ok_Single(Stromstaerke_Buendel_Text)) {
             Stromstaerke_Buendel = vb::CStr(static_cast<float>(*v));
             // A count refused in this row is 0: the row is refused anyway.
             if (Anzahl_Teilleiter != 0)
@@ -144,7 +144,7 @@ void Zeilen_zaehlen() {
 void Fehlerende() {
     if (Deutsch())
         Fortschritt_Text1 += "Excel-Berechnung wurde wegen fehlerhafter" + nl + "Eingabe-Daten im Excel-Arbeitsblatt" + nl +
-                             "   " + Excel_Arbeitsblatt_Name + " abgebrochen !" + nl +
+                             "   " + Excel_Arbeitsblatt_Name + nl + " abgebrochen !" + nl +
                              "Bitte korrigieren Sie zunächst die Daten im Arbeitsblatt" + nl +
                              "und starten Sie anschließend die Berechnung erneut." + nl;
     else
@@ -248,12 +248,20 @@ void Zeilen(bool cvar) {
         }
     }
 
+    // The results are done only once they are in the file: saved first, then reported.
+    ST_CigreTB601_Fehlertext = "";
+    Excel_close();
+    if (Excel_Mappe_ungespeichert) {
+        Fehlerende();
+        return;
+    }
     Fortschritt_Text1 += std::string(Deutsch() ? "Bearbeitung Arbeitsblatt   " : "Calculation of worksheet   ") +
                          Excel_Arbeitsblatt_Name + (Deutsch() ? "   ist abgeschlossen." : "   is finished.") + nl + nl;
     Fortschritt_Prozent = 99;
     Fortschritt_zeigen();
     Statistik(verarbeitet, aktiv, inaktiv);
-    Gemeinsamer_Abschluss();
+    Fortschritt_Prozent = 100;
+    Fortschritt_zeigen();
 }
 
 void Zeilen_mit_Fehlerbehandlung(bool cvar, const char* prozedur) {

@@ -1,10 +1,14 @@
 // One row of the steady batch calculated by every chosen method, the results written
 // into the row's result columns.
+#include <cmath>
+#include <optional>
+
 #include "engines/steady/cigre601_input.h"
 #include "engines/steady/cigre601_procedures.h"
 #include "engines/steady/kirn_module.h"
 #include "engines/steady/tb207_module.h"
 #include "engines/steady/webs_module.h"
+#include "engines/steady/webs_search.h"
 #include "excel/excel_batch_stat.h"
 #include "excel/excel_parameter.h"
 #include "excel/excel_state.h"
@@ -36,11 +40,18 @@ const std::string* Fehlertext(Verfahren v) {
     return nullptr;
 }
 
-void Schreiben(Verfahren v, int32_t spalte, const std::string& wert) {
+// A search without a result leaves the no-value mark (or no number at all): that is no
+// current or temperature, whatever the method.
+bool Kein_Ergebnis(double wert) { return !std::isfinite(wert) || wert == webs::kKeinWert; }
+
+// The method's result in its format, or "Error" where its engine reported one or found
+// none (nullopt).
+void Schreiben(Verfahren v, int32_t spalte, std::optional<double> wert, const char* format) {
     Excel_Zeile = static_cast<int32_t>(Excel_Datenzeile);
     Excel_Spalte = spalte;
     const std::string* fehler = Fehlertext(v);
-    Excel_Zelle_schreiben(Excel_Zeile, Excel_Spalte, xlsx::Value(fehler && !fehler->empty() ? "Error" : wert));
+    const bool ohne = (fehler && !fehler->empty()) || !wert;
+    Excel_Zelle_schreiben(Excel_Zeile, Excel_Spalte, xlsx::Value(ohne ? "Error" : vb::Format(*wert, format)));
 }
 
 void Strom_berechnen(Verfahren v) {
@@ -52,7 +63,7 @@ void Strom_berechnen(Verfahren v) {
         case Kirn: S1_Rechnung_strom_kirn(); strom = Strom_kirn; break;
         case Webs: S1_Rechnung_strom_webs(); strom = Strom_webs; break;
     }
-    Schreiben(v, Spalte(v), vb::Format(Anzahl_Teilleiter * strom, "####0"));
+    Schreiben(v, Spalte(v), Kein_Ergebnis(strom) ? std::nullopt : std::optional(Anzahl_Teilleiter * strom), "####0");
 }
 
 void Temperatur_berechnen(Verfahren v) {
@@ -79,7 +90,7 @@ void Temperatur_berechnen(Verfahren v) {
             Leitertemp_Text = leitertemp_text;
             break;
     }
-    Schreiben(v, Spalte(v) + 1, vb::Format(temperatur, "###0.0"));
+    Schreiben(v, Spalte(v) + 1, Kein_Ergebnis(temperatur) ? std::nullopt : std::optional(temperatur), "###0.0");
 }
 
 }  // namespace

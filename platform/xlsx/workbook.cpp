@@ -107,6 +107,7 @@ std::shared_ptr<BookState> BookState::Open(const std::string& fullName, std::sha
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fullName, ec))
         Raise(errApplication, "The workbook \"" + fullName + "\" could not be found.");
+    RemoveStaleSaveCopies(fullName);
     std::ifstream in(fullName, std::ios::binary);
     if (!in) Raise(errApplication, "The workbook \"" + fullName + "\" could not be read.");
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

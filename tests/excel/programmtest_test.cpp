@@ -148,3 +148,21 @@ TEST_F(SteadyBatch, ATextAmongTheComparedResultsStopsTheEvaluationWithTheRowsDon
     EXPECT_EQ(Reset_Eingaben_aktiv, vbTrue);
     EXPECT_EQ(Lesen(pfad, "variable_input_result").at("BP5").second, "10.0");
 }
+
+// A workbook without the rows sheet: each tool reports the error as its own.
+TEST_F(SteadyBatch, AMissingRowSheetIsReportedByTheToolThatNeedsIt) {
+    const std::string pfad = dir.file("ohne_zeilen.xlsx");
+    Erzeugen(pfad, {F("B2", "x"), {"variable_input_result", "A1", false, "<drop>"}});
+    const std::pair<void (*)(), const char*> werkzeuge[] = {{&Excel_Zufallszeilen_erzeugen, "Command4_Click"},
+                                                             {&Excel_Abweichungen_auswerten, "Command5_Click"}};
+    for (const auto& [werkzeug, prozedur] : werkzeuge) {
+        SCOPED_TRACE(prozedur);
+        ui.messages.clear();
+        Fehler_Prozedur.clear();
+        ui.fileReplies.push_back(pfad);
+        werkzeug();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].prompt.rfind("Error 9 in frm_excel_io." + std::string(prozedur) + "\r\n", 0), 0u)
+            << ui.messages[0].prompt;
+    }
+}

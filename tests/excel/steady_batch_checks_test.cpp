@@ -49,6 +49,12 @@ TEST_F(SteadyBatch, RefusedRowCellsGetTheirCellMessageAndStopTheBatchAfterTheRow
         {"a text", {V("L6", "warm")}, 12, "warm", ""},
         {"blank air", {V("L6", "")}, 12, "", ""},
         {"mode 3", {V("AF6", "3")}, 32, "3", ""},
+        // Values that reached the Webs engine's stop or gave impossible currents.
+        {"air beyond any weather", {V("L6", "1E+30")}, 12, "1E+30",
+         "Maximalwert für Umgebungstemperatur beträgt 60 °C" + nl + "Minimalwert für Umgebungstemperatur beträgt -50°C" + nl},
+        {"a negative wind", {V("J6", "(5)")}, 10, "(5)",
+         "Maximalwert für Windgeschwindigkeit beträgt 80 m/s !" + nl + "Minimalwert für Windgeschwindigkeit beträgt 0 m/s !" +
+             nl},
         {"two currents", {V("AF6", "2"), V("AD6", 800), V("AC6", 1600)}, 29, "1600",
          "Es darf nur entweder die Stromstärke des Teilleiters" + nl +
              "oder die Stromstärke des gesamten Bündelleiters angegeben werden." + nl},
@@ -303,4 +309,121 @@ TEST_F(SteadyBatch, LibreOfficeOpensTheResult) {
     ASSERT_EQ(std::system(befehl.c_str()), 0);
     const std::string csv = testing_support::ReadFile(dir.file("libre-variable_input_result.csv"));
     EXPECT_NE(csv.find(" - "), std::string::npos);
+}
+
+// A workbook whose folder is gone by the end cannot be saved: the batch reports a stop,
+// never a finished calculation, and a message names the file.
+TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedIsReportedAsStoppedWithItsPath) {
+    for (int16_t sprache : {1, 2}) {
+        SCOPED_TRACE(sprache);
+        LangId = sprache;
+        ui.messages.clear();
+        const std::filesystem::path ordner = dir.path() / ("ordner" + std::to_string(sprache));
+        std::filesystem::create_directories(ordner);
+        const std::string pfad = (ordner / "weg.xlsx").string();
+        Erzeugen(pfad, Mit_Zeilen(Fix_Webs(), 2));
+        ui.beiDoEvents = [&] { std::filesystem::remove_all(ordner); };
+        Starten(pfad);
+
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].style, sys::vbCritical);
+        if (sprache == 1) {
+            EXPECT_EQ(ui.messages[0].title, "Speichern fehlgeschlagen");
+            EXPECT_EQ(ui.messages[0].prompt, "Die Berechnungsergebnisse konnten nicht gespeichert werden in der "
+                                             "Excel-Arbeitsmappe:" + nl + pfad + nl + nl +
+                                                 "Die Arbeitsmappe wurde ohne die Ergebnisse geschlossen.");
+        } else {
+            EXPECT_EQ(ui.messages[0].title, "Saving failed");
+            EXPECT_EQ(ui.messages[0].prompt, "The results could not be saved in the excel workbook:" + nl + pfad + nl +
+                                                 nl + "The workbook was closed without the results.");
+        }
+        frm_excel_IO& f = ui::Default<frm_excel_IO>();
+        EXPECT_EQ(f.Bezeichnung7.Caption(), "0,0");
+        const std::string stopp =
+            sprache == 1 ? "Anzahl aktiver Berechnungszeilen: 2" + nl + nl + "Excel-Berechnung wurde wegen fehlerhafter" +
+                               nl + "Eingabe-Daten im Excel-Arbeitsblatt" + nl + "   variable_input_result" + nl +
+                               " abgebrochen !" + nl + "Bitte korrigieren Sie zunächst die Daten im Arbeitsblatt" + nl +
+                               "und starten Sie anschließend die Berechnung erneut." + nl
+                         : "number of active calculation rows: 2" + nl + nl + "Excel calculation was stopped" + nl +
+                               "because of incorrect input values in excel worksheet" + nl + "   variable_input_result" +
+                               nl + "Please correct the input values" + nl + "and start the calculation once more." + nl;
+        const std::string text1 = f.Label1.Caption();
+        ASSERT_GE(text1.size(), stopp.size());
+        EXPECT_EQ(text1.substr(text1.size() - stopp.size()), stopp);
+        EXPECT_EQ(f.Label2.Caption(), "");
+        EXPECT_EQ(Eingabe_ok, vbFalse);
+        EXPECT_TRUE(Excel_Arbeitsmappe.IsNothing());
+        EXPECT_FALSE(std::filesystem::exists(pfad));
+    }
+}
+
+// The stop after a refused row, whole, in both languages: the sheet's name on a line of
+// its own.
+TEST_F(SteadyBatch, TheStopTextOfARefusedRowInBothLanguages) {
+    for (int16_t sprache : {1, 2}) {
+        SCOPED_TRACE(sprache);
+        LangId = sprache;
+        ui.messages.clear();
+        const std::string pfad = dir.file("stopp" + std::to_string(sprache) + ".xlsx");
+        std::vector<Zelle> z = Mit_Zeilen(Fix_Webs(), 1);
+        std::erase_if(z, [](const Zelle& c) { return c.adresse == "L5"; });
+        z.push_back(V("L5", "warm"));
+        Erzeugen(pfad, z);
+        Starten(pfad);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        const std::string phasen =
+            sprache == 1 ? "Arbeitsmappe:" + nl + pfad + nl + "wird geöffnet." + nl + nl +
+                               "Arbeitsblatt   fixed_input   wird bearbeitet" + nl + nl +
+                               "Bearbeitung Arbeitsblatt    fixed_input    ist abgeschlossen." + nl + nl +
+                               "Arbeitsblatt    variable_input_result    wird bearbeitet." + nl + nl +
+                               "Anzahl aktiver Berechnungszeilen: 1" + nl + nl
+                         : "Excel workbook: " + nl + pfad + nl + "will be opened." + nl + nl +
+                               "Calculation excel sheet    fixed_input   in progress... " + nl + nl +
+                               "Calculation of excel sheet   fixed_input   has finished." + nl + nl +
+                               "Calculation excel sheet    variable_input_result   in progress." + nl + nl +
+                               "number of active calculation rows: 1" + nl + nl;
+        const std::string stopp =
+            sprache == 1 ? "Excel-Berechnung wurde wegen fehlerhafter" + nl + "Eingabe-Daten im Excel-Arbeitsblatt" + nl +
+                               "   variable_input_result" + nl + " abgebrochen !" + nl +
+                               "Bitte korrigieren Sie zunächst die Daten im Arbeitsblatt" + nl +
+                               "und starten Sie anschließend die Berechnung erneut." + nl
+                         : "Excel calculation was stopped" + nl + "because of incorrect input values in excel worksheet" +
+                               nl + "   variable_input_result" + nl + "Please correct the input values" + nl +
+                               "and start the calculation once more." + nl;
+        frm_excel_IO& f = ui::Default<frm_excel_IO>();
+        EXPECT_EQ(f.Label1.Caption(), phasen + stopp);
+        EXPECT_EQ(f.Label2.Caption(), "");
+        EXPECT_EQ(f.Bezeichnung7.Caption(), "0,0");
+    }
+}
+
+// The stop of a bad fixed_input, whole, in English.
+TEST_F(SteadyBatch, TheStopTextOfABadFixedInputInEnglish) {
+    LangId = 2;
+    const std::string pfad = dir.file("fix_en.xlsx");
+    Erzeugen(pfad, Mit_Zeilen(Fix_Webs(0.29), 1));
+    Starten(pfad);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui::Default<frm_excel_IO>().Label1.Caption(),
+              "Excel workbook: " + nl + pfad + nl + "will be opened." + nl + nl +
+                  "Calculation excel sheet    fixed_input   in progress... " + nl + nl +
+                  "Excel calculation was stopped because of incorrect input data in excel sheet:" + nl +
+                  "   fixed_input" + nl + "Please check and correct the input data in the ecxel sheet" + nl +
+                  "and start the calculation afterwards one more time." + nl);
+}
+
+// A cell text of any length is shown by its beginning in the cell message.
+TEST_F(SteadyBatch, AnOverLongCellTextIsCutInTheCellMessage) {
+    const std::string pfad = dir.file("lang.xlsx");
+    std::string lang;
+    for (int i = 0; i < 3000; ++i) lang += "Zeichenü";  // 8 characters, 9 bytes
+    std::vector<Zelle> z = Mit_Zeilen(Fix_Webs(), 1);
+    std::erase_if(z, [](const Zelle& c) { return c.adresse == "B2"; });
+    z.push_back(F("B2", lang));
+    Erzeugen(pfad, z);
+    Starten(pfad);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const std::string erwartet = "Inkorrekter Eingabewert:" + nl + vb::Left(lang, 100) + "…" + nl;
+    EXPECT_NE(ui.messages[0].prompt.find(erwartet), std::string::npos);
+    EXPECT_LT(ui.messages[0].prompt.size(), 2000u);
 }

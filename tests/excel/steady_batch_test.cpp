@@ -9,6 +9,8 @@
 #include "engines/steady/webs_module.h"
 #include "excel/excel_batch_stat.h"
 #include "excel/excel_close.h"
+#include "excel/excel_rahmen.h"
+#include "excel/excel_verbindung.h"
 #include "excel_batch_fixture.h"
 #include "input/m01_berechnung.h"
 
@@ -143,4 +145,53 @@ TEST_F(SteadyBatch, RowsWithoutConductorColumnsEqualTheSingleCalculations) {
     EXPECT_EQ(Reset_Eingaben_aktiv, vbTrue);
     EXPECT_EQ(Aufbau_Form1_aktiv, vbTrue);
     EXPECT_TRUE(Excel_Arbeitsmappe.IsNothing());
+}
+
+// A method that finds no value writes "Error" into its cell: never the no-value mark
+// 9999 of the Kirn and Webs engines, and never that mark times the bundle.
+TEST_F(SteadyBatch, AMethodWithoutAResultWritesErrorNeverTheNoValueMark) {
+    const std::string pfad = dir.file("ohne_wert.xlsx");
+    Erzeugen(pfad, {V("B5", 1)});
+    Excel_Eingabesperre sperre;  // as in a batch: the input window keeps the state
+    Excel_start();
+    ASSERT_TRUE(Excel_Arbeitsmappe_oeffnen(pfad));
+    ASSERT_TRUE(Excel_Arbeitsblatt_waehlen("variable_input_result"));
+    Excel_Datenzeile = 5;
+    rechnung_cigre601_merker = 0;
+    rechnung_cigre207_merker = 0;
+    rechnung_TBB_merker = 0;
+    rechnung_kirn_merker = 1;
+    rechnung_webs_merker = 1;
+    Anzahl_Teilleiter = 2;
+    wi_v_wi_merker = 0;
+    Eingabe_ok = vbTrue;
+    auto zelle = [](int32_t spalte) { return Excel_Zelltext(Excel_Zelle_lesen(5, spalte)); };
+
+    // Current sought: a resistance of 0 fails both evaluations.
+    Leitertemp_Merker = vbTrue;
+    Stromstaerke_Merker = vbFalse;
+    Leitertemp = 80;
+    DCR_20 = 0;
+    S_033_io_excel_Berechnung_u_Ausgabe_Strom_Temp_stat();
+    EXPECT_EQ(zelle(38), "Error");
+    EXPECT_EQ(zelle(40), "Error");
+    EXPECT_FALSE(ui.messages.empty());  // the engines' own messages
+
+    // Temperature sought: no temperature carries a million amperes, the searches end
+    // without a result.
+    ui.messages.clear();
+    DCR_20 = 0.1188;
+    Leitertemp_Merker = vbFalse;
+    Stromstaerke_Merker = vbTrue;
+    Stromstaerke = "1000000";
+    S_033_io_excel_Berechnung_u_Ausgabe_Strom_Temp_stat();
+    EXPECT_EQ(zelle(39), "Error");
+    EXPECT_EQ(zelle(41), "Error");
+
+    // A result is written as the number it is.
+    Stromstaerke = "800";
+    S_033_io_excel_Berechnung_u_Ausgabe_Strom_Temp_stat();
+    EXPECT_EQ(Excel_Zelle_lesen(5, 39).kind(), xlsx::Value::Kind::Number);
+    EXPECT_EQ(Excel_Zelle_lesen(5, 41).kind(), xlsx::Value::Kind::Number);
+    Excel_close();
 }

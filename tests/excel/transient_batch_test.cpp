@@ -2,6 +2,7 @@
 // PATL against the steady TB 601 rating, each TATL replayed as a change of state of
 // kind 2 from its preload, the result texts, both write modes, refusals and abort.
 #include <cmath>
+#include <filesystem>
 
 #include "engines/steady/cigre601_procedures.h"
 #include "engines/transient/transient_module.h"
@@ -170,11 +171,13 @@ TEST_F(TransientBatch, RefusedRowValuesStopTheBatchWithTheirDetail) {
         const char* detail;  // a line of the detail, "" for none
     };
     const Fall faelle[] = {
-        {"D", 250, false, "Maximalwert für Windgeschwindigkeit beträgt 200 m/s° !"},
+        {"D", 250, true, "Maximalwert für Windgeschwindigkeit beträgt 200 m/s° !"},
+        {"D", -5, true, ""},
         {"E", 361, true, "Maximalwert für Winkel Wind/Seil beträgt 360° !"},
         {"F", 0.995, true, "Minimalwert für Emissionsverhaeltnis beträgt 0,1 ."},
         {"G", 0.25, true, "Maximalwert für Absorptionsverhaeltnis beträgt 0,9"},
-        {"H", 70, false, "Maximalwert für Umgebungstemperatur beträgt 60 °C"},
+        {"H", 70, true, "Maximalwert für Umgebungstemperatur beträgt 60 °C"},
+        {"H", -300, true, "Minimalwert für Umgebungstemperatur beträgt -50°C"},
         {"I", 1400, true, ""},
         {"J", 500.5, true, "Minimalwert für Seiltemperatur beträgt -50°C"},
         {"K", 3601, true, "Maximalwert für TATL-Zeitdauer beträgt 3600 sec"},
@@ -260,6 +263,41 @@ TEST_F(TransientBatch, AbortInArrayModeWritesNoResults) {
     EXPECT_EQ(Wert(m, "M4"), "");
     EXPECT_EQ(Wert(m, "N6"), "");
     EXPECT_EQ(Fortschritt_Text2, "");
+}
+
+// A workbook whose folder is gone by the end cannot be saved: in both modes the batch is
+// reported as stopped, never as finished, and a message names the file.
+TEST_F(TransientBatch, AWorkbookThatCannotBeSavedIsReportedAsStopped) {
+    for (int16_t modus : {1, 2}) {
+        SCOPED_TRACE(modus);
+        Excel_Zelle_Array_Schreiben_Merker = modus;
+        ui.messages.clear();
+        const std::filesystem::path ordner = dir.path() / ("ordner" + std::to_string(modus));
+        std::filesystem::create_directories(ordner);
+        std::vector<Zelle> z = Fix_transient({50});
+        Zeilen_transient(z, {Standard_Zeile, Standard_Zeile});
+        const std::string pfad = (ordner / "weg.xlsx").string();
+        Erzeugen(pfad, z);
+        ui.beiDoEvents = [&] { std::filesystem::remove_all(ordner); };
+        Starten(pfad);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].title, "Speichern fehlgeschlagen");
+        EXPECT_EQ(ui.messages[0].prompt,
+                  "Die Berechnungsergebnisse konnten nicht gespeichert werden in der Excel-Arbeitsmappe:\r\n" + pfad +
+                      "\r\n\r\nDie Arbeitsmappe wurde ohne die Ergebnisse geschlossen.");
+        const std::string stopp = "Excel-Berechnung wurde wegen fehlerhafter\r\nEingabe-Daten im Excel-Arbeitsblatt\r\n"
+                                  "   variable_input_result\r\n abgebrochen !\r\n"
+                                  "Bitte korrigieren Sie zunächst die Daten im Arbeitsblatt\r\n"
+                                  "und starten Sie anschließend die Berechnung erneut.\r\n";
+        ASSERT_GE(Fortschritt_Text1.size(), stopp.size());
+        EXPECT_EQ(Fortschritt_Text1.substr(Fortschritt_Text1.size() - stopp.size()), stopp);
+        EXPECT_EQ(Fortschritt_Text1.find("ist abgeschlossen.\r\n\r\n", Fortschritt_Text1.find("variable_input_result")),
+                  std::string::npos);
+        EXPECT_EQ(Fortschritt_Text2, "");
+        EXPECT_EQ(Fortschritt_Prozent, 0.0f);
+        EXPECT_EQ(Eingabe_ok, vbFalse);
+        EXPECT_TRUE(Excel_Arbeitsmappe.IsNothing());
+    }
 }
 
 }  // namespace

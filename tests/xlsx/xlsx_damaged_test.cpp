@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/xlsx/xlsx.h"
@@ -135,6 +139,56 @@ TEST(XlsxSave, AFailedSaveKeepsTheChangesAndLeavesNoDebris) {
     struct stat st;
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);  // the file keeps its permissions
+    app.Quit();
+}
+
+// A save that was interrupted (the program killed while it wrote) leaves its hidden copy
+// beside the workbook. The next opening and the next save of that workbook remove such
+// copies; a copy that a running save still holds stays, and so do other files.
+TEST(XlsxSave, StaleCopiesOfInterruptedSavesAreRemovedAtTheNextOpenAndSave) {
+    testing_support::TempDir dir;
+    std::string path = dir.file("book.xlsx");
+    xlsx_test::WriteWorkbook(path, Sheets());
+    const std::string gross(1 << 20, 'x');
+    const std::vector<std::string> fremde{".book.xlsx.kyt-save.ab_cd!", ".book.xlsx.kyt-save.abcdefg",
+                                          ".book.xlsx.kyt-save.abcde",  ".book.xlsx.backup",
+                                          ".other.xlsx.kyt-save.a1B2c3", "book.xlsx.kyt-save.a1B2c3",
+                                          "notes.txt"};
+    for (const std::string& name : fremde) WriteFile(dir.file(name), "keep");
+    auto stale = [&] {
+        WriteFile(dir.file(".book.xlsx.kyt-save.a1B2c3"), gross);
+        WriteFile(dir.file(".book.xlsx.kyt-save.Zz9999"), gross);
+    };
+    // A save of another program instance, still writing: it holds the copy's lock.
+    WriteFile(dir.file(".book.xlsx.kyt-save.RUNNIN"), "busy");
+    int laufend = open(dir.file(".book.xlsx.kyt-save.RUNNIN").c_str(), O_RDONLY);
+    ASSERT_GE(laufend, 0);
+    ASSERT_EQ(flock(laufend, LOCK_EX | LOCK_NB), 0);
+
+    std::vector<std::string> bleiben = fremde;
+    bleiben.push_back("book.xlsx");
+    bleiben.push_back(".book.xlsx.kyt-save.RUNNIN");
+    std::sort(bleiben.begin(), bleiben.end());
+
+    stale();
+    xlsx::Application app = xlsx::Application::CreateObject();
+    xlsx::Workbook book = app.Workbooks().Open(path);
+    EXPECT_EQ(FolderListing(dir.path()), bleiben);
+
+    stale();
+    book.Worksheets("fixed_input").Cells(1, 2).Value("result");
+    book.Save();
+    EXPECT_EQ(FolderListing(dir.path()), bleiben);
+
+    // Once that save has ended, its copy is stale as well.
+    close(laufend);
+    book.Worksheets("fixed_input").Cells(1, 3).Value("more");
+    book.Close(true);
+    bleiben.erase(std::find(bleiben.begin(), bleiben.end(), ".book.xlsx.kyt-save.RUNNIN"));
+    EXPECT_EQ(FolderListing(dir.path()), bleiben);
+    for (const std::string& name : fremde) EXPECT_EQ(ReadFile(dir.file(name)), "keep") << name;
+    book = app.Workbooks().Open(path);
+    EXPECT_EQ(book.Worksheets("fixed_input").Cells(1, 3).Value(), xlsx::Value("more"));
     app.Quit();
 }
 

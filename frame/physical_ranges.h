@@ -1,0 +1,30 @@
+#pragma once
+// Physical ranges of input quantities, one table for every door through which a value
+// enters (the input window's fields and checks, the cells of the Excel batches). A value
+// outside is refused where it enters: the engines neither stop on it nor turn it into a
+// result that looks like a normal number.
+struct Physikalischer_Bereich {
+    double min, max;          // both ends included ...
+    bool min_ausgeschlossen;  // ... except min when set: the value must be greater
+    // False for NaN as well.
+    constexpr bool Enthaelt(double v) const { return (min_ausgeschlossen ? v > min : v >= min) && v <= max; }
+};
+
+namespace physikalisch {
+
+// Wind speed at conductor height, m/s (the input window's wind fields).
+inline constexpr Physikalischer_Bereich Windgeschwindigkeit{0, 80, false};
+// Ambient temperature, °C.
+inline constexpr Physikalischer_Bereich Umgebungstemperatur{-50, 60, false};
+// Ground temperature, °C (a sunlit ground may be warmer than the air).
+inline constexpr Physikalischer_Bereich Bodentemperatur{-50, 80, false};
+// Outer diameter of a conductor or a tubular busbar, mm.
+inline constexpr Physikalischer_Bereich Seildurchmesser{1, 1000, false};
+// Other conductor dimensions: wire diameter, wall thickness, core diameter, mm.
+inline constexpr Physikalischer_Bereich Leiterabmessung{0, 1000, true};
+// Cross-section of the conductor material, mm².
+inline constexpr Physikalischer_Bereich Leiterquerschnitt{0, 1000000, true};
+// Current of a sub-conductor or of the bundle, A (the input window's table range ends).
+inline constexpr Physikalischer_Bereich Stromstaerke{0, 1000000, false};
+
+}  // namespace physikalisch
