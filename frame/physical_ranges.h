@@ -26,5 +26,10 @@ inline constexpr Physikalischer_Bereich Leiterabmessung{0, 1000, true};
 inline constexpr Physikalischer_Bereich Leiterquerschnitt{0, 1000000, true};
 // Current of a sub-conductor or of the bundle, A (the input window's table range ends).
 inline constexpr Physikalischer_Bereich Stromstaerke{0, 1000000, false};
+// Given conductor temperature, °C.
+inline constexpr Physikalischer_Bereich Leitertemperatur{-50, 500, false};
+// Emissivity and absorptivity of the conductor surface, 1.
+inline constexpr Physikalischer_Bereich Emissionsverhaeltnis{0, 1, false};
+inline constexpr Physikalischer_Bereich Absorptionsverhaeltnis{0, 1, false};
 
 }  // namespace physikalisch

@@ -2,7 +2,7 @@
 // conductor, the site, the weather, date and time, the span, the system frequency per
 // method, the surface coefficients, the bundle, the calculated quantity and the given
 // value.
-#include "frame/eingabe_grenzen.h"
+#include "frame/physical_ranges.h"
 #include "frame/mod01.h"
 #include "input/eingabepruefung.h"
 #include "input/form1.h"
@@ -53,8 +53,7 @@ bool kein_gegebener_Wert() {
     return Leitertemp_Text.empty() && Stromstaerke_Text.empty() && Stromstaerke_Buendel_Text.empty();
 }
 bool in(double wert, double von, double bis) { return wert >= von && wert <= bis; }
-using G = Eingabegroesse;
-double max_von(G g) { return Grenze(g).max; }
+namespace G = physikalisch;
 bool Leitertemperatur_gegeben() { return Leitertemp_Merker == vbTrue && Stromstaerke_Merker == vbFalse; }
 
 // A refused range value: the number, its twin and its box are emptied.
@@ -125,8 +124,8 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
      M(II, {"You havn't made an input for the wind speed", "at conductor level !", PC})},
     {10, immer,
      [] {
-         return Windgeschwindigkeit > max_von(G::Windgeschwindigkeit) ||
-                (Zahltext(Windgeschwindigkeit_Text) && !Im_Bereich(G::Windgeschwindigkeit, Windgeschwindigkeit));
+         return Windgeschwindigkeit > G::Windgeschwindigkeit.max ||
+                (Zahltext(Windgeschwindigkeit_Text) && !G::Windgeschwindigkeit.Enthaelt(Windgeschwindigkeit));
      },
      0,
      "Text11", -1,
@@ -141,7 +140,7 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
      M(UE, {"Es wurde keine Angabe zur ", "Umgebungstemperatur gemacht.", VE}),
      M(II, {"You havn't made an input for the ambient temperature !", PC})},
     // The physical range, whatever door the value came in by (typed, a data set).
-    {12, immer, [] { return !Im_Bereich(G::Umgebungstemperatur, Umgebungstemperatur); }, 0, "Text19", -1,
+    {12, immer, [] { return !G::Umgebungstemperatur.Enthaelt(Umgebungstemperatur); }, 0, "Text19", -1,
      M(FE, {"Die Umgebungstemperatur liegt nicht innerhalb der Berechnungsbandbreite von -50 bis 60 °C !", KE}),
      M(IK, {"The input for the ambient temperature isn't within the range of -50 to 60 °C !", PK})},
     {13, Kirn, [] { return Bodentemp_Text.empty(); }, 0, "Text36", -1,
@@ -214,7 +213,7 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
      M(UE, {"Es wurde keine Angabe zum", "Emissionsverhältnis gemacht.", VE}),
      M(II, {"You havn't made an input for the emissivity !", PC})},
     {32, immer,
-     [] { return Zahltext(Emissionsverhaeltnis_Text) && !Im_Bereich(G::Emissionsverhaeltnis, Emissionsverhaeltnis); },
+     [] { return Zahltext(Emissionsverhaeltnis_Text) && !G::Emissionsverhaeltnis.Enthaelt(Emissionsverhaeltnis); },
      0, "Text2",
      -1,
      M_Meldungstext(FE_, {"Maximalwert für das Emissionsverhältnis beträgt 1 (=schwarzer Körper) !",
@@ -225,7 +224,7 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
      M(II, {"You havn't made an input for the absorptivity !", PC})},
     {34, Cigre_oder_TBB,
      [] {
-         return Zahltext(Absorptionsverhaeltnis_Text) && Absorptionsverhaeltnis > max_von(G::Absorptionsverhaeltnis);
+         return Zahltext(Absorptionsverhaeltnis_Text) && Absorptionsverhaeltnis > G::Absorptionsverhaeltnis.max;
      },
      0, "Text31", -1,
      M_Meldungstext(FE_, {"Maximalwert für das Absorptionsverhältnis beträgt 1 (=schwarzer Körper) !",
@@ -235,7 +234,7 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
     // the lower end named.
     {34, Cigre_oder_TBB,
      [] {
-         return Zahltext(Absorptionsverhaeltnis_Text) && !Im_Bereich(G::Absorptionsverhaeltnis, Absorptionsverhaeltnis);
+         return Zahltext(Absorptionsverhaeltnis_Text) && !G::Absorptionsverhaeltnis.Enthaelt(Absorptionsverhaeltnis);
      },
      0, "Text31", -1,
      M_Meldungstext(FE_, {"Minimalwert für das Absorptionsverhältnis beträgt 0 !",
@@ -262,7 +261,7 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
      -1, M(UE, {"Es wurde keine Angabe zur", "Stromstaerke gemacht.", VE}),
      M(II, {"You havn't made an input for the current!", PC})},
     // The given conductor temperature in its physical range, also when it was loaded.
-    {41, Leitertemperatur_gegeben, [] { return !Im_Bereich(G::Leitertemperatur, Leitertemp); }, 0, "Text16", -1,
+    {41, Leitertemperatur_gegeben, [] { return !G::Leitertemperatur.Enthaelt(Leitertemp); }, 0, "Text16", -1,
      M(FE, {"Die Leitertemperatur liegt nicht innerhalb der Berechnungsbandbreite von -50 bis 500 °C !", KE}),
      M(IK, {"The input for the conductor temperature isn't within the range of -50 to 500 °C !", PK})},
 };

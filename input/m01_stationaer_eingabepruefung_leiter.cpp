@@ -1,7 +1,7 @@
 // The steady input check, second part: the data of the chosen conductor and the choice
 // of the resistance model, each against the methods that need them. The data come from
 // the conductor database, so most messages send the user there (Form1.Command3).
-#include "frame/eingabe_grenzen.h"
+#include "frame/physical_ranges.h"
 #include "frame/mod01.h"
 #include "input/eingabepruefung.h"
 
@@ -68,7 +68,7 @@ const std::vector<Eingabepruefung> Pruefungen_Leiter_Widerstandsmodell{
      C({"erfolgte keine Angabe zum Seildurchmesser!"}), A({"Conductor diameter "})},
     // A diameter from a data set or an exchange record may still lie outside what any
     // conductor has (negative, 1e-30 mm): the engines' correlations have no value there.
-    {3, immer, [] { return !Im_Bereich(Eingabegroesse::Seildurchmesser, Seildurchmesser); }, 1, "Command3", -1,
+    {3, immer, [] { return !physikalisch::Seildurchmesser.Enthaelt(Seildurchmesser); }, 1, "Command3", -1,
      M("Fehlerhafte Eingabe",
        {"Der Seildurchmesser des ausgewählten Seils liegt nicht innerhalb der Berechnungsbandbreite",
         "von 1 bis 1000 mm !", "Bitte überprüfen Sie mit", "- Aus Seildatenbank auswählen -", "ihr gewähltes Seil !"}),
