@@ -119,7 +119,10 @@ void SeildbFenster::Liste_fuellen(int auswahl) {
 void SeildbFenster::Leiter_zeigen(int zeile) {
     if (zeile < 0) return;
     const Leiter& l = Zeile(zeile);
-    for (std::size_t i = 0; i < felder_.size(); ++i) felder_[i]->setText(Q(Anzeige(static_cast<int>(i), l.werte[i])));
+    for (std::size_t i = 0; i < felder_.size(); ++i) {
+        felder_[i]->setText(Q(Anzeige(static_cast<int>(i), l.werte[i])));
+        felder_[i]->setCursorPosition(0);  // a long remark shows its beginning
+    }
     quelle_text_ = l.quelle;
     quelle_->setText(Q(Text_von(Text::Quelle, sprache_) + " " + l.quelle));
 }
