@@ -22,38 +22,34 @@ class Leser {
 public:
     Leser(const unsigned char* b, std::vector<std::string>& fehlend) : b_(b), fehlend_(fehlend) {}
     std::size_t pos() const { return pos_; }
-    int16_t i16() {
+    void i16(const char*, int16_t& v) {
         const uint16_t u = static_cast<uint16_t>(b_[pos_] | (b_[pos_ + 1] << 8));
         pos_ += 2;
-        return static_cast<int16_t>(u);
+        v = static_cast<int16_t>(u);
     }
-    uint32_t u32() {
+    void f32(const char* name, float& v) {
         uint32_t u = 0;
         for (int i = 3; i >= 0; --i) u = (u << 8) | b_[pos_ + i];
         pos_ += 4;
-        return u;
-    }
-    float f32(const char* name) {
-        const uint32_t u = u32();
         float f;
         std::memcpy(&f, &u, sizeof f);
-        return endlich(f, name);
+        v = endlich(f, name);
     }
-    double f64(const char* name) {
+    void f64(const char* name, double& v) {
         uint64_t u = 0;
         for (int i = 7; i >= 0; --i) u = (u << 8) | b_[pos_ + i];
         pos_ += 8;
         double d;
         std::memcpy(&d, &u, sizeof d);
-        return endlich(d, name);
+        v = endlich(d, name);
     }
     template <std::size_t N>
-    void text(std::array<char, N>& feld) {
+    void text(const char*, std::array<char, N>& feld) {
         std::memcpy(feld.data(), b_ + pos_, N);
         pos_ += N;
     }
     template <std::size_t N>
-    void roh(std::array<uint8_t, N>& feld) {
+    void roh(const char*, std::array<uint8_t, N>& feld) {
         std::memcpy(feld.data(), b_ + pos_, N);
         pos_ += N;
     }
@@ -100,56 +96,7 @@ EinseilSatz EinseilSatz_dekodieren(const unsigned char* bytes, EinseilBefund* be
     b.art = EinseilBefund::Gelesen;
     EinseilSatz s;
     Leser r(bytes, b.fehlende_Zahlen);
-    r.text(s.Bezeichnung1);
-    r.text(s.Bezeichnung2);
-    r.text(s.Norm);
-    s.Normjahr = r.i16();
-    s.Normmonat = r.i16();
-    s.conductor_type = r.f32("conductor_type");
-    s.conductor_shape = r.f32("conductor_shape");
-    s.Seilquerschnitt = r.f32("Seilquerschnitt");
-    s.Seildurchmesser = r.f32("Seildurchmesser");
-    s.Wandstaerke = r.f32("Wandstaerke");
-    for (float& v : s.Unbenutzt_11_13) v = r.f32("Unbenutzt_11_13");
-    r.text(s.Anmerkung);
-    s.DCR_20 = r.f32("DCR_20");
-    s.GMR = r.f32("GMR");
-    s.ACR_Frequenz_Qulim = r.f32("ACR_Frequenz_Qulim");
-    s.ACR1 = r.f32("ACR1");
-    s.TACR1 = r.f32("TACR1");
-    s.ACR2 = r.f32("ACR2");
-    s.TACR2 = r.f32("TACR2");
-    s.ACR3 = r.f32("ACR3");
-    s.TACR3 = r.f32("TACR3");
-    s.ACR4 = r.f32("ACR4");
-    s.TACR4 = r.f32("TACR4");
-    s.ACR5 = r.f32("ACR5");
-    s.TACR5 = r.f32("TACR5");
-    s.ACR6 = r.f32("ACR6");
-    s.TACR6 = r.f32("TACR6");
-    s.Dauerstrombelastbarkeit = r.f32("Dauerstrombelastbarkeit");
-    s.Seiltemperatur_max = r.f32("Seiltemperatur_max");
-    s.DrahtzahlLeiter = r.i16();
-    s.DrahtdurchmesserLeiter = r.f32("DrahtdurchmesserLeiter");
-    s.DrahtlagenzahlLeiter = r.i16();
-    s.Mantelquerschnitt = r.f32("Mantelquerschnitt");
-    s.Dichte_Leiterwerkstoff1 = r.f64("Dichte_Leiterwerkstoff1");
-    s.c_leiter20 = r.f64("c_leiter20");
-    s.beta_leiter20 = r.f64("beta_leiter20");
-    s.DC_Resist_Leiter = r.f32("DC_Resist_Leiter");
-    s.T_Koeff_DC_Resist_Leiter_linear = r.f64("T_Koeff_DC_Resist_Leiter_linear");
-    s.T_Koeff_DC_Resist_Leiter_quadrat = r.f32("T_Koeff_DC_Resist_Leiter_quadrat");
-    s.DrahtzahlTraeger = r.i16();
-    s.DrahtdurchmesserTraeger = r.f32("DrahtdurchmesserTraeger");
-    s.KerndurchmesserTraeger = r.f32("KerndurchmesserTraeger");
-    s.KernquerschnittTraeger = r.f32("KernquerschnittTraeger");
-    s.Dichte_traegerwerkstoff1 = r.f64("Dichte_traegerwerkstoff1");
-    s.c_traeger20 = r.f64("c_traeger20");
-    s.beta_traeger20 = r.f64("beta_traeger20");
-    s.DC_Resist_traeger = r.f32("DC_Resist_traeger");
-    s.T_Koeff_DC_Resist_traeger_linear = r.f64("T_Koeff_DC_Resist_traeger_linear");
-    s.T_Koeff_DC_Resist_traeger_quadrat = r.f32("T_Koeff_DC_Resist_traeger_quadrat");
-    for (auto& v : s.Unbenutzt_52_67) r.roh(v);
+    EinseilSatz_Felder(s, r);
 
     // The variable texts: a 2-byte length and its characters each. A length that would
     // run past the record (or is negative) marks the record as damaged; nothing beyond

@@ -1,8 +1,9 @@
 #pragma once
 // The conductor exchange record that the conductor-database program Q-LIM leaves in
 // the file named by Einseil1_dat: one fixed-length record, fields without gaps,
-// numbers little-endian. Only the in-memory form lives here; reading it belongs to
-// the conductor import.
+// numbers little-endian. The in-memory form and the order of the fields in the file live
+// here, once for the reader (the conductor import) and the writer (the conductor-database
+// program).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -83,3 +84,61 @@ constexpr std::size_t EinseilSatz_Summe_Feldlaengen() {
 static_assert(EinseilSatz_Summe_Feldlaengen() == EinseilSatz_fester_Teil);
 // Ten variable texts: their lengths (2 bytes each) and at most 20 characters fill the record.
 static_assert(EinseilSatz_fester_Teil + 10 * 2 + 20 == EinseilSatz_Laenge);
+
+// Visits the fixed fields 1 to 67 in file order, each under its name: v.text(name, feld)
+// for a fixed text, v.i16 / v.f32 / v.f64 (name, value) for the numbers, v.roh(name, bytes)
+// for the four raw bytes of each of fields 52 to 67. Satz may be const (a writer) or not
+// (a reader); the variable texts 68 to 77 follow from byte EinseilSatz_fester_Teil.
+template <class Satz, class Besucher>
+void EinseilSatz_Felder(Satz& s, Besucher& v) {
+    v.text("Bezeichnung1", s.Bezeichnung1);
+    v.text("Bezeichnung2", s.Bezeichnung2);
+    v.text("Norm", s.Norm);
+    v.i16("Normjahr", s.Normjahr);
+    v.i16("Normmonat", s.Normmonat);
+    v.f32("conductor_type", s.conductor_type);
+    v.f32("conductor_shape", s.conductor_shape);
+    v.f32("Seilquerschnitt", s.Seilquerschnitt);
+    v.f32("Seildurchmesser", s.Seildurchmesser);
+    v.f32("Wandstaerke", s.Wandstaerke);
+    for (auto& u : s.Unbenutzt_11_13) v.f32("Unbenutzt_11_13", u);
+    v.text("Anmerkung", s.Anmerkung);
+    v.f32("DCR_20", s.DCR_20);
+    v.f32("GMR", s.GMR);
+    v.f32("ACR_Frequenz_Qulim", s.ACR_Frequenz_Qulim);
+    v.f32("ACR1", s.ACR1);
+    v.f32("TACR1", s.TACR1);
+    v.f32("ACR2", s.ACR2);
+    v.f32("TACR2", s.TACR2);
+    v.f32("ACR3", s.ACR3);
+    v.f32("TACR3", s.TACR3);
+    v.f32("ACR4", s.ACR4);
+    v.f32("TACR4", s.TACR4);
+    v.f32("ACR5", s.ACR5);
+    v.f32("TACR5", s.TACR5);
+    v.f32("ACR6", s.ACR6);
+    v.f32("TACR6", s.TACR6);
+    v.f32("Dauerstrombelastbarkeit", s.Dauerstrombelastbarkeit);
+    v.f32("Seiltemperatur_max", s.Seiltemperatur_max);
+    v.i16("DrahtzahlLeiter", s.DrahtzahlLeiter);
+    v.f32("DrahtdurchmesserLeiter", s.DrahtdurchmesserLeiter);
+    v.i16("DrahtlagenzahlLeiter", s.DrahtlagenzahlLeiter);
+    v.f32("Mantelquerschnitt", s.Mantelquerschnitt);
+    v.f64("Dichte_Leiterwerkstoff1", s.Dichte_Leiterwerkstoff1);
+    v.f64("c_leiter20", s.c_leiter20);
+    v.f64("beta_leiter20", s.beta_leiter20);
+    v.f32("DC_Resist_Leiter", s.DC_Resist_Leiter);
+    v.f64("T_Koeff_DC_Resist_Leiter_linear", s.T_Koeff_DC_Resist_Leiter_linear);
+    v.f32("T_Koeff_DC_Resist_Leiter_quadrat", s.T_Koeff_DC_Resist_Leiter_quadrat);
+    v.i16("DrahtzahlTraeger", s.DrahtzahlTraeger);
+    v.f32("DrahtdurchmesserTraeger", s.DrahtdurchmesserTraeger);
+    v.f32("KerndurchmesserTraeger", s.KerndurchmesserTraeger);
+    v.f32("KernquerschnittTraeger", s.KernquerschnittTraeger);
+    v.f64("Dichte_traegerwerkstoff1", s.Dichte_traegerwerkstoff1);
+    v.f64("c_traeger20", s.c_traeger20);
+    v.f64("beta_traeger20", s.beta_traeger20);
+    v.f32("DC_Resist_traeger", s.DC_Resist_traeger);
+    v.f64("T_Koeff_DC_Resist_traeger_linear", s.T_Koeff_DC_Resist_traeger_linear);
+    v.f32("T_Koeff_DC_Resist_traeger_quadrat", s.T_Koeff_DC_Resist_traeger_quadrat);
+    for (auto& r : s.Unbenutzt_52_67) v.roh("Unbenutzt_52_67", r);
+}

@@ -8,17 +8,16 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/demo_env/demo_tables.h"
 #include "app/demo_env/demo_templates.h"
+#include "app/seildb/core/einseil_schreiben.h"
+#include "app/seildb/core/seildb_pfade.h"
 #include "frame/einseil_satz.h"
 #include "platform/ini/ini.h"
 #include "platform/vb/vb_error.h"
-
-static_assert(std::endian::native == std::endian::little, "the exchange record is written little-endian");
 
 namespace {
 
@@ -73,58 +72,6 @@ EinseilSatz Demo_Leiter() {
     return s;
 }
 
-class Satzschreiber {
-public:
-    template <class T>
-    void Wert(const T& v) {
-        const auto* p = reinterpret_cast<const uint8_t*>(&v);
-        bytes.insert(bytes.end(), p, p + sizeof(T));
-    }
-    template <std::size_t N>
-    void Wert(const std::array<char, N>& t) {
-        bytes.insert(bytes.end(), t.begin(), t.end());
-    }
-    std::vector<uint8_t> bytes;
-};
-
-std::vector<uint8_t> Satz_bytes(const EinseilSatz& s) {
-    Satzschreiber w;
-    w.Wert(s.Bezeichnung1); w.Wert(s.Bezeichnung2); w.Wert(s.Norm);
-    w.Wert(s.Normjahr); w.Wert(s.Normmonat);
-    w.Wert(s.conductor_type); w.Wert(s.conductor_shape); w.Wert(s.Seilquerschnitt); w.Wert(s.Seildurchmesser);
-    w.Wert(s.Wandstaerke);
-    for (float u : s.Unbenutzt_11_13) w.Wert(u);
-    w.Wert(s.Anmerkung);
-    w.Wert(s.DCR_20); w.Wert(s.GMR); w.Wert(s.ACR_Frequenz_Qulim);
-    for (float v : {s.ACR1, s.TACR1, s.ACR2, s.TACR2, s.ACR3, s.TACR3, s.ACR4, s.TACR4, s.ACR5, s.TACR5, s.ACR6,
-                    s.TACR6})
-        w.Wert(v);
-    w.Wert(s.Dauerstrombelastbarkeit); w.Wert(s.Seiltemperatur_max);
-    w.Wert(s.DrahtzahlLeiter); w.Wert(s.DrahtdurchmesserLeiter); w.Wert(s.DrahtlagenzahlLeiter);
-    w.Wert(s.Mantelquerschnitt);
-    w.Wert(s.Dichte_Leiterwerkstoff1); w.Wert(s.c_leiter20); w.Wert(s.beta_leiter20);
-    w.Wert(s.DC_Resist_Leiter); w.Wert(s.T_Koeff_DC_Resist_Leiter_linear); w.Wert(s.T_Koeff_DC_Resist_Leiter_quadrat);
-    w.Wert(s.DrahtzahlTraeger); w.Wert(s.DrahtdurchmesserTraeger); w.Wert(s.KerndurchmesserTraeger);
-    w.Wert(s.KernquerschnittTraeger);
-    w.Wert(s.Dichte_traegerwerkstoff1); w.Wert(s.c_traeger20); w.Wert(s.beta_traeger20);
-    w.Wert(s.DC_Resist_traeger); w.Wert(s.T_Koeff_DC_Resist_traeger_linear);
-    w.Wert(s.T_Koeff_DC_Resist_traeger_quadrat);
-    for (const auto& raw : s.Unbenutzt_52_67) w.bytes.insert(w.bytes.end(), raw.begin(), raw.end());
-    if (w.bytes.size() != EinseilSatz_fester_Teil) throw std::logic_error("exchange record layout");
-    for (const std::string& t : s.Texte_68_77) {
-        w.Wert(static_cast<int16_t>(t.size()));
-        w.bytes.insert(w.bytes.end(), t.begin(), t.end());
-    }
-    w.bytes.resize(EinseilSatz_Laenge, 0);
-    return w.bytes;
-}
-
-bool Schreiben(const fs::path& pfad, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(pfad, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
-
 void Ini_schreiben(const std::string& ini, const std::vector<std::array<std::string, 3>>& eintraege) {
     for (const auto& [abschnitt, schluessel, wert] : eintraege)
         if (!ini::WritePrivateProfileString(abschnitt, schluessel, wert, ini))
@@ -146,15 +93,17 @@ int main(int argc, char** argv) {
         fs::create_directories(daten);
 
         const fs::path austausch = qlim / "einseil1.dat";
-        if (!fs::exists(austausch) && !Schreiben(austausch, Satz_bytes(Demo_Leiter())))
-            throw std::runtime_error("cannot write " + austausch.string());
+        std::string fehler;
+        if (!fs::exists(austausch) && !seildb::EinseilSatz_schreiben(austausch.string(), Demo_Leiter(), &fehler))
+            throw std::runtime_error("cannot write " + fehler);
+
+        // The conductor-database program of this build lies beside this program.
+        const std::string seildb_programm = seildb::Programmordner() + "/kyt_seildb";
 
         const fs::path ini = qlim / "vzm_8261.ini";
         if (!fs::exists(ini)) {
-            // The conductor-database program is not part of this system: its path names
-            // where it would be installed, so start-up has nothing to warn about.
             Ini_schreiben(ini.string(), {
-                {"Seildatei", "Seildatenbanknamepluspfad", (basis / "Q-LIM" / "qlim").string()},
+                {"Seildatei", "Seildatenbanknamepluspfad", seildb_programm},
                 {"Seildatei", "Einseil1_dat", austausch.string()},
                 {"WUX", "Berechnungsdaten", (daten / "kyt01.mdb").string()},
                 {"WUX", "Druckvorschau", "1"},
@@ -174,6 +123,9 @@ int main(int argc, char** argv) {
                 {"WUX", "MGCOM", "1"},
                 {"Printer", "DeviceName", ""},
             });
+        } else if (!fs::exists(ini::GetPrivateProfileString("Seildatei", "Seildatenbanknamepluspfad", "", ini.string()))) {
+            // An environment made before the program existed names none that can start.
+            Ini_schreiben(ini.string(), {{"Seildatei", "Seildatenbanknamepluspfad", seildb_programm}});
         }
 
         if (!fs::exists(daten / "kyt01.mdb")) demo::Datenbank_anlegen((daten / "kyt01.mdb").string(), "", {});

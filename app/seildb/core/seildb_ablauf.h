@@ -1,0 +1,31 @@
+#pragma once
+// What the window's buttons do, free of the window: the texts of the boxes become a
+// conductor, and the conductor becomes the exchange record ("take") or a row of the
+// user's own list ("save"). A value that is refused stops both before anything is written.
+#include <string>
+#include <vector>
+
+#include "app/seildb/core/seildb_leiter.h"
+
+namespace seildb {
+
+struct Ergebnis {
+    bool ok = false;
+    std::string meldung;  // for the user, in the interface language ("" when there is nothing to say)
+    int feld = -1;        // the box to put the focus on, -1 none
+};
+
+// The conductor of the boxes' texts (one per field of Felder(), as typed); on a value
+// that is no number, the fault naming its field.
+std::optional<Fehler> Leiter_aus_Eingaben(const std::vector<std::string>& eingaben, Leiter& leiter);
+
+// Take: checks the boxes and writes the exchange record to austauschdatei all or nothing.
+Ergebnis Uebernehmen(const std::vector<std::string>& eingaben, const std::string& austauschdatei, int sprache);
+
+// Save: checks the boxes and puts the conductor into the user's list (the file at pfad,
+// written all or nothing; eigene is changed only when the file was written). quelle is the
+// source of the conductor it was copied from.
+Ergebnis Speichern(const std::vector<std::string>& eingaben, const std::string& quelle, std::vector<Leiter>& eigene,
+                   const std::string& pfad, int sprache);
+
+}  // namespace seildb

@@ -1,0 +1,34 @@
+#include "app/seildb/core/seildb_pfade.h"
+
+#include <filesystem>
+
+#include "frame/settings.h"
+#include "platform/ini/ini.h"
+#include "platform/system/system.h"
+
+namespace seildb {
+
+std::string Programmordner() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+
+std::string Qlim_Ordner() {
+    const std::string gemeinsam = sys::CommonAppDataFolder();
+    return gemeinsam.empty() ? std::string() : gemeinsam + "/Q-LIM V.6.1";
+}
+
+std::string Austauschdatei(const std::string& qlim_ordner) {
+    const std::string ini = qlim_ordner + "/" + INI_Dateiname;
+    std::string pfad = ini::GetPrivateProfileString("Seildatei", "Einseil1_dat", "", ini);
+    // The main program's start-up reads this marker as a missing key too.
+    if (!pfad.empty() && pfad.rfind("kein Eintrag gefunden", 0) != 0) return pfad;
+    pfad = qlim_ordner + "/" + Austauschdatei_Name;
+    std::error_code ec;
+    std::filesystem::create_directories(qlim_ordner, ec);
+    ini::WritePrivateProfileString("Seildatei", "Einseil1_dat", pfad, ini);
+    return pfad;
+}
+
+}  // namespace seildb

@@ -1,0 +1,25 @@
+#pragma once
+// Where the conductor-database program finds its files: the shipped list beside the
+// program, the user's own list and the exchange file in the common application-data folder
+// beside the INI file the main program reads.
+#include <string>
+
+namespace seildb {
+
+inline constexpr const char* Listendatei_Name = "seildb_leiter.tsv";
+inline constexpr const char* Eigene_Listendatei_Name = "seildb_eigene_leiter.tsv";
+inline constexpr const char* Austauschdatei_Name = "einseil1.dat";
+
+// The folder of the running program.
+std::string Programmordner();
+
+// The shared folder of the INI file: <common application data>/Q-LIM V.6.1; "" when the
+// common application-data folder is unknown.
+std::string Qlim_Ordner();
+
+// The exchange file: the INI key Einseil1_dat (section Seildatei) of the file in
+// qlim_ordner. When the key is missing or empty, the file einseil1.dat in qlim_ordner,
+// and the key is written so that the main program finds it.
+std::string Austauschdatei(const std::string& qlim_ordner);
+
+}  // namespace seildb

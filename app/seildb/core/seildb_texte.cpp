@@ -1,0 +1,45 @@
+#include "app/seildb/core/seildb_texte.h"
+
+namespace seildb {
+
+namespace {
+
+struct Eintrag {
+    Text text;
+    const char* de;
+    const char* en;
+};
+
+const Eintrag kTexte[] = {
+    {Text::Titel, "Seildatenbank", "Conductor database"},
+    {Text::Liste, "Leiter und Stromschienen:", "Conductors and busbars:"},
+    {Text::Eigen, " (eigene)", " (own)"},
+    {Text::Quelle, "Quelle:", "Source:"},
+    {Text::Uebernehmen, "Leiter übernehmen und beenden", "Take conductor and close"},
+    {Text::Speichern, "In eigene Liste speichern", "Save to own list"},
+    {Text::Beenden, "Beenden ohne Übernahme", "Close without taking"},
+    {Text::Meldungstitel, "Seildatenbank", "Conductor database"},
+    {Text::Schreibfehler, "Die Seildatei konnte nicht geschrieben werden; sie bleibt, wie sie war:",
+     "The conductor file could not be written; it stays as it was:"},
+    {Text::Listenfehler, "Diese Zeilen der Leiterliste wurden übergangen:",
+     "These lines of the conductor list were left out:"},
+    {Text::Speicherfehler, "Die eigene Leiterliste konnte nicht gespeichert werden:",
+     "The own conductor list could not be saved:"},
+    {Text::Bezeichnung_fehlt, "Bitte geben Sie dem Leiter eine Bezeichnung 1.",
+     "Please give the conductor an identificator 1."},
+    {Text::Gespeichert, "Der Leiter wurde in der eigenen Liste gespeichert:",
+     "The conductor has been saved to the own list:"},
+    {Text::Kein_Austausch, "Der gemeinsame Anwendungsdatenordner ist nicht bekannt; die Seildatei kann nicht "
+                           "geschrieben werden.",
+     "The common application-data folder is unknown; the conductor file cannot be written."},
+};
+
+}  // namespace
+
+std::string Text_von(Text t, int sprache) {
+    for (const Eintrag& e : kTexte)
+        if (e.text == t) return sprache == 1 ? e.de : e.en;
+    return {};
+}
+
+}  // namespace seildb

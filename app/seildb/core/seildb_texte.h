@@ -1,0 +1,27 @@
+#pragma once
+// The texts of the conductor-database window in both interface languages.
+#include <string>
+
+namespace seildb {
+
+enum class Text {
+    Titel,               // window title
+    Liste,               // caption above the conductor list
+    Eigen,               // mark of a conductor of the user's own list
+    Quelle,              // caption before the source of the figures
+    Uebernehmen,         // button: write the exchange record and end
+    Speichern,           // button: save into the user's list
+    Beenden,             // button: end without writing
+    Meldungstitel,       // title of every message box
+    Schreibfehler,       // the exchange record could not be written
+    Listenfehler,        // rows of a list were left out
+    Speicherfehler,      // the user's list could not be written
+    Bezeichnung_fehlt,   // a conductor to save has no first designation
+    Gespeichert,         // the conductor was saved into the user's list
+    Kein_Austausch,      // no common application-data folder: nowhere to write
+};
+
+// The text in the language (1 German, anything else English).
+std::string Text_von(Text t, int sprache);
+
+}  // namespace seildb

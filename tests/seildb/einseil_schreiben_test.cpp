@@ -1,0 +1,158 @@
+// The exchange record the program writes: for every listed conductor it reads back through
+// the main program's reader with every field equal to the list, and it is written all or
+// nothing.
+#include <algorithm>
+#include <filesystem>
+
+#include "app/seildb/core/einseil_schreiben.h"
+#include "app/seildb/core/seildb_ablauf.h"
+#include "database/einseil_lesen.h"
+#include "seildb_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+
+float F(const seildb::Leiter& l, const char* feld) { return static_cast<float>(*seildb::Dateizahl(l[feld])); }
+double D(const seildb::Leiter& l, const char* feld) { return *seildb::Dateizahl(l[feld]); }
+int16_t I(const seildb::Leiter& l, const char* feld) { return static_cast<int16_t>(*seildb::Dateizahl(l[feld])); }
+std::string T(const seildb::Leiter& l, const char* feld, std::size_t n) {
+    const std::string& t = l[feld];
+    std::size_t zeichen = 0;
+    for (char c : t) zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return t + std::string(n - zeichen, ' ');  // the record pads fixed texts with blanks
+}
+
+// Every field of the record against the list, each named here rather than walked through
+// the shared layout, so that a field the layout skipped or doubled shows.
+void Erwarte_gleich(const EinseilSatz& s, const seildb::Leiter& l) {
+    EXPECT_EQ(EinseilSatz_Text(s.Bezeichnung1), T(l, "Bezeichnung1", 50));
+    EXPECT_EQ(EinseilSatz_Text(s.Bezeichnung2), T(l, "Bezeichnung2", 50));
+    EXPECT_EQ(EinseilSatz_Text(s.Norm), T(l, "Norm", 50));
+    EXPECT_EQ(EinseilSatz_Text(s.Anmerkung), T(l, "Anmerkung", 250));
+    EXPECT_EQ(s.Normjahr, I(l, "Normjahr"));
+    EXPECT_EQ(s.Normmonat, I(l, "Normmonat"));
+    EXPECT_EQ(s.conductor_type, F(l, "conductor_type"));
+    EXPECT_EQ(s.conductor_shape, F(l, "conductor_shape"));
+    EXPECT_EQ(s.Seilquerschnitt, F(l, "Seilquerschnitt"));
+    EXPECT_EQ(s.Seildurchmesser, F(l, "Seildurchmesser"));
+    EXPECT_EQ(s.Wandstaerke, F(l, "Wandstaerke"));
+    EXPECT_EQ(s.DCR_20, F(l, "DCR_20"));
+    EXPECT_EQ(s.GMR, F(l, "GMR"));
+    EXPECT_EQ(s.ACR_Frequenz_Qulim, F(l, "ACR_Frequenz_Qulim"));
+    const float acr[] = {s.ACR1, s.TACR1, s.ACR2, s.TACR2, s.ACR3, s.TACR3,
+                         s.ACR4, s.TACR4, s.ACR5, s.TACR5, s.ACR6, s.TACR6};
+    const char* acr_namen[] = {"ACR1", "TACR1", "ACR2", "TACR2", "ACR3", "TACR3",
+                               "ACR4", "TACR4", "ACR5", "TACR5", "ACR6", "TACR6"};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(acr[i], F(l, acr_namen[i])) << acr_namen[i];
+    EXPECT_EQ(s.Dauerstrombelastbarkeit, F(l, "Dauerstrombelastbarkeit"));
+    EXPECT_EQ(s.Seiltemperatur_max, F(l, "Seiltemperatur_max"));
+    EXPECT_EQ(s.DrahtzahlLeiter, I(l, "DrahtzahlLeiter"));
+    EXPECT_EQ(s.DrahtdurchmesserLeiter, F(l, "DrahtdurchmesserLeiter"));
+    EXPECT_EQ(s.DrahtlagenzahlLeiter, I(l, "DrahtlagenzahlLeiter"));
+    EXPECT_EQ(s.Mantelquerschnitt, F(l, "Mantelquerschnitt"));
+    EXPECT_EQ(s.Dichte_Leiterwerkstoff1, D(l, "Dichte_Leiterwerkstoff1"));
+    EXPECT_EQ(s.c_leiter20, D(l, "c_leiter20"));
+    EXPECT_EQ(s.beta_leiter20, D(l, "beta_leiter20"));
+    EXPECT_EQ(s.DC_Resist_Leiter, F(l, "DC_Resist_Leiter"));
+    EXPECT_EQ(s.T_Koeff_DC_Resist_Leiter_linear, D(l, "T_Koeff_DC_Resist_Leiter_linear"));
+    EXPECT_EQ(s.T_Koeff_DC_Resist_Leiter_quadrat, F(l, "T_Koeff_DC_Resist_Leiter_quadrat"));
+    EXPECT_EQ(s.DrahtzahlTraeger, I(l, "DrahtzahlTraeger"));
+    EXPECT_EQ(s.DrahtdurchmesserTraeger, F(l, "DrahtdurchmesserTraeger"));
+    EXPECT_EQ(s.KerndurchmesserTraeger, F(l, "KerndurchmesserTraeger"));
+    EXPECT_EQ(s.KernquerschnittTraeger, F(l, "KernquerschnittTraeger"));
+    EXPECT_EQ(s.Dichte_traegerwerkstoff1, D(l, "Dichte_traegerwerkstoff1"));
+    EXPECT_EQ(s.c_traeger20, D(l, "c_traeger20"));
+    EXPECT_EQ(s.beta_traeger20, D(l, "beta_traeger20"));
+    EXPECT_EQ(s.DC_Resist_traeger, F(l, "DC_Resist_traeger"));
+    EXPECT_EQ(s.T_Koeff_DC_Resist_traeger_linear, D(l, "T_Koeff_DC_Resist_traeger_linear"));
+    EXPECT_EQ(s.T_Koeff_DC_Resist_traeger_quadrat, F(l, "T_Koeff_DC_Resist_traeger_quadrat"));
+    for (float u : s.Unbenutzt_11_13) EXPECT_EQ(u, 0.0f);
+    for (const auto& roh : s.Unbenutzt_52_67)
+        for (auto b : roh) EXPECT_EQ(b, 0);
+    for (const std::string& t : s.Texte_68_77) EXPECT_EQ(t, "");
+}
+
+TEST_F(SeildbTest, EveryListedConductorReadsBackThroughTheImportReader) {
+    TempDir tmp;
+    const std::string datei = tmp.file("einseil1.dat");
+    const auto liste = Geliefert();
+    ASSERT_GE(liste.size(), 15u);
+    for (const seildb::Leiter& l : liste) {
+        SCOPED_TRACE(l["Bezeichnung1"]);
+        // As the user does it: the conductor shown, "take" pressed.
+        const seildb::Ergebnis e = seildb::Uebernehmen(Boxen(l), datei, 1);
+        ASSERT_TRUE(e.ok) << e.meldung;
+        EXPECT_EQ(fs::file_size(datei), 714u);
+        EinseilSatz s;
+        EinseilBefund befund;
+        ASSERT_TRUE(EinseilSatz_lesen(datei, s, &befund));
+        EXPECT_EQ(befund.art, EinseilBefund::Gelesen);
+        EXPECT_TRUE(befund.fehlende_Zahlen.empty());
+        Erwarte_gleich(s, l);
+    }
+}
+
+// Every number field lands at the offset of the record's table: each gets a value of its
+// own, and the bytes at that offset are checked by hand.
+TEST(EinseilSchreiben, NumbersAtTheirOffsetsLittleEndian) {
+    EinseilSatz s;
+    s.Normjahr = 0x0102;
+    s.Seildurchmesser = 1.0f;       // 0x3F800000
+    s.Dichte_Leiterwerkstoff1 = 2;  // 0x4000000000000000
+    s.DrahtzahlTraeger = -2;
+    s.T_Koeff_DC_Resist_traeger_quadrat = -1.0f;  // 0xBF800000
+    s.Texte_68_77[1] = "ab";
+    const seildb::Satzbytes b = seildb::EinseilSatz_kodieren(s);
+    EXPECT_EQ(b[150], 0x02);
+    EXPECT_EQ(b[151], 0x01);
+    EXPECT_EQ(b[166 + 3], 0x3F);
+    EXPECT_EQ(b[166 + 2], 0x80);
+    EXPECT_EQ(b[516 + 7], 0x40);
+    EXPECT_EQ(b[556], 0xFE);
+    EXPECT_EQ(b[557], 0xFF);
+    EXPECT_EQ(b[606 + 3], 0xBF);
+    // Texts: first empty (length 0), second "ab", the rest empty.
+    EXPECT_EQ(b[674], 0);
+    EXPECT_EQ(b[676], 2);
+    EXPECT_EQ(b[678], 'a');
+    EXPECT_EQ(b[679], 'b');
+    EXPECT_EQ(b[713], 0);
+    s.Texte_68_77[2] = std::string(19, 'x');  // 21 characters in all: one too many
+    EXPECT_THROW(seildb::EinseilSatz_kodieren(s), std::length_error);
+}
+
+// A failed write leaves the old file as it was and no half-written file beside it.
+TEST_F(SeildbTest, ARecordIsWrittenAllOrNothing) {
+    TempDir tmp;
+    const auto l = Gelistet(Geliefert(), "243-AL1/39-ST1A");
+    // Replacing a longer file: the new one is exactly one record.
+    const std::string datei = tmp.file("einseil1.dat");
+    testing_support::WriteFile(datei, std::string(2000, 'x'));
+    ASSERT_TRUE(seildb::Uebernehmen(Boxen(l), datei, 2).ok);
+    EXPECT_EQ(fs::file_size(datei), 714u);
+
+    const struct {
+        const char* fall;
+        std::string pfad;
+    } faelle[] = {
+        {"folder missing", tmp.file("fehlt/einseil1.dat")},
+        {"a folder in the file's place", tmp.file("ordner")},
+    };
+    fs::create_directory(tmp.file("ordner"));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const seildb::Ergebnis e = seildb::Uebernehmen(Boxen(l), f.pfad, 2);
+        EXPECT_FALSE(e.ok);
+        EXPECT_NE(e.meldung.find("The conductor file could not be written"), std::string::npos) << e.meldung;
+    }
+    EXPECT_TRUE(fs::is_directory(tmp.file("ordner")));
+    std::vector<std::string> dateien;
+    for (const auto& e : fs::directory_iterator(tmp.path())) dateien.push_back(e.path().filename().string());
+    std::sort(dateien.begin(), dateien.end());
+    EXPECT_EQ(dateien, (std::vector<std::string>{"einseil1.dat", "ordner"}));
+}
+
+}  // namespace
