@@ -39,6 +39,15 @@ public:
         std::memcpy(&f, &u, sizeof f);
         return endlich(f, name);
     }
+    // The same, but a NaN or infinity is kept as stored (and still noted): a code the
+    // import compares exactly must not pass as the code 0.
+    float f32_wie_gespeichert(const char* name) {
+        const uint32_t u = u32();
+        float f;
+        std::memcpy(&f, &u, sizeof f);
+        if (!std::isfinite(f)) fehlend_.emplace_back(name);
+        return f;
+    }
     double f64(const char* name) {
         uint64_t u = 0;
         for (int i = 7; i >= 0; --i) u = (u << 8) | b_[pos_ + i];
@@ -105,7 +114,7 @@ EinseilSatz EinseilSatz_dekodieren(const unsigned char* bytes, EinseilBefund* be
     r.text(s.Norm);
     s.Normjahr = r.i16();
     s.Normmonat = r.i16();
-    s.conductor_type = r.f32("conductor_type");
+    s.conductor_type = r.f32_wie_gespeichert("conductor_type");
     s.conductor_shape = r.f32("conductor_shape");
     s.Seilquerschnitt = r.f32("Seilquerschnitt");
     s.Seildurchmesser = r.f32("Seildurchmesser");
