@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "database/datensatz_format.h"
 #include "frame/modul_h.h"
 #include "platform/vb/vb.h"
 
@@ -67,10 +68,7 @@ bool Datensatz_Zeile::Numerisch(const std::string& feld) const { return vb::IsNu
 bool Datensatz_Zeile::Hat_Zahl(const std::string& feld) const { return vb::IsNumeric(Text(feld)); }
 
 Methoden_im_Datensatz Methoden_lesen(const Datensatz_Zeile& z) {
-    auto flag = [&](const char* feld) -> int16_t {
-        if (z.Stumm(feld).empty()) return 0;
-        return z.Integer(feld) == 1 ? 1 : 0;
-    };
+    auto flag = [&](const char* feld) { return wandeln(feld, [&] { return Methodenflag(z.Stumm(feld)); }); };
     Methoden_im_Datensatz m;
     m.tb601 = flag("rechnung_cigre601_merker_db");
     m.tb207 = flag("rechnung_cigre207_merker_db");

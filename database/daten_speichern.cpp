@@ -10,6 +10,15 @@
 
 namespace {
 
+// Undoes an open transaction. A failed write may have ended it already (the engine
+// rolls back by itself on a full disk): then there is nothing left to undo.
+void Zuruecknehmen(dao::Database& db) {
+    try {
+        db.Rollback();
+    } catch (const vb::VbError&) {
+    }
+}
+
 // When a group of fields is written, tested on the method flags as they stand.
 enum class Wann { immer, Kirn, Webs_oder_Kirn, Absorption, Leiterdaten, TB601, Buendelmerker, Zustand };
 
@@ -272,6 +281,20 @@ bool Datensatz_anhaengen(const char* modul, const char* prozedur) {
         Datenbank_Fehlerbehandlung(e, modul, prozedur);
         return false;
     }
+}
+
+bool In_einer_Transaktion(dao::Database& db, const std::function<bool()>& schreiben) {
+    db.BeginTrans();
+    bool fertig = false;
+    try {
+        fertig = schreiben();
+        if (fertig) db.CommitTrans();
+    } catch (...) {
+        Zuruecknehmen(db);
+        throw;
+    }
+    if (!fertig) Zuruecknehmen(db);
+    return fertig;
 }
 
 int16_t Datenbank_Fehlerbehandlung(const vb::VbError& e, const char* modul, const char* prozedur) {

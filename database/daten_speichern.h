@@ -1,6 +1,7 @@
 #pragma once
 // The writer of a calculation data set: the whole input state into the new row of
 // DAO_Recordset, and the save of one such row as a whole.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ std::string Fehlendes_Schreibfeld(const dao::Recordset& rs);
 // fails or the update fails, the row is cancelled and nothing is stored. True when stored.
 // An update error goes to the central error protocol under the caller's names.
 bool Datensatz_anhaengen(const char* modul, const char* prozedur);
+
+// Runs schreiben (a new table made and its first row added) in one transaction of db:
+// what it wrote lasts when it returns true, and is undone when it returns false or
+// raises (the error goes on). A program killed in between leaves neither behind.
+bool In_einer_Transaktion(dao::Database& db, const std::function<bool()>& schreiben);
 
 // The error tail of the data-set procedures: the central error protocol reports the
 // error; a locked table or database (3008, 3356) only leaves the procedure, so that the

@@ -57,7 +57,14 @@ void Tabellen_in_Liste(ui::ComboBox& liste, const std::function<void(std::vector
     for (const std::string& n : namen) liste.AddItem(n);
 }
 
-const std::vector<int16_t> Tabellenname_gesperrte_Tasten{107, 33, 36, 37, 38, 47, 40, 41, 61, 63, 96,
+int16_t Methodenflag(const std::string& text) {
+    if (text.empty()) return 0;
+    return vb::CInt(text) == 1 ? 1 : 0;
+}
+
+// 107 is not among them: it is the key code of the keypad's plus key, not a typed
+// character, and taken as one it would refuse the lower-case "k".
+const std::vector<int16_t> Tabellenname_gesperrte_Tasten{33, 36, 37, 38, 47, 40, 41, 61, 63, 96,
                                                           123, 91, 93, 125, 92, 180, 42, 43, 126, 39, 35,
                                                           246, 228, 252, 223, 44, 59, 58, 46, 45};
 
@@ -96,8 +103,8 @@ void Tabellenname_abgelehnt_melden() {
     Meldungstext += deutsch ? "Erlaubt sind 1 bis 30 Zeichen ohne Leerzeichen am Anfang oder Ende" :
                               "Use 1 to 30 characters without blanks at the beginning or end";
     Meldungstext += vb::vbCrLf;
-    Meldungstext += deutsch ? "und ohne die Zeichen  k ! $ % & / ( ) = ? ` { [ ] } \\ ´ * + ~ ' # ö ä ü ß , ; : . - \"" :
-                              "and without the characters  k ! $ % & / ( ) = ? ` { [ ] } \\ ´ * + ~ ' # ö ä ü ß , ; : . - \"";
+    Meldungstext += deutsch ? "und ohne die Zeichen  ! $ % & / ( ) = ? ` { [ ] } \\ ´ * + ~ ' # ö ä ü ß , ; : . - \"" :
+                              "and without the characters  ! $ % & / ( ) = ? ` { [ ] } \\ ´ * + ~ ' # ö ä ü ß , ; : . - \"";
     sys::MsgBox(Meldungstext, sys::vbExclamation, "");
 }
 

@@ -34,6 +34,11 @@ std::vector<std::string> Berechnungstabellen(const dao::Database& db, std::vecto
 // names it found before are added before the error goes on.
 void Tabellen_in_Liste(ui::ComboBox& liste, const std::function<void(std::vector<std::string>&)>& auflisten);
 
+// A stored method flag as the loader and the open dialog's preview both read it: an
+// empty text (a Null field, as rows of former versions hold) is 0, a number is 1 when it
+// is 1 and 0 otherwise; other text raises the conversion error 13.
+int16_t Methodenflag(const std::string& text);
+
 // The characters refused when typed into a new table's name (codes of code page 1252).
 extern const std::vector<int16_t> Tabellenname_gesperrte_Tasten;
 // KeyPress filter of the name fields: a refused character is cancelled with the beep.

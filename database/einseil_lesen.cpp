@@ -33,6 +33,13 @@ public:
         pos_ += 4;
         float f;
         std::memcpy(&f, &u, sizeof f);
+        if (std::strcmp(name, "conductor_type") == 0) {
+            // The type code is compared exactly by the import: a NaN or infinity is kept as
+            // stored (and still noted), so that it cannot pass as the code 0.
+            if (!std::isfinite(f)) fehlend_.emplace_back(name);
+            v = f;
+            return;
+        }
         v = endlich(f, name);
     }
     void f64(const char* name, double& v) {

@@ -19,7 +19,8 @@ struct EinseilBefund {
     };
     Art art = Nicht_lesbar;
     int text = 0;  // Text_ueber_Satzende: the variable text (1 to 10) that does not fit
-    // Number fields holding NaN or an infinity: such a value counts as missing and reads as 0.
+    // Number fields holding NaN or an infinity: such a value counts as missing and reads as 0;
+    // only the conductor type keeps it, so that the import refuses it as no known type.
     std::vector<std::string> fehlende_Zahlen;
 };
 

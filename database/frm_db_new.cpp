@@ -59,14 +59,16 @@ void frm_db_new::Command1_Click() {
         return;
     }
     try {
-        DAO_TableDef_neu = DAO_Database.CreateTableDef(Tabellenname_neu);
-        S30_Access_Tabellenfelder_erzeugen_u_hinzufuegen();
-        DAO_Database.TableDefs().Append(DAO_TableDef_neu);
-        DAO_Recordset = DAO_Database.OpenRecordset(Tabellenname_neu);
-        if (!Datensatz_anhaengen("frm_db_new", "Command1_click")) {
-            // All or nothing: the table made for the row goes again.
+        // The table and its first row are stored together or not at all.
+        const bool gespeichert = In_einer_Transaktion(DAO_Database, [] {
+            DAO_TableDef_neu = DAO_Database.CreateTableDef(Tabellenname_neu);
+            S30_Access_Tabellenfelder_erzeugen_u_hinzufuegen();
+            DAO_Database.TableDefs().Append(DAO_TableDef_neu);
+            DAO_Recordset = DAO_Database.OpenRecordset(Tabellenname_neu);
+            return Datensatz_anhaengen("frm_db_new", "Command1_click");
+        });
+        if (!gespeichert) {
             DAO_Recordset.Close();
-            DAO_Database.TableDefs().Delete(DAO_TableDef_neu.Name());
             sys::Ui().SetMousePointer(sys::vbArrow);
             return;
         }

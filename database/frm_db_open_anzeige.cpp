@@ -2,6 +2,7 @@
 // surface stay local: browsing must not change the calculation the user has in hand.
 #include "database/frm_db_open.h"
 
+#include "database/datensatz_format.h"
 #include "frame/mod01.h"
 #include "frame/modul_h.h"
 #include "platform/draw/color.h"
@@ -26,7 +27,7 @@ void frm_db_open::S02_frm_db_open_Anzeige_Datensatz() {
     const char* flags[] = {"rechnung_cigre207_merker_db", "rechnung_webs_merker_db", "rechnung_kirn_merker_db",
                            "rechnung_TBB_merker_db", "rechnung_cigre601_merker_db"};
     for (int i = 0; i < 5; ++i)
-        if (vb::CInt(Modul01_GetField(flags[i])) == 1) methoden[i]->SetVisible(true);
+        if (Methodenflag(Modul01_GetField(flags[i])) == 1) methoden[i]->SetVisible(true);
 
     Label14(0).SetCaption(Modul01_GetField("Projekt_db"));
     Label14(2).SetCaption(Modul01_GetField("Datum_db"));

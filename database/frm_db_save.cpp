@@ -118,17 +118,16 @@ bool frm_db_save::In_neue_Tabelle() {
         Tabellenname_abgelehnt_melden();
         return false;
     }
-    DAO_TableDef_neu = DAO_Database.CreateTableDef(Tabellenname_neu);
-    S30_Access_Tabellenfelder_erzeugen_u_hinzufuegen();
-    DAO_Database.TableDefs().Append(DAO_TableDef_neu);
-    DAO_Recordset = DAO_Database.OpenRecordset(Tabellenname_neu);
-    if (!Datensatz_anhaengen(kModul, "Command1_click")) {
-        // All or nothing: the table made for the row goes again.
-        DAO_Recordset.Close();
-        DAO_Database.TableDefs().Delete(DAO_TableDef_neu.Name());
-        return false;
-    }
-    return true;
+    // The table and its first row are stored together or not at all.
+    return In_einer_Transaktion(DAO_Database, [] {
+        DAO_TableDef_neu = DAO_Database.CreateTableDef(Tabellenname_neu);
+        S30_Access_Tabellenfelder_erzeugen_u_hinzufuegen();
+        DAO_Database.TableDefs().Append(DAO_TableDef_neu);
+        DAO_Recordset = DAO_Database.OpenRecordset(Tabellenname_neu);
+        const bool gespeichert = Datensatz_anhaengen(kModul, "Command1_click");
+        if (!gespeichert) DAO_Recordset.Close();
+        return gespeichert;
+    });
 }
 
 void frm_db_save::Command1_Click() {

@@ -28,6 +28,11 @@ std::string Einsetzen(std::string_view vorlage, const vb::VbError& fehler, int16
             case 'P': out += Programmname; i += 2; continue;
             case 'B': out += Excel_Arbeitsblatt_Name; i += 2; continue;
             case 'D': out += fehler.description(); i += 2; continue;
+            case 'E':
+                if (const std::string eigene = Eigene_Fehlerbeschreibung(fehler); !eigene.empty())
+                    out += eigene + vb::vbCrLf;
+                i += 2;
+                continue;
             case 'N': out += std::to_string(fehler.number()); i += 2; continue;
             case 'Z': out += std::to_string(zeile); i += 2; continue;
             case 'S': out += vb::ErrorText(fehler.number()); i += 2; continue;
@@ -67,6 +72,13 @@ bool Still_passieren(int32_t nummer, int16_t& aktion) {
 const char* Titel(const char* titel) { return titel ? titel : ""; }  // "" shows the application's title
 
 }  // namespace
+
+std::string Eigene_Fehlerbeschreibung(const vb::VbError& fehler) {
+    const std::string& d = fehler.description();
+    // The database engine's numbers: even its standard texts say what is wrong with the file.
+    const bool Datenbankfehler = fehler.number() >= 3000 && fehler.number() < 4000;
+    return d == vb::ErrorText(fehler.number()) && !Datenbankfehler ? std::string() : d;
+}
 
 int16_t ZentralerFehlerhandler(const vb::VbError& fehler, int16_t zeile, const std::string& modul,
                                const std::string& prozedur) {

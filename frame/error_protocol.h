@@ -12,6 +12,11 @@ inline constexpr int16_t Aktion_weiter = 20;     // continue with the statement 
 inline constexpr int16_t Aktion_abbrechen = 30;  // leave the procedure
 inline constexpr int16_t Aktion_beenden = 40;    // end the program
 
+// The description the error brings of its own (a database layer's clear text, say),
+// also the standard text of a database engine's number (3000 to 3999); "" for a run-time
+// error that carries only the standard text of its number.
+std::string Eigene_Fehlerbeschreibung(const vb::VbError& fehler);
+
 // Shows the message for the error (at most two boxes; none for the numbers passed
 // over silently) and returns the action code, also left in Fehler_Aktion: 20, 30 or 40.
 // Counts tolerated errors 380 in Fehler380_Zaehler; closes Excel after error 9.

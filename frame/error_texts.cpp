@@ -169,7 +169,7 @@ const Fehlermeldung kMeldungen[] = {
 const Fehlermeldung kAllgemein = {
     0,
     "Unbehandelter Fehler {N} bei Zeile {Z} aufgetreten." CRLF
-    "{S}" CRLF
+    "{D}" CRLF
     "Tritt dieser Fehler häufig auf" CRLF
     "und ist dieser nicht auf fehlende" CRLF
     "oder fehlerhafte Eingabedaten zurückzuführen" CRLF
@@ -178,6 +178,7 @@ const Fehlermeldung kAllgemein = {
     "in Verbindung" CRLF
     "Bitte Programm schließen und neu starten" CRLF,
     "Error {N} at row {Z} occured." CRLF
+    "{E}"
     "Please shut down program and start new" CRLF
     "If this occures more often" CRLF
     "then please contact the developer",

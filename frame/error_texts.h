@@ -1,6 +1,8 @@
 #pragma once
 // The bilingual messages of the central error protocol. Placeholders in the texts:
-// {P} the program name, {B} the worksheet name, {D} the error's description,
+// {P} the program name, {B} the worksheet name, {D} the error's description (the run
+// time's standard text of the number when the error brings none of its own),
+// {E} the error's own description and a line break, nothing when it has none,
 // {N} the error number, {Z} the line, {S} the run time's standard text of the number.
 #include <cstdint>
 

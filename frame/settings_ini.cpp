@@ -176,6 +176,7 @@ void INI_Excel_Zelle_Array_Schreiben_Merker_lesen() {
 }
 
 Starteinstellungen Einstellungen_beim_Start_lesen() {
+    const ini::ReadScope einmal_lesen(INI_Datei);
     Starteinstellungen s;
     s.Seildatenbank_vorhanden = INI_Seildatenbanknamepluspfad_lesen();
     s.Einseil1_dat_vorhanden = INI_Einseil1_dat_lesen();

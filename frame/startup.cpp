@@ -4,6 +4,7 @@
 #include "frame/startup.h"
 
 #include <functional>
+#include <optional>
 
 #include "frame/error_protocol.h"
 #include "frame/form_main.h"
@@ -14,6 +15,7 @@
 #include "frame/standard_case_path.h"
 #include "input/form1.h"
 #include "platform/dao/dao.h"
+#include "platform/ini/ini.h"
 #include "platform/system/system.h"
 #include "platform/system/ui_service.h"
 #include "platform/ui/form.h"
@@ -142,7 +144,8 @@ void S00_Start_Programminitialisierung(int16_t Programmstart) {
     });
 
     // The settings, each read a statement of its own; the main window's menu items that
-    // show a setting are ticked as it is read.
+    // show a setting are ticked as it is read. The INI file is read once for all of them.
+    std::optional<ini::ReadScope> INI_einmal_lesen(std::in_place, INI_Datei);
     Schritt(11, [] {
         if (!INI_Seildatenbanknamepluspfad_lesen()) sys::MsgBox(Meldung_Seildatenbank_fehlt(LangId), sys::vbOKOnly, "");
     });
@@ -185,6 +188,7 @@ void S00_Start_Programminitialisierung(int16_t Programmstart) {
         cigre_TKW_merker_Text.assign(1, '1');  // assign(): g++ 12 warns falsely on = "1" here
     });
     Schritt(11, [] { INI_Excel_Zelle_Array_Schreiben_Merker_lesen(); });
+    INI_einmal_lesen.reset();
     Schritt(12, [] {
         Tabellenlauf_aktiv = vbFalse;
         Feld_fehlt_merker = vbFalse;

@@ -7,6 +7,7 @@
 #include "platform/ui/form.h"
 #include "platform/vb/vb.h"
 #include "shortcircuit/ks_datensatz.h"
+#include "shortcircuit/ks_fehlermeldung.h"
 #include "shortcircuit/ks_form1.h"
 
 std::string GetField(const std::string& name) {
@@ -14,8 +15,11 @@ std::string GetField(const std::string& name) {
         return KS_Recordset.Fields(name).Value().Text();
     } catch (const vb::VbError& e) {
         Meldungstext = " Fehler in KSFORM1_GetField$\r\n";
-        sys::MsgBox(Meldungstext + "Fehler " + std::to_string(e.number()) + " bei Zeile 0 aufgetreten.", sys::vbOKOnly,
-                    sys::AppTitle());
+        const std::string gemerkt = Meldungstext;
+        Meldungstext += "Fehler " + std::to_string(e.number()) + " bei Zeile 0 aufgetreten.";
+        KS_Fehlerbeschreibung_anfuegen(e);
+        sys::MsgBox(Meldungstext, sys::vbOKOnly, sys::AppTitle());
+        Meldungstext = gemerkt;
         sys::MsgBox(Meldungstext, sys::vbCritical + sys::vbOKOnly, " Fehlerhafte Eingabe");
         return "";
     }
@@ -58,6 +62,7 @@ bool Fehler_melden(const vb::VbError& e) {
         sys::MsgBox(Meldungstext, sys::vbOKOnly, sys::AppTitle());
     } else if (n != 32755) {
         Meldungstext += "Fehler " + std::to_string(n) + " bei Zeile 0 aufgetreten.";
+        KS_Fehlerbeschreibung_anfuegen(e);
         sys::MsgBox(Meldungstext, sys::vbCritical + sys::vbOKOnly, " Fehlerhafte Eingabe");
     }
     sys::Ui().SetMousePointer(sys::vbArrow);

@@ -1,6 +1,7 @@
 // Writing a short-circuit input set as one row, into a new or an existing table.
 #include <string>
 
+#include "database/daten_speichern.h"
 #include "database/datenbank_zustand.h"
 #include "frame/mod01.h"
 #include "platform/ui/form.h"
@@ -83,16 +84,18 @@ void KS_Datenbank_schliessen() {
 }
 
 void KS8_Neue_Tabelle_erzeugen() {
-    const dao::TableDef neu = KS_Datenbank.CreateTableDef(Tabellenname_neu);
-    KS81_Tabellenfelder_erzeugen_u_hinzufuegen(neu);
-    KS_Datenbank.TableDefs().Append(neu);
+    // The table and its first row are stored together or not at all.
     try {
-        KS_Recordset = KS_Datenbank.OpenRecordset(Tabellenname_neu);
-        KS_Zeile_anhaengen(KS_Recordset);
+        In_einer_Transaktion(KS_Datenbank, [] {
+            const dao::TableDef neu = KS_Datenbank.CreateTableDef(Tabellenname_neu);
+            KS81_Tabellenfelder_erzeugen_u_hinzufuegen(neu);
+            KS_Datenbank.TableDefs().Append(neu);
+            KS_Recordset = KS_Datenbank.OpenRecordset(Tabellenname_neu);
+            KS_Zeile_anhaengen(KS_Recordset);
+            return true;
+        });
     } catch (...) {
-        // A new table without its first row is taken away again.
         if (!KS_Recordset.IsNothing()) KS_Recordset.Close();
-        KS_Datenbank.TableDefs().Delete(neu.Name());
         throw;
     }
     KS_Datenbank_schliessen();

@@ -2,6 +2,7 @@
 #include "shortcircuit/ks_db_open.h"
 
 #include "database/datenbank_zustand.h"
+#include "frame/error_protocol.h"
 #include "frame/form_main.h"
 #include "frame/mod01.h"
 #include "frame/standard_case_path.h"
@@ -189,13 +190,15 @@ void Ks_Form4::Command3_Click() {
         Command3.SetEnabled(false);
     } catch (const vb::VbError& e) {
         const std::string n = std::to_string(e.number()), z = std::to_string(schritt);
+        std::string eigene = Eigene_Fehlerbeschreibung(e);
+        if (!eigene.empty()) eigene += "\r\n";
         if (LangId == 2)
             Meldungstext = "Error " + n + " in KS_Form4_command3_click\r\nError " + n + " at row " + z +
-                           " occured.\r\nPlease shut down program and start new\r\nIf this occures more often\r\n"
+                           " occured.\r\n" + eigene + "Please shut down program and start new\r\nIf this occures more often\r\n"
                            "please contact the developer of the program.\r\n";
         else
             Meldungstext = "Fehler " + n + " in KS_Form4_command3_click\r\nFehler " + n + " bei Zeile " + z +
-                           " aufgetreten.\r\nBitte Programm schließen und neu starten\r\nTritt dieser Fehler häufig "
+                           " aufgetreten.\r\n" + eigene + "Bitte Programm schließen und neu starten\r\nTritt dieser Fehler häufig "
                            "auf\r\nsetzen Sie sich bitte mit dem Entwickler\r\ndes Programms in Verbindung.\r\n";
         sys::MsgBox(Meldungstext, sys::vbCritical + sys::vbOKOnly, LangId == 2 ? "Unhandled error" : "Unbehandelter Fehler");
         sys::Ui().SetMousePointer(sys::vbArrow);

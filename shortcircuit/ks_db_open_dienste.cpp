@@ -78,7 +78,6 @@ void KS71_Daten_anzeigen() {
         wert(5, "nein");
         aus(6);
         aus(7);
-        for (int i = 8; i <= 12; ++i) wert(i, d.Label14(i).Caption());
         const int16_t nah = vb::CInt(GetField("generatornah"));
         if (nah == 1) {
             wert(8, "generatornah");
@@ -86,10 +85,16 @@ void KS71_Daten_anzeigen() {
         } else if (nah == 2) {
             wert(8, "generatorfern");
             aus(11);
+        } else {
+            // An unknown code shows nothing, as the loader takes none: never the row before's.
+            aus(8);
+            aus(11);
         }
         wert(9, GetField("IK2"));
         wert(10, GetField("Kappa"));
         wert(12, GetField("Anzahl_KS_fluesse"));
+    } else {
+        for (int i = 5; i <= 12; ++i) aus(i);
     }
     const int16_t art = vb::CInt(GetField("Leiter_Bmittel"));
     if (art == 1) {
@@ -97,6 +102,10 @@ void KS71_Daten_anzeigen() {
         d.Frame2.SetVisible(true);
     } else if (art == 2) {
         wert(18, "elektrisches Betriebsmittel");
+        d.Frame2.SetVisible(false);
+    } else {
+        // No kind: no conductor data of the row before either.
+        aus(18);
         d.Frame2.SetVisible(false);
     }
     wert(13, GetField("theta_b"));

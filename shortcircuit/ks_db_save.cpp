@@ -16,16 +16,15 @@
 
 using namespace ksfehler;
 
-bool KS_Tabellenname_Zeichen_verboten(int16_t code, bool k_verboten) {
-    static const int16_t kVerboten[] = {36, 33, 37, 38, 47, 40, 41, 61, 63, 96, 123, 91, 93, 125, 92,
-                                        180, 42, 43, 126, 39, 35, 246, 228, 252, 223, 44, 59, 58, 46, 45};
-    if (k_verboten && code == 107) return true;
-    return std::find(std::begin(kVerboten), std::end(kVerboten), code) != std::end(kVerboten);
+bool KS_Tabellenname_Zeichen_verboten(int16_t code) {
+    // The same characters as the calculation data sets' name fields.
+    return std::find(Tabellenname_gesperrte_Tasten.begin(), Tabellenname_gesperrte_Tasten.end(), code) !=
+           Tabellenname_gesperrte_Tasten.end();
 }
 
 // A name pasted into the field passes the same filter as typed keys: refused
 // characters (and control characters) are taken out again, with the beep.
-bool KS_Tabellenname_bereinigen(ui::TextBox& box, bool k_verboten) {
+bool KS_Tabellenname_bereinigen(ui::TextBox& box) {
     const std::string text = box.Text();
     std::string rein;
     for (size_t i = 0; i < text.size();) {
@@ -36,7 +35,7 @@ bool KS_Tabellenname_bereinigen(ui::TextBox& box, bool k_verboten) {
         if (n == 2 && i + 1 < text.size())
             code = ((c & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
         const bool weg = code < 32 || code == '"' || (code < 256 && KS_Tabellenname_Zeichen_verboten(
-                                                                       static_cast<int16_t>(code), k_verboten));
+                                                                       static_cast<int16_t>(code)));
         if (!weg) rein += text.substr(i, n);
         i += n;
     }
@@ -46,14 +45,14 @@ bool KS_Tabellenname_bereinigen(ui::TextBox& box, bool k_verboten) {
     return true;
 }
 
-void KS_Tabellenname_Tastenfilter(int16_t& KeyAscii, bool k_verboten) {
-    if (!KS_Tabellenname_Zeichen_verboten(KeyAscii, k_verboten)) return;
+void KS_Tabellenname_Tastenfilter(int16_t& KeyAscii) {
+    if (!KS_Tabellenname_Zeichen_verboten(KeyAscii)) return;
     KeyAscii = 0;
     if (Tabellenname_Signalton) Tabellenname_Signalton();
 }
 
-bool KS_Tabellenname_uebernehmen(ui::TextBox& box, bool k_verboten) {
-    if (KS_Tabellenname_bereinigen(box, k_verboten)) return false;
+bool KS_Tabellenname_uebernehmen(ui::TextBox& box) {
+    if (KS_Tabellenname_bereinigen(box)) return false;
     Tabellenname_neu = box.Text();
     return true;
 }
@@ -155,10 +154,10 @@ void Ks_Form3::Combo1_Click() {
 }
 
 void Ks_Form3::Text1_Change() {
-    if (KS_Tabellenname_uebernehmen(Text1, false)) Command1.SetVisible(Datenbank_geoeffnet_ && !Text1.Text().empty());
+    if (KS_Tabellenname_uebernehmen(Text1)) Command1.SetVisible(Datenbank_geoeffnet_ && !Text1.Text().empty());
 }
 
-void Ks_Form3::Text1_KeyPress(int16_t& KeyAscii) { KS_Tabellenname_Tastenfilter(KeyAscii, false); }
+void Ks_Form3::Text1_KeyPress(int16_t& KeyAscii) { KS_Tabellenname_Tastenfilter(KeyAscii); }
 
 void Ks_Form3::Command1_Click() {
     if (!Datenbank_geoeffnet_) return;

@@ -15,17 +15,17 @@
 #include "platform/ui/form.h"
 
 // The name filter of both dialogs: whether a typed character (Windows code page
-// code) is refused in a table name. k_refused: the new-database dialog also refuses "k".
-bool KS_Tabellenname_Zeichen_verboten(int16_t code, bool k_verboten);
+// code) is refused in a table name; the list of the calculation data sets' name fields.
+bool KS_Tabellenname_Zeichen_verboten(int16_t code);
 // A name pasted into the field passes the same filter as typed keys: refused
 // characters, control characters and double quotes are taken out again, with the
 // beep. True when the text was changed.
-bool KS_Tabellenname_bereinigen(ui::TextBox& box, bool k_verboten);
+bool KS_Tabellenname_bereinigen(ui::TextBox& box);
 // The name field's handlers of both dialogs. A key refused by the filter is cancelled
 // with the beep. A changed name is cleaned first (the field then changes once more),
 // else taken as Tabellenname_neu: true when taken.
-void KS_Tabellenname_Tastenfilter(int16_t& KeyAscii, bool k_verboten);
-bool KS_Tabellenname_uebernehmen(ui::TextBox& box, bool k_verboten);
+void KS_Tabellenname_Tastenfilter(int16_t& KeyAscii);
+bool KS_Tabellenname_uebernehmen(ui::TextBox& box);
 
 class Ks_Form3 : public ui::Form {
 public:

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "frame/error_protocol.h"
 #include "frame/mod01.h"
 #include "platform/system/ui_service.h"
 
@@ -20,6 +21,11 @@ void Zeigen(int stil, const std::string& titel) {
 }
 
 }  // namespace
+
+void KS_Fehlerbeschreibung_anfuegen(const vb::VbError& e) {
+    const std::string eigene = Eigene_Fehlerbeschreibung(e);
+    if (!eigene.empty()) Meldungstext += "\r\n" + eigene;
+}
 
 bool KS_Lokale_Fehlermeldung(const char* kopf, const vb::VbError& e, int zeile, unsigned standard,
                              std::initializer_list<Eigener_Fall> eigene) {
@@ -57,6 +63,7 @@ bool KS_Lokale_Fehlermeldung(const char* kopf, const vb::VbError& e, int zeile, 
         sys::Ui().SetMousePointer(sys::vbArrow);
     } else if (standard & Vorgabe) {
         Meldungstext += "Fehler " + std::to_string(n) + " bei Zeile " + std::to_string(zeile) + " aufgetreten.";
+        KS_Fehlerbeschreibung_anfuegen(e);
         Zeigen(sys::vbCritical + sys::vbOKOnly, " Fehlerhafte Eingabe");
     } else {
         sys::Ui().SetMousePointer(sys::vbArrow);

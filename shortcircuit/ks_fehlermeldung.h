@@ -32,6 +32,10 @@ struct Eigener_Fall {
 
 }  // namespace ksfehler
 
+// Appends to Meldungstext, on a line of its own, the description the error brings of
+// its own (the database layer's clear text), so the number is never all the user sees.
+void KS_Fehlerbeschreibung_anfuegen(const vb::VbError& e);
+
 // Shows at most one box for the error, sets the mouse pointer to the arrow, and tells
 // the handler whether to go on (true only for an own case that says so). kopf nullptr:
 // no header line. zeile: the handler's failing step.

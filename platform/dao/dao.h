@@ -205,8 +205,18 @@ public:
     // "Drop table [name];"; it drops the table of exactly the text between the outer
     // brackets. Any other text raises 3129 and runs nothing.
     void Execute(std::string_view statement) const;
-    // Closes the database and its open recordsets; a second Close does nothing.
+    // Closes the database and its open recordsets; a second Close does nothing. A
+    // transaction not committed is rolled back.
     void Close();
+
+    // A transaction over the writes that follow (a new table and its first row, say):
+    // CommitTrans makes them lasting together, Rollback undoes them, and so does closing
+    // the database, or the program ending, before CommitTrans. Inside it each Update
+    // stays all or nothing on its own. BeginTrans inside a transaction raises 3219;
+    // CommitTrans or Rollback without one raises 3034.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
 
 private:
     friend class Workspace;

@@ -45,6 +45,8 @@ void DatabaseImpl::Close() noexcept {
     for (auto& w : recordsets)
         if (auto rs = w.lock()) rs->Close();
     recordsets.clear();
+    // What a transaction left uncommitted goes: the file keeps only committed writes.
+    if (db && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     if (db) sqlite3_close_v2(db);
     db = nullptr;
     tables.clear();

@@ -20,6 +20,9 @@ void Raise(int32_t number, std::string_view name) {
     case errFileNotFound: text = "Could not find file " + q + "."; break;
     case errDiskFull: text = "Not enough space on disk."; break;
     case errReadOnly: text = "Cannot update. Database or object is read-only."; break;
+    case errNoTransaction:
+        text = "You tried to commit or roll back a transaction without first beginning a transaction.";
+        break;
     case errDiskOrNetwork: text = "Disk or network error."; break;
     case errInvalidPath:
         text = q + " isn't a valid path. Make sure that the path name is spelled correctly and that you are "

@@ -16,6 +16,7 @@ inline constexpr int32_t errNoCurrentRecord = 3021;
 inline constexpr int32_t errFileNotFound = 3024;
 inline constexpr int32_t errDiskFull = 3026;
 inline constexpr int32_t errReadOnly = 3027;
+inline constexpr int32_t errNoTransaction = 3034;
 inline constexpr int32_t errDiskOrNetwork = 3043;
 inline constexpr int32_t errInvalidPath = 3044;
 inline constexpr int32_t errCorrupt = 3049;

@@ -238,7 +238,10 @@ void Recordset::Update() {
 
     // All or nothing: the row is written in a transaction of its own, and on any
     // failure the table stays as it was and the edit buffer stays for a retry.
-    rs.db->Exec("BEGIN IMMEDIATE", Doing::Write, rs.table);
+    // Inside a transaction of the database the row gets a savepoint instead, so that a
+    // failed row undoes only itself.
+    const bool eigene = sqlite3_get_autocommit(db) != 0;
+    rs.db->Exec(eigene ? "BEGIN IMMEDIATE" : "SAVEPOINT dao_update", Doing::Write, rs.table);
     int64_t newRowid = 0;
     try {
         ResetGuard guard{st};
@@ -251,9 +254,13 @@ void Recordset::Update() {
         if (rc != SQLITE_DONE) RaiseSqlite(db, rc, Doing::Write, rs.table);
         if (rs.mode == dbEditInProgress && sqlite3_changes(db) == 0) Raise(errRecordDeleted);
         newRowid = sqlite3_last_insert_rowid(db);
-        rs.db->Exec("COMMIT", Doing::Write, rs.table);
+        rs.db->Exec(eigene ? "COMMIT" : "RELEASE dao_update", Doing::Write, rs.table);
     } catch (...) {
-        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (eigene) {
+            if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        } else {
+            sqlite3_exec(db, "ROLLBACK TO dao_update; RELEASE dao_update", nullptr, nullptr, nullptr);
+        }
         throw;
     }
     ++rs.db->writeCount;

@@ -81,6 +81,29 @@ void Database::Close() {
     if (impl_) impl_->Close();
 }
 
+void Database::BeginTrans() {
+    if (!impl_) Nothing();
+    impl_->RequireOpen();
+    if (!sqlite3_get_autocommit(impl_->db)) Raise(errInvalidOperation);
+    // IMMEDIATE: the write lock is taken now, so no other writer can get between.
+    impl_->Exec("BEGIN IMMEDIATE", Doing::Write, impl_->path);
+}
+
+void Database::CommitTrans() {
+    if (!impl_) Nothing();
+    impl_->RequireOpen();
+    if (sqlite3_get_autocommit(impl_->db)) Raise(errNoTransaction);
+    impl_->Exec("COMMIT", Doing::Write, impl_->path);
+}
+
+void Database::Rollback() {
+    if (!impl_) Nothing();
+    impl_->RequireOpen();
+    if (sqlite3_get_autocommit(impl_->db)) Raise(errNoTransaction);
+    impl_->Exec("ROLLBACK", Doing::Write, impl_->path);
+    ++impl_->writeCount;  // rows cached from inside the transaction are gone
+}
+
 Recordset Database::OpenRecordset(std::string_view name) const {
     if (!impl_) Nothing();
     impl_->RequireOpen();

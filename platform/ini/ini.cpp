@@ -14,6 +14,22 @@
 
 namespace ini {
 
+namespace detail {
+
+// One line of the file as byte offsets: content is [begin, end), the line ending
+// (CRLF, LF, a lone CR at the end of the file, or nothing there) is [end, next).
+struct Line {
+    enum Kind { Other, Section, Key } kind = Other;
+    size_t begin = 0, end = 0, next = 0;
+    std::string_view name;   // section or key name, trimmed
+    std::string_view value;  // key value, trimmed, quotes kept
+    size_t keyBegin = 0;     // offset of the key name (after indentation)
+};
+
+}  // namespace detail
+
+using detail::Line;
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -34,16 +50,6 @@ bool SameName(std::string_view a, std::string_view b) {
         if (Lower(a[i]) != Lower(b[i])) return false;
     return true;
 }
-
-// One line of the file as byte offsets: content is [begin, end), the line ending
-// (CRLF, LF, a lone CR at the end of the file, or nothing there) is [end, next).
-struct Line {
-    enum Kind { Other, Section, Key } kind = Other;
-    size_t begin = 0, end = 0, next = 0;
-    std::string_view name;   // section or key name, trimmed
-    std::string_view value;  // key value, trimmed, quotes kept
-    size_t keyBegin = 0;     // offset of the key name (after indentation)
-};
 
 std::vector<Line> Parse(const std::string& data) {
     std::vector<Line> lines;
@@ -221,14 +227,48 @@ bool ReplaceFile(const std::string& path, const std::string& content) {
 
 }  // namespace
 
-std::optional<std::string> GetProfileValue(const std::string& section, const std::string& key,
-                                           const std::string& path) {
+// The file as one scope read it: its bytes and their lines (views into data).
+struct ReadScope::Reading {
+    std::string path;
+    bool read = false;
+    bool exists = false;
     std::string data;
-    if (!ReadAll(path, data)) return std::nullopt;
-    std::vector<Line> lines = Parse(data);
+    std::vector<Line> lines;
+};
+
+namespace {
+
+thread_local ReadScope::Reading* tCurrentReading = nullptr;
+
+std::optional<std::string> Lookup(const std::vector<Line>& lines, const std::string& section, const std::string& key) {
     long i = FindKey(lines, Trim(section), Trim(key));
     if (i < 0) return std::nullopt;
     return Unquote(lines[static_cast<size_t>(i)].value);
+}
+
+}  // namespace
+
+ReadScope::ReadScope(std::string path) : reading_(std::make_unique<Reading>()), outer_(tCurrentReading) {
+    reading_->path = std::move(path);
+    tCurrentReading = reading_.get();
+}
+
+ReadScope::~ReadScope() { tCurrentReading = outer_; }
+
+std::optional<std::string> GetProfileValue(const std::string& section, const std::string& key,
+                                           const std::string& path) {
+    if (ReadScope::Reading* r = tCurrentReading; r && r->path == path) {
+        if (!r->read) {
+            r->exists = ReadAll(path, r->data);
+            r->lines = r->exists ? Parse(r->data) : std::vector<Line>{};
+            r->read = true;
+        }
+        if (!r->exists) return std::nullopt;
+        return Lookup(r->lines, section, key);
+    }
+    std::string data;
+    if (!ReadAll(path, data)) return std::nullopt;
+    return Lookup(Parse(data), section, key);
 }
 
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
@@ -251,6 +291,8 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     if (sec.empty() || sec.find(']') != std::string_view::npos) return false;
     if (k.empty() || k.find('=') != std::string_view::npos || k.front() == ';' || k.front() == '[') return false;
 
+    // The file changes: a scope reading it reads it again at its next lookup.
+    if (ReadScope::Reading* r = tCurrentReading; r && r->path == path) r->read = false;
     std::lock_guard<std::mutex> lock(WriteMutex());
     std::string data;
     std::error_code ec;

@@ -6,6 +6,7 @@
 // Files are handled as bytes: values come back exactly as stored (UTF-8 or a
 // legacy single-byte code page alike) and a rewrite changes only the line of the
 // key written. Section and key names compare case-insensitively in ASCII.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,5 +31,25 @@ std::optional<std::string> GetProfileValue(const std::string& section, const std
 // bit, even for the superuser) is left untouched. The folder must exist.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path);
+
+// One reading of a file for all the lookups of one operation: while a ReadScope for
+// path lives, the lookups of path on this thread are answered from a single reading of
+// the file, made at the first of them (start-up reads some twenty keys of a file that
+// may be large). A write through WritePrivateProfileString to path is read again by
+// the next lookup. Each operation has its own scope, so what another program wrote in
+// between is seen by the next one; without a scope every lookup reads the file.
+class ReadScope {
+public:
+    explicit ReadScope(std::string path);
+    ~ReadScope();
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+    struct Reading;
+
+private:
+    std::unique_ptr<Reading> reading_;
+    Reading* outer_;  // the scope this one is nested in, if any
+};
 
 }  // namespace ini

@@ -87,6 +87,7 @@ std::string ErrorText(int32_t number) {
     case 3024: return "Could not find file.";
     case 3026: return "Not enough space on disk.";
     case 3027: return "Cannot update. Database or object is read-only.";
+    case 3034: return "You tried to commit or roll back a transaction without first beginning a transaction.";
     case 3043: return "Disk or network error.";
     case 3044: return "The path is not a valid path. Make sure that the path name is spelled correctly and that you are connected to the server on which the file resides.";
     case 3045: return "Could not use the file; file already in use.";

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -348,6 +350,87 @@ TEST(DaoDrop, ExecuteRunsOnlyTheTableDrop) {
     AddTable(db, "a\"b]");
     db.TableDefs().Delete("A\"B]");
     EXPECT_TRUE(TableNames(db).empty());
+}
+
+// A transaction: a new table and its first row last together on CommitTrans, and go
+// together on Rollback, on closing before the commit and when the process is killed
+// before it. Another connection sees nothing of them until the commit.
+TEST(DaoTransaction, ATableAndItsRowLastTogetherOrNotAtAll) {
+    TempDir dir;
+    const std::string path = dir.file("t.mdb");
+    Ws().CreateDatabase(path).Close();
+    auto tableWithRow = [](dao::Database& db, const std::string& name) {
+        AddTable(db, name);
+        dao::Recordset rs = db.OpenRecordset(name);
+        rs.AddNew();
+        rs.Fields("a").SetValue(int16_t{7});
+        rs.Update();
+        rs.Close();
+    };
+    auto rowsOf = [&](const std::string& name) {
+        dao::Database db = Ws().OpenDatabase(path);
+        const auto names = TableNames(db);
+        int n = -1;
+        if (std::find(names.begin(), names.end(), name) != names.end()) n = db.OpenRecordset(name).RecordCount();
+        db.Close();
+        return n;  // -1: no such table
+    };
+
+    dao::Database db = Ws().OpenDatabase(path);
+    db.BeginTrans();
+    tableWithRow(db, "kept");
+    EXPECT_EQ(rowsOf("kept"), -1);  // not yet there for anyone else
+    db.CommitTrans();
+    EXPECT_EQ(rowsOf("kept"), 1);
+
+    db.BeginTrans();
+    tableWithRow(db, "undone");
+    EXPECT_EQ(TableNames(db), (std::vector<std::string>{"kept", "undone"}));
+    db.Rollback();
+    EXPECT_EQ(TableNames(db), std::vector<std::string>{"kept"});
+
+    db.BeginTrans();
+    EXPECT_EQ(ErrorOf([&] { db.BeginTrans(); }), 3219);
+    tableWithRow(db, "closed");
+    db.Close();
+    EXPECT_EQ(rowsOf("closed"), -1);
+
+    // A failed row inside the transaction undoes only itself.
+    db = Ws().OpenDatabase(path);
+    db.BeginTrans();
+    AddTable(db, "partly");
+    dao::Recordset rs = db.OpenRecordset("partly");
+    rs.AddNew();
+    rs.Fields("a").SetValue(int16_t{1});
+    rs.Update();
+    rs.AddNew();
+    rs.Fields("a").SetValue(int16_t{2});
+    EXPECT_EQ(ErrorOf([&] { rs.Fields("a").SetValue(int32_t{70000}); }), 6);
+    rs.CancelUpdate();
+    rs.Close();
+    db.CommitTrans();
+    EXPECT_EQ(rowsOf("partly"), 1);
+    EXPECT_EQ(ErrorOf([&] { db.CommitTrans(); }), 3034);
+    EXPECT_EQ(ErrorOf([&] { db.Rollback(); }), 3034);
+    EXPECT_EQ(vb::ErrorText(3034), MessageOf([&] { db.Rollback(); }));
+    db.Close();
+
+    // Killed between the table and its row's commit: the next opening finds neither.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            dao::Database d = Ws().OpenDatabase(path);
+            d.BeginTrans();
+            tableWithRow(d, "killed");
+        } catch (...) {
+        }
+        ::_exit(0);  // no commit, no close: as a kill leaves it
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(rowsOf("killed"), -1);
+    EXPECT_EQ(rowsOf("kept"), 1);
 }
 
 TEST(DaoObjects, NothingClosedAndWorkspaces) {

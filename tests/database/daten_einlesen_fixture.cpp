@@ -82,7 +82,9 @@ std::map<std::string, std::string> Eingaben() {
     KYT_D(Z1_merker); KYT_D(Z1_Strom); KYT_D(Z1_TEMP); KYT_D(Z1_min); KYT_D(Z1_sec);
     KYT_D(Z2_merker); KYT_D(Z2_Strom); KYT_D(Z2_TEMP); KYT_D(Z2_min); KYT_D(Z2_sec);
     KYT_D(Z3_merker); KYT_D(Z3_Strom); KYT_D(Z3_TEMP); KYT_D(Z3_min); KYT_D(Z3_sec);
-    KYT_D(Z4_merker); KYT_D(Z5_merker); KYT_D(Z6_merker);
+    KYT_D(Z4_merker); KYT_D(Z4_Strom); KYT_D(Z4_TEMP); KYT_D(Z4_min); KYT_D(Z4_sec);
+    KYT_D(Z5_merker); KYT_D(Z5_Strom); KYT_D(Z5_TEMP); KYT_D(Z5_min); KYT_D(Z5_sec);
+    KYT_D(Z6_merker); KYT_D(Z6_Strom); KYT_D(Z6_TEMP); KYT_D(Z6_min); KYT_D(Z6_sec);
 #undef KYT_D
 #undef KYT_T
     return m;

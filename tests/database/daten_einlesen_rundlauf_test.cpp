@@ -130,6 +130,64 @@ TEST_F(Rundlauf, EveryMethodAndModeLoadsBackToTheSameInputsWindowAndResults) {
     EXPECT_EQ(gelaufen, 12);
 }
 
+// All six changes of state in use, each of the three kinds twice, every value distinct:
+// the loaded row gives back each state's kind, its three given values in the variables
+// and in its boxes, and the computed quantity empty and locked.
+TEST_F(Rundlauf, AllSixChangesOfStateLoadBackEachToItsOwnRow) {
+    M01_Eingabe_zuruecksetzen();
+    Eingeben({Methode::TB601}, Gegeben::Temperatur, "80", 1);
+    struct Zustand {
+        int16_t art;          // 1 current, 2 end temperature, 3 period computed
+        const char* box[4];   // current, temperature, minutes, seconds as typed ("" computed)
+        double strom, temp, min, sec;
+    };
+    const Zustand z[6] = {
+        {1, {"", "81,0", "11", "1"}, 0, 81, 11, 1},
+        {2, {"602", "", "12", "2"}, 602, 0, 12, 2},
+        {3, {"703", "83,0", "", ""}, 703, 83, 0, 0},
+        {1, {"", "84,0", "14", "4"}, 0, 84, 14, 4},
+        {2, {"605", "", "15", "5"}, 605, 0, 15, 5},
+        {3, {"706", "86,0", "", ""}, 706, 86, 0, 0},
+    };
+    Form1& f = F();
+    for (int k = 1; k <= 6; ++k) {
+        const Zustand& s = z[k - 1];
+        f.Zustandsoptionen(k)(s.art).SetValue(true);
+        for (int e = 0; e <= 3; ++e)
+            if (*s.box[e]) f.Zustandsfelder(k)(e).SetText(s.box[e]);
+    }
+    const auto eingaben = Eingaben();
+    Speichern();
+    M01_Eingabe_zuruecksetzen();
+    ASSERT_NE(Eingaben(), eingaben);
+    ui.clear();
+    ASSERT_TRUE(S30_Access_Daten_einlesen());
+    EXPECT_TRUE(ui.messages.empty());
+    DAO_Database.Close();
+    EXPECT_EQ(Unterschiede(Ohne_Ungenutzte(eingaben), Ohne_Ungenutzte(Eingaben())), "");
+
+    const struct {
+        int16_t& art;
+        double &strom, &temp, &min, &sec;
+    } var[6] = {{Z1_merker, Z1_Strom, Z1_TEMP, Z1_min, Z1_sec}, {Z2_merker, Z2_Strom, Z2_TEMP, Z2_min, Z2_sec},
+                {Z3_merker, Z3_Strom, Z3_TEMP, Z3_min, Z3_sec}, {Z4_merker, Z4_Strom, Z4_TEMP, Z4_min, Z4_sec},
+                {Z5_merker, Z5_Strom, Z5_TEMP, Z5_min, Z5_sec}, {Z6_merker, Z6_Strom, Z6_TEMP, Z6_min, Z6_sec}};
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        const Zustand& s = z[k - 1];
+        EXPECT_EQ(var[k - 1].art, s.art);
+        EXPECT_DOUBLE_EQ(var[k - 1].strom, s.strom);
+        EXPECT_DOUBLE_EQ(var[k - 1].temp, s.temp);
+        EXPECT_DOUBLE_EQ(var[k - 1].min, s.min);
+        EXPECT_DOUBLE_EQ(var[k - 1].sec, s.sec);
+        for (int el = 1; el <= 3; ++el) EXPECT_EQ(F().Zustandsoptionen(k)(el).Value(), el == s.art) << el;
+        for (int e = 0; e <= 3; ++e) {
+            EXPECT_EQ(F().Zustandsfelder(k)(e).Text(), s.box[e]) << e;
+            EXPECT_EQ(F().Zustandsfelder(k)(e).Enabled(), *s.box[e] != 0) << e;
+        }
+    }
+}
+
 // The reference conductors of the engine tests, put straight into the input state with a
 // given temperature or current, saved and loaded back.
 TEST_F(Rundlauf, EveryReferenceCaseLoadsBackToTheSameInputs) {

@@ -137,12 +137,42 @@ TEST_F(Format, OneRuleForTheNameOfANewTable) {
         {"Leitung A", true}, {"KYT_01 Nord", true}, {std::string(30, 'A'), true}, {"Ä Ö Ü", true},
         {"", false}, {" Leitung", false}, {"Leitung ", false}, {std::string(31, 'A'), false},
         {"Leitung\tA", false}, {"A\"B", false}, {"A]B", false}, {"A[B", false}, {"A;B", false},
-        {"kabel", false},  // the lower-case k is refused as on typing
+        {"kabel", true}, {"drake1", true},  // the lower-case k is a letter like any other
     };
     for (const auto& f : faelle) EXPECT_EQ(Tabellenname_zulaessig(f.name), f.zulaessig) << "'" << f.name << "'";
     // Every character the key filter refuses is refused in a name too.
     for (int16_t code : Tabellenname_gesperrte_Tasten)
         EXPECT_FALSE(Tabellenname_zulaessig("A" + vb::Chr(code) + "B")) << code;
+}
+
+// The refusal of a table name, whole, in both languages: the characters it names are
+// exactly those the key filter refuses.
+TEST_F(Format, TheRefusalOfANameInBothLanguages) {
+    const std::string zeichen = "  ! $ % & / ( ) = ? ` { [ ] } \\ ´ * + ~ ' # ö ä ü ß , ; : . - \"";
+    const struct {
+        int16_t lang;
+        std::string text;
+        int stil;
+    } faelle[] = {
+        {1,
+         "Dieser Tabellenname ist nicht zulässig.\r\nErlaubt sind 1 bis 30 Zeichen ohne Leerzeichen am Anfang oder "
+         "Ende\r\nund ohne die Zeichen" + zeichen,
+         sys::vbExclamation},
+        {2,
+         "This table name is not allowed.\r\nUse 1 to 30 characters without blanks at the beginning or end\r\n"
+         "and without the characters" + zeichen,
+         sys::vbExclamation},
+    };
+    for (const auto& f : faelle) {
+        LangId = f.lang;
+        rec.clear();
+        Tabellenname_abgelehnt_melden();
+        ASSERT_EQ(rec.messages.size(), 1u);
+        EXPECT_EQ(rec.messages[0].prompt, f.text);
+        EXPECT_EQ(rec.messages[0].style, f.stil);
+    }
+    for (int16_t code : Tabellenname_gesperrte_Tasten)
+        EXPECT_NE(faelle[1].text.find(" " + vb::Chr(code) + " "), std::string::npos) << code;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <iterator>
 #include <limits>
@@ -268,7 +269,8 @@ TEST(EinseilLesen, TextRunningPastTheRecordIsReported) {
 }
 
 // NaN and infinities in any number field are missing values: they read as 0, are
-// named in the report, and the record is still taken.
+// named in the report, and the record is still taken; the conductor type alone keeps
+// the value as stored, so that the import refuses it instead of taking the type 0.
 TEST(EinseilLesen, NaNAndInfinityReadAsMissingValues) {
     testing_support::TempDir tmp;
     const double unendlich = std::numeric_limits<double>::infinity();
@@ -292,8 +294,12 @@ TEST(EinseilLesen, NaNAndInfinityReadAsMissingValues) {
         EXPECT_EQ(befund.fehlende_Zahlen, erwartet);
         for (const Feld& f : kFelder) {
             SCOPED_TRACE(f.name);
-            EXPECT_EQ(f.lesen(s), 0.0);
+            if (std::string(f.name) == "conductor_type")
+                EXPECT_EQ(std::isnan(f.lesen(s)), std::isnan(wert)) << f.lesen(s);
+            else
+                EXPECT_EQ(f.lesen(s), 0.0);
         }
+        if (!std::isnan(wert)) EXPECT_EQ(s.conductor_type, static_cast<float>(wert));
     }
 
     // A finite record reports nothing missing.

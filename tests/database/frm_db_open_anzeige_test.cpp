@@ -5,6 +5,7 @@
 
 #include "database/datenbank_befehle.h"
 #include "database/daten_einlesen.h"
+#include "database/daten_einlesen_zeile.h"
 #include "database/daten_speichern.h"
 #include "database/frm_db_open.h"
 #include "datensatz_fixture.h"
@@ -48,11 +49,32 @@ TEST_F(Vorschau, EveryRowAsThePreviewShowsIt) {
         {2, 0, 0, 0, 0, 0, 0, 2, -1, 0, 0, 80.5, "0", 4, 2, "", "180", "180", "Doppel-Leiter", "", "80,5", "",
          true, false, true, "Verbundleiter mit Kern aus nicht magnetischen Material (Bsp. ACCR ; ACCC)"},
     };
+    // The project block of each row, every text distinct from row to row.
+    const struct {
+        const char *projekt, *datum, *bearbeiter, *abteilung, *bez1, *bez2, *norm;
+        int16_t jahr, monat;
+    } projekte[] = {
+        {"Nord", "01.02.2020", "Hans", "Netz", "Al/St 265/35", "265-AL1/35-ST1A", "EN 50182", 2001, 3},
+        {"Sued", "03.04.2021", "Grete", "Planung", "Al/St 490/65", "490-AL1/64-ST1A", "DIN 48204", 1984, 4},
+        {"Ost", "05.06.2022", "Karl", "Betrieb", "AlMgSi 120", "122-AL3", "IEC 61089", 1991, 11},
+        {"West", "07.08.2023", "Lena", "Technik", "Cu 95", "95-CU", "VDE 0210", 2016, 12},
+    };
     ui::Default<Form1>();
     const std::string pfad = Datenbank_mit("kyt01.mdb", {"Leitung A"});
     DAO_Database = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
     DAO_Recordset = DAO_Database.OpenRecordset("Leitung A");
+    int zeile = 0;
     for (const Zeile& z : zeilen) {
+        const auto& p = projekte[zeile++];
+        Projekt = p.projekt;
+        Datum = p.datum;
+        Bearbeiter = p.bearbeiter;
+        Abteilung = p.abteilung;
+        Bezeichnung1 = p.bez1;
+        Bezeichnung2 = p.bez2;
+        Norm = p.norm;
+        Normjahr = p.jahr;
+        Normmonat = p.monat;
         rechnung_cigre207_merker = static_cast<int16_t>(z.m207);
         rechnung_webs_merker = static_cast<int16_t>(z.webs);
         rechnung_kirn_merker = static_cast<int16_t>(z.kirn);
@@ -97,6 +119,16 @@ TEST_F(Vorschau, EveryRowAsThePreviewShowsIt) {
             EXPECT_EQ(f.Label14(31).BackColor() == 0xC0C0C0, z.grau31) << i;
             EXPECT_EQ(f.Label18.Caption(), z.art_text) << i;
             EXPECT_TRUE(f.Frame3.Visible() && f.Frame5.Visible() && f.Frame7.Visible());
+            const auto& p = projekte[i];
+            EXPECT_EQ(f.Label14(0).Caption(), p.projekt) << i;
+            EXPECT_EQ(f.Label14(2).Caption(), p.datum) << i;
+            EXPECT_EQ(f.Label14(1).Caption(), p.bearbeiter) << i;
+            EXPECT_EQ(f.Label14(3).Caption(), p.abteilung) << i;
+            EXPECT_EQ(f.Label12.Caption(), p.bez1) << i;
+            EXPECT_EQ(f.Label13.Caption(), p.bez2) << i;
+            EXPECT_EQ(f.Bezeichnung54.Caption(), p.norm) << i;
+            EXPECT_EQ(f.Label15.Caption(), std::to_string(p.jahr)) << i;
+            EXPECT_EQ(f.Bezeichnung4.Caption(), std::to_string(p.monat)) << i;
         }
         f.mback.UserClick();
     });
@@ -105,6 +137,58 @@ TEST_F(Vorschau, EveryRowAsThePreviewShowsIt) {
     // Browsing left the calculation's conductor alone.
     EXPECT_EQ(conductor_type, 1);
     EXPECT_EQ(conductor_shape, 1);
+}
+
+// Null method flags, as rows of former versions hold them, read as 0 in the preview as
+// they do in the loader: the row is shown whole, with no method label and no message.
+TEST_F(Vorschau, NullMethodFlagsShowNoMethodAsTheLoaderReadsThem) {
+    ui::Default<Form1>();
+    const std::string pfad = Datenbank_mit("kyt01.mdb", {"Leitung A"});
+    DAO_Database = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+    DAO_Recordset = DAO_Database.OpenRecordset("Leitung A");
+    rechnung_cigre207_merker = 1;
+    rechnung_kirn_merker = 1;
+    Projekt = "neu";
+    ASSERT_TRUE(Datensatz_anhaengen("test", "Zeilen"));
+    Projekt = "alt";
+    Bezeichnung1 = "Al/St 490/65";
+    Anzahl_Teilleiter = 3;
+    ASSERT_TRUE(Datensatz_anhaengen("test", "Zeilen"));
+    DAO_Database.Close();
+    {
+        sqlite3* roh = nullptr;
+        ASSERT_EQ(sqlite3_open(pfad.c_str(), &roh), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(roh,
+                               "UPDATE \"Leitung A\" SET rechnung_cigre601_merker_db = NULL, rechnung_cigre207_merker_db "
+                               "= NULL, rechnung_webs_merker_db = NULL, rechnung_kirn_merker_db = NULL, "
+                               "rechnung_TBB_merker_db = NULL WHERE Projekt_db = 'alt'",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(roh);
+    }
+    rec.fileReplies.push_back(pfad);
+    modal.On<frm_db_open>("frm_db_open", [&](frm_db_open& f) {
+        f.Combo1.UserSelect(0);
+        EXPECT_TRUE(f.Label6.Visible());
+        EXPECT_TRUE(f.Label7.Visible());
+        f.HScroll1.UserScroll(1);
+        EXPECT_EQ(f.Label9.Caption(), "Datensatz 2 von 2");
+        for (ui::Label* l : {&f.Label6, &f.Label5, &f.Label7, &f.Label10, &f.Label11}) EXPECT_FALSE(l->Visible());
+        // The rest of the row is shown too, not the row before's.
+        EXPECT_EQ(f.Label14(0).Caption(), "alt");
+        EXPECT_EQ(f.Label12.Caption(), "Al/St 490/65");
+        EXPECT_EQ(f.Label14(5).Caption(), "3er-Leiter");
+        f.mback.UserClick();
+    });
+    Datenbank_oeffnen_Befehl();
+    EXPECT_TRUE(rec.messages.empty()) << rec.messages.front().prompt;
+    // The loader reads the same flags as 0 too.
+    dao::Database db = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+    dao::Recordset rs = db.OpenRecordset("Leitung A");
+    rs.MoveLast();
+    const Methoden_im_Datensatz m = Methoden_lesen(Datensatz_Zeile(rs));
+    EXPECT_FALSE(m.irgendeine());
+    db.Close();
 }
 
 TEST_F(Vorschau, ARowGivingNeitherTemperatureNorCurrentKeepsThePreviousValues) {

@@ -340,9 +340,9 @@ TEST_F(Oeffnen, DamagedOrForeignFilesAreReportedAndLeftAsTheyWere) {
         std::string inhalt;
         const char* meldung;  // a part of the message
     } faelle[] = {
-        {"leer.mdb", "", "Unrecognized database format."},
-        {"text.mdb", "Projekt;Datum;Bearbeiter\r\nNord;1.1.2020;Hans\r\n", "Unrecognized database format."},
-        {"access.mdb", jet, "Unrecognized database format."},
+        {"leer.mdb", "", "leer.mdb'. The file is not a database."},
+        {"text.mdb", "Projekt;Datum;Bearbeiter\r\nNord;1.1.2020;Hans\r\n", "text.mdb'. The file is not a database."},
+        {"access.mdb", jet, "The file is an Access (Jet) database, which this program cannot read"},
         {"abgeschnitten.mdb", bytes.substr(0, bytes.size() / 2), "the file may be corrupt"},
         {"nur_kopf.mdb", bytes.substr(0, 100), "the file may be corrupt"},
     };

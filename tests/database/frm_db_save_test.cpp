@@ -2,10 +2,14 @@
 // control model with scripted file dialogs.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "database/datenbank_befehle.h"
 #include "database/frm_db_new.h"
 #include "database/frm_db_save.h"
 #include "datensatz_fixture.h"
+#include "shortcircuit/ks_db_save.h"
 #include "support/write_protect.h"
 
 namespace {
@@ -115,35 +119,76 @@ TEST_F(Speichern_Dialog, ANameOrTableOfAnEarlierOpeningIsNotUsed) {
     EXPECT_EQ(Zeilen(pfad, "Leitung A"), 0);
 }
 
-TEST_F(Speichern_Dialog, KeyFilterOfBothNameFields) {
-    const std::string pfad = Datenbank_mit("kyt01.mdb", {});
+// Every table-name field of the data-set dialogs, calculation and short-circuit alike,
+// refuses the same 30 characters and lets every other key pass, the lower-case "k" too.
+TEST_F(Speichern_Dialog, KeyFilterOfEveryTableNameField) {
+    Datenbankpfad_speichern = Datenbank_mit("kyt01.mdb", {});
     // The refused characters, by their code-page-1252 codes.
-    const int16_t gesperrt[] = {107, 33, 36, 37, 38, 47, 40, 41, 61, 63, 96, 123, 91, 93, 125, 92,
+    const int16_t gesperrt[] = {33, 36, 37, 38, 47, 40, 41, 61, 63, 96, 123, 91, 93, 125, 92,
                                 180, 42, 43, 126, 39, 35, 246, 228, 252, 223, 44, 59, 58, 46, 45};
     int signale = 0;
     Tabellenname_Signalton = [&] { ++signale; };
-    auto pruefen = [&](ui::TextBox& feld) {
+    struct Feld {
+        const char* dialog;
+        std::function<ui::TextBox&()> laden;  // loads and shows the dialog, returns its name field
+        std::function<void()> zurueck;        // leaves it by its Back menu
+    };
+    int neu = 0;
+    const Feld felder[] = {
+        {"frm_db_save", [] () -> ui::TextBox& { auto& f = ui::Default<frm_db_save>(); f.Show(); return f.Text1; },
+         [] { ui::Default<frm_db_save>().mback.UserClick(); }},
+        {"frm_db_new", [&] () -> ui::TextBox& {
+             Datenbankpfad_neu = dir.file("neu" + std::to_string(++neu) + ".mdb");
+             auto& f = ui::Default<frm_db_new>(); f.Show(); return f.Text1; },
+         [] { ui::Default<frm_db_new>().mback.UserClick(); }},
+        {"Ks_Form3", [] () -> ui::TextBox& { auto& f = ui::Default<Ks_Form3>(); f.Show(); return f.Text1; },
+         [] { ui::Default<Ks_Form3>().mback.UserClick(); }},
+        {"Ks_Form8", [&] () -> ui::TextBox& {
+             Datenbankpfad_neu = dir.file("neu" + std::to_string(++neu) + ".mdb");
+             auto& f = ui::Default<Ks_Form8>(); f.Show(); return f.Text1; },
+         [] { ui::Default<Ks_Form8>().mback.UserClick(); }},
+    };
+    for (const Feld& f : felder) {
+        SCOPED_TRACE(f.dialog);
+        ui::TextBox& feld = f.laden();
         signale = 0;
         for (int16_t code : gesperrt) {
             feld.SetText("");
             feld.UserKeyPress(code);
             EXPECT_EQ(feld.Text(), "") << code;
         }
-        EXPECT_EQ(signale, 31);
+        EXPECT_EQ(signale, 30);
         feld.SetText("");
-        feld.UserType("K_1 Ab");
+        feld.UserType("drake1 K_Ab");
         for (int16_t code : {196, 214, 220}) feld.UserKeyPress(code);  // upper-case umlauts pass
-        EXPECT_EQ(feld.Text(), "K_1 AbÄÖÜ");
-        EXPECT_EQ(signale, 31);
+        EXPECT_EQ(feld.Text(), "drake1 K_AbÄÖÜ");
+        EXPECT_EQ(Tabellenname_neu, "drake1 K_AbÄÖÜ");
+        EXPECT_EQ(signale, 30);
         feld.SetText("");
-        feld.UserType(std::string(35, 'A'));
-        EXPECT_EQ(feld.Text(), std::string(30, 'A'));
-    };
-    Bestehend(pfad, [&](frm_db_save& f) { pruefen(f.Text1); f.mback.UserClick(); });
-    rec.fileReplies.push_back(dir.file("neu.mdb"));
-    modal.On<frm_db_new>("frm_db_new", [&](frm_db_new& f) { pruefen(f.Text1); f.mback.UserClick(); });
-    In_neuer_Datenbank_speichern_Befehl();
+        feld.UserType(std::string(35, 'k'));
+        EXPECT_EQ(feld.Text(), std::string(30, 'k'));
+        f.zurueck();
+    }
+    EXPECT_TRUE(rec.messages.empty());
     Tabellenname_Signalton = nullptr;
+}
+
+// A name with a lower-case "k" is saved as typed, in a new and in an existing database.
+TEST_F(Speichern_Dialog, ANameWithALowerCaseKIsSaved) {
+    const std::string pfad = Datenbank_mit("kyt01.mdb", {});
+    Bestehend(pfad, [](frm_db_save& f) {
+        f.Text1.UserType("drake1");
+        f.Command1.UserClick();
+    });
+    EXPECT_EQ(Zeilen(pfad, "drake1"), 1);
+    rec.fileReplies.push_back(dir.file("neu.mdb"));
+    modal.On<frm_db_new>("frm_db_new", [](frm_db_new& f) {
+        f.Text1.UserType("kabel");
+        f.Command1.UserClick();
+    });
+    In_neuer_Datenbank_speichern_Befehl();
+    EXPECT_EQ(Zeilen(dir.file("neu.mdb"), "kabel"), 1);
+    EXPECT_TRUE(rec.messages.empty());
 }
 
 TEST_F(Speichern_Dialog, RefusedPastedNameAndExistingNameKeepTheDialogOpen) {
@@ -153,7 +198,10 @@ TEST_F(Speichern_Dialog, RefusedPastedNameAndExistingNameKeepTheDialogOpen) {
         f.Text1.SetText(" Leitung C");  // pasted: the key filter never saw it
         f.Command1.UserClick();
         ASSERT_EQ(rec.messages.size(), 1u);
-        EXPECT_NE(rec.messages[0].prompt.find("Tabellenname ist nicht zulässig"), std::string::npos);
+        EXPECT_EQ(rec.messages[0].prompt,
+                  "Dieser Tabellenname ist nicht zulässig.\r\nErlaubt sind 1 bis 30 Zeichen ohne Leerzeichen am "
+                  "Anfang oder Ende\r\nund ohne die Zeichen  ! $ % & / ( ) = ? ` { [ ] } \\ ´ * + ~ ' # ö ä ü ß , ; "
+                  ": . - \"");
         EXPECT_TRUE(f.IsLoaded());
         f.Text1.SetText("leitung a");  // exists, in another case
         f.Command1.UserClick();
@@ -184,6 +232,42 @@ TEST_F(Speichern_Dialog, AFailedRowLeavesNoTableBehind) {
     dao::Database db = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
     EXPECT_EQ(db.TableDefs().Count(), 0);
     db.Close();
+}
+
+// How many writes the file has taken: the change counter SQLite keeps in the header
+// goes up by one with every committed transaction.
+uint32_t Schreibzaehler(const std::string& pfad) {
+    const std::string datei = testing_support::ReadFile(pfad);
+    const std::string kopf = datei.size() >= 28 ? datei.substr(24, 4) : std::string();  // none before the first write
+    uint32_t n = 0;
+    for (unsigned char c : kopf) n = (n << 8) | c;
+    return n;
+}
+
+// A new table and its first row are one write: a program killed in between never
+// leaves an empty table behind. Both save dialogs, into a new and an existing database.
+TEST_F(Speichern_Dialog, ANewTableAndItsFirstRowAreOneWrite) {
+    const std::string pfad = Datenbank_mit("kyt01.mdb", {});
+    const uint32_t vorher = Schreibzaehler(pfad);
+    Bestehend(pfad, [](frm_db_save& f) {
+        f.Text1.UserType("Leitung A");
+        f.Command1.UserClick();
+    });
+    EXPECT_EQ(Zeilen(pfad, "Leitung A"), 1);
+    EXPECT_EQ(Schreibzaehler(pfad), vorher + 1);
+
+    const std::string neu = dir.file("neu.mdb");
+    rec.fileReplies.push_back(neu);
+    uint32_t angelegt = 0;
+    modal.On<frm_db_new>("frm_db_new", [&](frm_db_new& f) {
+        angelegt = Schreibzaehler(neu);
+        f.Text1.UserType("Leitung B");
+        f.Command1.UserClick();
+    });
+    In_neuer_Datenbank_speichern_Befehl();
+    EXPECT_EQ(Zeilen(neu, "Leitung B"), 1);
+    EXPECT_EQ(Schreibzaehler(neu), angelegt + 1);
+    EXPECT_TRUE(rec.messages.empty());
 }
 
 TEST_F(Speichern_Dialog, AMissingDatabaseIsReportedAndNothingCanBeSaved) {
@@ -240,10 +324,10 @@ TEST_F(Speichern_Dialog, AWriteProtectedDatabaseOrAMissingFolderIsReportedAndNot
     testing_support::WriteFile(text, "Projekt;Datum\r\n");
     const struct {
         std::string pfad;
-        const char* meldung;
+        std::string meldung;
     } faelle[] = {
         {dir.file("kein Ordner/kyt01.mdb"), "Die ausgewählte Datenbank existiert"},
-        {text, "Unrecognized database format."},
+        {text, "Unrecognized database format '" + text + "'. The file is not a database."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.pfad);

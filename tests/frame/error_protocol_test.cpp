@@ -267,6 +267,46 @@ TEST_F(ErrorProtocol, UnknownNumberGetsTheGeneralMessage) {
     EXPECT_EQ(ui.messages[0].title, "Unbehandelter Fehler");
 }
 
+// An error that brings a description of its own (the database layer's clear text) shows
+// it in the general message: in place of the standard text in German, on a line of its
+// own after the number and line in English. The wording around it stays.
+TEST_F(ErrorProtocol, TheErrorsOwnDescriptionReachesTheGeneralMessage) {
+    const std::string access = "Unrecognized database format '/d/a.mdb'. The file is an Access (Jet) database, "
+                               "which this program cannot read: its data sets are SQLite 3 files.";
+    const struct {
+        int32_t number;
+        std::string description;
+    } faelle[] = {{3343, access}, {3026, "Not enough space on disk."},
+                  {3027, "Cannot update. Database or object is read-only."}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.number);
+        const std::string n = std::to_string(f.number);
+        ui.clear();
+        Language(1);
+        EXPECT_EQ(Raise(f.number, 3, f.description), 30);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].prompt,
+                  "Error " + n + " in Form1.Command3_Click\r\n" +
+                      Join({"Unbehandelter Fehler ", n, " bei Zeile ", "3", " aufgetreten.", NL, f.description, NL,
+                            "Tritt dieser Fehler häufig auf", NL, "und ist dieser nicht auf fehlende", NL,
+                            "oder fehlerhafte Eingabedaten zurückzuführen", NL, "setzen Sie sich bitte mit uns", NL,
+                            "mit Beschreibung des Fehlers", NL, "in Verbindung", NL,
+                            "Bitte Programm schließen und neu starten", NL}));
+        ui.clear();
+        Language(2);
+        EXPECT_EQ(Raise(f.number, 3, f.description), 30);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].prompt, "Error " + n + " in Form1.Command3_Click\r\nError " + n +
+                                             " at row 3 occured.\r\n" + f.description +
+                                             "\r\nPlease shut down program and start new\r\n"
+                                             "If this occures more often\r\nthen please contact the developer");
+        EXPECT_EQ(ui.messages[0].title, "Unhandled error");
+    }
+    EXPECT_EQ(Eigene_Fehlerbeschreibung(vb::VbError(13)), "");
+    EXPECT_EQ(Eigene_Fehlerbeschreibung(vb::VbError(3343, access)), access);
+    EXPECT_EQ(Eigene_Fehlerbeschreibung(vb::VbError(3027)), "Cannot update. Database or object is read-only.");
+}
+
 TEST_F(ErrorProtocol, AnyLanguageOtherThanGermanIsEnglish) {
     for (int16_t lang : {0, 2, 3}) {
         ui.clear();

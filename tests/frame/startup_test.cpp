@@ -152,6 +152,31 @@ TEST_F(Startup, ReadsTheSettingsAndTicksTheMenusThatShowThem) {
     EXPECT_FALSE(f.m_sprachwahlprogrammstart.Checked());
 }
 
+// Start-up reads the INI file once for all its settings: a change made while its first
+// message is open (the file is shared with another program) reaches the next start only.
+TEST_F(Startup, ReadsTheIniFileOnceForAllItsSettings) {
+    const std::string wux = "[WUX]\r\nDruckvorschau=2\r\nVollbildmodus=2\r\nGravi_merker=2\r\n";
+    Ini("[Seildatei]\r\nEinseil1_dat=" + appdata + "/einseil1.dat\r\n" + wux);
+    Language(1);
+    recorder.onMessage = [&](const sys::RecordingUi::Message&) {
+        Ini("[Seildatei]\r\nEinseil1_dat=" + appdata + "/anders.dat\r\n[WUX]\r\nDruckvorschau=1\r\n"
+            "Vollbildmodus=1\r\nGravi_merker=3\r\n");
+    };
+    S00_Start_Programminitialisierung(vbTrue);
+    ASSERT_EQ(recorder.messages.size(), 1u);  // the missing conductor program
+    EXPECT_EQ(Einseil1_dat, appdata + "/einseil1.dat");
+    EXPECT_EQ(Druckvorschau, 2);
+    EXPECT_EQ(Vollbildmodus, 2);
+    EXPECT_EQ(Gravi_merker, 2);
+
+    recorder.onMessage = nullptr;
+    ui::ResetDefaults();
+    S00_Start_Programminitialisierung(vbTrue);
+    EXPECT_EQ(Einseil1_dat, appdata + "/anders.dat");
+    EXPECT_EQ(Druckvorschau, 1);
+    EXPECT_EQ(Gravi_merker, 3);
+}
+
 TEST_F(Startup, IniWithoutWuxSectionStartsWithTheDefaultsInTheDataFolder) {
     UsualIni();
     Language(1);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+
 #include "platform/ini/ini.h"
 #include "support/temp_dir.h"
 
@@ -125,6 +128,56 @@ TEST(IniRead, LoneCrEndingTheFileIsNoPartOfTheValue) {
         WriteFile(path, c.text);
         EXPECT_EQ(GetPrivateProfileString("WUX", c.key, kNotFound, path), c.value);
     }
+}
+
+// One operation reads the file once: inside a scope every lookup answers from the
+// reading made at the first one, so a change another program makes meanwhile is seen by
+// the next operation only; a write of this program is seen at once; other files and
+// other threads read as ever.
+TEST(IniRead, AScopeReadsTheFileOnceForItsLookups) {
+    TempDir dir;
+    const std::string path = dir.file("shared.ini");
+    const std::string other = dir.file("other.ini");
+    WriteFile(path, "[WUX]\nDruckvorschau=1\nVollbildmodus=1\n");
+    WriteFile(other, "[WUX]\nDruckvorschau=7\n");
+    {
+        const ini::ReadScope scope(path);
+        EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", kNotFound, path), "1");
+        // Another program rewrites the file in place, same size and all.
+        WriteFile(path, "[WUX]\nDruckvorschau=2\nVollbildmodus=2\n");
+        EXPECT_EQ(GetPrivateProfileString("wux", "VOLLBILDMODUS", kNotFound, path), "1");
+        EXPECT_EQ(GetPrivateProfileString("WUX", "fehlt", kNotFound, path), kNotFound);
+        EXPECT_EQ(ini::GetProfileValue("WUX", "Druckvorschau", path), "1");
+        // Another file in the same operation is read as it stands.
+        EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", kNotFound, other), "7");
+        WriteFile(other, "[WUX]\nDruckvorschau=8\n");
+        EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", kNotFound, other), "8");
+        // Another thread has no part in this operation.
+        std::string seen;
+        std::thread([&] { seen = GetPrivateProfileString("WUX", "Druckvorschau", kNotFound, path); }).join();
+        EXPECT_EQ(seen, "2");
+        // This program's own write is read back within the operation.
+        ASSERT_TRUE(ini::WritePrivateProfileString("WUX", "Neu", "ja", path));
+        EXPECT_EQ(GetPrivateProfileString("WUX", "Neu", kNotFound, path), "ja");
+        EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", kNotFound, path), "2");
+    }
+    // The next operation sees what was written in between.
+    WriteFile(path, "[WUX]\nDruckvorschau=3\n");
+    EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", kNotFound, path), "3");
+    {
+        const ini::ReadScope scope(path);
+        EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", kNotFound, path), "3");
+    }
+
+    // A file that is missing when the operation first looks stays missing for it.
+    const std::string later = dir.file("later.ini");
+    {
+        const ini::ReadScope scope(later);
+        EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", "vorgabe  ", later), "vorgabe");
+        WriteFile(later, "[WUX]\nDruckvorschau=1\n");
+        EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", "vorgabe", later), "vorgabe");
+    }
+    EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", "vorgabe", later), "1");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // and files that cannot serve, which change nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -192,6 +194,11 @@ TEST_F(EinseilImport, TheTypeCodeMustSuitTheChosenMethodExactly) {
         {&rechnung_cigre207_merker, 3, false},  {&rechnung_webs_merker, 3, false},
         {&rechnung_kirn_merker, 1, true},       {&rechnung_TBB_merker, 3, true},
         {&rechnung_TBB_merker, 0, false},       {&rechnung_TBB_merker, 2.5f, false},
+        // A type that is no number is no known type, never the code 0.
+        {&rechnung_cigre601_merker, std::numeric_limits<float>::quiet_NaN(), false},
+        {&rechnung_kirn_merker, std::numeric_limits<float>::infinity(), false},
+        {&rechnung_webs_merker, -std::numeric_limits<float>::infinity(), false},
+        {&rechnung_TBB_merker, std::numeric_limits<float>::quiet_NaN(), false},
     };
     const std::string freileitung =
         "Es wurde zur Berechnungsmethode für Leiterseile\r\neine Kreisringstromschiene aus der Seildatenbank gewählt "
@@ -222,7 +229,10 @@ TEST_F(EinseilImport, TheTypeCodeMustSuitTheChosenMethodExactly) {
             EXPECT_EQ(Meldungstext, ui.messages[0].prompt);
         }
         // The record read stays for the short-circuit window either way.
-        EXPECT_EQ(Einseil1.conductor_type, f.art);
+        if (std::isnan(f.art))
+            EXPECT_TRUE(std::isnan(Einseil1.conductor_type));
+        else
+            EXPECT_EQ(Einseil1.conductor_type, f.art);
         *f.methode = 0;
     }
 }

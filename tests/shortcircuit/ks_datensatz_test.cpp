@@ -308,6 +308,60 @@ TEST_F(KsDatensatz, SetWithoutChoicesClearsTheInputsOfTheSetBefore) {
     EXPECT_EQ(g.ks_Projekt, "leer");
 }
 
+// A record whose choice codes are 0 (or any code without a meaning) shows its items
+// empty and grey, as the loader takes nothing for them: never the record before's values.
+TEST_F(KsDatensatz, UnknownChoiceCodesEmptyTheirItemsOfTheSummary) {
+    Kurzschluss_ohne_Geraete();
+    Blanker_Kupferleiter();
+    const std::string pfad = Speichern_neu("c.mdb", "t");
+    Anhaengen(pfad, "t");
+    Anhaengen(pfad, "t");
+    {
+        dao::Database db = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+        dao::Recordset rs = db.OpenRecordset("t");
+        rs.MoveFirst();
+        rs.MoveNext();
+        rs.Edit();
+        rs.Fields("Strombegrenzschalter_ks").SetValue(int16_t{0});
+        rs.Fields("Leiter_Bmittel").SetValue(int16_t{0});
+        rs.Update();
+        rs.MoveNext();
+        rs.Edit();
+        rs.Fields("generatornah").SetValue(int16_t{7});
+        rs.Update();
+        db.Close();
+    }
+    const int32_t grau = KS_Form1::Farbe_grau;
+    Oeffnen(pfad, [&](Ks_Form4& d) {
+        d.Combo1.UserSelect(0);
+        EXPECT_EQ(d.Label14(5).Caption(), "nein");
+        for (int i : {8, 9, 10, 11, 12}) EXPECT_NE(d.Label14(i).Caption(), "") << i;
+        EXPECT_EQ(d.Label14(18).Caption(), "blanker Leiter");
+        EXPECT_TRUE(d.Frame2.Visible());
+
+        d.HScroll1.SetValue(1);  // no choice of devices, no kind of object
+        for (int i = 5; i <= 12; ++i) {
+            EXPECT_EQ(d.Label14(i).Caption(), "") << i;
+            EXPECT_EQ(d.Label14(i).BackColor(), grau) << i;
+        }
+        EXPECT_EQ(d.Label14(18).Caption(), "");
+        EXPECT_EQ(d.Label14(18).BackColor(), grau);
+        EXPECT_FALSE(d.Frame2.Visible());
+
+        d.HScroll1.SetValue(0);
+        d.HScroll1.SetValue(2);  // without devices, an unknown distance to the generator
+        EXPECT_EQ(d.Label14(5).Caption(), "nein");
+        for (int i : {8, 11}) {
+            EXPECT_EQ(d.Label14(i).Caption(), "") << i;
+            EXPECT_EQ(d.Label14(i).BackColor(), grau) << i;
+        }
+        for (int i : {9, 10, 12}) EXPECT_NE(d.Label14(i).Caption(), "") << i;
+        EXPECT_EQ(d.Label14(18).Caption(), "blanker Leiter");
+        d.mback.UserClick();
+    });
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(KsDatensatz, BrowsingDeletingAndDroppingThroughTheOpenDialog) {
     Kurzschluss_mit_Geraeten();
     Betriebsmittel();
@@ -453,6 +507,59 @@ TEST_F(KsDatensatz, SaveDialogRefusesATakenNameAndSavesUnderANewOne) {
     EXPECT_FALSE(Datenbank_offen_Merker);
 }
 
+// A new table and its first row are one write of the file (SQLite's change counter in
+// the header counts the committed transactions): a kill in between leaves no empty table.
+TEST_F(KsDatensatz, ANewTableAndItsFirstRowAreOneWrite) {
+    auto zaehler = [](const std::string& pfad) {
+        const std::string datei = testing_support::ReadFile(pfad);
+        const std::string kopf = datei.size() >= 28 ? datei.substr(24, 4) : std::string();
+        uint32_t n = 0;
+        for (unsigned char c : kopf) n = (n << 8) | c;
+        return n;
+    };
+    Kurzschluss_mit_Geraeten();
+    Datenbankpfad_neu = dir.file("e.mdb");
+    KS8_Definiere_neue_Datenbank();
+    const uint32_t vorher = zaehler(Datenbankpfad_neu);
+    Tabellenname_neu = "t";
+    KS8_Neue_Tabelle_erzeugen();
+    EXPECT_EQ(Zeilen(Datenbankpfad_neu, "t").size(), 1u);
+    EXPECT_EQ(zaehler(Datenbankpfad_neu), vorher + 1);
+}
+
+// The save button follows the name field: shown when a name is typed, hidden again when
+// the field is emptied, by typing or by code, and shown once more for a new name.
+TEST_F(KsDatensatz, SaveButtonsFollowTheNameField) {
+    const std::string pfad = Speichern_neu("s.mdb", "t");
+    Datenbankpfad_speichern = pfad;
+    Ks_Form3& s = ui::Default<Ks_Form3>();
+    s.Show();
+    EXPECT_TRUE(s.Text1.Visible());
+    EXPECT_FALSE(s.Command1.Visible());
+    s.Text1.UserType("ab");
+    EXPECT_TRUE(s.Command1.Visible());
+    s.Text1.UserKeyPress(8);
+    EXPECT_TRUE(s.Command1.Visible());
+    s.Text1.UserKeyPress(8);  // backspace to the empty field
+    EXPECT_EQ(s.Text1.Text(), "");
+    EXPECT_FALSE(s.Command1.Visible());
+    s.Text1.UserType("c");
+    EXPECT_TRUE(s.Command1.Visible());
+    s.Text1.SetText("");
+    EXPECT_FALSE(s.Command1.Visible());
+    s.mback.UserClick();
+
+    Datenbankpfad_neu = dir.file("s2.mdb");
+    Ks_Form8& n = ui::Default<Ks_Form8>();
+    n.Show();
+    EXPECT_FALSE(n.Command1.Visible());
+    n.Text1.UserType("k");
+    EXPECT_TRUE(n.Command1.Visible());
+    n.Text1.SetText("");
+    EXPECT_FALSE(n.Command1.Visible());
+    n.mback.UserClick();
+}
+
 TEST_F(KsDatensatz, NewDatabaseDialogCreatesTheFileFirstAndRefusesAnExistingOne) {
     Kurzschluss_mit_Geraeten();
     const std::string pfad = dir.file("neu.mdb");
@@ -461,12 +568,12 @@ TEST_F(KsDatensatz, NewDatabaseDialogCreatesTheFileFirstAndRefusesAnExistingOne)
         EXPECT_TRUE(std::filesystem::exists(pfad));
         EXPECT_EQ(d.Caption(), "Speichern in : " + pfad);
         d.Text1.UserType("kK1");
-        EXPECT_EQ(d.Text1.Text(), "K1");
+        EXPECT_EQ(d.Text1.Text(), "kK1");
         d.Command1.UserClick();
     });
     F().mneueDatenbank_Click();
     EXPECT_TRUE(modal.AllUsed());
-    EXPECT_EQ(Zeilen(pfad, "K1").size(), 1u);
+    EXPECT_EQ(Zeilen(pfad, "kK1").size(), 1u);
 
     ui.fileReplies.push_back(pfad);
     F().mneueDatenbank_Click();
@@ -529,7 +636,8 @@ TEST_F(KsDatensatz, NullCodeEndsTheLoadingAndAMissingFieldIsToldTwice) {
     KS_Recordset.MoveFirst();
     KS72_Daten_einlesen();
     ASSERT_GE(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[0].prompt, " Fehler in KSFORM1_GetField$\r\nFehler 3265 bei Zeile 0 aufgetreten.");
+    EXPECT_EQ(ui.messages[0].prompt,
+              " Fehler in KSFORM1_GetField$\r\nFehler 3265 bei Zeile 0 aufgetreten.\r\nItem not found in this collection.");
     EXPECT_EQ(ui.messages[0].style, sys::vbOKOnly);
     EXPECT_EQ(ui.messages[1].prompt, " Fehler in KSFORM1_GetField$\r\n");
     EXPECT_EQ(ui.messages[1].title, " Fehlerhafte Eingabe");
@@ -554,17 +662,12 @@ TEST_F(KsDatensatz, OpenDialogPanelsFollowTheScreen) {
 }
 
 // The refused characters of the table-name fields, as codes of the Windows code page.
-TEST_F(KsDatensatz, NameFiltersRefuseEveryListedCharacterAndOnlyTheNewDatabaseDialogRefusesK) {
+TEST_F(KsDatensatz, NameFiltersRefuseEveryListedCharacterAndPassTheLetterK) {
     const int16_t verboten[] = {36, 33, 37, 38, 47, 40, 41, 61, 63, 96, 123, 91, 93, 125, 92,
                                 180, 42, 43, 126, 39, 35, 246, 228, 252, 223, 44, 59, 58, 46, 45};
-    for (int16_t c : verboten) {
-        EXPECT_TRUE(KS_Tabellenname_Zeichen_verboten(c, false)) << c;
-        EXPECT_TRUE(KS_Tabellenname_Zeichen_verboten(c, true)) << c;
-    }
-    EXPECT_FALSE(KS_Tabellenname_Zeichen_verboten('k', false));
-    EXPECT_TRUE(KS_Tabellenname_Zeichen_verboten('k', true));
-    for (int16_t c : std::initializer_list<int16_t>{'K', 'A', 'z', '0', ' ', '_', 196, 214, 220, 8, 13})  // Ä Ö Ü, Backspace, Enter pass
-        EXPECT_FALSE(KS_Tabellenname_Zeichen_verboten(c, true)) << c;
+    for (int16_t c : verboten) EXPECT_TRUE(KS_Tabellenname_Zeichen_verboten(c)) << c;
+    for (int16_t c : std::initializer_list<int16_t>{'k', 'K', 'A', 'z', '0', ' ', '_', 196, 214, 220, 8, 13})  // Ä Ö Ü, Backspace, Enter pass
+        EXPECT_FALSE(KS_Tabellenname_Zeichen_verboten(c)) << c;
 
     // A refused key is dropped with the beep; a 31st character is not taken.
     int pieps = 0;
@@ -819,6 +922,10 @@ TEST_F(KsDatensatz, AWriteProtectedDatabaseIsReportedAndKeptAsItWas) {
         ui.messages.clear();
         F().Command2_Click();
         ASSERT_EQ(ui.messages.size(), 1u);
+        // The number and step, then the database layer's own words.
+        EXPECT_NE(ui.messages[0].prompt.find(" aufgetreten.\r\nCannot update. Database or object is read-only."),
+                  std::string::npos)
+            << ui.messages[0].prompt;
         EXPECT_NE(ui.messages[0].prompt.find("Fehler 3027"), std::string::npos) << ui.messages[0].prompt;
         EXPECT_EQ(ui.GetMousePointer(), sys::vbArrow);
     }
