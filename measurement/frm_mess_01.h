@@ -118,7 +118,9 @@ public:
     std::string Mess_Hoehendifferenz_Text;
 
     // ---- the cycle ----
-    static constexpr int16_t Speichergroesse = 1200;
+    // The longest cycle the options offer, 15 minutes at 550 ms (1636 samples), with a
+    // margin; a longer length from the INI file ends its cycle when the store is full.
+    static constexpr int16_t Speichergroesse = 1700;
     double Zeit_Warteschleife = 0;
     int16_t Messzyklus_Stopp = 0;
     int16_t Warteschleife_Ergebnis = 0;
@@ -149,6 +151,11 @@ public:
     BoundedArray<double, 1, Speichergroesse> Windgeschwindigkeit_Messwert;
     BoundedArray<double, 1, Speichergroesse> Lufttemperatur_Messwert;
     BoundedArray<int16_t, 1, Speichergroesse> Globalstrahlung_Messwert;
+    // Per sample, True when a fresh reading of the quantity arrived for it; only these
+    // samples enter the means (the others hold zeros or an older reading).
+    BoundedArray<int16_t, 1, Speichergroesse> Wind_frisch;
+    BoundedArray<int16_t, 1, Speichergroesse> Lufttemperatur_frisch;
+    BoundedArray<int16_t, 1, Speichergroesse> Globalstrahlung_frisch;
     int16_t Index_Messwert = 0;
     // True from the start of a cycle's waiting loop to its end.
     bool Zyklus_laeuft = false;
@@ -243,6 +250,18 @@ private:
     };
     Instrument Anemometer_;
     Instrument GM33_;
+    // Both instruments on one port: it is opened once, by the anemometer, and its lines
+    // are read once per sample for both.
+    bool Gemeinsamer_Anschluss_ = false;
+    // The anemometer's read of this sample: whether it took place and succeeded.
+    bool Anschluss_gelesen_ = false;
+    bool Anschluss_ok_ = true;
+    // Fresh readings since the last sample, by quantity.
+    bool Wind_neu_ = false;
+    bool Lufttemperatur_neu_ = false;
+    bool Globalstrahlung_neu_ = false;
+    // The port an instrument's lines come from.
+    const serial::Port& Quelle(const Instrument& i) const;
     void Instrument_oeffnen(Instrument& i, ui::Label& status, int16_t index, const char* schluessel);
     void Instrument_Zustand(Instrument& i, ui::Label& status);
     void Anschluss_anzeigen(Instrument& i, ui::Label& status, int16_t index);

@@ -2,6 +2,7 @@
 // waiting loop, the evaluation of the samples, the end signal and its
 // acknowledgement, and the extrapolation of the mean wind speed to conductor height.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "frame/mod01.h"
@@ -35,8 +36,7 @@ void frm_mess_01::S61_Messzyklus_starten() {
     Timer1.SetEnabled(true);
     Minuten_Zaehler = 0;
     Timer2.SetEnabled(true);
-    // Every cycle lasts one minute; the options keep the length the INI file holds.
-    Messzyklusdauer = 1;
+    // The cycle runs the length chosen in the options (or held by the INI file).
     Instrumente_oeffnen();
 
     Zyklus_laeuft = true;
@@ -85,6 +85,10 @@ void frm_mess_01::S62_Timer_Ereignis() {
     Windgeschwindigkeit_Messwert(Messwert_Anzahl) = Windgeschwindigkeit_aktuell;
     Lufttemperatur_Messwert(Messwert_Anzahl) = Lufttemperatur_aktuell;
     Globalstrahlung_Messwert(Messwert_Anzahl) = Globalstrahlung_aktuell;
+    Wind_frisch(Messwert_Anzahl) = Wind_neu_ ? vbTrue : vbFalse;
+    Lufttemperatur_frisch(Messwert_Anzahl) = Lufttemperatur_neu_ ? vbTrue : vbFalse;
+    Globalstrahlung_frisch(Messwert_Anzahl) = Globalstrahlung_neu_ ? vbTrue : vbFalse;
+    Wind_neu_ = Lufttemperatur_neu_ = Globalstrahlung_neu_ = false;
 
     Label8.SetCaption(std::to_string(Messzyklusdauer - Minuten_Zaehler) + " min ");
     if (Messwert_Anzahl >= Speichergroesse) Messzyklus_Stopp = vbTrue;
@@ -105,43 +109,76 @@ void frm_mess_01::S65_Auswerten_Messzyklus() {
     Mess_Beginn_Datum = Datum_Messwert(1);
     Mess_Ende_Datum = Datum_Messwert(n);
 
+    // Each quantity is averaged over the samples that got a fresh reading of it; a
+    // quantity without any shows "-" (its mean 0).
     Summe_X = 0;
     Summe_Y = 0;
     Summe_Windgeschwindigkeit = 0;
+    int n_wind = 0;
     for (Index_Messwert = 1; Index_Messwert <= n; ++Index_Messwert) {
         const int i = Index_Messwert;
         Winkel_Messwert(i) = Mess_Winkel_Grad(Windrichtung_Messwert(i));
         Winkel_Messwert(i) = Mess_Bogenmass(Winkel_Messwert(i));
         X_Messwert(i) = std::cos(Winkel_Messwert(i)) * Windgeschwindigkeit_Messwert(i);
         Y_Messwert(i) = std::sin(Winkel_Messwert(i)) * Windgeschwindigkeit_Messwert(i);
+        if (Wind_frisch(i) != vbTrue) continue;
+        ++n_wind;
         Summe_X += X_Messwert(i);
         Summe_Y += Y_Messwert(i);
         Summe_Windgeschwindigkeit += Windgeschwindigkeit_Messwert(i);
     }
 
     // The mean direction is the bearing of the summed wind vector, in every quadrant.
-    if (const auto richtung = Mess_mittlere_Richtung(Summe_X, Summe_Y, Summe_Windgeschwindigkeit)) {
+    const auto richtung = n_wind > 0 ? Mess_mittlere_Richtung(Summe_X, Summe_Y, Summe_Windgeschwindigkeit)
+                                     : std::nullopt;
+    if (richtung) {
         Windrichtung_Winkel = std::atan2(Summe_Y, Summe_X) * 180 / Mess_Pi;
         Mess_Windrichtung_Mittel = *richtung;
         std::string text = vb::Format(Mess_Windrichtung_Mittel, "##0.0");
         if (text == vb::Format(360.0, "##0.0")) text = vb::Format(0.0, "##0.0");  // just west of north
         Label15.SetCaption(text + " °");
     } else {
+        Mess_Windrichtung_Mittel = 0;
         Label15.SetCaption("-");
     }
 
-    Mess_Windgeschwindigkeit_Mittel = static_cast<float>(Summe_Windgeschwindigkeit / n);
-    Label16.SetCaption(vb::Format(Mess_Windgeschwindigkeit_Mittel, "##0.0#") + " m/s");
+    if (n_wind > 0) {
+        Mess_Windgeschwindigkeit_Mittel = static_cast<float>(Summe_Windgeschwindigkeit / n_wind);
+        Label16.SetCaption(vb::Format(Mess_Windgeschwindigkeit_Mittel, "##0.0#") + " m/s");
+    } else {
+        Mess_Windgeschwindigkeit_Mittel = 0;
+        Label16.SetCaption("-");
+    }
 
     Summe_Lufttemperatur = 0;
-    for (int i = 1; i <= n; ++i) Summe_Lufttemperatur += Lufttemperatur_Messwert(i);
-    Mess_Lufttemperatur_Mittel = static_cast<float>(Summe_Lufttemperatur / n);
-    Label17.SetCaption(vb::Format(Mess_Lufttemperatur_Mittel, "#0.0") + " °C");
+    int n_temperatur = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (Lufttemperatur_frisch(i) != vbTrue) continue;
+        ++n_temperatur;
+        Summe_Lufttemperatur += Lufttemperatur_Messwert(i);
+    }
+    if (n_temperatur > 0) {
+        Mess_Lufttemperatur_Mittel = static_cast<float>(Summe_Lufttemperatur / n_temperatur);
+        Label17.SetCaption(vb::Format(Mess_Lufttemperatur_Mittel, "#0.0") + " °C");
+    } else {
+        Mess_Lufttemperatur_Mittel = 0;
+        Label17.SetCaption("-");
+    }
 
     Summe_Globalstrahlung = 0;
-    for (int i = 1; i <= n; ++i) Summe_Globalstrahlung += Globalstrahlung_Messwert(i);
-    Mess_Globalstrahlung_Mittel = vb::CInt(Summe_Globalstrahlung / n);
-    Label18.SetCaption(vb::Format(Mess_Globalstrahlung_Mittel, "###0") + " W/qm");
+    int n_strahlung = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (Globalstrahlung_frisch(i) != vbTrue) continue;
+        ++n_strahlung;
+        Summe_Globalstrahlung += Globalstrahlung_Messwert(i);
+    }
+    if (n_strahlung > 0) {
+        Mess_Globalstrahlung_Mittel = vb::CInt(Summe_Globalstrahlung / n_strahlung);
+        Label18.SetCaption(vb::Format(Mess_Globalstrahlung_Mittel, "###0") + " W/qm");
+    } else {
+        Mess_Globalstrahlung_Mittel = 0;
+        Label18.SetCaption("-");
+    }
 }
 
 void frm_mess_01::Command2_Click() {

@@ -57,7 +57,11 @@ void frm_mess_01::Instrumente_anzeigen() {
     GM33_.name = "Globalstrahlungsmesser";
     // A cycle's open ports keep their status; a port change shows when it is next opened.
     if (!Anemometer_.port.IsOpen()) Anschluss_anzeigen(Anemometer_, Label_Status_Anemometer, MUCOM_Index);
-    if (!GM33_.port.IsOpen()) Anschluss_anzeigen(GM33_, Label_Status_GM33, MGCOM_Index);
+    if (!Quelle(GM33_).IsOpen()) Anschluss_anzeigen(GM33_, Label_Status_GM33, MGCOM_Index);
+}
+
+const serial::Port& frm_mess_01::Quelle(const Instrument& i) const {
+    return &i == &GM33_ && Gemeinsamer_Anschluss_ ? Anemometer_.port : i.port;
 }
 
 void frm_mess_01::Instrument_oeffnen(Instrument& i, ui::Label& status, int16_t index, const char* schluessel) {
@@ -71,14 +75,32 @@ void frm_mess_01::Instrument_oeffnen(Instrument& i, ui::Label& status, int16_t i
 }
 
 void frm_mess_01::Instrumente_oeffnen() {
+    Gemeinsamer_Anschluss_ = false;
     Instrumente_anzeigen();
+    Wind_neu_ = Lufttemperatur_neu_ = Globalstrahlung_neu_ = false;
     Instrument_oeffnen(Anemometer_, Label_Status_Anemometer, MUCOM_Index, "MUCOM_Parameter");
+    // Both on one port (the INI file may say so): a second opening of the device would
+    // split its lines between two readers, so the radiation meter reads the
+    // anemometer's lines.
+    if (MGCOM_Index == MUCOM_Index && MUCOM_Index >= 1 && MUCOM_Index <= 4) {
+        Gemeinsamer_Anschluss_ = true;
+        GM33_.gelesen = false;
+        GM33_.ohne_Daten = 0;
+        Anschluss_anzeigen(GM33_, Label_Status_GM33, MGCOM_Index);
+        if (Anemometer_.port.IsOpen())
+            Zustand_zeigen(GM33_, Label_Status_GM33, Farbe_gelb, "warte auf Meßwerte");
+        else
+            Zustand_zeigen(GM33_, Label_Status_GM33, Farbe_hellrot,
+                           "nicht verfügbar (" + Grund(Anemometer_.port.Error()) + ")", Anemometer_.port.Error());
+        return;
+    }
     Instrument_oeffnen(GM33_, Label_Status_GM33, MGCOM_Index, "MGCOM_Parameter");
 }
 
 void frm_mess_01::Instrumente_schliessen() {
     Anemometer_.port.Close();
     GM33_.port.Close();
+    Gemeinsamer_Anschluss_ = false;
     // "Receiving" ends with the cycle; a failure or silence stays shown until the next one.
     if (Label_Status_Anemometer.ForeColor() == Farbe_gruen)
         Anschluss_anzeigen(Anemometer_, Label_Status_Anemometer, MUCOM_Index);
@@ -87,7 +109,7 @@ void frm_mess_01::Instrumente_schliessen() {
 
 // After a read: the status follows whether the instrument delivered.
 void frm_mess_01::Instrument_Zustand(Instrument& i, ui::Label& status) {
-    if (!i.port.IsOpen()) return;
+    if (!Quelle(i).IsOpen()) return;
     i.ohne_Daten = i.gelesen ? 0 : i.ohne_Daten + 1;
     if (i.gelesen) Zustand_zeigen(i, status, Farbe_gruen, "empfängt Meßwerte");
     else if (i.ohne_Daten == Stille_Proben) Zustand_zeigen(i, status, Farbe_gelb, "keine Meßwerte, letzte Werte bleiben");
@@ -96,18 +118,24 @@ void frm_mess_01::Instrument_Zustand(Instrument& i, ui::Label& status) {
 
 void frm_mess_01::S63_Einlesen_Ultrasonic() {
     Instrument& i = Anemometer_;
-    if (!i.port.IsOpen()) return;
     Zeilen_.clear();
+    Anschluss_gelesen_ = false;
+    Anschluss_ok_ = true;
+    if (!i.port.IsOpen()) return;
     const bool ok = i.port.ReadLines(Zeilen_);
+    Anschluss_gelesen_ = true;
+    Anschluss_ok_ = ok;
     for (const std::string& zeile : Zeilen_) {
         const serial::AnemometerLine l = serial::ParseAnemometerLine(zeile);
         if (l.wind) {
             Windrichtung_aktuell = l.wind->bearing;
             Windgeschwindigkeit_aktuell = l.wind->speed;
+            Wind_neu_ = true;
             i.gelesen = true;
         }
         if (l.airTemperature) {
             Lufttemperatur_aktuell = *l.airTemperature;
+            Lufttemperatur_neu_ = true;
             i.gelesen = true;
         }
     }
@@ -130,18 +158,25 @@ void frm_mess_01::Aktuelle_Windwerte_anzeigen() {
 
 void frm_mess_01::S64_Einlesen_GM33() {
     Instrument& i = GM33_;
-    if (i.port.IsOpen()) {
+    // On a shared port the anemometer's read of this sample holds the lines of both.
+    bool gelesen = Gemeinsamer_Anschluss_ && Anschluss_gelesen_;
+    bool ok = Anschluss_ok_;
+    if (!Gemeinsamer_Anschluss_ && i.port.IsOpen()) {
         Zeilen_.clear();
-        const bool ok = i.port.ReadLines(Zeilen_);
+        ok = i.port.ReadLines(Zeilen_);
+        gelesen = true;
+    }
+    if (gelesen) {
         for (const std::string& zeile : Zeilen_) {
             if (const auto w = serial::ParseRadiationLine(zeile)) {
                 Globalstrahlung_aktuell = *w;
+                Globalstrahlung_neu_ = true;
                 i.gelesen = true;
             }
         }
         if (!ok) {
             Zustand_zeigen(i, Label_Status_GM33, Farbe_hellrot, "Verbindung unterbrochen, letzte Werte bleiben",
-                           i.port.Error());
+                           Quelle(i).Error());
         } else {
             Instrument_Zustand(i, Label_Status_GM33);
         }

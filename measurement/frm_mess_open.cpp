@@ -2,6 +2,7 @@
 // "Zurück", which closes a calculation database left open and the dialog.
 #include "measurement/frm_mess_open.h"
 
+#include "database/datenbank_zustand.h"
 #include "frame/form_main.h"
 #include "frame/mod01_database_objects.h"
 #include "platform/system/ui_service.h"
@@ -28,6 +29,8 @@ void frm_mess_open::mback_Click() {
     // Closes the calculation database only when it is open: the database a dialog
     // left open may as well be a short-circuit database, which is not this one's to close.
     if (!DAO_Database.IsNothing() && DAO_Database.IsOpen()) DAO_Database.Close();
+    // The mark goes with it, so that no later dialog takes a closed database for open.
+    Datenbank_offen_Merker = false;
     sys::Ui().SetMousePointer(sys::vbArrow);
     Unload();
 }

@@ -7,6 +7,8 @@
 // pictures with Druckziel = 2; the dispatcher prints with Druckziel = 1.
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/draw/surface.h"
 
@@ -31,8 +33,13 @@ bool Freileitungsmethode_gewaehlt();
 
 // Prints the printout of Druckart on the printer and ends the print job; sets the
 // mouse pointer to the arrow. A printer failure is reported through the central error
-// protocol and the program goes on.
+// protocol and the program goes on. Jobs the printer wrote to files are named to the
+// user in one message.
 void M_Druckausgabe();
+
+// Tells the user, in the interface language, the files a printout was written to when
+// no printer took it (one message for all its pages).
+void Druckdateien_melden(const std::vector<std::string>& dateien);
 
 // ---- the busbar printout ----
 // Page 1: frame, header, project block, site, ambient and load data, then the second

@@ -1,9 +1,13 @@
 // The print dispatcher: the printout of Druckart on the printer, then the end of the job.
+#include <cstddef>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "frame/error_protocol.h"
 #include "frame/mod01.h"
 #include "platform/system/ui_service.h"
+#include "platform/vb/vb.h"
 #include "printing/druckausgabe.h"
 #include "printing/drucker.h"
 
@@ -40,6 +44,7 @@ void M_Druckausgabe() {
     // A print request always draws on the printer, whatever an earlier preview left.
     Druckziel = 1;
     draw::Surface& drucker = druck::Drucker();
+    const std::size_t dateien_vorher = drucker.JobFiles().size();
     try {
         if (Druckart == 1) {
             if (Freileitungsmethode_gewaehlt()) {
@@ -57,5 +62,19 @@ void M_Druckausgabe() {
         Fehlerprotokoll(e, "PRINT_Modul", "M_Druckausgabe");
         if (drucker.JobOpen()) drucker.KillDoc();
     }
+    // Without a printer the jobs became files: the user learns where, once per printout.
+    const std::vector<std::string> dateien = drucker.JobFiles();
+    if (dateien.size() > dateien_vorher)
+        Druckdateien_melden(std::vector<std::string>(dateien.begin() + static_cast<std::ptrdiff_t>(dateien_vorher), dateien.end()));
     sys::Ui().SetMousePointer(sys::vbArrow);
+}
+
+void Druckdateien_melden(const std::vector<std::string>& dateien) {
+    if (dateien.empty()) return;
+    const bool englisch = LangId == 2;
+    std::string text = dateien.size() == 1
+                           ? (englisch ? "The printout was saved as a PDF file:" : "Der Ausdruck wurde als PDF-Datei gespeichert:")
+                           : (englisch ? "The printout was saved as PDF files:" : "Der Ausdruck wurde als PDF-Dateien gespeichert:");
+    for (const std::string& datei : dateien) text += vb::vbCrLf + datei;
+    sys::MsgBox(text, sys::vbInformation + sys::vbOKOnly, sys::AppTitle());
 }

@@ -222,7 +222,7 @@ void S03_Print_Tab_transient_Cigre207_601_TBB(draw::Surface& ausgabe) {
             Block(s, schritt, k, T);
         }
         schritt([&] {
-            Schrift(s, 8, false);
+            Schrift(s, 8, true);
             Drucken_bei(s, 1400, 9850, Text("*  kennzeichnet den berechneten Wert", "*  marks the calculated value"));
         });
         schritt([&] { Fuss(s, kQuerseite); });

@@ -103,6 +103,7 @@ public:
     void SetOutputFolder(std::string folder) { folder_ = std::move(folder); }
     // Files written by the ended PDF jobs, in order.
     const std::vector<std::string>& Files() const { return files_; }
+    std::vector<std::string> JobFiles() const override { return files_; }
     // Printer resolution in dots per inch.
     static constexpr int kResolution = 600;
 

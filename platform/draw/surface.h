@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/draw/color.h"
 
@@ -113,6 +114,9 @@ public:
     void EndDoc();    // ends the job; without an open job it does nothing
     void KillDoc();   // abandons the open job
     bool JobOpen() const { return jobOpen_; }
+    // The files the ended jobs were written to, in order; empty for a surface that writes
+    // none (a printer device, a picture).
+    virtual std::vector<std::string> JobFiles() const { return {}; }
 
     // Called after every drawing call (a view marks its picture for repainting).
     std::function<void()> onDraw;

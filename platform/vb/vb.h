@@ -2,6 +2,7 @@
 // VB types and the run-time conversions the system relies on: number text in the
 // user's locale, Format patterns, banker's rounding, overflow and type errors.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -48,7 +49,10 @@ std::string Format(double value);  // no pattern: the general form
 struct Date {
     double serial = 0.0;
 };
-Date Now();                                     // the local system clock
+Date Now();                                     // the clock (the local system clock unless set)
+// Sets the clock Now reads, so that tests can fix the date and time they print; an
+// empty function returns to the local system clock.
+void SetClockForTest(std::function<Date()> clock);
 Date DateSerial(int year, int month, int day);  // month and day may overflow, as in VB
 Date TimeSerial(int hour, int minute, int second);
 inline Date operator+(Date a, Date b) { return Date{a.serial + b.serial}; }

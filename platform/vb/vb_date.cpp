@@ -99,7 +99,19 @@ Date TimeSerial(int hour, int minute, int second) {
     return Date{(hour * 3600.0 + minute * 60.0 + second) / 86400.0};
 }
 
+namespace {
+
+std::function<Date()>& Uhr() {
+    static std::function<Date()> uhr;
+    return uhr;
+}
+
+}  // namespace
+
+void SetClockForTest(std::function<Date()> clock) { Uhr() = std::move(clock); }
+
 Date Now() {
+    if (const auto& uhr = Uhr()) return uhr();
     const std::time_t t = std::time(nullptr);
     std::tm tm{};
     localtime_r(&t, &tm);

@@ -1,8 +1,9 @@
-// The measurement cycle in test time: a sample every 550 ms, one minute per cycle,
-// the means of the samples, the end signal, aborting, a full store and closing the
+// The measurement cycle in test time: a sample every 550 ms for the chosen length,
+// the means of the samples that got fresh readings, the end signal, aborting, a full store and closing the
 // window while a cycle waits; with simulated instruments on pseudo-terminals.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "measurement/mess_auswertung.h"
@@ -53,10 +54,10 @@ TEST_F(MessZyklus, WithoutAHeightDifferenceNoCycleStarts) {
     EXPECT_EQ(f.Text1.Text(), "199,5");
 }
 
-TEST_F(MessZyklus, ACycleSamplesEvery550MsForOneMinuteAndShowsZeroMeansWithoutInstruments) {
+TEST_F(MessZyklus, ACycleSamplesEvery550MsForTheChosenLengthAndShowsNoMeansWithoutInstruments) {
     frm_mess_01& f = F();
     Hoehe("0");
-    EXPECT_TRUE(f.Option3.Value());  // 15 minutes chosen, one minute run
+    EXPECT_TRUE(f.Option3.Value());  // 15 minutes from the INI default
     std::vector<std::pair<int64_t, int>> proben;
     std::vector<std::string> restdauer;
     ui.hook = [&] {
@@ -66,21 +67,24 @@ TEST_F(MessZyklus, ACycleSamplesEvery550MsForOneMinuteAndShowsZeroMeansWithoutIn
         EXPECT_EQ(f.Command1.Caption(), "Meßzyklus läuft");
         EXPECT_TRUE(f.Command2.Enabled());
         EXPECT_EQ(f.Label15.Caption(), "-");
-        EXPECT_EQ(Messzyklusdauer, 1);
+        EXPECT_EQ(Messzyklusdauer, 15);
     };
+    ui.schritt = 250;
     f.Command1.UserClick();
 
     ASSERT_FALSE(proben.empty());
     for (auto [zeit, anzahl] : proben) EXPECT_EQ(anzahl, zeit / 550) << zeit;
-    EXPECT_EQ(ui::Clock().Now(), 60000);  // the minute timer ends it
-    EXPECT_EQ(f.Messwert_Anzahl, 109);
+    EXPECT_EQ(ui::Clock().Now(), 15 * 60000);  // the minute timer ends it after 15 minutes
+    EXPECT_EQ(f.Messwert_Anzahl, 1636);        // 900000 / 550
+    const auto erste = std::find_if(restdauer.begin(), restdauer.end(), [](const std::string& t) { return !t.empty(); });
+    ASSERT_NE(erste, restdauer.end());
+    EXPECT_EQ(*erste, "15 min ");
     EXPECT_EQ(restdauer.back(), "1 min ");
-    EXPECT_EQ(f.Label16.Caption(), "0,0 m/s");
-    EXPECT_EQ(f.Label17.Caption(), "0,0 °C");
-    EXPECT_EQ(f.Label18.Caption(), "0 W/qm");
-    EXPECT_EQ(f.Label15.Caption(), "-");  // no wind, no direction
+    // No instrument delivered: no quantity has a mean.
+    for (ui::Label* l : {&f.Label15, &f.Label16, &f.Label17, &f.Label18}) EXPECT_EQ(l->Caption(), "-");
     EXPECT_EQ(f.Label2.Caption(), "0 W/qm");
     EXPECT_EQ(Mess_Globalstrahlung_Mittel, 0);
+    EXPECT_EQ(Mess_Windgeschwindigkeit_Mittel, 0);
     // The missing devices are named plainly; the cycle ran to its end all the same.
     EXPECT_NE(f.Label_Status_Anemometer.Caption().find("COM 1"), std::string::npos);
     EXPECT_NE(f.Label_Status_Anemometer.Caption().find("nicht verfügbar"), std::string::npos)
@@ -99,8 +103,39 @@ TEST_F(MessZyklus, ACycleSamplesEvery550MsForOneMinuteAndShowsZeroMeansWithoutIn
     EXPECT_TRUE(f.Picture3.Visible());
     EXPECT_EQ(f.Picture3.Left(), 3400);
     EXPECT_EQ(f.Picture3.Top(), 3000);
-    EXPECT_EQ(Messzyklusdauer, 1);
-    EXPECT_EQ(Ini("Messzyklusdauer"), "15");  // the option's length stays in the file
+    EXPECT_EQ(Messzyklusdauer, 15);
+    EXPECT_EQ(Ini("Messzyklusdauer"), "15");
+}
+
+TEST_F(MessZyklus, EveryLengthRunsAsChosen) {
+    struct Fall {
+        const char* ini;                   // the INI key at loading
+        ui::OptionButton frm_mess_01::*option;  // then clicked, or nullptr
+        int16_t minuten;
+        int proben;                        // minutes x 60000 / 550, whole samples
+    };
+    const Fall faelle[] = {
+        {"15", &frm_mess_01::Option1, 5, 545},
+        {"15", &frm_mess_01::Option2, 10, 1090},
+        {"5", &frm_mess_01::Option3, 15, 1636},
+        {"7", nullptr, 7, 763},
+        {"1", nullptr, 1, 109},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.minuten);
+        ui::ResetDefaults();
+        ui::Clock().Reset();
+        SetIni("Messzyklusdauer", fall.ini);
+        frm_mess_01& f = F();
+        if (fall.option) (f.*fall.option).UserClick();
+        Hoehe();
+        ui.schritt = 500;  // the loop sees the minute timer's last tick at once
+        f.Command1.UserClick();
+        EXPECT_EQ(ui::Clock().Now(), fall.minuten * 60000);
+        EXPECT_EQ(f.Messwert_Anzahl, fall.proben);
+        EXPECT_EQ(Messzyklusdauer, fall.minuten);
+        EXPECT_TRUE(f.Picture3.Visible());
+    }
 }
 
 TEST_F(MessZyklus, TheEndSignalBlinksRedAndBeepsUntilAcknowledged) {
@@ -126,10 +161,11 @@ TEST_F(MessZyklus, TheEndSignalBlinksRedAndBeepsUntilAcknowledged) {
     EXPECT_EQ(f.BackColor(), 0);
 
     // A second cycle runs as the first: the stop flag is cleared at its start.
+    f.Option1.UserClick();  // 5 minutes
     const int64_t start = ui::Clock().Now();
     f.Command1.UserClick();
-    EXPECT_EQ(ui::Clock().Now() - start, 60000);
-    EXPECT_EQ(f.Messwert_Anzahl, 109);
+    EXPECT_EQ(ui::Clock().Now() - start, 300000);
+    EXPECT_EQ(f.Messwert_Anzahl, 545);
 }
 
 TEST_F(MessZyklus, AbortingBeforeTheFirstSampleShowsNoMeans) {
@@ -152,25 +188,38 @@ TEST_F(MessZyklus, AbortingAfterTheFirstSampleEvaluatesIt) {
     Bei(600, [&] { f.Command2.UserClick(); });
     f.Command1.UserClick();
     EXPECT_EQ(f.Messwert_Anzahl, 1);
-    EXPECT_EQ(f.Label16.Caption(), "0,0 m/s");
-    EXPECT_EQ(f.Label18.Caption(), "0 W/qm");
+    // Its sample got no reading: nothing to average.
+    EXPECT_EQ(f.Label16.Caption(), "-");
+    EXPECT_EQ(f.Label18.Caption(), "-");
     EXPECT_EQ(Mess_Beginn_Zeit, Mess_Ende_Zeit);
     EXPECT_TRUE(f.Picture3.Visible());
     ui::Clock().Advance(2000);
     EXPECT_EQ(f.BackColor(), 255);
 }
 
-TEST_F(MessZyklus, ALongerLengthChosenDuringACycleEndsItWhenTheStoreIsFull) {
+TEST_F(MessZyklus, ALengthChosenDuringACycleMovesItsEnd) {
     frm_mess_01& f = F();
     Hoehe();
-    Bei(1000, [&] { f.Option3.SetValue(false); f.Option1.UserClick(); });  // 5 minutes
-    Bei(2000, [&] { f.Option3.UserClick(); });                             // then 15 minutes
+    Bei(1000, [&] { f.Option1.UserClick(); });   // 5 minutes
+    Bei(2000, [&] { f.Option2.UserClick(); });   // then 10 minutes
+    ui.schritt = 500;
+    f.Command1.UserClick();
+    EXPECT_EQ(ui::Clock().Now(), 600000);
+    EXPECT_EQ(f.Messwert_Anzahl, 1090);
+    EXPECT_EQ(Ini("Messzyklusdauer"), "10");
+}
+
+TEST_F(MessZyklus, ALengthBeyondTheStoreEndsTheCycleWhenTheStoreIsFull) {
+    SetIni("Messzyklusdauer", "20");
+    frm_mess_01& f = F();
+    Hoehe();
     ui.schritt = 550;
     f.Command1.UserClick();
-    EXPECT_EQ(f.Messwert_Anzahl, 1200);
-    EXPECT_EQ(ui::Clock().Now(), 1200 * 550);  // about 11 minutes, not 15
-    EXPECT_EQ(f.Label16.Caption(), "0,0 m/s");
+    EXPECT_EQ(f.Messwert_Anzahl, frm_mess_01::Speichergroesse);
+    EXPECT_EQ(ui::Clock().Now(), frm_mess_01::Speichergroesse * 550);  // about 15.6 minutes, not 20
+    EXPECT_EQ(f.Label16.Caption(), "-");
     EXPECT_TRUE(f.Picture3.Visible());
+    EXPECT_TRUE(f.Command1.Enabled());
 }
 
 TEST_F(MessZyklus, ClosingTheWindowEndsAWaitingCycle) {
@@ -203,6 +252,15 @@ protected:
         MessZyklus::SetUp();
         ::setenv("KYT_PORT_COM1", anemometer.path().c_str(), 1);
         ::setenv("KYT_PORT_USB", gm33.path().c_str(), 1);
+        SetIni("Messzyklusdauer", "1");  // one-minute cycles keep these tests short
+    }
+    // An anemometer sentence with its checksum.
+    static std::string Nmea(const std::string& body) {
+        unsigned x = 0;
+        for (char c : body) x ^= static_cast<unsigned char>(c);
+        char pruef[4];
+        std::snprintf(pruef, sizeof pruef, "%02X", x);
+        return "$" + body + "*" + pruef;
     }
 };
 
@@ -252,17 +310,18 @@ TEST_F(MessInstrumente, TheSamplesTakeTheLatestValidReadingsAndKeepThemWhenTheIn
     EXPECT_DOUBLE_EQ(f.Windgeschwindigkeit_Messwert(109), 2);
     EXPECT_EQ(f.Globalstrahlung_Messwert(109), 800);
 
-    // Means by hand: 54 samples from the east at 3 m/s, 55 from the north at 2 m/s:
-    // sum east 162, sum north 110, bearing 90° − atan(110/162) = 55.823°;
-    // speed 272/109 = 2.4954; temperature (54·10 + 55·20)/109 = 15.046;
-    // radiation (10·(1+…+80) + 29·800)/109 = 510.09.
-    EXPECT_EQ(f.Label15.Caption(), "55,8 °");
-    EXPECT_NEAR(Mess_Windrichtung_Mittel, 55.823011, 1e-5);
-    EXPECT_EQ(f.Label16.Caption(), "2,5 m/s");
-    EXPECT_DOUBLE_EQ(Mess_Windgeschwindigkeit_Mittel, 2.495412826538086);
-    EXPECT_EQ(f.Label17.Caption(), "15,0 °C");
-    EXPECT_EQ(f.Label18.Caption(), "510 W/qm");
-    EXPECT_EQ(Mess_Globalstrahlung_Mittel, 510);
+    // Means by hand over the 80 samples with fresh readings (the 29 silent ones hold
+    // old values and count for nothing): 54 from the east at 3 m/s, 26 from the north at
+    // 2 m/s: sum east 162, sum north 52, bearing 90° − atan(52/162) = 72.204°;
+    // speed 214/80 = 2.675 (single 2.67499995); temperature (54·10 + 26·20)/80 = 13.25;
+    // radiation 10·(1+…+80)/80 = 405.
+    EXPECT_EQ(f.Label15.Caption(), "72,2 °");
+    EXPECT_NEAR(Mess_Windrichtung_Mittel, 72.204011, 1e-5);
+    EXPECT_EQ(f.Label16.Caption(), "2,67 m/s");
+    EXPECT_DOUBLE_EQ(Mess_Windgeschwindigkeit_Mittel, 2.674999952316284);
+    EXPECT_EQ(f.Label17.Caption(), "13,3 °C");
+    EXPECT_EQ(f.Label18.Caption(), "405 W/qm");
+    EXPECT_EQ(Mess_Globalstrahlung_Mittel, 405);
     EXPECT_EQ(f.Label2.Caption(), "800 W/qm");
     EXPECT_EQ(f.Label3.Caption(), "2,0 m /s");
     EXPECT_EQ(f.Label5.Caption(), " 0°");
@@ -294,8 +353,103 @@ TEST_F(MessInstrumente, AnInstrumentThatGoesAwayIsShownAndTheCycleEndsOnTime) {
     EXPECT_EQ(f.Label18.Caption(), "700 W/qm");
     EXPECT_NE(f.Label_Status_GM33.Caption().find("Verbindung unterbrochen"), std::string::npos)
         << f.Label_Status_GM33.Caption();
-    // The anemometer said nothing at all.
+    // The anemometer said nothing at all: no wind and no temperature.
     EXPECT_NE(f.Label_Status_Anemometer.Caption().find("keine Meßwerte"), std::string::npos);
+    for (ui::Label* l : {&f.Label15, &f.Label16, &f.Label17}) EXPECT_EQ(l->Caption(), "-");
+}
+
+TEST_F(MessInstrumente, TheMeansCountOnlySamplesWithAFreshReading) {
+    frm_mess_01& f = F();
+    Hoehe();
+    // First cycle: the instruments answer from sample 4 on, and then only every other
+    // sample (a slower instrument): constant 4.5 m/s from 120°, 17.5 °C and 812 W/m².
+    bool zweiter = false;
+    int gesendet = 0;
+    ui.hook = [&] {
+        const int k = f.Messwert_Anzahl + 1;
+        if (k == gesendet || k < 4 || k % 2 != 0) return;
+        gesendet = k;
+        if (!zweiter) {
+            anemometer.SendLine(Nmea("WIMWV,120.0,R,4.5,M,A"));
+            anemometer.SendLine(Nmea("IIMTA,17.5,C"));
+        }
+        gm33.SendLine(zweiter ? "500" : "812");
+    };
+    f.Command1.UserClick();
+    ASSERT_EQ(f.Messwert_Anzahl, 109);
+    EXPECT_EQ(f.Windgeschwindigkeit_Messwert(1), 0);  // before the first reading
+    EXPECT_EQ(f.Label15.Caption(), "120,0 °");
+    EXPECT_EQ(f.Label16.Caption(), "4,5 m/s");
+    EXPECT_EQ(f.Label17.Caption(), "17,5 °C");
+    EXPECT_EQ(f.Label18.Caption(), "812 W/qm");
+    EXPECT_DOUBLE_EQ(Mess_Windgeschwindigkeit_Mittel, 4.5);
+    EXPECT_EQ(Mess_Globalstrahlung_Mittel, 812);
+
+    // Second cycle: the anemometer is silent; its old values are not this cycle's means.
+    zweiter = true;
+    gesendet = 0;
+    f.Command6.UserClick();
+    f.Command1.UserClick();
+    ASSERT_EQ(f.Messwert_Anzahl, 109);
+    EXPECT_DOUBLE_EQ(f.Windgeschwindigkeit_Messwert(109), 4.5);  // held, but not fresh
+    for (ui::Label* l : {&f.Label15, &f.Label16, &f.Label17}) EXPECT_EQ(l->Caption(), "-");
+    EXPECT_EQ(f.Label18.Caption(), "500 W/qm");
+    EXPECT_EQ(Mess_Windgeschwindigkeit_Mittel, 0);
+}
+
+TEST_F(MessInstrumente, BothInstrumentsOnOnePortAreReadOnceForBoth) {
+    SimulatedInstrument beide;
+    ::setenv(serial::PortVariable(3), beide.path().c_str(), 1);
+    SetIni("MUCOM", "3");
+    SetIni("MGCOM", "3");
+    frm_mess_01& f = F();
+    EXPECT_TRUE(f.MUCOM3.Checked());
+    EXPECT_TRUE(f.MGCOM3.Checked());
+    Hoehe();
+    int gesendet = 0;
+    ui.hook = [&] {
+        const int k = f.Messwert_Anzahl + 1;
+        if (k == gesendet) return;
+        gesendet = k;
+        beide.SendLine(Nmea("WIMWV,270.0,R,2.0,M,A"));
+        beide.SendLine(k % 2 ? "600" : "700");
+        beide.SendLine(Nmea("WIXDR,C,8.0,C,TEMP"));
+    };
+    f.Command1.UserClick();
+    ASSERT_EQ(f.Messwert_Anzahl, 109);
+    EXPECT_EQ(f.Label15.Caption(), "270,0 °");
+    EXPECT_EQ(f.Label16.Caption(), "2,0 m/s");
+    EXPECT_EQ(f.Label17.Caption(), "8,0 °C");
+    // 55 samples of 600 and 54 of 700: 70800 / 109 = 649.5
+    EXPECT_EQ(f.Label18.Caption(), "650 W/qm");
+    EXPECT_EQ(f.Globalstrahlung_Messwert(1), 600);
+    EXPECT_EQ(f.Globalstrahlung_Messwert(2), 700);
+    for (ui::Label* l : {&f.Label_Status_Anemometer, &f.Label_Status_GM33})
+        EXPECT_NE(l->Caption().find("COM 2"), std::string::npos) << l->Caption();
+}
+
+TEST_F(MessInstrumente, TheSamplesCarryTheDateDayFirstAndTheTimeOfTheClock) {
+    // 4 March 2026, 23:59:30 plus the test clock, in whole seconds: the cycle runs over midnight.
+    vb::SetClockForTest([] {
+        return vb::Date{vb::DateSerial(2026, 3, 4).serial + vb::TimeSerial(23, 59, 30).serial +
+                        static_cast<double>(ui::Clock().Now() / 1000) / 86400.0};
+    });
+    vb::SetDateSeparatorForTest('.');
+    vb::SetTimeSeparatorForTest(':');
+    frm_mess_01& f = F();
+    Hoehe();
+    f.Command1.UserClick();
+    vb::SetClockForTest(nullptr);
+    vb::SetDateSeparatorForTest(0);
+    vb::SetTimeSeparatorForTest(0);
+    ASSERT_EQ(f.Messwert_Anzahl, 109);
+    // sample 1 at 0.55 s, sample 109 at 59.95 s
+    EXPECT_EQ(Mess_Beginn_Datum, "04.03.2026");
+    EXPECT_EQ(Mess_Beginn_Zeit, "23:59:30");
+    EXPECT_EQ(Mess_Ende_Datum, "05.03.2026");
+    EXPECT_EQ(Mess_Ende_Zeit, "00:00:29");
+    EXPECT_EQ(f.Datum_Messwert(55), "05.03.2026");  // 30.25 s
+    EXPECT_EQ(f.Zeit_Messwert(55), "00:00:00");
 }
 
 }  // namespace
@@ -351,6 +505,7 @@ TEST_F(MessZyklus, TheWindowShowsTheMeanBearingInEveryQuadrant) {
         for (int i = 1; i <= 2; ++i) {
             f.Windrichtung_Messwert(i) = peilung;
             f.Windgeschwindigkeit_Messwert(i) = 1.5;
+            f.Wind_frisch(i) = vbTrue;
         }
         f.S65_Auswerten_Messzyklus();
         EXPECT_EQ(f.Label15.Caption(), text) << peilung;

@@ -1,5 +1,6 @@
 // The measurement-table dialog: its texts, its place over the main window, controls
 // without function, and "Zurück" closing an open calculation database.
+#include "database/datenbank_zustand.h"
 #include "frame/form_main.h"
 #include "frame/mod01_database_objects.h"
 #include "measurement/frm_mess_open.h"
@@ -102,6 +103,7 @@ TEST_F(MessTabelle, ItsControlsDoNothingAndZurueckClosesAnOpenCalculationDatabas
         SCOPED_TRACE(offen);
         DAO_Database = dao::Database{};
         if (offen) DAO_Database = dao::DBEngine.Workspaces(0).CreateDatabase(pfad);
+        Datenbank_offen_Merker = offen;
         modal.On("frm_mess_open", [&](ui::Form& form) {
             auto& d = dynamic_cast<frm_mess_open&>(form);
             // Centred over the main window: 600 + (19000 - 9720) / 2, 300 + (11000 - 8760) / 2.
@@ -117,10 +119,17 @@ TEST_F(MessTabelle, ItsControlsDoNothingAndZurueckClosesAnOpenCalculationDatabas
         ui::Default<frm_mess_open>().Show(ui::vbModal);
         EXPECT_FALSE(ui::IsLoaded<frm_mess_open>());
         EXPECT_FALSE(DAO_Database.IsOpen());
+        EXPECT_FALSE(Datenbank_offen_Merker);  // no dialog takes the closed database for open
         EXPECT_EQ(ui.GetMousePointer(), sys::vbArrow);
         ui::PurgeUnloaded();
     }
     DAO_Database = dao::Database{};
+    // A mark left by a short-circuit data set, whose database is not this one: cleared all the same.
+    Datenbank_offen_Merker = true;
+    modal.On("frm_mess_open", [&](ui::Form& form) { dynamic_cast<frm_mess_open&>(form).mback.UserClick(); });
+    ui::Default<frm_mess_open>().Show(ui::vbModal);
+    EXPECT_FALSE(ui::IsLoaded<frm_mess_open>());
+    EXPECT_FALSE(Datenbank_offen_Merker);
 }
 
 }  // namespace

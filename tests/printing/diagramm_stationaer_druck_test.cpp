@@ -191,6 +191,76 @@ TEST_F(StationaerDiagramm, CurrentOverAmbientTemperature) {
     EXPECT_DOUBLE_EQ(Bodentemp, 35);
 }
 
+// The scale labels switch their pattern at a span of 10 K ("##0.0" from there on,
+// "##0.0#" below) and of 100 A ("####0" / "###0" from there on). The ranges are chosen
+// so that every value is exact in binary and each label shows which pattern printed it.
+TEST_F(StationaerDiagramm, ScaleLabelsSwitchTheirPatternAtTenKelvinAndAHundredAmperes) {
+    struct Temperaturfall {
+        const char* name;
+        double strom_min, strom_max;  // temperature over current; TB 207: T = 20 + I/20 - 4 v
+        bool x_achse;                 // which labels are pinned
+        std::vector<const char*> labels;
+    } const temperaturfaelle[] = {
+        // current span exactly 100 A: whole amperes
+        {"100 A", 100, 200, true, {"110", "120", "130", "140", "150", "160", "170", "180", "190"}},
+        // 99.5 A: steps of 9.95 A with their decimals
+        {"99.5 A", 100, 199.5, true,
+         {"109.95", "119.9", "129.85", "139.8", "149.75", "159.7", "169.65", "179.6", "189.55"}},
+        // temperatures 21.0625 .. 31.0625 °C, span exactly 10 K: steps of 1.25 K, one decimal
+        {"10 K", 101.25, 261.25, false, {"22.3", "23.6", "24.8", "26.1", "27.3", "28.6", "29.8", "31.1"}},
+        // 21.0625 .. 31 °C, span 9.9375 K: steps of 1.2421875 K, two decimals where they show
+        {"9.9375 K", 101.25, 260, false, {"22.3", "23.55", "24.79", "26.03", "27.27", "28.52", "29.76", "31.0"}},
+    };
+    for (const Temperaturfall& f : temperaturfaelle) {
+        SCOPED_TRACE(f.name);
+        drucker.Clear();
+        Temperaturdiagramm();
+        Strom_min = f.strom_min;
+        Strom_max = f.strom_max;
+        Diagramm_Strombereich = f.strom_max - f.strom_min;
+        S02_Print_Graph_Steady(drucker);
+        const draw::Page p = Seite();
+        for (size_t i = 1; i <= f.labels.size(); ++i) {
+            if (f.x_achse) EXPECT_EQ(ZentriertAn(p, 1200 + 1000.0 * i, 9800), f.labels[i - 1]) << i;
+            else EXPECT_EQ(RechtsAn(p, 1050, 9600 - 1000.0 * i), f.labels[i - 1]) << i;
+        }
+    }
+
+    struct Stromfall {
+        const char* name;
+        double temp_min, temp_max;  // current over ambient temperature; TB 601: I = 1000 - 10 Ta + 100 v
+        double wind_max;            // the winds are 1 m/s and this
+        bool x_achse;
+        std::vector<const char*> labels;
+    } const stromfaelle[] = {
+        // ambient 20.0625 .. 30.0625 °C, span exactly 10 K: one decimal
+        {"10 K", 20.0625, 30.0625, 2, true, {"21.1", "22.1", "23.1", "24.1", "25.1", "26.1", "27.1", "28.1", "29.1"}},
+        // 20.0625 .. 29.75 °C, span 9.6875 K: steps of 0.96875 K, two decimals where they show
+        {"9.6875 K", 20.0625, 29.75, 2, true,
+         {"21.03", "22.0", "22.97", "23.94", "24.91", "25.88", "26.84", "27.81", "28.78"}},
+        // currents 849.9609375 .. 949.9609375 A, span exactly 100 A: whole amperes
+        {"100 A", 20.00390625, 25.00390625, 1.5, false, {"862", "875", "887", "900", "912", "925", "937", "950"}},
+        // 849.9609375 .. 949.1796875 A, span 99.21875 A: steps of 12.40234375 A with decimals
+        {"99.21875 A", 20.00390625, 25.00390625, 1.4921875, false,
+         {"862.36", "874.77", "887.17", "899.57", "911.97", "924.38", "936.78", "949.18"}},
+    };
+    for (const Stromfall& f : stromfaelle) {
+        SCOPED_TRACE(f.name);
+        drucker.Clear();
+        Stromdiagramm();
+        Anzahl_Teilleiter = 1;
+        Temp_min = f.temp_min;
+        Temp_max = f.temp_max;
+        Winde({1.0, f.wind_max});
+        S02_Print_Graph_Steady(drucker);
+        const draw::Page p = Seite();
+        for (size_t i = 1; i <= f.labels.size(); ++i) {
+            if (f.x_achse) EXPECT_EQ(ZentriertAn(p, 1200 + 1000.0 * i, 9800), f.labels[i - 1]) << i;
+            else EXPECT_EQ(RechtsAn(p, 1050, 9600 - 1000.0 * i), f.labels[i - 1]) << i;
+        }
+    }
+}
+
 TEST_F(StationaerDiagramm, UnitLinesInFourPrintLanguages) {
     Temperaturdiagramm();
     Hilfslinien_Merker = vbTrue;

@@ -268,6 +268,13 @@ TEST_F(FlSeite1, ResultLinesOfTheThreeModes) {
          "      2589 A by Kirn", 14800},
         {1, 9, 0, 0, 0, 1, 2, "Bei 80 °C mittlere Leitertemperatur beträgt die Stromstärke des ",
          "      7767 A nach Kirn", 14800},
+        // The Cigre methods' bundle current: 860 A (TB 601) and 861 A (TB 207) per sub-conductor, twice.
+        {1, 2, 1, 1, 0, 0, 2, "Bei 80 °C mittlere Leitertemperatur beträgt die Stromstärke des Doppel-Leiter",
+         "1720 A nach Cigre TB601  /  1722 A nach Cigre TB207    ", 14650},
+        {2, 2, 1, 1, 0, 0, 2, "At 80 °C averaged conductor temperature the current load of the 2-conductor-bundle is",
+         "1720 A by Cigre TB601  /  1722 A by Cigre TB207    ", 14650},
+        {1, 2, 0, 1, 0, 0, 2, "Bei 80 °C mittlere Leitertemperatur beträgt die Stromstärke des Doppel-Leiter",
+         "  1722 A nach Cigre TB207    ", 14800},
     };
     for (const Fall& f : faelle) {
         LangId_print = f.sprache;

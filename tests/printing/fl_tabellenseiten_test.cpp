@@ -177,7 +177,10 @@ TEST_F(FlTabellen, PreviewShowsOneTablePageOrTheLimitMessage) {
     modal.On<frm_print_preview>("frm_print_preview", [&](frm_print_preview& f) {
         gezeigt = true;
         EXPECT_TRUE(f.Befehl1.Visible());
-        const draw::Page& seite2 = f.Picture4.Surface().OpenJob()->pages.front();
+        // A page missing from the picture fails here instead of crashing the run.
+        const draw::Job* job = f.Picture4.Surface().OpenJob();
+        ASSERT_TRUE(job && !job->pages.empty());
+        const draw::Page& seite2 = job->pages.front();
         EXPECT_EQ(ObenAn(seite2, 9700, 550), "Blatt 2/2");
         EXPECT_EQ(ZentriertAn(seite2, 3120, 2350), "263");  // Kirn: 10 x 20 + 100 x 0.6 + 3
         f.mback_Click();

@@ -20,7 +20,17 @@ protected:
         });
         Ausdruck_stationaer();
     }
-    static const draw::Page& Bild(ui::PictureBox& p) { return p.Surface().OpenJob()->pages.front(); }
+    // The first page drawn in a picture; a picture with nothing drawn fails the test
+    // (and gives an empty page) instead of taking the whole test run down.
+    static const draw::Page& Bild(ui::PictureBox& p) {
+        static const draw::Page leer;
+        const draw::Job* job = p.Surface().OpenJob();
+        if (!job || job->pages.empty()) {
+            ADD_FAILURE() << p.Name() << " holds no page";
+            return leer;
+        }
+        return job->pages.front();
+    }
 };
 
 TEST_F(Vorschau, BusbarPageWithoutTable) {

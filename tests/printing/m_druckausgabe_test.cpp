@@ -92,6 +92,66 @@ TEST_F(Druckausgabe, PrinterErrorIsReportedAndTheProgramGoesOn) {
     EXPECT_EQ(Fehler_Modul, "PRINT_Modul");
 }
 
+// A printer that writes each ended job to a file of its own, as the PDF printer does
+// when no printer is installed.
+class Dateidrucker : public draw::RecordingSurface {
+public:
+    Dateidrucker() : RecordingSurface(draw::kA4WidthTwips, draw::kA4HeightTwips, true) {}
+    std::vector<std::string> JobFiles() const override { return dateien_; }
+
+protected:
+    void EndJob() override {
+        RecordingSurface::EndJob();
+        dateien_.push_back("/home/nutzer/Documents/KYT/KYT_20260304_050607_00" + std::to_string(dateien_.size() + 1) + ".pdf");
+    }
+
+private:
+    std::vector<std::string> dateien_;
+};
+
+TEST_F(Druckausgabe, JobsWrittenToFilesAreNamedOncePerPrintoutInTheInterfaceLanguage) {
+    Dateidrucker datei;
+    druck::Drucker_ersetzen(&datei);
+    Umgebungstemperatur = Bodentemp = 15;  // the table's conductor temperatures lie above the air
+    Globalstrahlung = 0;
+    struct Fall {
+        int16_t sprache;
+        bool tabelle;  // page 1 and one table page: two jobs, two files
+        const char* text;
+    } const faelle[] = {
+        {1, false, "Der Ausdruck wurde als PDF-Datei gespeichert:\r\n/home/nutzer/Documents/KYT/KYT_20260304_050607_001.pdf"},
+        {2, false, "The printout was saved as a PDF file:\r\n/home/nutzer/Documents/KYT/KYT_20260304_050607_002.pdf"},
+        {1, true,
+         "Der Ausdruck wurde als PDF-Dateien gespeichert:\r\n/home/nutzer/Documents/KYT/KYT_20260304_050607_003.pdf"
+         "\r\n/home/nutzer/Documents/KYT/KYT_20260304_050607_004.pdf"},
+        {2, true,
+         "The printout was saved as PDF files:\r\n/home/nutzer/Documents/KYT/KYT_20260304_050607_005.pdf"
+         "\r\n/home/nutzer/Documents/KYT/KYT_20260304_050607_006.pdf"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        LangId = f.sprache;
+        LangId_print = 1;
+        dialoge.messages.clear();
+        if (f.tabelle) Stromtabelle(20, 40, 10, {0.6});
+        else Tabelle_Strom_Merker = vbFalse;
+        M_Druckausgabe();
+        ASSERT_EQ(dialoge.messages.size(), 1u);
+        EXPECT_EQ(dialoge.messages[0].prompt, f.text);
+        EXPECT_EQ(dialoge.messages[0].style, sys::vbInformation);
+        EXPECT_EQ(dialoge.messages[0].title, sys::AppTitle());
+    }
+    // A printer that writes no file, and a printout that prints nothing, say nothing.
+    dialoge.messages.clear();
+    Druckart = 6;
+    M_Druckausgabe();
+    druck::Drucker_ersetzen(&drucker);
+    Druckart = 1;
+    M_Druckausgabe();
+    EXPECT_TRUE(dialoge.messages.empty());
+    druck::Drucker_ersetzen(nullptr);
+}
+
 // Without a printer of its own, a recording printer serves; a change of the current
 // printer makes a new one with the same orientation.
 TEST_F(Druckausgabe, PrinterFollowsTheCurrentPrinter) {

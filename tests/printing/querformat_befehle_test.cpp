@@ -61,7 +61,9 @@ TEST_F(Druckbefehle, TransientTabPrintsTheTable) {
     ASSERT_TRUE(Transientergebnisse_drucken);
     Druckvorschau = 2;
     Druckart = 4;
+    Druckziel = 2;  // left by an earlier preview
     Transientergebnisse_drucken();
+    EXPECT_EQ(Druckziel, 1);
     const draw::Page p = Seite();
     EXPECT_EQ(ObenAn(p, 750, 680),
               "Tabelle zur transienten Berechnung von Stromstärke / Leitertemperatur / Zeitdauer nach Cigre TB 207");
@@ -83,6 +85,8 @@ TEST_F(Druckbefehle, TransientTabPrintsTheTable) {
     Transientergebnisse_drucken();
     EXPECT_TRUE(gezeigt);
     EXPECT_EQ(ObenAn(Seite(), 5100, 5800), "5 min");
+    // After the preview the target is the preview again, though its print set the printer.
+    EXPECT_EQ(Druckziel, 2);
 }
 
 }  // namespace

@@ -99,17 +99,22 @@ TEST_F(Seitenrahmen, TitleNamesTheModeAndTheMethods) {
     }
 }
 
-TEST_F(Seitenrahmen, FooterDateAndTimeFollowTheLocaleSeparators) {
-    vb::SetDateSeparatorForTest('.');
-    vb::SetTimeSeparatorForTest(':');
-    const std::string text = druck::Druckzeitpunkt();
-    vb::SetDateSeparatorForTest(0);
-    vb::SetTimeSeparatorForTest(0);
-    ASSERT_EQ(text.size(), 18u) << text;
-    EXPECT_EQ(text[2], '.');
-    EXPECT_EQ(text[5], '.');
-    EXPECT_EQ(text.substr(10, 3), " / ");
-    EXPECT_EQ(text[15], ':');
+TEST_F(Seitenrahmen, FooterDateShowsTheDayBeforeTheMonthInTheLocaleSeparators) {
+    struct Fall {
+        int jahr, monat, tag, stunde, minute, sekunde;
+        char datum, zeit;  // the locale's separators
+        const char* text;
+    } const faelle[] = {
+        {2026, 3, 4, 5, 6, 7, '.', ':', "04.03.2026 / 05:06"},
+        {2026, 12, 31, 23, 59, 59, '.', ':', "31.12.2026 / 23:59"},
+        {2027, 1, 2, 0, 0, 0, '/', '.', "02/01/2027 / 00.00"},
+    };
+    for (const Fall& f : faelle) {
+        vb::SetClockForTest([&f] { return vb::DateSerial(f.jahr, f.monat, f.tag) + vb::TimeSerial(f.stunde, f.minute, f.sekunde); });
+        vb::SetDateSeparatorForTest(f.datum);
+        vb::SetTimeSeparatorForTest(f.zeit);
+        EXPECT_EQ(druck::Druckzeitpunkt(), f.text);
+    }
 }
 
 }  // namespace

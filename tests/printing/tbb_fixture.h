@@ -80,7 +80,18 @@ public:
     void TearDown() override {
         druck::Drucker_ersetzen(nullptr);
         vb::SetDecimalSeparatorForTest(0);
+        vb::SetDateSeparatorForTest(0);
+        vb::SetTimeSeparatorForTest(0);
+        vb::SetClockForTest(nullptr);
         ui::ResetDefaults();
+    }
+
+    // The clock the printouts read: 4 March 2026, 05:06:07, with "." and ":" as the
+    // locale's separators, so that the printed date shows its day before its month.
+    static void Uhr_stellen() {
+        vb::SetClockForTest([] { return vb::DateSerial(2026, 3, 4) + vb::TimeSerial(5, 6, 7); });
+        vb::SetDateSeparatorForTest('.');
+        vb::SetTimeSeparatorForTest(':');
     }
 
     // Conductor temperature given, current sought (the result the input window stored).

@@ -9,6 +9,7 @@ namespace {
 using Seite1 = TbbPrintTest;
 
 TEST_F(Seite1, GermanPageWithoutTableIsOneJobWithItsItemsInPlace) {
+    Uhr_stellen();
     M_Druckausgabe();
     const auto seiten = Seiten();
     ASSERT_EQ(seiten.size(), 1u);
@@ -72,7 +73,7 @@ TEST_F(Seite1, GermanPageWithoutTableIsOneJobWithItsItemsInPlace) {
     // Footer.
     EXPECT_TRUE(Strich(p, 900, 15600, 10800, 16000, true, 3));
     EXPECT_EQ(TextAn(p, 1100, 15800), "Druck-Datum:");
-    EXPECT_EQ(TextAn(p, 2400, 15800), druck::Druckzeitpunkt());
+    EXPECT_EQ(TextAn(p, 2400, 15800), "04.03.2026 / 05:06");
     EXPECT_EQ(TextAn(p, 5500, 15800), "A. Muster");
     // Every item lies inside the A4 page.
     for (const draw::Op& op : p.ops) {

@@ -22,6 +22,7 @@ public:
 };
 
 TEST_F(TransientTabelle, LandscapePageOnThePrinterAndBackToPortrait) {
+    Uhr_stellen();
     Zustand(1, 1, 400, 80, 10, 0);
     const draw::Page p = Drucken();
     EXPECT_EQ(p.orientation, draw::vbPRORLandscape);
@@ -39,7 +40,7 @@ TEST_F(TransientTabelle, LandscapePageOnThePrinterAndBackToPortrait) {
     EXPECT_EQ(TextAn(p, 5700, 10550), "A. Muster");
     const draw::Op* datum = TextBei(p, 2150, 10550);
     ASSERT_NE(datum, nullptr);
-    EXPECT_TRUE(std::regex_match(datum->text, std::regex(R"(\d\d/\d\d/\d{4} / \d\d:\d\d)"))) << datum->text;
+    EXPECT_EQ(datum->text, "04.03.2026 / 05:06");
 }
 
 TEST_F(TransientTabelle, PreviewPictureKeepsItsSettingsAndEndsNoJob) {
@@ -106,6 +107,10 @@ TEST_F(TransientTabelle, EveryBlockSitsInItsGridPlaceWithValuesAndMark) {
             EXPECT_EQ(ObenAn(p, 1400 + dx, 5150 + dy + 400 * (zeile - 1)), arten[k - 1] == zeile ? "*" : "<none>");
     }
     EXPECT_EQ(ObenAn(p, 1400, 9850), "*  kennzeichnet den berechneten Wert");
+    // The note line: Arial 8 pt bold, neither italic nor underlined.
+    const draw::Op* hinweis = draw::RecordingSurface::FindText(p, "*  kennzeichnet den berechneten Wert");
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_EQ(hinweis->font, (draw::Font{"Arial", 8, true, false, false}));
 }
 
 TEST_F(TransientTabelle, TimeLabelsCountMinutesWithoutCarryingIntoHours) {

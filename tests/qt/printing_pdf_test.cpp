@@ -51,6 +51,10 @@ TEST_F(PdfDruck, EveryPageIsAFileOfItsOwnWithItsTexts) {
     Stromtabelle(20, 80, 2, {0.6, 1.0});
     M_Druckausgabe();
     ASSERT_EQ(pdf.Files().size(), 2u);
+    // One message for the printout names both files, in the interface language.
+    ASSERT_EQ(dialoge.messages.size(), 1u);
+    EXPECT_EQ(dialoge.messages[0].prompt,
+              "Der Ausdruck wurde als PDF-Dateien gespeichert:\r\n" + pdf.Files()[0] + "\r\n" + pdf.Files()[1]);
     for (const std::string& f : pdf.Files()) {
         EXPECT_TRUE(std::filesystem::exists(f)) << f;
         // One portrait A4 page per job.

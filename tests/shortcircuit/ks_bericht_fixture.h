@@ -100,7 +100,12 @@ protected:
     static const draw::Page& Vorschauseite() {
         Druckziel = 2;
         const draw::RecordingSurface& s = ui::Default<Ks_Form10b>().Picture3.Surface();
-        EXPECT_NE(s.OpenJob(), nullptr);
+        // A picture without a page fails the test instead of crashing the run.
+        static const draw::Page leer;
+        if (!s.OpenJob() || s.OpenJob()->pages.empty()) {
+            ADD_FAILURE() << "the preview holds no page";
+            return leer;
+        }
         return s.OpenJob()->pages.back();
     }
     // The page printed through the dispatcher (Druckziel 1, print kind 5).

@@ -2,6 +2,8 @@
 // language, the places of the blocks in every case of the check, number formats,
 // the verdict words, and the print paths of the window's print button.
 #include <cmath>
+#include <iterator>
+#include <set>
 
 #include "shortcircuit/ks_bericht_fixture.h"
 #include "shortcircuit/ks_form1.h"
@@ -52,6 +54,139 @@ TEST_F(KsBericht, PrintLanguagesChooseEveryBlockText) {
         if (f.sprache != 1)
             for (const char* t : kNurDeutsch) EXPECT_FALSE(Hat(p, t)) << t;
     }
+}
+
+namespace {
+
+// Every label of the report in its four print languages (German, English, French,
+// Spanish), a two-line label by its lines. Labels with German words print "xxx" or
+// "xxx:" outside German; symbols and units are the same in every language.
+struct Labeltext {
+    const char* texte[4];
+};
+#define XXX(de) {{de, "xxx:", "xxx:", "xxx:"}}
+#define GLEICH(t) {{t, t, t, t}}
+// Printed in every case of the check.
+const Labeltext kAlleLabels[] = {
+    {{"Thermische Kurzschlußfestigkeit nach IEC 865", "xxx by IEC 865", "xxx selon IEC 865", "xxxx conforme a IEC 865"}},
+    {{"Blatt 1/1", "page 1/1", "page 1 /1", "pagina 1 / 1"}},
+    {{"Angaben zum Projekt", "project data", "project data", "project data"}},
+    {{"Projekt:", "Project:", "Projet:", "Proyecto:"}},
+    {{"Datum:", "date:", "date:", "fecha:"}},
+    {{"Bearbeiter:", "operator:", "opérateur:", "operador:"}},
+    {{"Firma/Abteilung:", "Company/depart.:", "Company/depart.:", "Company/depart.:"}},
+    {{"Angaben zur Berechnung", "xxxx data", "xxxx du ligne", "datos del xxxx"}},
+    {{"Frequenz des Stromkreises:", "frequency of the circuit:", "fréquence du circuit:", "frecuencia del circuito:"}},
+    XXX("Strombegrenzende Schaltgeräte:"),
+    XXX("blanker Leiter / elektrisches Betriebsmittel:"),
+    XXX("Bemessungs-Kurzzeit T_kr:"),
+    {{"Berechnungsergebnis", "calculation result", "résultat du calcul", "resultado del cálculo"}},
+    {{"Druck-Datum:", "printout date:", "date du impression:", "fecha de imprenta:"}},
+    {{"Bearbeiter(-in):", "operator:", "opérateur:", "operador:"}},
+};
+// A bare conductor without current-limiting devices, three current flows and a covering
+// cross section: the input rows of the calculated current, the conductor data and the
+// tables A and B.
+const Labeltext kLeiterLabels[] = {
+    XXX("Kurzschluß generatornah / generatorfern:"),
+    XXX("Faktor kappa:"),
+    XXX("Anfangskurzschlußwechselstrom Ik'':"),
+    XXX("Dauerkurzschlußwechselstrom Ik:"),
+    XXX("Anzahl der Kurzschlußstromflüsse:"),
+    XXX("Dauer des 1. Stromflusses T_k1:"),
+    XXX("Dauer des 2. Stromflusses T_k2:"),
+    XXX("Dauer des 3. Stromflusses T_k3:"),
+    XXX("blanker Leiter"),  // the value of the kind's row
+    XXX("Temperatur bei Kurzschlußbeginn theta_b:"),
+    XXX("-bei Kurzschlußende theta_e:"),
+    {{"Leiterdaten", "conductor data", "données du conducteur", "datos del conductor"}},
+    {{"Werkstoff:", "material:", "matériau:", "material:"}},
+    {{"Norm:", "standards:", "normes:", "standard:"}},
+    {{"Nennquerschnitt:", "identification:", "identification:", "identificación:"}},
+    {{"gültig ab (Jahr):", "valid since (year):", "valide depuis (année):", "válido desde (año):"}},
+    {{"Monat:", "month:", "mois:", "mes:"}},
+    {{"Querschnittsfläche:", "Total cross section area:", "section transversale", "sección transversal"}},
+    {{"", "", "du câble:", "de cable:"}},
+    {{"Mantelquerschnitt:", "covering cross section:", "section de", "sección transversal"}},
+    {{"", "", "l'enveloppe:", "de camisa:"}},
+    {{"Leitermaterialquerschnitt:", "conductor diameter:", "diamètre du conducteur:", "diámetro del conductor:"}},
+    XXX("Leitermaterial:"),
+    {{"spez. Wärmekapazität:", "spec. capacity of heat:", "capacité de chaleur:", "esp. capacidad del calor:"}},
+    {{"spez. Leitfähigkeit (20°C):", "conductivity at 20°C:", "conductibilité à 20°C:", "conductividad con 20°C:"}},
+    {{"Temperaturkoeffizient", "coefficient", "coefficient", "coeficiente"}},
+    {{"(Leiter):", "of temperature:", "du température:", "de temperatura:"}},
+    {{"Dichte:", "density:", "densité:", "densidad:"}},
+    {{"Zwischenergebnisse nach EN 60865-1 ; Abschnitt 3.2.2", "xxx", "xxx", "xxx"}},
+    XXX("1. Stromfluss, Faktor m:"),
+    XXX("2. Stromfluss, Faktor m:"),
+    XXX("3. Stromfluss, Faktor m:"),
+    XXX("Faktor n:"), XXX("Faktor n:"), XXX("Faktor n:"),  // one in each flow row
+    GLEICH("I_th1:"), GLEICH("I_th2:"), GLEICH("I_th3:"),
+    XXX("thermisch gleichwertiger Kurzzeitstrom I_th:"),
+    XXX("Kurzschlußstromdauer T_k:"),
+    {{"Zwischenergebnisse nach EN 60865-1 ; Abschnitt 3.2.4.2", "xxx", "xxx", "xxx"}},
+    XXX("Faktor k:"),
+    GLEICH("S_thr:"), GLEICH("S_th:"), GLEICH("S_thr * SQR(T_kr/ T_k):"), GLEICH("S_th <= S_thr *SQR(T_kr/ T_k):"),
+};
+// Equipment with current-limiting devices and T_k beyond T_kr: its input rows and table C.
+const Labeltext kBetriebsmittelLabels[] = {
+    XXX("therm. gleichwertiger Kurzschlußstrom I_th:"),
+    XXX("Dauer des Kurzschlußstromes T_k:"),
+    XXX("elektrisches Betriebsmittel"),  // the value of the kind's row
+    XXX("Bemessungs-Kurzzeitstrom I_thr:"),
+    {{"Zwischenergebnisse nach EN 60865-1 ; Abschnitt 3.2.4.1", "xxx", "xxx", "xxx"}},
+    GLEICH("T_k <= T_kr:"), GLEICH("I_thr * SQR(T_kr / T_k):"), GLEICH("I_th <= I_thr * SQR(T_kr / T_k):"),
+};
+#undef XXX
+#undef GLEICH
+
+// The texts of a page less one of each label (a label printed twice is listed twice);
+// what remains are the values and units, which are the same in every language.
+std::multiset<std::string> Ohne_Labels(const draw::Page& p, const std::vector<std::string>& labels) {
+    std::multiset<std::string> rest;
+    for (const std::string& t : draw::RecordingSurface::Texts(p)) rest.insert(t);
+    for (const std::string& l : labels) {
+        const auto it = rest.find(l);
+        EXPECT_NE(it, rest.end()) << "missing: " << l;
+        if (it != rest.end()) rest.erase(it);
+    }
+    return rest;
+}
+
+}  // namespace
+
+TEST_F(KsBericht, EveryLabelInEachOfTheFourPrintLanguages) {
+    vb::SetClockForTest([] { return vb::DateSerial(2026, 3, 4) + vb::TimeSerial(5, 6, 7); });
+    struct Fall {
+        const char* name;
+        int16_t leiter, begrenzt;
+        const Labeltext* eigene;
+        size_t anzahl;
+    } const faelle[] = {
+        {"bare conductor", 1, 1, kLeiterLabels, std::size(kLeiterLabels)},
+        {"equipment", 2, 2, kBetriebsmittelLabels, std::size(kBetriebsmittelLabels)},
+    };
+    for (const Fall& f : faelle) {
+        std::multiset<std::string> deutsch_rest;
+        for (int16_t sprache = 1; sprache <= 4; ++sprache) {
+            SCOPED_TRACE(std::string(f.name) + ", print language " + std::to_string(sprache));
+            ui::ResetDefaults();
+            KS_Eingabe.Leiter_Bmittel = f.leiter;
+            KS_Eingabe.Strombegrenzschalter = f.begrenzt;
+            KS_Eingabe.Mantelquerschnitt = 12.5;
+            KS_Ergebnis.T_k = 4;  // beyond T_kr = 1: the second row of table C
+            LangId_print = sprache;
+            std::vector<std::string> labels;
+            for (const Labeltext& l : kAlleLabels) labels.push_back(l.texte[sprache - 1]);
+            for (size_t i = 0; i < f.anzahl; ++i)
+                if (*f.eigene[i].texte[sprache - 1]) labels.push_back(f.eigene[i].texte[sprache - 1]);
+            const std::multiset<std::string> rest = Ohne_Labels(Vorschauseite(), labels);
+            // Nothing else differs from German: no label of the page is left out of the tables.
+            if (sprache == 1) deutsch_rest = rest;
+            else EXPECT_EQ(rest, deutsch_rest);
+        }
+    }
+    vb::SetClockForTest(nullptr);
 }
 
 TEST_F(KsBericht, BlocksLieWhereTheCaseOfTheCheckPutsThem) {
@@ -118,6 +253,35 @@ TEST_F(KsBericht, InputAndConductorValuesUseTheirPatterns) {
     EXPECT_EQ(titel->x1, 1200);
     EXPECT_EQ(titel->y1, 700);
     EXPECT_TRUE(titel->font.underline);
+}
+
+TEST_F(KsBericht, IntermediateResultsRoundToTheDecimalsOfTheirPatterns) {
+    KsResult& r = KS_Ergebnis;
+    struct Wert {
+        double* feld;
+        double wert;
+        double x, y;       // tables A (origin 600) and B (origin 2800)
+        const char* text;  // pattern
+    } const werte[] = {
+        {&r.Faktor_m1, 0.123456, 4000, 11850, "0,123"},   // ####0.0##
+        {&r.Faktor_n1, 0.98765, 6800, 11850, "0,988"},
+        {&r.Faktor_m2, 0.0004, 4000, 12250, "0,0"},
+        {&r.Faktor_n2, 1.23449, 6800, 12250, "1,234"},
+        {&r.Faktor_m3, 0.1236, 4000, 12650, "0,124"},
+        {&r.Faktor_n3, 0.45678, 6800, 12650, "0,457"},
+        {&r.I_th1, 20.456, 9600, 11850, "20,46"},         // #####0.0#
+        {&r.I_th2, 18.4449, 9600, 12250, "18,44"},
+        {&r.I_th3, 16.999, 9600, 12650, "17,0"},
+        {&r.I_th, 18.4567, 5400, 13050, "18,46"},         // ####0.0#
+        {&r.T_k, 1.3751, 9600, 13050, "1,38"},
+        {&r.k, 158.987, 2500, 14050, "158,99"},           // ###0.0#
+        {&r.S_thr, 143.2345, 4900, 14050, "143,23"},
+        {&r.S_th, 76.6666, 7900, 14050, "76,67"},
+        {&r.S_thr_Tk, 135.5951, 3800, 14450, "135,6"},
+    };
+    for (const Wert& w : werte) *w.feld = w.wert;
+    const draw::Page& p = Vorschauseite();
+    for (const Wert& w : werte) EXPECT_EQ(Bei1(p, w.x, w.y), w.text) << w.wert;
 }
 
 TEST_F(KsBericht, DurationsReadInSinglePrecisionPrintWithItsDigits) {
@@ -275,8 +439,9 @@ TEST_F(KsBericht, PreviewShowsGermanPagePrintsFromItAndRestoresTheLanguage) {
         EXPECT_EQ(v.Caption(), "Druckvorschau");
         EXPECT_FALSE(v.HScroll1.Visible());
         EXPECT_EQ(v.VScroll1.Value(), 0);
-        const draw::Page& p = v.Picture3.Surface().OpenJob()->pages.back();
-        EXPECT_TRUE(Hat(p, "Blatt 1/1"));
+        const draw::Job* job = v.Picture3.Surface().OpenJob();
+        ASSERT_TRUE(job && !job->pages.empty());
+        EXPECT_TRUE(Hat(job->pages.back(), "Blatt 1/1"));
         v.mPrint.UserClick();
         v.mPrint.UserClick();
         EXPECT_EQ(drucker.Jobs().size(), 2u);
