@@ -5,8 +5,9 @@
 //
 // Files: frame (excel_transient_rahmen.cpp), "fixed_input" (excel_transient_fixed_input.cpp),
 // rows of both write modes (excel_transient_zeilen.cpp), row calculation and result texts
-// (excel_transient_rechnung.cpp), result area (excel_transient_ausgabe.cpp), the rows on
-// worker processes (excel_transient_parallel.cpp).
+// (excel_transient_rechnung.cpp), result area (excel_transient_ausgabe.cpp), the row loops
+// on worker processes (excel_transient_parallel.cpp) and the workers themselves
+// (excel_transient_arbeiter.cpp).
 #include <array>
 #include <cstdint>
 #include <functional>
