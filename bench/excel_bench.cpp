@@ -64,9 +64,9 @@ public:
     void DoEvents() override { ++pumpen; }
 };
 
-void BM_ExcelSteadyBatch2000RowsFourMethods(benchmark::State& state) {
+void Steady_Lauf(benchmark::State& state, int zeilen) {
     BenchFolder ordner;
-    const std::string vorlage = Arbeitsmappe(ordner.path, 2000);
+    const std::string vorlage = Arbeitsmappe(ordner.path, zeilen);
     const std::string arbeit = ordner.path + "/arbeit.xlsx";
     BenchUi ui;
     vb::SetDecimalSeparatorForTest(',');
@@ -95,12 +95,19 @@ void BM_ExcelSteadyBatch2000RowsFourMethods(benchmark::State& state) {
     // The saved workbook holds the results of the first and the last row.
     xlsx::Application app = xlsx::Application::CreateObject();
     xlsx::Worksheet blatt = app.Workbooks().Open(arbeit).Worksheets("variable_input_result");
-    for (const char* zelle : {"AH5", "AJ5", "AL5", "AN5", "AI2004", "AK2004", "AM2004", "AO2004"})
+    const std::string letzte = std::to_string(4 + zeilen);
+    for (const std::string& zelle : {std::string("AH5"), std::string("AJ5"), std::string("AL5"), std::string("AN5"),
+                                     "AI" + letzte, "AK" + letzte, "AM" + letzte, "AO" + letzte})
         if (!blatt.Range(zelle).Value().IsNumber()) state.SkipWithError("a result is missing");
     app.Quit();
     ui::Default<frm_excel_IO>().Unload();
     vb::SetDecimalSeparatorForTest(0);
 }
+
+void BM_ExcelSteadyBatch2000RowsFourMethods(benchmark::State& state) { Steady_Lauf(state, 2000); }
+// The size at which the steady batch would be worth running on several cores (over 1 s).
+void BM_ExcelSteadyBatch8000RowsFourMethods(benchmark::State& state) { Steady_Lauf(state, 8000); }
 BENCHMARK(BM_ExcelSteadyBatch2000RowsFourMethods)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExcelSteadyBatch8000RowsFourMethods)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

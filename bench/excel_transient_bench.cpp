@@ -1,14 +1,18 @@
 // The transient Excel batch: PATL and twenty TATL per row, from opening through the rows
 // to saving, as the start button runs it. A sample of rows gives the time per row and
 // its extrapolation to the full workbook of 2000 rows; the full workbook runs once.
+// Wall time: the rows run on worker processes, one per core available (KYT_BATCH_WORKERS
+// sets the count; 1 is the one-core path).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
 
 #include "excel/excel_state.h"
 #include "excel/excel_transient.h"
+#include "excel/excel_transient_parallel.h"
 #include "excel/frm_excel_IO.h"
 #include "excel_bench_mappe.h"
 #include "frame/mod01.h"
@@ -84,6 +88,7 @@ void Lauf(benchmark::State& state, int zeilen, int16_t modus) {
     if (Eingabe_ok == 0 || !ui.messages.empty())
         state.SkipWithError(ui.messages.empty() ? "the batch stopped" : ui.messages.front().prompt.c_str());
     state.counters["rows"] = zeilen;
+    state.counters["workers"] = std::min(Excel_trans_Arbeiter_verfuegbar(), zeilen);
     state.counters["refreshes"] = ui.pumpen;
     state.counters["ms_per_row"] = 1000 * sekunden / zeilen;
     state.counters["s_for_2000_rows"] = sekunden / zeilen * 2000;
@@ -102,8 +107,8 @@ void BM_ExcelTransientSample100x20Array(benchmark::State& state) { Lauf(state, 1
 void BM_ExcelTransientSample100x20Cell(benchmark::State& state) { Lauf(state, 100, 1); }
 void BM_ExcelTransientFull2000x20Array(benchmark::State& state) { Lauf(state, 2000, 2); }
 
-BENCHMARK(BM_ExcelTransientSample100x20Array)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ExcelTransientSample100x20Cell)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ExcelTransientFull2000x20Array)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExcelTransientSample100x20Array)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ExcelTransientSample100x20Cell)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ExcelTransientFull2000x20Array)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

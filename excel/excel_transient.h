@@ -5,8 +5,12 @@
 //
 // Files: frame (excel_transient_rahmen.cpp), "fixed_input" (excel_transient_fixed_input.cpp),
 // rows of both write modes (excel_transient_zeilen.cpp), row calculation and result texts
-// (excel_transient_rechnung.cpp), result area (excel_transient_ausgabe.cpp).
+// (excel_transient_rechnung.cpp), result area (excel_transient_ausgabe.cpp), the row loops
+// on worker processes (excel_transient_parallel.cpp) and the workers themselves
+// (excel_transient_arbeiter.cpp).
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "frame/mod01.h"
@@ -31,6 +35,16 @@ void S_1032_io_excel_Berechnung_u_Ausgabe_Strom_Temp_transient_Zelle();
 // True when the user aborted the calculation (nothing is written then).
 bool S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transient();
 void S_1033_io_excel_Ausgabe_Array_loeschen_transient();
+// One row's inputs in the order of the input table: wind, angle, emissivity, absorptivity,
+// air temperature, radiation, limit temperature, duration.
+using Excel_trans_Zeileneingabe = std::array<float, 8>;
+// The row's inputs into the global state the engines read.
+void Excel_trans_Eingabe_setzen(const Excel_trans_Zeileneingabe& e);
+// Array mode, row i: its inputs from Excel_trans_Eingabe, its texts into Excel_trans_Ergebnis.
+void Excel_trans_Zeile_Array(int32_t i);
+// Cell mode, the row in the global state: each text goes to schreiben (with its column)
+// as soon as it is decided.
+void Excel_trans_Zeile_Zelle(const std::function<void(int32_t spalte, const std::string& text)>& schreiben);
 // Excel_trans_Ergebnis into the 2000 x 21 block from M4 of the current sheet.
 void Excel_trans_Block_schreiben();
 // Empties N2 to AG2 and the result block, then writes the header of each preload.

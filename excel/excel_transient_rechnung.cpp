@@ -8,6 +8,7 @@
 #include "excel/excel_rahmen.h"
 #include "excel/excel_state.h"
 #include "excel/excel_transient.h"
+#include "excel/excel_transient_parallel.h"
 #include "excel/excel_verbindung.h"
 #include "excel/frm_excel_IO.h"
 #include "frame/modul_h.h"
@@ -63,24 +64,50 @@ void Zeile_vorbereiten() {
 
 }  // namespace
 
-void S_1032_io_excel_Berechnung_u_Ausgabe_Strom_Temp_transient_Zelle() {
+void Excel_trans_Zeile_Zelle(const std::function<void(int32_t spalte, const std::string& text)>& schreiben) {
     Zeile_vorbereiten();
     ui::Default<frm_excel_IO>().Label6.SetVisible(true);
     const bool ok = PATL_rechnen();
-    Excel_Zeile = static_cast<int32_t>(Excel_Datenzeile);
-    Excel_Spalte = Excel_trans_Ergebnisspalte;
-    Excel_Zelle_schreiben(Excel_Zeile, Excel_Spalte, xlsx::Value(ok ? Excel_trans_PATL_Text(ST_CigreTB601_Bilanz.I) : "Error"));
+    schreiben(Excel_trans_Ergebnisspalte, ok ? Excel_trans_PATL_Text(ST_CigreTB601_Bilanz.I) : "Error");
     if (!ok) {
         ST_CigreTB601_Fehlertext = "";
         return;
     }
     Excel_trans_Wert = static_cast<float>(ST_CigreTB601_Bilanz.I);
-    for (int16_t k = 1; k <= Excel_trans_PATL_Anzahl; ++k) {
-        const std::string text = TATL_rechnen(k, Excel_trans_Modus::Zelle);
-        Excel_Spalte = Excel_trans_Ergebnisspalte + k;
-        Excel_Zelle_schreiben(Excel_Zeile, Excel_Spalte, xlsx::Value(text));
-    }
+    for (int16_t k = 1; k <= Excel_trans_PATL_Anzahl; ++k)
+        schreiben(Excel_trans_Ergebnisspalte + k, TATL_rechnen(k, Excel_trans_Modus::Zelle));
     ST_CigreTB601_Fehlertext = "";
+}
+
+void S_1032_io_excel_Berechnung_u_Ausgabe_Strom_Temp_transient_Zelle() {
+    Excel_trans_Zeile_Zelle([](int32_t spalte, const std::string& text) {
+        Excel_Zeile = static_cast<int32_t>(Excel_Datenzeile);
+        Excel_Spalte = spalte;
+        Excel_Zelle_schreiben(Excel_Zeile, Excel_Spalte, xlsx::Value(text));
+    });
+}
+
+void Excel_trans_Eingabe_setzen(const Excel_trans_Zeileneingabe& e) {
+    Windgeschwindigkeit = e[0];
+    Winkel_Wind_Leiter = e[1];
+    Emissionsverhaeltnis = e[2];
+    Absorptionsverhaeltnis = e[3];
+    Umgebungstemperatur = e[4];
+    Globalstrahlung = e[5];
+    Excel_trans_Leitertemp = e[6];
+    Excel_trans_Dauer = e[7];
+}
+
+void Excel_trans_Zeile_Array(int32_t i) {
+    Excel_trans_Zeileneingabe e;
+    for (int j = 0; j < 8; ++j) e[j] = Excel_trans_Eingabe(j + 1, i);
+    Excel_trans_Eingabe_setzen(e);
+    const bool ok = PATL_rechnen();
+    Excel_trans_Ergebnis(1, i) = ok ? Excel_trans_PATL_Text(ST_CigreTB601_Bilanz.I) : "Error";
+    if (!ok) return;
+    Excel_trans_Wert = static_cast<float>(ST_CigreTB601_Bilanz.I);
+    for (int16_t k = 1; k <= Excel_trans_PATL_Anzahl; ++k)
+        Excel_trans_Ergebnis(k + 1, i) = TATL_rechnen(k, Excel_trans_Modus::Array);
 }
 
 bool S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transient() {
@@ -88,23 +115,15 @@ bool S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transie
     ui::Default<frm_excel_IO>().Label6.SetVisible(true);
     const int32_t n = Excel_Anzahl_aktive_Zeilen;
     Excel_trans_Fortschritt fortschritt(n, " (Array)", " (Array)");
-    for (int32_t i = 1; i <= n; ++i) {
-        Windgeschwindigkeit = Excel_trans_Eingabe(1, i);
-        Winkel_Wind_Leiter = Excel_trans_Eingabe(2, i);
-        Emissionsverhaeltnis = Excel_trans_Eingabe(3, i);
-        Absorptionsverhaeltnis = Excel_trans_Eingabe(4, i);
-        Umgebungstemperatur = Excel_trans_Eingabe(5, i);
-        Globalstrahlung = Excel_trans_Eingabe(6, i);
-        Excel_trans_Leitertemp = Excel_trans_Eingabe(7, i);
-        Excel_trans_Dauer = Excel_trans_Eingabe(8, i);
-        const bool ok = PATL_rechnen();
-        Excel_trans_Ergebnis(1, i) = ok ? Excel_trans_PATL_Text(ST_CigreTB601_Bilanz.I) : "Error";
-        if (ok) {
-            Excel_trans_Wert = static_cast<float>(ST_CigreTB601_Bilanz.I);
-            for (int16_t k = 1; k <= Excel_trans_PATL_Anzahl; ++k)
-                Excel_trans_Ergebnis(k + 1, i) = TATL_rechnen(k, Excel_trans_Modus::Array);
-        }
-        if (fortschritt.Zeile_fertig()) return true;
+    switch (Excel_trans_Array_parallel(n, fortschritt)) {
+        case Excel_trans_Parallel::Abgebrochen: return true;
+        case Excel_trans_Parallel::Nicht:
+            for (int32_t i = 1; i <= n; ++i) {
+                Excel_trans_Zeile_Array(i);
+                if (fortschritt.Zeile_fertig()) return true;
+            }
+            break;
+        default: break;
     }
     // The block write: the whole result area in one assignment.
     Excel_start();

@@ -10,6 +10,7 @@
 #include "excel/excel_state.h"
 #include "excel/excel_texte.h"
 #include "excel/excel_transient.h"
+#include "excel/excel_transient_parallel.h"
 #include "excel/excel_zahlen.h"
 #include "excel/frm_excel_IO.h"
 #include "frame/modul_h.h"
@@ -201,6 +202,12 @@ void S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_rechnen_ausgebe
     Excel_Datenzeile = Excel_trans_erste_Zeile;
     ui::Default<frm_excel_IO>().Label6.SetVisible(true);
     Excel_trans_Fortschritt fortschritt(n, " (Zeile für Zeile)", " (row by by)");
+    switch (Excel_trans_Zelle_parallel(n, fortschritt, [](int32_t i) { Zeile_lesen(Excel_trans_Modus::Zelle, i); })) {
+        case Excel_trans_Parallel::Fertig: return Ende();
+        case Excel_trans_Parallel::Gestoppt: return Stopp();
+        case Excel_trans_Parallel::Abgebrochen: return;
+        case Excel_trans_Parallel::Nicht: break;
+    }
     for (int32_t i = 1; i <= n; ++i) {
         Zeile_lesen(Excel_trans_Modus::Zelle, i);
         if (Eingabe_ok == 0) return Stopp();

@@ -205,8 +205,15 @@ void Control::Unobserve(int id) {
     std::erase_if(observers_, [id](const auto& p) { return p.first == id; });
 }
 
+namespace {
+bool viewsDetached = false;
+}  // namespace
+
+void DetachViews() { viewsDetached = true; }
+bool ViewsDetached() { return viewsDetached; }
+
 void Control::Notify(Prop p) {
-    if (observers_.empty()) return;
+    if (observers_.empty() || viewsDetached) return;
     // A copy: an observer may detach itself.
     auto copy = observers_;
     for (auto& [id, fn] : copy) fn(*this, p);

@@ -190,6 +190,11 @@ private:
     int nextObserver_ = 1;
 };
 
+// In a worker process forked from the window process: from then on the models change
+// alone and never reach the views, which belong to the window process.
+void DetachViews();
+bool ViewsDetached();
+
 // Display text of a caption: a single "&" marks the access key and disappears, "&&" shows one "&".
 std::string DisplayText(const std::string& caption);
 // The access key of a caption (lower case), or 0.

@@ -481,6 +481,7 @@ void Form::UnobserveForm(int id) {
 }
 
 void Form::NotifyForm(FormEvent e, Control* control) {
+    if (ViewsDetached()) return;
     auto own = formObservers_;
     for (auto& [id, fn] : own) fn(*this, e, control);
     auto global = R().observers;

@@ -2,6 +2,8 @@
 // layout tables and timers.
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "test_forms.h"
 #include "platform/ui/scripted_modal.h"
@@ -200,6 +202,34 @@ TEST_F(Forms, ViewObserversSeeLifecycleAndPropertyChanges) {
     EXPECT_EQ(repaints, 2);
     EXPECT_THAT(seen, ElementsAre("TestForm:Loaded", "TestForm:Shown", "TestForm:Activated", "TestForm:Hidden",
                                   "TestForm:Unloaded"));
+}
+
+// In a process forked from the window process (a batch worker) the views belong to the
+// window process: after DetachViews the models still change, but no control or form
+// observer runs. Checked in a forked child, since detaching is for the whole process.
+TEST_F(Forms, DetachedViewsAreNoLongerNotified) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int aufrufe = 0;
+        TestForm& f = ui::Default<TestForm>();
+        f.Text1.Observe([&aufrufe](ui::Control&, ui::Prop) { ++aufrufe; });
+        const int id = ui::ObserveForms([&aufrufe](ui::Form&, ui::FormEvent, ui::Control*) { ++aufrufe; });
+        f.Text1.SetText("vorher");
+        const int vorher = aufrufe;
+        ui::DetachViews();
+        f.Text1.SetText("nachher");
+        f.Text1.SetVisible(false);
+        f.Show();
+        f.Unload();
+        ui::UnobserveForms(id);
+        const bool ok = vorher >= 1 && aufrufe == vorher && f.Text1.Text() == "nachher" && ui::ViewsDetached();
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_FALSE(ui::ViewsDetached());
 }
 
 TEST_F(Forms, LayoutTableCreatesUndeclaredControlsAndCarriesBothLanguages) {

@@ -1,0 +1,267 @@
+// The transient batch on several worker processes: every cell as on one core in both
+// write modes, messages in row order, a worker killed mid-batch, the abort, the count.
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "excel/excel_transient.h"
+#include "excel/excel_transient_parallel.h"
+#include "excel_batch_fixture.h"
+#include "transient_workbook.h"
+
+using namespace excel_test;
+
+namespace {
+
+// Where the workers note each row they calculate ("row pid" lines), for the test to read.
+char protokoll_pfad[4096];
+int32_t toedliche_zeile = 0;  // a worker ends itself before calculating this row
+
+void Protokollieren(int32_t i) {
+    if (i == toedliche_zeile) ::raise(SIGKILL);
+    const int fd = ::open(protokoll_pfad, O_WRONLY | O_APPEND | O_CREAT, 0644);
+    if (fd < 0) return;
+    const std::string s = std::to_string(i) + " " + std::to_string(::getpid()) + "\n";
+    if (::write(fd, s.data(), s.size()) < 0) {
+    }
+    ::close(fd);
+}
+
+// Weather from calm to strong wind, frost to hot air, limits of 30 to 200 °C and
+// durations of 1 s to an hour; the third row's PATL fails (30 °C under 40 °C air, calm).
+const std::vector<Transient_Zeile> Zeilen{
+    Standard_Zeile,
+    {3, 30, 0.9, 0.9, -20, 0, 60, 60},
+    {0, 0, 0.1, 0.3, 40, 0, 30, 3600},
+    {0.6, 90, 0.5, 0.5, 35, 1000, 100, 1},
+    {1.2, 45, 0.6, 0.7, 20, 800, 90, 600},
+    {0.2, 10, 0.8, 0.8, 45, 1200, 150, 3600},
+    {5, 60, 0.3, 0.4, 0, 300, 70, 120},
+    {0, 0, 0.5, 0.5, 20, 0, 200, 1800},
+    {8, 90, 0.9, 0.9, -30, 0, 50, 30},
+    {0.6, 90, 0.5, 0.5, 35, 1000, 80, 2},
+};
+const std::vector<double> Vorlasten{5, 50, 90, 99};
+
+using Blatt = std::map<std::string, std::pair<char, std::string>>;
+
+class ParallelBatch : public SteadyBatch {
+protected:
+    void SetUp() override {
+        SteadyBatch::SetUp();
+        if (IsSkipped()) return;
+        Excel_Berechnungsart = 2;
+        Tb601ReferenceMasses();
+        const std::string p = dir.file("arbeiter.txt");
+        std::snprintf(protokoll_pfad, sizeof protokoll_pfad, "%s", p.c_str());
+        toedliche_zeile = 0;
+        Excel_trans_Arbeiter_vor_Zeile = Protokollieren;
+    }
+    void TearDown() override {
+        Excel_trans_Arbeiter_vor_Zeile = nullptr;
+        toedliche_zeile = 0;
+        ::unsetenv("KYT_BATCH_WORKERS");
+        SteadyBatch::TearDown();
+    }
+
+    // Runs the batch with the given workers and write mode and returns the result sheet.
+    Blatt Lauf(int arbeiter, int16_t modus, const std::vector<Zelle>& fix, const std::vector<Transient_Zeile>& zeilen,
+               const std::string& name) {
+        ::setenv("KYT_BATCH_WORKERS", std::to_string(arbeiter).c_str(), 1);
+        Excel_Zelle_Array_Schreiben_Merker = modus;
+        Excel_geschlossen_Merker = 0;
+        Excel_Abbruch_Merker = 0;
+        std::remove(protokoll_pfad);
+        std::vector<Zelle> z = fix;
+        Zeilen_transient(z, zeilen);
+        const std::string pfad = dir.file(name + ".xlsx");
+        Erzeugen(pfad, z);
+        Starten(pfad);
+        return Lesen(pfad, "variable_input_result");
+    }
+
+    // The rows the workers calculated and the workers that did.
+    static std::pair<std::set<int32_t>, std::set<long>> Protokoll() {
+        std::set<int32_t> zeilen;
+        std::set<long> pids;
+        std::ifstream f(protokoll_pfad);
+        int32_t i;
+        long pid;
+        while (f >> i >> pid) {
+            zeilen.insert(i);
+            pids.insert(pid);
+        }
+        return {zeilen, pids};
+    }
+
+    // Every worker has been reaped: this process has no child left.
+    static bool Keine_Kinder() { return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD; }
+};
+
+std::string Wert(const Blatt& m, const std::string& a) {
+    auto it = m.find(a);
+    return it == m.end() ? std::string() : it->second.second;
+}
+
+// One, two and five workers write the same workbook, cell for cell, in both modes; with
+// more than one every row is calculated by a worker, by no more workers than allowed.
+TEST_F(ParallelBatch, EveryCellIsTheSameOnOneTwoAndFiveWorkers) {
+    for (int16_t modus : {1, 2}) {
+        SCOPED_TRACE(modus);
+        const Blatt eins = Lauf(1, modus, Fix_transient(Vorlasten), Zeilen, "eins" + std::to_string(modus));
+        ASSERT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
+        EXPECT_TRUE(Protokoll().first.empty());
+        EXPECT_EQ(Wert(eins, "M6"), "Error");
+        EXPECT_EQ(Wert(eins, "N6"), "");
+        EXPECT_NE(Wert(eins, "Q13"), "");
+        for (int arbeiter : {2, 5}) {
+            SCOPED_TRACE(arbeiter);
+            const Blatt mehr = Lauf(arbeiter, modus, Fix_transient(Vorlasten), Zeilen,
+                                    "mehr" + std::to_string(modus) + std::to_string(arbeiter));
+            EXPECT_TRUE(ui.messages.empty());
+            EXPECT_EQ(mehr, eins);
+            EXPECT_EQ(Fortschritt_Prozent, 100.0f);
+            EXPECT_NE(Fortschritt_Text2.find("insgesamt   10 Datens"), std::string::npos);
+            const auto [zeilen, pids] = Protokoll();
+            EXPECT_EQ(zeilen.size(), Zeilen.size());
+            EXPECT_LE(pids.size(), static_cast<size_t>(arbeiter));
+            EXPECT_GE(pids.size(), 2u);
+            EXPECT_TRUE(Keine_Kinder());
+        }
+    }
+}
+
+// A conductor type the heat capacity does not know: every TATL run shows its message.
+// On several workers the rows come back to the window process, which shows the same
+// messages in the same row order as on one core and writes the same cells.
+TEST_F(ParallelBatch, MessagesOfTheRowsAppearInRowOrder) {
+    std::vector<Zelle> fix = Fix_transient({50});
+    fix.push_back(F("C21", 3));
+    const std::vector<Transient_Zeile> zeilen{{0.6, 90, 0.5, 0.5, 35, 1000, 80, 900},
+                                              {0.6, 90, 0.5, 0.5, 35, 1000, 81, 900},
+                                              {0.6, 90, 0.5, 0.5, 35, 1000, 82, 900},
+                                              {0.6, 90, 0.5, 0.5, 35, 1000, 83, 900}};
+    std::vector<std::pair<std::string, float>> folge;
+    ui.onMessage = [&folge](const sys::RecordingUi::Message& m) { folge.emplace_back(m.title, Excel_trans_Leitertemp); };
+    for (int16_t modus : {1, 2}) {
+        SCOPED_TRACE(modus);
+        folge.clear();
+        ui.messages.clear();
+        const Blatt eins = Lauf(1, modus, fix, zeilen, "typ_eins" + std::to_string(modus));
+        const auto folge_eins = folge;
+        ASSERT_FALSE(folge_eins.empty());
+        EXPECT_EQ(folge_eins.front().second, 80.0f);
+        EXPECT_EQ(folge_eins.back().second, 83.0f);
+        folge.clear();
+        ui.messages.clear();
+        const Blatt drei = Lauf(3, modus, fix, zeilen, "typ_drei" + std::to_string(modus));
+        EXPECT_EQ(folge, folge_eins);
+        EXPECT_EQ(drei, eins);
+    }
+}
+
+// A worker killed before its row: that row gets "Error" and one message naming it, every
+// other row is as on one core, the batch ends normally and no worker is left.
+TEST_F(ParallelBatch, AWorkerKilledMidBatchGivesItsRowAnErrorAndAMessage) {
+    for (int16_t modus : {1, 2}) {
+        SCOPED_TRACE(modus);
+        ui.messages.clear();
+        Blatt erwartet = Lauf(1, modus, Fix_transient(Vorlasten), Zeilen, "ganz" + std::to_string(modus));
+        for (const char* a : {"N7", "O7", "P7", "Q7"}) erwartet.erase(a);
+        erwartet["M7"] = {'s', "Error"};
+        toedliche_zeile = 4;
+        const Blatt m = Lauf(3, modus, Fix_transient(Vorlasten), Zeilen, "tot" + std::to_string(modus));
+        toedliche_zeile = 0;
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].prompt.find("Zeile 7 "), std::string::npos) << ui.messages[0].prompt;
+        EXPECT_NE(ui.messages[0].prompt.find("\"Error\""), std::string::npos);
+        EXPECT_EQ(m, erwartet);
+        EXPECT_EQ(Fortschritt_Prozent, 100.0f);
+        EXPECT_NE(Fortschritt_Text2.find("insgesamt   10 Datens"), std::string::npos);
+        EXPECT_EQ(Protokoll().first.count(4), 0u);
+        EXPECT_TRUE(Keine_Kinder());
+    }
+}
+
+// A row that would show a message in a worker goes back and is calculated here: the same
+// cells as on one core. (The hook's box is shown only in workers.)
+TEST_F(ParallelBatch, ARowAWorkerMayNotFinishIsCalculatedByTheWindowProcess) {
+    for (int16_t modus : {1, 2}) {
+        SCOPED_TRACE(modus);
+        const Blatt eins = Lauf(1, modus, Fix_transient(Vorlasten), Zeilen, "ohne" + std::to_string(modus));
+        Excel_trans_Arbeiter_vor_Zeile = [](int32_t i) {
+            Protokollieren(i);
+            if (i % 3 == 0) sys::MsgBox("nur im Arbeiter", sys::vbOKOnly, "Test");
+        };
+        const Blatt m = Lauf(4, modus, Fix_transient(Vorlasten), Zeilen, "zurueck" + std::to_string(modus));
+        Excel_trans_Arbeiter_vor_Zeile = Protokollieren;
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(m, eins);
+        EXPECT_EQ(Protokoll().first.size(), Zeilen.size());
+        EXPECT_TRUE(Keine_Kinder());
+    }
+}
+
+// The abort button during a run on workers: array mode writes nothing, cell mode keeps
+// the rows done; every worker is ended and reaped.
+TEST_F(ParallelBatch, AbortEndsEveryWorker) {
+    const std::vector<Transient_Zeile> viele(40, Standard_Zeile);
+    ui.beiDoEvents = [] {
+        if (Fortschritt_Prozent > 30) ui::Default<frm_excel_IO>().Command3.UserClick();
+    };
+    const Blatt array = Lauf(4, 2, Fix_transient({50}), viele, "abbruch_array");
+    EXPECT_EQ(Excel_geschlossen_Merker, 1);
+    EXPECT_EQ(Wert(array, "M4"), "");
+    EXPECT_EQ(Fortschritt_Text2, "");
+    EXPECT_TRUE(Keine_Kinder());
+
+    const Blatt zelle = Lauf(4, 1, Fix_transient({50}), viele, "abbruch_zelle");
+    EXPECT_EQ(Excel_geschlossen_Merker, 1);
+    const int32_t letzte = static_cast<int32_t>(Excel_Datenzeile) - 1;
+    EXPECT_GT(letzte, 4);
+    EXPECT_LT(letzte, 43);
+    EXPECT_NE(Wert(zelle, "N" + std::to_string(letzte)), "");
+    EXPECT_EQ(Wert(zelle, "M" + std::to_string(letzte + 1)), "");
+    EXPECT_EQ(Wert(zelle, "M43"), "");
+    EXPECT_EQ(Fortschritt_Text2, "");
+    EXPECT_TRUE(Keine_Kinder());
+}
+
+// Cell mode reads ahead for the workers; a refused cell further down still stops the
+// batch only after the rows above it are written, with its one message.
+TEST_F(ParallelBatch, ARefusedRowStopsCellModeAfterTheRowsAboveIt) {
+    std::vector<Transient_Zeile> zeilen(8, Standard_Zeile);
+    zeilen[5].winkel = 361;
+    const Blatt m = Lauf(3, 1, Fix_transient({50}), zeilen, "abgelehnt");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].prompt.find("Zeile 9"), std::string::npos);
+    for (int r = 4; r <= 8; ++r) EXPECT_NE(Wert(m, "N" + std::to_string(r)), "") << r;
+    for (int r = 9; r <= 11; ++r) EXPECT_EQ(Wert(m, "M" + std::to_string(r)), "") << r;
+    EXPECT_EQ(Fortschritt_Prozent, 0.0f);
+    EXPECT_TRUE(Keine_Kinder());
+}
+
+// The worker count: the setting when it is a whole number of at least 1, else the cores.
+TEST(ParallelArbeiter, CountFollowsTheSettingOrTheCores) {
+    cpu_set_t kerne;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof kerne, &kerne), 0);
+    const int anzahl = CPU_COUNT(&kerne);
+    const std::pair<const char*, int> faelle[] = {{"3", 3}, {"1", 1}, {"12", 12}, {"0", anzahl}, {"-2", anzahl},
+                                                  {"zwei", anzahl}, {"2x", anzahl}, {"", anzahl}};
+    for (const auto& [text, erwartet] : faelle) {
+        ::setenv("KYT_BATCH_WORKERS", text, 1);
+        EXPECT_EQ(Excel_trans_Arbeiter_verfuegbar(), erwartet) << text;
+    }
+    ::unsetenv("KYT_BATCH_WORKERS");
+    EXPECT_EQ(Excel_trans_Arbeiter_verfuegbar(), anzahl);
+}
+
+}  // namespace
