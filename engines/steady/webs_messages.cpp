@@ -60,17 +60,6 @@ std::string Webs_Mindestwind_Frage(double V, double Winkel, double W90) {
                    "with the more practically minimum wind speed of 0,2 m/s ?"});
 }
 
-std::string Webs_Reynolds_Meldung() {
-    if (Deutsch()) {
-        return Zeilen({"Error in: Modul_Webs.S1_Rechnung_strom_webs", "Reynoldszahl kleiner als 0.1 !",
-                       "Bitte überprüfe Sie ihre Eigabedaten.", "Das Programm muß zur Erlangung eines",
-                       "definierten Zustandes leider beendet werden!"});
-    }
-    return Zeilen({"Error in: Modul_Webs.S1_Rechnung_strom_webs", "Reynoldszahl less than 0.1 !",
-                   "Please check and correct the input data.",
-                   "To get an defined state, the application will be closed now !"});
-}
-
 std::string Webs_Funktionsaufruf_Meldung() {
     // German whatever the language.
     return Zeilen({"Funktionsaufruf unzulässig ", "Evtl. liegt ein Eingabe-Zahlenwert ausserhalb des Zahlenbereiches",

@@ -36,5 +36,4 @@ void S3_Rechnung_temp_webs();
 std::string Webs_Grashof_Frage(double Windgeschwindigkeit, double Umgebungstemperatur, double Leitertemp);
 std::string Webs_Grashof_Ende();
 std::string Webs_Mindestwind_Frage(double Windgeschwindigkeit, double Winkel_Wind_Leiter, double Wind90);
-std::string Webs_Reynolds_Meldung();
 std::string Webs_Funktionsaufruf_Meldung();

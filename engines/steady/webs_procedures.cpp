@@ -106,14 +106,6 @@ void Grashof_fragen(WebsEingabe& e, double Tc) {
     sys::End();
 }
 
-// Reynolds number below 0.1: the correlations have nothing for this point.
-[[noreturn]] void Reynolds_Abbruch() {
-    Meldungstext = Webs_Reynolds_Meldung();
-    sys::MsgBox(Meldungstext, sys::vbOKOnly);
-    Excel_close();  // a running batch keeps the rows it has written
-    sys::End();
-}
-
 // One evaluation at the conductor temperature Tc, with the method's questions.
 double Auswerten(WebsEingabe& e, double Tc) {
     for (;;) {
@@ -121,7 +113,6 @@ double Auswerten(WebsEingabe& e, double Tc) {
         switch (a.zustand) {
         case webs::Zustand::Ok: return a.I;
         case webs::Zustand::Grashof: Grashof_fragen(e, Tc); break;
-        case webs::Zustand::Reynolds: Reynolds_Abbruch();
         }
     }
 }

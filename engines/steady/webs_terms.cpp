@@ -128,18 +128,22 @@ Auswertung Strom(const WebsEingabe& e, double Tc) {
     const double p = e.p_bekannt ? e.p : p_Luft(e.g, e.H);
 
     double I2 = 0.0;  // square of the current, A²
-    if (e.V < 0.1) {
+    // Forced convection, air at the film temperature.
+    const double Tf = (Tc + e.Ta) / 2;
+    double R_e = 0.0;
+    if (e.V >= 0.1) {
+        const double eta = Tf < 0 ? 1.75e-6 + 4.7e-9 * Tf : eta_v(Tf);
+        R_e = Re(e.v, e.D, rho_Luft(Tf, p), e.g, eta);
+    }
+    // Calm air, or a wind along the conductor that was not raised to the minimum: no flow
+    // across the conductor (Re < 0.1), so only natural convection cools it.
+    if (e.V < 0.1 || R_e < 0.1) {
         // Natural convection, air at the conductor temperature.
         const double G_r = Gr(rho_Luft(Tc, p), e.D, beta_Luft(Tc), dT, eta_v(Tc), e.g);
         if (G_r > 1e7 && !e.Grashof_erlaubt) return {0.0, Zustand::Grashof};
         const double P_C = PC(lambda_Luft(Tc), dT, Nu_frei(G_r));
         I2 = vb::Div(P_R + P_C - e.PS, R_T) * 1000;
     } else {
-        // Forced convection, air at the film temperature.
-        const double Tf = (Tc + e.Ta) / 2;
-        const double eta = Tf < 0 ? 1.75e-6 + 4.7e-9 * Tf : eta_v(Tf);
-        const double R_e = Re(e.v, e.D, rho_Luft(Tf, p), e.g, eta);
-        if (R_e < 0.1) return {0.0, Zustand::Reynolds};
         const double P_C = PC(lambda_Luft(Tf), dT, Nu_erzwungen(R_e));
         const double Q = P_R + P_C - e.PS;
         I2 = Q < 0 && R_T < 0 ? -std::fabs(vb::Div(Q, R_T) * 1000) : vb::Div(Q, R_T) * 1000;

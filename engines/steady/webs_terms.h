@@ -111,7 +111,6 @@ double PC(double lambda, double dT, double Nu);
 enum class Zustand {
     Ok,
     Grashof,   // Gr > 10⁷ and the user has not agreed yet: ask, then evaluate again
-    Reynolds,  // Re < 0.1: the correlations have nothing for this point
 };
 
 struct Auswertung {

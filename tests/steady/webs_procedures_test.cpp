@@ -1,6 +1,8 @@
 // The Webs procedures on the global state: current, sun, search, questions and failures.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engines/steady/webs_module.h"
 #include "frame/mod01.h"
 #include "input/form1.h"
@@ -110,22 +112,18 @@ TEST_F(WebsTest, MinimumWindQuestionInGerman) {
               "weiterrechnen ?\r\n");
 }
 
-TEST_F(WebsTest, MinimumWindRefusedEndsWithTheReynoldsMessageAndClosesExcel) {
+// A wind along the conductor that the user does not raise to the minimum leaves no flow
+// across it: the conductor is cooled by natural convection as in calm air (the calm-air
+// figure of this case), and the program goes on.
+TEST_F(WebsTest, MinimumWindRefusedAlongTheConductorCoolsAsCalmAir) {
     Winkel_Wind_Leiter = 0;
     ui.replies = {sys::vbNo};
-    EXPECT_THROW(S1_Rechnung_strom_webs(), sys::ProgramEnd);
+    S1_Rechnung_strom_webs();
     EXPECT_EQ(Wind90_Antwort, 1);
     EXPECT_DOUBLE_EQ(Wind90, 0.0);
-    ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[1].style, sys::vbOKOnly);
-    EXPECT_EQ(ui.messages[1].prompt,
-              "Error in: Modul_Webs.S1_Rechnung_strom_webs\r\n"
-              "Reynoldszahl less than 0.1 !\r\n"
-              "Please check and correct the input data.\r\n"
-              "To get an defined state, the application will be closed now !\r\n");
-    // Excel_close ran before the end (without a workbook its close fails silently).
-    EXPECT_EQ(Fehler_Prozedur, "Excel_close");
-    EXPECT_TRUE(ui.ended);
+    ASSERT_EQ(ui.messages.size(), 1u);  // the question only
+    EXPECT_NEAR(Strom_webs, 456.961301, 1e-4);
+    EXPECT_FALSE(ui.ended);
 }
 
 TEST_F(WebsTest, MinimumWindWithoutQuestion) {
@@ -136,24 +134,17 @@ TEST_F(WebsTest, MinimumWindWithoutQuestion) {
     EXPECT_DOUBLE_EQ(Wind90, 0.2);
     EXPECT_NEAR(Strom_webs, 499.898522, 1e-4);
 
-    wi_v_wi_merker = 5;  // neither ask nor raise: Re = 0
-    EXPECT_THROW(S1_Rechnung_strom_webs(), sys::ProgramEnd);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_NE(ui.messages[0].prompt.find("Reynoldszahl less than 0.1 !"), std::string::npos);
-}
+    wi_v_wi_merker = 5;  // neither ask nor raise: no flow across, natural convection
+    S1_Rechnung_strom_webs();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_NEAR(Strom_webs, 456.961301, 1e-4);
 
-TEST_F(WebsTest, ReynoldsMessageInGerman) {
-    LangId = 1;
-    Winkel_Wind_Leiter = 0;
-    wi_v_wi_merker = 5;
-    EXPECT_THROW(S1_Rechnung_strom_webs(), sys::ProgramEnd);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].prompt,
-              "Error in: Modul_Webs.S1_Rechnung_strom_webs\r\n"
-              "Reynoldszahl kleiner als 0.1 !\r\n"
-              "Bitte überprüfe Sie ihre Eigabedaten.\r\n"
-              "Das Programm muß zur Erlangung eines\r\n"
-              "definierten Zustandes leider beendet werden!\r\n");
+    // The temperature for that current is the given conductor temperature again.
+    Stromstaerke = vb::CStr(std::round(Strom_webs * 10.0) / 10.0);
+    S3_Rechnung_temp_webs();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_NEAR(Leitertemp_webs, 80.0, 0.1);
+    EXPECT_FALSE(ui.ended);
 }
 
 class WebsGrashofTest : public WebsKirnTest {

@@ -191,7 +191,7 @@ TEST(WebsCurrent, ForcedAndNaturalConvection) {
     EXPECT_LT(n.I, a.I);
 }
 
-TEST(WebsCurrent, GrashofAndReynoldsLimits) {
+TEST(WebsCurrent, GrashofLimitAndWindAlongTheConductor) {
     WebsEingabe e = Grundfall();
     e.V = 0;
     e.D = 0.2;  // 200 mm: Gr above 10⁷
@@ -199,9 +199,15 @@ TEST(WebsCurrent, GrashofAndReynoldsLimits) {
     e.Grashof_erlaubt = true;
     EXPECT_EQ(webs::Strom(e, 100).zustand, webs::Zustand::Ok);
 
+    // A wind along the conductor, not raised: no flow across it, so natural convection,
+    // as in calm air.
     e = Grundfall();
-    e.v = 0;  // wind along the conductor, not raised
-    EXPECT_EQ(webs::Strom(e, 80).zustand, webs::Zustand::Reynolds);
+    e.v = 0;
+    const webs::Auswertung entlang = webs::Strom(e, 80);
+    e.V = 0;
+    const webs::Auswertung still = webs::Strom(e, 80);
+    EXPECT_EQ(entlang.zustand, webs::Zustand::Ok);
+    EXPECT_EQ(entlang.I, still.I);
 }
 
 TEST(WebsCurrent, RunTimeErrorsAreTheVbOnes) {
