@@ -89,10 +89,14 @@ std::string FreshCopy(bool formulas = false) {
     return work;
 }
 
+// The results as the batch hands them over: numbers (a result text that reads as a
+// number is written as one), the same values the cell-by-cell benchmark writes. Texts
+// would be saved as inline strings, 60 % more sheet XML to write and pack, and make
+// the block look slower than the cells it equals.
 xlsx::Array2D ResultTable() {
     xlsx::Array2D table(2000, 21);
     for (int32_t i = 1; i <= 2000; ++i)
-        for (int32_t j = 1; j <= 21; ++j) table(i, j) = xlsx::Value(std::to_string(1000 + i + j));
+        for (int32_t j = 1; j <= 21; ++j) table(i, j) = xlsx::Value(double(3 + i + 12 + j));
     return table;
 }
 

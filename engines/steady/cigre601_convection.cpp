@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engines/steady/cigre601_terms.h"
+#include "engines/steady/powers.h"
 #include "platform/vb/vb_math.h"
 
 namespace tb601 {
@@ -74,7 +75,7 @@ double wind_angle_ratio(const ConvectionInput& c) {
 void fixed_convection(const ConvectionInput& c, FixedTerms& f) {
     f.convection = false;
     try {
-        f.D3 = Pow(c.D, 3.0);
+        f.D3 = vb::CheckFinite(cube(c.D));
         f.rho_H = rho_altitude(c.H);
         f.Rs = is_stranded(c) ? roughness(c.D, c.d) : 0.0;
         f.Nu_ratio = is_smooth(c) || is_stranded(c) ? wind_angle_ratio(c) : 0.0;
@@ -99,7 +100,7 @@ ConvectionResult PC(const ConvectionInput& c, bool nearestBandSilently, const Fi
     const double nu_f = Div(mu_f, rho_f);                    // kinematic viscosity, m²/s
     const double Pr = Div(1005.0 * mu_f, lambda_f);          // Prandtl number
     const double Re = Div(V * D, nu_f);                      // Reynolds number
-    const double D3 = fixed ? fixed->D3 : Pow(D, 3.0);      // m³
+    const double D3 = fixed ? fixed->D3 : cube(D);  // m³
     double Gr = Div(D3 * (Ts - Ta) * g, (T_f + kKelvin) * (nu_f * nu_f));  // Grashof number
     if (Gr < 0.0) Gr = -Gr;
 

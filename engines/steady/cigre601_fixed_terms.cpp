@@ -1,6 +1,7 @@
 // The parts of the radial, radiative and convective terms that depend on the input
 // record alone, worked out once per search or transient run.
 #include "engines/steady/cigre601_terms.h"
+#include "engines/steady/powers.h"
 #include "platform/vb/vb_math.h"
 
 namespace tb601 {
@@ -17,7 +18,7 @@ FixedTerms fixed_terms(const Tb601SteadyInput& in) {
     }
     try {
         f.PR_factor = kPi * in.Seildurchmesser * in.Emissionsverhaeltnis * kSigma;
-        f.Ta4 = vb::Pow(in.Umgebungstemperatur + kKelvin, 4.0);
+        f.Ta4 = vb::CheckFinite(pow4(in.Umgebungstemperatur + kKelvin));
         f.radiation = true;
     } catch (const vb::VbError&) {
     }

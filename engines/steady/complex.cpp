@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engines/steady/powers.h"
 #include "platform/vb/vb_math.h"
 
 namespace {
@@ -52,9 +53,18 @@ void Complex_powers_2_to_7(const Complex& z, Complex (&p)[8]) {
         a.key = key;
         a.have = true;
     }
+    // |z|^n by multiplication: the series is taken at every balance, and the factor it
+    // gives is rounded to single precision
+    double rn[8];
+    rn[2] = sq(r);
+    rn[3] = rn[2] * r;
+    rn[4] = sq(rn[2]);
+    rn[5] = rn[4] * r;
+    rn[6] = sq(rn[3]);
+    rn[7] = rn[6] * r;
     for (int32_t n = 2; n <= 7; ++n) {
-        const double rn = vb::Pow(r, static_cast<double>(n));
-        p[n] = {rn * a.c[n], rn * a.s[n]};
+        const double m = vb::CheckFinite(rn[n]);
+        p[n] = {m * a.c[n], m * a.s[n]};
     }
 }
 

@@ -27,7 +27,8 @@ inline Complex Complex_div(const Complex& a, const Complex& b) {
 }
 
 Complex Complex_pow(const Complex& z, int32_t n);
-// p[n] = Complex_pow(z, n) for n = 2..7, with |z| and arg z taken once. The cosines
+// p[n] = z^n for n = 2..7, with |z| and arg z taken once and |z|^n by multiplication
+// (Complex_pow's to the last bits). The cosines
 // and sines of n·arg z are kept from the call before while arg z stays the same, as it
 // does in the skin-effect series (z = w/2 · (1 − j) at every temperature).
 void Complex_powers_2_to_7(const Complex& z, Complex (&p)[8]);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engines/steady/webs_terms.h"
+#include "engines/steady/powers.h"
 #include "platform/vb/vb_math.h"
 
 namespace kirn {
@@ -65,7 +66,7 @@ double PS(double D, double epsilon, double G, double Bodenart, double Bewoelkung
           double h, double Tg) {
     const double G1 = G + 0.1;  // W/m², never 0 for the ratios below
     const double c_sky = 2 * Bewoelkungsgrad / (1 + tau) * (2 * std::sin(theta) / kPi - 1);
-    const double c_ground = vb::Div(1.35 * kSigma * Tg * Tg * Tg * Tg, G1);
+    const double c_ground = vb::Div(1.35 * kSigma * pow4(Tg), G1);
     const double c_low = h <= 1.5 ? vb::Div(60, G1) : 0.0;
     return (1 + Bodenart + c_low + c_ground + c_sky) * G1 * epsilon * D * kPi / 2;
 }
@@ -92,7 +93,7 @@ double PC(double D, double B, double A, double v, double Tc, double Ta) {
     return vb::Div(dT * (S + 124.78) * (vb::Div(C, E) + 1), A);
 }
 
-double PR(double D, double epsilon, double Tc) { return kSigma * D * kPi * Tc * Tc * Tc * Tc * epsilon; }
+double PR(double D, double epsilon, double Tc) { return kSigma * D * kPi * pow4(Tc) * epsilon; }
 
 Auswertung Strom(const KirnEingabe& e, double Tc_C) {
     const double Tc = Tc_C + kKelvin;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engines/steady/tb207_terms.h"
+#include "engines/steady/powers.h"
 #include "platform/vb/vb_math.h"
 
 namespace tb207 {
@@ -49,7 +50,7 @@ Fixed FixedTerms(double V, double delta, double Ta, double y, double D, double d
     Fixed f;
     try {
         f.PR_factor = kPi * D * epsilon * kSigma;
-        f.Ta4 = vb::Pow(Ta + kKelvin, 4);
+        f.Ta4 = vb::CheckFinite(pow4(Ta + kKelvin));
         f.rho_r = vb::Exp(-1.16e-4 * y);
         f.Rs = vb::Div(d, 2 * (D - d));
         f.K_delta = V > 0 ? WindAngleFactor(delta) : 0.0;

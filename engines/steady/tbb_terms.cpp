@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engines/steady/tb207_terms.h"
+#include "engines/steady/powers.h"
 #include "platform/vb/vb_math.h"
 
 namespace tbb {
@@ -24,12 +25,12 @@ bool AcFactor(double f, double* k) {
 
 double PR(double D, double epsilon, double T, double Ta) {
     const double TK = T + 273.15, TaK = Ta + 273.15;  // K
-    return vb::CheckFinite(kPi * D * epsilon * kSigma * (vb::Pow(TK, 4) - vb::Pow(TaK, 4)));
+    return vb::CheckFinite(kPi * D * epsilon * kSigma * (pow4(TK) - pow4(TaK)));
 }
 
 double PR(const Fixed& f, double T) {
     const double TK = T + 273.15;  // K
-    return vb::CheckFinite(f.PR_factor * (vb::Pow(TK, 4) - f.Ta4));
+    return vb::CheckFinite(f.PR_factor * (pow4(TK) - f.Ta4));
 }
 
 namespace {
@@ -41,7 +42,7 @@ Fixed FixedTerms(double delta, double Ta, double y, double D, double epsilon) {
     Fixed f;
     try {
         f.PR_factor = kPi * D * epsilon * kSigma;
-        f.Ta4 = vb::Pow(Ta + 273.15, 4);
+        f.Ta4 = vb::CheckFinite(pow4(Ta + 273.15));
         f.rho_y = rho_altitude(y);
         f.beta = vb::Div(1, Ta + 273.15);
         f.K = WindAngleFactor(delta);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/modul_h.h"
+#include "engines/steady/powers.h"
 #include "platform/vb/vb_math.h"
 
 namespace webs {
@@ -17,7 +18,7 @@ constexpr double kWatt = 1.163;        // kcal/h to W
 
 double k_ABB(double D_mm, double f, double rho) {
     const double pi4 = kPi * kPi * kPi * kPi;
-    return 1 + vb::Div(pi4 / 48 * std::pow(D_mm, 4) * f * f, 1e14 * rho * rho);
+    return 1 + vb::Div(pi4 / 48 * pow4(D_mm) * f * f, 1e14 * rho * rho);
 }
 
 double x_Kiessling(double D_mm, double f, double kappa) {
@@ -25,7 +26,7 @@ double x_Kiessling(double D_mm, double f, double kappa) {
 }
 
 double k_Kiessling(double x) {
-    if (x <= 1) return 1 + std::pow(x, 4) / 3;
+    if (x <= 1) return 1 + pow4(x) / 3;
     return 0.25 + x + vb::Div(3, 64 * x);
 }
 
@@ -81,11 +82,11 @@ double PS(double D, double epsilon, double H, double G, double h, double Winkel_
     return D * epsilon * K_H(H) * G * std::sin(eta);
 }
 
-double Ta4(double Ta) { return std::pow((Ta + kKelvin) / 100, 4); }
+double Ta4(double Ta) { return pow4((Ta + kKelvin) / 100); }
 
 double PR_Ta4(double D, double epsilon, double Tc, double Ta4) {
-    static const double Ts4 = std::pow(217.0 / 100, 4);
-    const double Tc4 = std::pow((Tc + kKelvin) / 100, 4);
+    static const double Ts4 = pow4(217.0 / 100);
+    const double Tc4 = pow4((Tc + kKelvin) / 100);
     return kPi * D * epsilon * 5.7 * (0.75 * (Tc4 - Ta4) + 0.25 * (Tc4 - Ts4));
 }
 

@@ -232,8 +232,29 @@ Array2D Range::Values() const {
     return out;
 }
 
+namespace {
+
+bool IsNothingToWrite(const Value& v) { return v.IsEmpty() || (v.IsText() && v.text().empty()); }
+
+// Whether an array covers a block of rows x columns with nothing but empty values.
+bool EmptiesBlock(const Array2D& values, int32_t rows, int32_t columns) {
+    if (values.Rows() < rows || values.Columns() < columns) return false;
+    for (int32_t i = 1; i <= rows; ++i)
+        for (int32_t j = 1; j <= columns; ++j)
+            if (!IsNothingToWrite(values(i, j))) return false;
+    return true;
+}
+
+}  // namespace
+
 void Range::Values(const Array2D& values) const {
     LiveSheet live = Live(sheet_);
+    // The batches clear their result area with an array of empty values: that empties
+    // the cells the block holds, without a look-up for every address in it.
+    if (EmptiesBlock(values, rows_, columns_)) {
+        live.sheet.ClearBlock(row_, column_, rows_, columns_);
+        return;
+    }
     static const xlsx::Value notAvailable = xlsx::Value::Error("#N/A");
     for (int32_t i = 1; i <= rows_; ++i) {
         for (int32_t j = 1; j <= columns_; ++j) {

@@ -82,8 +82,9 @@ pugi::xml_parse_result ParseXml(pugi::xml_document& doc, const std::string& xml)
     return doc.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
 }
 
-std::string SerializeXml(const pugi::xml_document& doc) {
+std::string SerializeXml(const pugi::xml_document& doc, size_t sizeHint) {
     StringWriter w;
+    w.out.reserve(sizeHint);
     doc.save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);  // the parsed declaration, if any, is kept
     return std::move(w.out);
 }
@@ -342,7 +343,9 @@ void SheetState::ClearBlock(int32_t row, int32_t column, int32_t rowCount, int32
 
 std::string SheetState::Serialize() {
     int32_t minRow = 0, maxRow = 0, minColumn = 0, maxColumn = 0;
+    size_t cells = 0;
     for (auto& [rowNumber, row] : rows) {
+        cells += row.cells.size();
         for (auto& [column, c] : row.cells) {
             if (minRow == 0) minRow = rowNumber;
             maxRow = rowNumber;
@@ -359,7 +362,9 @@ std::string SheetState::Serialize() {
         if (dim.attribute("ref")) dim.attribute("ref").set_value(ref.c_str());
         else dim.append_attribute("ref") = ref.c_str();
     }
-    return SerializeXml(doc);
+    // A cell of numbers takes some 30 characters, one of text more: reserving for 96 a
+    // cell costs address space only, and spares the copies of a buffer that keeps growing.
+    return SerializeXml(doc, 4096 + 96 * cells);
 }
 
 }  // namespace xlsx::detail

@@ -199,7 +199,9 @@ struct BookState {
     void Release();
 };
 
-std::string SerializeXml(const pugi::xml_document& doc);
+// sizeHint: the expected length, reserved at once so that a large sheet is not copied
+// into an ever larger buffer while it is written.
+std::string SerializeXml(const pugi::xml_document& doc, size_t sizeHint = 0);
 pugi::xml_parse_result ParseXml(pugi::xml_document& doc, const std::string& xml);
 
 }  // namespace xlsx::detail

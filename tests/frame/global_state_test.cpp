@@ -4,6 +4,7 @@
 
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "frame/mod01.h"
 #include "platform/vb/vb.h"
@@ -189,6 +190,32 @@ TEST_F(GlobalState, ArraysKeepTheirDeclaredBounds) {
     EXPECT_EQ(error_number([] { Excel_trans_Eingabe(9, 1); }), 9);
     EXPECT_EQ(error_number([] { Excel_stat_Tabelle(1, 10001); }), 9);
     EXPECT_EQ(error_number([] { Excel_Puffer_Variant(0); }), 9);
+}
+
+// The batches' buffers cost nothing until a batch writes them: reading, erasing and a
+// bad index leave them unbuilt; the first write builds every element empty.
+TEST(BatchBuffers, GetTheirElementsWhenFirstWritten) {
+    decltype(Excel_stat_Tabelle) table;
+    const auto& unchanged = table;
+    EXPECT_FALSE(table.Built());
+    EXPECT_EQ(unchanged(10, 10000), "");
+    table.clear();
+    EXPECT_THROW(table(11, 1) = "x", vb::VbError);
+    EXPECT_FALSE(table.Built());
+    table(10, 10000) = "x";
+    EXPECT_TRUE(table.Built());
+    EXPECT_EQ(unchanged(10, 10000), "x");
+    EXPECT_EQ(unchanged(1, 1), "");
+    EXPECT_EQ(unchanged(10, 9999), "");
+    table.clear();
+    EXPECT_EQ(unchanged(10, 10000), "");
+
+    decltype(Excel_trans_Eingabe) numbers;
+    EXPECT_FALSE(numbers.Built());
+    EXPECT_EQ(std::as_const(numbers)(8, 2000), 0.0f);
+    numbers(8, 2000) = 1.5f;
+    EXPECT_EQ(numbers(8, 2000), 1.5f);
+    EXPECT_EQ(numbers(1, 1), 0.0f);
 }
 
 TEST_F(GlobalState, ChangeOfStateRecord) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engines/steady/complex.h"
 #include "platform/vb/vb_error.h"
 
@@ -57,6 +59,25 @@ TEST(Complex, PowerInPolarForm) {
         EXPECT_NEAR(p.Re, product.Re, 1e-15) << n;
         EXPECT_NEAR(p.Im, product.Im, 1e-15) << n;
     }
+}
+
+// The skin-effect series takes z^2 .. z^7 at once, |z|^n by multiplication: the same
+// numbers as the polar power to the last bits, and overflow 6 where |z|^n leaves the
+// double range, as the checked power raised it.
+TEST(Complex, PowersTwoToSevenAsThePolarPower) {
+    for (const Complex z : {Complex{0.3, -0.3}, Complex{1.7, -1.7}, Complex{-2.5, 0.4}, Complex{0.0, 3.0}}) {
+        Complex p[8];
+        Complex_powers_2_to_7(z, p);
+        for (int n = 2; n <= 7; ++n) {
+            const Complex q = Complex_pow(z, n);
+            const double scale = std::pow(Complex_abs(z), n);
+            EXPECT_NEAR(p[n].Re, q.Re, 1e-15 * scale) << z.Re << "," << z.Im << " ^" << n;
+            EXPECT_NEAR(p[n].Im, q.Im, 1e-15 * scale) << z.Re << "," << z.Im << " ^" << n;
+        }
+    }
+    Complex p[8];
+    EXPECT_EQ(ErrorNumberOf([&] { Complex_powers_2_to_7({1e50, -1e50}, p); }), vb::errOverflow);
+    EXPECT_EQ(ErrorNumberOf([&] { Complex_powers_2_to_7({1e40, -1e40}, p); }), 0);
 }
 
 TEST(Complex, DivisionByZeroRaisesTheRunTimeError) {
