@@ -12,6 +12,7 @@
 
 #include "engines/steady/webs_module.h"
 #include "excel/excel_state.h"
+#include "excel/excel_verbindung.h"
 #include "excel/frm_excel_IO.h"
 #include "frame/mod01.h"
 #include "platform/system/ui_service.h"
@@ -145,6 +146,19 @@ protected:
     void Starten(const std::string& pfad) {
         ui.fileReplies.push_back(pfad);
         ui::Default<frm_excel_IO>().Command1.UserClick();
+    }
+
+    // A fresh copy of the workbook VORLAGE, opened, with cells of fixed_input (column C) set
+    // in memory (an empty value: read per row).
+    void Kopie_oeffnen(const std::string& vorlage, const std::vector<std::pair<int, xlsx::Value>>& fix) {
+        const std::string pfad = dir.file("arbeit.xlsx");
+        std::filesystem::copy_file(vorlage, pfad, std::filesystem::copy_options::overwrite_existing);
+        Excel_Arbeitsmappe_Pfad = pfad;
+        Excel_start();
+        ASSERT_TRUE(Excel_Arbeitsmappe_oeffnen(pfad));
+        Excel_Arbeitsblatt_Name = "fixed_input";
+        ASSERT_TRUE(Excel_Arbeitsblatt_waehlen("fixed_input"));
+        for (const auto& [zeile, wert] : fix) Excel_Arbeitsblatt.Cells(zeile, 3).Value(wert);
     }
 
     std::vector<std::string> Meldungen() const {

@@ -88,16 +88,7 @@ protected:
         Erzeugen(vorlage, z);
     }
     // A fresh copy, opened, with cells of fixed_input set (an empty value: read per row).
-    void Oeffnen(const std::vector<std::pair<int, xlsx::Value>>& fix) {
-        const std::string pfad = dir.file("arbeit.xlsx");
-        std::filesystem::copy_file(vorlage, pfad, std::filesystem::copy_options::overwrite_existing);
-        Excel_Arbeitsmappe_Pfad = pfad;
-        Excel_start();
-        ASSERT_TRUE(Excel_Arbeitsmappe_oeffnen(pfad));
-        Excel_Arbeitsblatt_Name = "fixed_input";
-        ASSERT_TRUE(Excel_Arbeitsblatt_waehlen("fixed_input"));
-        for (const auto& [zeile, wert] : fix) Excel_Arbeitsblatt.Cells(zeile, 3).Value(wert);
-    }
+    void Oeffnen(const std::vector<std::pair<int, xlsx::Value>>& fix) { Kopie_oeffnen(vorlage, fix); }
     // fixed_input read with the given cells, then row 5 with the given cells; the cell
     // messages shown (message boxes of the engines are not expected).
     std::vector<std::string> Zeile(const std::vector<std::pair<int, xlsx::Value>>& fix,

@@ -95,16 +95,7 @@ protected:
         Erzeugen(vorlage, z);
     }
     // A fresh copy, opened, with one cell of fixed_input set (or emptied) in memory.
-    void Oeffnen(int zeile, const xlsx::Value& wert) {
-        const std::string pfad = dir.file("arbeit.xlsx");
-        std::filesystem::copy_file(vorlage, pfad, std::filesystem::copy_options::overwrite_existing);
-        Excel_Arbeitsmappe_Pfad = pfad;
-        Excel_start();
-        ASSERT_TRUE(Excel_Arbeitsmappe_oeffnen(pfad));
-        Excel_Arbeitsblatt_Name = "fixed_input";
-        ASSERT_TRUE(Excel_Arbeitsblatt_waehlen("fixed_input"));
-        Excel_Arbeitsblatt.Cells(zeile, 3).Value(wert);
-    }
+    void Oeffnen(int zeile, const xlsx::Value& wert) { Kopie_oeffnen(vorlage, {{zeile, wert}}); }
     std::string vorlage;
 };
 

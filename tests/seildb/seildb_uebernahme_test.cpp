@@ -3,6 +3,7 @@
 // is the engines' own for the list's figures, set here straight from the list without the
 // exchange record, so that a field lost or shifted on the way shows.
 #include "../input/calc_fixture.h"
+#include "../input/calc_results.h"
 #include "app/seildb/core/seildb_ablauf.h"
 #include "engines/steady/cigre601_procedures.h"
 #include "engines/steady/kirn_module.h"
@@ -45,37 +46,6 @@ void Leiter_setzen(const seildb::Leiter& l) {
     T_Koeff_DC_Resist_traeger_quadrat = Einfach(l, "T_Koeff_DC_Resist_traeger_quadrat");
 }
 
-// The engine's result as the result tab shows it (one sub-conductor).
-std::string Engine_Ergebnis(Methode m, bool temperatur_gesucht) {
-    auto T = [](double v) { return " " + vb::Format(v, "###0.0"); };
-    auto I = [](double v) { return " " + vb::Format(v, "####0"); };
-    switch (m) {
-        case Methode::TB601:
-            ST_00_CigreTB601_temp_strom_steady_state();
-            return temperatur_gesucht ? T(ST_CigreTB601_Bilanz.T) : I(ST_CigreTB601_Bilanz.I);
-        case Methode::TB207:
-            ST_00_CigreTB207_temp_strom_steady_state();
-            return temperatur_gesucht ? T(ST_CigreTB207_Bilanz.T) : I(ST_CigreTB207_Bilanz.I);
-        case Methode::Webs:
-            if (temperatur_gesucht) return S3_Rechnung_temp_webs(), T(Leitertemp_webs);
-            return S1_Rechnung_strom_webs(), I(Strom_webs);
-        case Methode::Kirn:
-            if (temperatur_gesucht) return S3_Rechnung_temp_kirn(), T(Leitertemp_kirn);
-            return S1_Rechnung_strom_kirn(), I(Strom_kirn);
-    }
-    return {};
-}
-
-ui::Label& Wertlabel(Methode m) {
-    Form1& f = ui::Default<Form1>();
-    switch (m) {
-        case Methode::TB601: return f.Label7;
-        case Methode::TB207: return f.Label22;
-        case Methode::Webs: return f.Label23;
-        case Methode::Kirn: return f.Label24;
-    }
-    return f.Label7;
-}
 
 TEST_F(CalcTest, AConductorTakenInTheDatabaseProgramIsRatedOnTheResultTab) {
     const auto liste = Geliefert();
