@@ -19,6 +19,10 @@ using R = Sonderregel;
 using parameterbau::Bereich;
 using parameterbau::Code;
 using parameterbau::Physik;
+using parameterbau::Physik_Drahtdurchmesser;
+using parameterbau::Physik_Kerndurchmesser;
+using parameterbau::Physik_Querschnitt;
+using parameterbau::Physik_Seildurchmesser;
 
 bool Immer(bool) { return true; }
 bool Webs_Kirn(bool) { return Excel_Webs() || Excel_Kirn(); }
@@ -169,10 +173,7 @@ std::vector<Excel_Parameter> Leiter_fix() {
     std::vector<Excel_Parameter> t{
         Code(Leiter(54, 48, 38, U::Integer, &conductor_type, &conductor_type_Text, Immer), 1, 4, true),
         Code(Leiter(55, 49, 39, U::Integer, &conductor_shape, &conductor_shape_Text, Immer), 1, 2, true),
-        Physik(Leiter(57, 27, 40, U::Double_aus_Single, &Seildurchmesser, &Seildurchmesser_Text, Immer),
-               physikalisch::Seildurchmesser, "Maximalwert für Seildurchmesser beträgt 1000 mm",
-               "Minimalwert für Seildurchmesser beträgt 1 mm", "Maximum value for conductor diameter is 1000 mm",
-               "Minimum value for conductor diameter is 1 mm"),
+        Physik_Seildurchmesser(Leiter(57, 27, 40, U::Double_aus_Single, &Seildurchmesser, &Seildurchmesser_Text, Immer)),
         Code(Leiter(61, 50, 44, U::Integer, &ACDC_R_Option_Merker, &ACDC_R_Option_Merker_Text, TB601), 1, 2, true),
         Code(Leiter(58, 51, 41, U::Integer, &GMR_Merker, &GMR_Merker_Text, TB601), 0, 1, false),
         Leiter(59, 52, 42, U::Single, &GMR, &GMR_Text, TB601_GMR, R::GMR),
@@ -187,28 +188,18 @@ std::vector<Excel_Parameter> Leiter_fix() {
         t.push_back(Leiter(static_cast<int16_t>(64 + i), static_cast<int16_t>(54 + i), static_cast<int16_t>(47 + i),
                            U::Single, acr[i], acr_text[i], TB601_M2));
     for (const Excel_Parameter& p : {
-             Physik(Leiter(78, 30, 60, U::Double_aus_Single, &DrahtdurchmesserLeiter, &DrahtdurchmesserLeiter_Text,
-                           Cigre_TBB),
-                    physikalisch::Leiterabmessung, "Maximalwert für Drahtdurchmesser / Wandstärke beträgt 1000 mm",
-                    "Drahtdurchmesser / Wandstärke muss größer als 0 mm sein.",
-                    "Maximum value for wire diameter / wall thickness is 1000 mm",
-                    "Wire diameter / wall thickness must be greater than 0 mm."),
+             Physik_Drahtdurchmesser(Leiter(78, 30, 60, U::Double_aus_Single, &DrahtdurchmesserLeiter,
+                                            &DrahtdurchmesserLeiter_Text, Cigre_TBB)),
              Leiter(79, 31, 61, U::Integer, &DrahtlagenzahlLeiter, &DrahtlagenzahlLeiter_Text, Lagen, R::Lagen),
-             Physik(Leiter(80, 32, 62, U::Double_aus_Single, &Mantelquerschnitt, &Mantelquerschnitt_Text, Mantel),
-                    physikalisch::Leiterquerschnitt, "Maximalwert für Querschnitt Leiterwerkstoff beträgt 1000000 mm²",
-                    "Querschnitt Leiterwerkstoff muss größer als 0 mm² sein.",
-                    "Maximum value for cross-section of the conductor material is 1000000 mm²",
-                    "Cross-section of the conductor material must be greater than 0 mm²."),
+             Physik_Querschnitt(
+                 Leiter(80, 32, 62, U::Double_aus_Single, &Mantelquerschnitt, &Mantelquerschnitt_Text, Mantel)),
              Leiter(84, 47, 63, U::Double_aus_Single, &DC_Resist_Leiter, &DC_Resist_Leiter_Text, DCResist, R::Positiv),
              Leiter(85, 43, 64, U::Double_aus_Single, &T_Koeff_DC_Resist_Leiter_linear,
                     &T_Koeff_DC_Resist_Leiter_linear_Text, TKoeffLin, R::Positiv),
              Leiter(86, 45, 65, U::Double_aus_Single, &T_Koeff_DC_Resist_Leiter_quadrat,
                     &T_Koeff_DC_Resist_Leiter_quadrat_Text, TB601_M1),
-             Physik(Leiter(87, 35, 66, U::Double_aus_Single, &KerndurchmesserTraeger, &KerndurchmesserTraeger_Text,
-                           TB601_Typ24),
-                    physikalisch::Leiterabmessung, "Maximalwert für Kerndurchmesser beträgt 1000 mm",
-                    "Kerndurchmesser muss größer als 0 mm sein.", "Maximum value for core diameter is 1000 mm",
-                    "Core diameter must be greater than 0 mm."),
+             Physik_Kerndurchmesser(Leiter(87, 35, 66, U::Double_aus_Single, &KerndurchmesserTraeger,
+                                           &KerndurchmesserTraeger_Text, TB601_Typ24)),
              Leiter(97, 66, 68, U::Single, &radialthermalconductivity_unter_KPT,
                     &radialthermalconductivity_unter_KPT_Text, TB601),
              Leiter(98, 67, 69, U::Single, &KniepunktTemperatur, &KniepunktTemperatur_Text, TB601_Typ24),

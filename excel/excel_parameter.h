@@ -90,6 +90,44 @@ inline Excel_Parameter Physik(Excel_Parameter p, const Physikalischer_Bereich& b
     p.physik_en[1] = en2;
     return p;
 }
+
+// The conductor quantities' physical ranges with their detail lines; the steady and the
+// transient readers take the same.
+inline Excel_Parameter Physik_Seildurchmesser(Excel_Parameter p) {
+    return Physik(p, physikalisch::Seildurchmesser, "Maximalwert für Seildurchmesser beträgt 1000 mm",
+                  "Minimalwert für Seildurchmesser beträgt 1 mm", "Maximum value for conductor diameter is 1000 mm",
+                  "Minimum value for conductor diameter is 1 mm");
+}
+inline Excel_Parameter Physik_Drahtdurchmesser(Excel_Parameter p) {
+    return Physik(p, physikalisch::Leiterabmessung, "Maximalwert für Drahtdurchmesser / Wandstärke beträgt 1000 mm",
+                  "Drahtdurchmesser / Wandstärke muss größer als 0 mm sein.",
+                  "Maximum value for wire diameter / wall thickness is 1000 mm",
+                  "Wire diameter / wall thickness must be greater than 0 mm.");
+}
+inline Excel_Parameter Physik_Querschnitt(Excel_Parameter p) {
+    return Physik(p, physikalisch::Leiterquerschnitt, "Maximalwert für Querschnitt Leiterwerkstoff beträgt 1000000 mm²",
+                  "Querschnitt Leiterwerkstoff muss größer als 0 mm² sein.",
+                  "Maximum value for cross-section of the conductor material is 1000000 mm²",
+                  "Cross-section of the conductor material must be greater than 0 mm².");
+}
+inline Excel_Parameter Physik_Kerndurchmesser(Excel_Parameter p) {
+    return Physik(p, physikalisch::Leiterabmessung, "Maximalwert für Kerndurchmesser beträgt 1000 mm",
+                  "Kerndurchmesser muss größer als 0 mm sein.", "Maximum value for core diameter is 1000 mm",
+                  "Core diameter must be greater than 0 mm.");
+}
+inline Excel_Parameter Physik_Dichte(Excel_Parameter p) {
+    return Physik(p, physikalisch::Dichte, "Maximalwert für Dichte Leiterwerkstoff beträgt 25000 kg/m³",
+                  "Dichte Leiterwerkstoff muss größer als 0 kg/m³ sein.",
+                  "Maximum value for density of the conductor material is 25000 kg/m³",
+                  "Density of the conductor material must be greater than 0 kg/m³.");
+}
+inline Excel_Parameter Physik_Waermekapazitaet(Excel_Parameter p) {
+    return Physik(p, physikalisch::Waermekapazitaet,
+                  "Maximalwert für spez. Wärmekapazität Leiterwerkstoff beträgt 5000 J/(kg K)",
+                  "Spez. Wärmekapazität Leiterwerkstoff muss größer als 0 J/(kg K) sein.",
+                  "Maximum value for specific heat capacity of the conductor material is 5000 J/(kg K)",
+                  "Specific heat capacity of the conductor material must be greater than 0 J/(kg K).");
+}
 }  // namespace parameterbau
 
 // Site, weather, surface and bundle (rows 19 to 43 of "fixed_input").

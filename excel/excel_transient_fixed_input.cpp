@@ -18,6 +18,12 @@ using U = Umwandlung;
 using R = Sonderregel;
 using parameterbau::Bereich;
 using parameterbau::Code;
+using parameterbau::Physik_Dichte;
+using parameterbau::Physik_Drahtdurchmesser;
+using parameterbau::Physik_Kerndurchmesser;
+using parameterbau::Physik_Querschnitt;
+using parameterbau::Physik_Seildurchmesser;
+using parameterbau::Physik_Waermekapazitaet;
 
 bool Immer() { return true; }
 bool Modell1() { return ACDC_R_Option_Merker == 1; }
@@ -43,11 +49,11 @@ const std::vector<Zeile>& Zeilen() {
         std::vector<Zeile> z{
             {Code(Zahl(21, U::Integer, &conductor_type, &conductor_type_Text), 1, 4), Immer},
             {Code(Zahl(22, U::Integer, &conductor_shape, &conductor_shape_Text), 1, 2), Immer},
-            {Zahl(23, U::Double_aus_Single, &Seildurchmesser, &Seildurchmesser_Text), Immer},
+            {Physik_Seildurchmesser(Zahl(23, U::Double_aus_Single, &Seildurchmesser, &Seildurchmesser_Text)), Immer},
             {Code(Zahl(24, U::Integer, &GMR_Merker, &GMR_Merker_Text), 0, 1), Immer},
             {Zahl(25, U::Single, &GMR, &GMR_Text, R::GMR), GMR_gegeben},
             {Code(Zahl(27, U::Integer, &ACDC_R_Option_Merker, &ACDC_R_Option_Merker_Text), 1, 2), Immer},
-            {Zahl(28, U::Double_aus_Single, &DCR_20, &DCR_20_Text), Modell1},
+            {Zahl(28, U::Double_aus_Single, &DCR_20, &DCR_20_Text, R::Positiv), Modell1},
             {Bereich(Zahl(29, U::Single, &ACR_Frequenz_Qulim, &ACR_Frequenz_Qulim_Text), 0, 100), Modell2},
         };
         float* acr[12] = {&ACR1, &TACR1, &ACR2, &TACR2, &ACR3, &TACR3, &ACR4, &TACR4, &ACR5, &TACR5, &ACR6, &TACR6};
@@ -57,19 +63,21 @@ const std::vector<Zeile>& Zeilen() {
             z.push_back({Zahl(static_cast<int16_t>(30 + i), U::Single, acr[i], acr_text[i]), Modell2});
         const std::vector<Zeile> rest{
             {Bereich(Zahl(43, U::Integer, &DrahtzahlLeiter, &DrahtzahlLeiter_Text, R::Drahtzahl), 1, 500), Immer},
-            {Zahl(44, U::Double_aus_Single, &DrahtdurchmesserLeiter, &DrahtdurchmesserLeiter_Text), Immer},
+            {Physik_Drahtdurchmesser(Zahl(44, U::Double_aus_Single, &DrahtdurchmesserLeiter, &DrahtdurchmesserLeiter_Text)),
+             Immer},
             {Zahl(45, U::Integer, &DrahtlagenzahlLeiter, &DrahtlagenzahlLeiter_Text, R::Lagen), Stahlkern_Modell1},
-            {Zahl(46, U::Double_aus_Single, &Mantelquerschnitt, &Mantelquerschnitt_Text), Modell1},
-            {Zahl(47, U::Double_aus_Single, &Dichte_Leiterwerkstoff1, &Dichte_Leiterwerkstoff1_Text), Immer},
-            {Zahl(48, U::Double_aus_Single, &c_leiter20, &c_leiter20_Text), Immer},
+            {Physik_Querschnitt(Zahl(46, U::Double_aus_Single, &Mantelquerschnitt, &Mantelquerschnitt_Text)), Modell1},
+            {Physik_Dichte(Zahl(47, U::Double_aus_Single, &Dichte_Leiterwerkstoff1, &Dichte_Leiterwerkstoff1_Text)), Immer},
+            {Physik_Waermekapazitaet(Zahl(48, U::Double_aus_Single, &c_leiter20, &c_leiter20_Text)), Immer},
             {Zahl(49, U::Double_aus_Single, &beta_leiter20, &beta_leiter20_Text), Immer},
-            {Zahl(50, U::Double_aus_Single, &DC_Resist_Leiter, &DC_Resist_Leiter_Text), Modell1},
+            {Zahl(50, U::Double_aus_Single, &DC_Resist_Leiter, &DC_Resist_Leiter_Text, R::Positiv), Modell1},
             {Zahl(51, U::Double_aus_Single, &T_Koeff_DC_Resist_Leiter_linear, &T_Koeff_DC_Resist_Leiter_linear_Text),
              Modell1},
             {Zahl(52, U::Double_aus_Single, &T_Koeff_DC_Resist_Leiter_quadrat,
                   &T_Koeff_DC_Resist_Leiter_quadrat_Text),
              Modell1},
-            {Zahl(53, U::Double_aus_Single, &KerndurchmesserTraeger, &KerndurchmesserTraeger_Text), Kern},
+            {Physik_Kerndurchmesser(Zahl(53, U::Double_aus_Single, &KerndurchmesserTraeger, &KerndurchmesserTraeger_Text)),
+             Kern},
             {Bereich(Zahl(54, U::Integer, &DrahtzahlTraeger, &DrahtzahlTraeger_Text, R::Drahtzahl), 1, 100), Immer},
             {Zahl(55, U::Double_aus_Single, &DrahtdurchmesserTraeger, &DrahtdurchmesserTraeger_Text), Immer},
             {Zahl(56, U::Double_aus_Single, &Dichte_traegerwerkstoff1, &Dichte_traegerwerkstoff1_Text), Immer},

@@ -24,6 +24,10 @@ inline constexpr Physikalischer_Bereich Seildurchmesser{1, 1000, false};
 inline constexpr Physikalischer_Bereich Leiterabmessung{0, 1000, true};
 // Cross-section of the conductor material, mm².
 inline constexpr Physikalischer_Bereich Leiterquerschnitt{0, 1000000, true};
+// Density of a conductor or core material, kg/m³.
+inline constexpr Physikalischer_Bereich Dichte{0, 25000, true};
+// Specific heat capacity of a conductor or core material at 20 °C, J/(kg·K).
+inline constexpr Physikalischer_Bereich Waermekapazitaet{0, 5000, true};
 // Current of a sub-conductor or of the bundle, A (the input window's table range ends).
 inline constexpr Physikalischer_Bereich Stromstaerke{0, 1000000, false};
 // Given conductor temperature, °C.

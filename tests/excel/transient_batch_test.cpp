@@ -380,6 +380,50 @@ TEST_F(TransientBatch, SiteCellsOfFixedInputAreRefusedWithTheirMessages) {
     EXPECT_EQ(Wert(Lesen(pfad, "variable_input_result"), "N2"), "");
 }
 
+// Conductor cells of fixed_input outside their physical range are refused with the cell
+// message before any row is calculated: a density or a heat capacity of 0 gave every
+// TATL equal to its PATL, a diameter or resistance of 0 no figure at all.
+TEST_F(TransientBatch, ConductorCellsOutsideTheirPhysicalRangeAreRefused) {
+    struct Fall {
+        const char* zelle;
+        double wert;
+        const char* detail;  // a line of the message
+    };
+    const Fall faelle[] = {
+        {"C23", 0, "Minimalwert für Seildurchmesser beträgt 1 mm"},
+        {"C23", 1e-30, "Minimalwert für Seildurchmesser beträgt 1 mm"},
+        {"C23", 1000.5, "Maximalwert für Seildurchmesser beträgt 1000 mm"},
+        {"C28", 0, nullptr},
+        {"C44", 0, "Drahtdurchmesser / Wandstärke muss größer als 0 mm sein."},
+        {"C46", -0.1, "Querschnitt Leiterwerkstoff muss größer als 0 mm² sein."},
+        {"C47", 0, "Dichte Leiterwerkstoff muss größer als 0 kg/m³ sein."},
+        {"C47", 25001, "Maximalwert für Dichte Leiterwerkstoff beträgt 25000 kg/m³"},
+        {"C48", 0, "Spez. Wärmekapazität Leiterwerkstoff muss größer als 0 J/(kg K) sein."},
+        {"C48", 5001, "Maximalwert für spez. Wärmekapazität Leiterwerkstoff beträgt 5000 J/(kg K)"},
+        {"C50", -28.264, nullptr},
+        {"C53", 0, "Kerndurchmesser muss größer als 0 mm sein."},
+    };
+    int n = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.zelle) + " = " + std::to_string(f.wert));
+        ui.messages.clear();
+        std::vector<Zelle> z = Fix_transient({50});
+        z.push_back(F(f.zelle, f.wert));
+        Zeilen_transient(z, {Standard_Zeile});
+        const std::string pfad = dir.file("leiter" + std::to_string(++n) + ".xlsx");
+        Erzeugen(pfad, z);
+        Starten(pfad);
+        const std::vector<std::string> m = Meldungen();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_NE(m[0].find("Spalte 3 / Zeile " + std::string(f.zelle + 1)), std::string::npos) << m[0];
+        if (f.detail) EXPECT_NE(m[0].find(f.detail), std::string::npos) << m[0];
+        EXPECT_EQ(Eingabe_ok, 0);
+        EXPECT_EQ(Fortschritt_Prozent, 0.0f);
+        EXPECT_EQ(Wert(Lesen(pfad, "variable_input_result"), "M4"), "");
+        EXPECT_EQ(Wert(Lesen(pfad, "variable_input_result"), "N4"), "");
+    }
+}
+
 // On a computer whose decimal separator is the point, numeric cells with fractions are
 // taken as the numbers they are.
 TEST_F(TransientBatch, FractionsAreReadUnderAPointLocale) {
