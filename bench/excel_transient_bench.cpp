@@ -88,7 +88,7 @@ void Lauf(benchmark::State& state, int zeilen, int16_t modus) {
     if (Eingabe_ok == 0 || !ui.messages.empty())
         state.SkipWithError(ui.messages.empty() ? "the batch stopped" : ui.messages.front().prompt.c_str());
     state.counters["rows"] = zeilen;
-    state.counters["workers"] = std::min(Excel_trans_Arbeiter_verfuegbar(), zeilen);
+    state.counters["workers"] = Excel_trans_Arbeiterzahl(zeilen);
     state.counters["refreshes"] = ui.pumpen;
     state.counters["ms_per_row"] = 1000 * sekunden / zeilen;
     state.counters["s_for_2000_rows"] = sekunden / zeilen * 2000;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "database/datensatz_format.h"
 #include "frame/error_protocol.h"
 #include "frame/mod01.h"
 #include "input/form1.h"
@@ -295,6 +296,18 @@ bool In_einer_Transaktion(dao::Database& db, const std::function<bool()>& schrei
     }
     if (!fertig) Zuruecknehmen(db);
     return fertig;
+}
+
+bool Neue_Tabelle_mit_Datensatz(const char* modul) {
+    return In_einer_Transaktion(DAO_Database, [modul] {
+        DAO_TableDef_neu = DAO_Database.CreateTableDef(Tabellenname_neu);
+        S30_Access_Tabellenfelder_erzeugen_u_hinzufuegen();
+        DAO_Database.TableDefs().Append(DAO_TableDef_neu);
+        DAO_Recordset = DAO_Database.OpenRecordset(Tabellenname_neu);
+        const bool gespeichert = Datensatz_anhaengen(modul, "Command1_click");
+        if (!gespeichert) DAO_Recordset.Close();
+        return gespeichert;
+    });
 }
 
 int16_t Datenbank_Fehlerbehandlung(const vb::VbError& e, const char* modul, const char* prozedur) {

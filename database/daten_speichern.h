@@ -30,6 +30,11 @@ bool Datensatz_anhaengen(const char* modul, const char* prozedur);
 // raises (the error goes on). A program killed in between leaves neither behind.
 bool In_einer_Transaktion(dao::Database& db, const std::function<bool()>& schreiben);
 
+// Creates the table Tabellenname_neu in DAO_Database and adds the current inputs as its
+// first row, both in one transaction; DAO_Recordset stays open on the new table when it
+// succeeds, closed when not. An update error is reported under modul.
+bool Neue_Tabelle_mit_Datensatz(const char* modul);
+
 // The error tail of the data-set procedures: the central error protocol reports the
 // error; a locked table or database (3008, 3356) only leaves the procedure, so that the
 // user's inputs survive another program holding the file. Returns the action to obey

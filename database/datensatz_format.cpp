@@ -70,10 +70,13 @@ const std::vector<int16_t> Tabellenname_gesperrte_Tasten{33, 36, 37, 38, 47, 40,
 
 std::function<void()> Tabellenname_Signalton;
 
+bool Tabellenname_Zeichen_gesperrt(int32_t code) {
+    return std::find(Tabellenname_gesperrte_Tasten.begin(), Tabellenname_gesperrte_Tasten.end(), code) !=
+           Tabellenname_gesperrte_Tasten.end();
+}
+
 void Tabellenname_Tastenfilter(int16_t& KeyAscii) {
-    if (std::find(Tabellenname_gesperrte_Tasten.begin(), Tabellenname_gesperrte_Tasten.end(), KeyAscii) ==
-        Tabellenname_gesperrte_Tasten.end())
-        return;
+    if (!Tabellenname_Zeichen_gesperrt(KeyAscii)) return;
     KeyAscii = 0;
     if (Tabellenname_Signalton) Tabellenname_Signalton();
 }
@@ -89,9 +92,7 @@ bool Tabellenname_zulaessig(const std::string& name) {
             return false;
         }
         if (code < 32 || code == 127 || code == '"') return false;
-        if (std::find(Tabellenname_gesperrte_Tasten.begin(), Tabellenname_gesperrte_Tasten.end(), code) !=
-            Tabellenname_gesperrte_Tasten.end())
-            return false;
+        if (Tabellenname_Zeichen_gesperrt(code)) return false;
     }
     return true;
 }

@@ -27,20 +27,12 @@ public:
         pos_ += 2;
         v = static_cast<int16_t>(u);
     }
-    void f32(const char* name, float& v) {
-        uint32_t u = 0;
-        for (int i = 3; i >= 0; --i) u = (u << 8) | b_[pos_ + i];
-        pos_ += 4;
-        float f;
-        std::memcpy(&f, &u, sizeof f);
-        if (std::strcmp(name, "conductor_type") == 0) {
-            // The type code is compared exactly by the import: a NaN or infinity is kept as
-            // stored (and still noted), so that it cannot pass as the code 0.
-            if (!std::isfinite(f)) fehlend_.emplace_back(name);
-            v = f;
-            return;
-        }
-        v = endlich(f, name);
+    void f32(const char* name, float& v) { v = endlich(roh32(), name); }
+    // The type code is compared exactly by the import: a NaN or infinity is kept as stored
+    // (and still noted), so that it cannot pass as the code 0.
+    void code(const char* name, float& v) {
+        v = roh32();
+        if (!std::isfinite(v)) fehlend_.emplace_back(name);
     }
     void f64(const char* name, double& v) {
         uint64_t u = 0;
@@ -62,6 +54,14 @@ public:
     }
 
 private:
+    float roh32() {
+        uint32_t u = 0;
+        for (int i = 3; i >= 0; --i) u = (u << 8) | b_[pos_ + i];
+        pos_ += 4;
+        float f;
+        std::memcpy(&f, &u, sizeof f);
+        return f;
+    }
     template <class Real>
     Real endlich(Real v, const char* name) {
         if (std::isfinite(v)) return v;

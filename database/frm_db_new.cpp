@@ -60,15 +60,7 @@ void frm_db_new::Command1_Click() {
     }
     try {
         // The table and its first row are stored together or not at all.
-        const bool gespeichert = In_einer_Transaktion(DAO_Database, [] {
-            DAO_TableDef_neu = DAO_Database.CreateTableDef(Tabellenname_neu);
-            S30_Access_Tabellenfelder_erzeugen_u_hinzufuegen();
-            DAO_Database.TableDefs().Append(DAO_TableDef_neu);
-            DAO_Recordset = DAO_Database.OpenRecordset(Tabellenname_neu);
-            return Datensatz_anhaengen("frm_db_new", "Command1_click");
-        });
-        if (!gespeichert) {
-            DAO_Recordset.Close();
+        if (!Neue_Tabelle_mit_Datensatz("frm_db_new")) {
             sys::Ui().SetMousePointer(sys::vbArrow);
             return;
         }

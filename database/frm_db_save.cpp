@@ -119,15 +119,7 @@ bool frm_db_save::In_neue_Tabelle() {
         return false;
     }
     // The table and its first row are stored together or not at all.
-    return In_einer_Transaktion(DAO_Database, [] {
-        DAO_TableDef_neu = DAO_Database.CreateTableDef(Tabellenname_neu);
-        S30_Access_Tabellenfelder_erzeugen_u_hinzufuegen();
-        DAO_Database.TableDefs().Append(DAO_TableDef_neu);
-        DAO_Recordset = DAO_Database.OpenRecordset(Tabellenname_neu);
-        const bool gespeichert = Datensatz_anhaengen(kModul, "Command1_click");
-        if (!gespeichert) DAO_Recordset.Close();
-        return gespeichert;
-    });
+    return Neue_Tabelle_mit_Datensatz(kModul);
 }
 
 void frm_db_save::Command1_Click() {

@@ -199,9 +199,9 @@ bool Excel_Parameter_lesen(const Excel_Parameter& p, Excel_Blatt blatt, bool cva
         }
     }
 
-    if (p.physik && !p.physik->Enthaelt(v)) {
-        if (LangId == 1) Detail_setzen(p.physik_de[0], p.physik_de[1]);
-        else if (LangId == 2) Detail_setzen(p.physik_en[0], p.physik_en[1]);
+    if (p.physik && !p.physik->bereich.Enthaelt(v)) {
+        if (LangId == 1) Detail_setzen(p.physik->de[0], p.physik->de[1]);
+        else if (LangId == 2) Detail_setzen(p.physik->en[0], p.physik->en[1]);
         Ablehnen(p, text);
         return false;
     }

@@ -19,10 +19,7 @@ using R = Sonderregel;
 using parameterbau::Bereich;
 using parameterbau::Code;
 using parameterbau::Physik;
-using parameterbau::Physik_Drahtdurchmesser;
-using parameterbau::Physik_Kerndurchmesser;
-using parameterbau::Physik_Querschnitt;
-using parameterbau::Physik_Seildurchmesser;
+namespace PM = physik_meldung;
 
 bool Immer(bool) { return true; }
 bool Webs_Kirn(bool) { return Excel_Webs() || Excel_Kirn(); }
@@ -91,22 +88,15 @@ const std::vector<Excel_Parameter>& Excel_Parameter_Standort() {
                 "Maximum value for longitude of local standard time zone is + 180° ,",
                 "Minimum value for longitude of local standard time zone is - 180°!"),
         Physik(Zahl(25, 5, 10, 10, U::Double_aus_Single, &Windgeschwindigkeit, &Windgeschwindigkeit_Text, Immer),
-               physikalisch::Windgeschwindigkeit, "Maximalwert für Windgeschwindigkeit beträgt 80 m/s !",
-               "Minimalwert für Windgeschwindigkeit beträgt 0 m/s !", "Maximum value for wind speed is 80 m/s !",
-               "Minimum value for wind speed is 0 m/s !"),
+               PM::Windgeschwindigkeit),
         Bereich(Zahl(26, 6, 11, 11, U::Double_aus_Single, &Windrichtung_Nord, &Windrichtung_Nord_Text, Immer,
                      R::Windrichtung),
                 0, 360, "Maximalwert für Winkel Wind/Nord beträgt 360° !",
                 "Minimalwert für Winkel Wind/Nord beträgt 0° !", "Maximum value for angle wind to north is 360° !",
                 "Minimum value for angle wind to north is 0° !"),
         Physik(Zahl(27, 7, 12, 12, U::Double_aus_Single, &Umgebungstemperatur, &Umgebungstemperatur_Text, Immer),
-               physikalisch::Umgebungstemperatur, "Maximalwert für Umgebungstemperatur beträgt 60 °C",
-               "Minimalwert für Umgebungstemperatur beträgt -50°C", "Maximum value for ambient temperature is 60°C",
-               "Minimum value for ambient temperature is -50°C"),
-        Physik(Zahl(28, 8, 13, 13, U::Double_aus_Single, &Bodentemp, &Bodentemp_Text, Kirn),
-               physikalisch::Bodentemperatur, "Maximalwert für Bodentemperatur beträgt 80 °C",
-               "Minimalwert für Bodentemperatur beträgt -50°C", "Maximum value for ground temperature is 80°C",
-               "Minimum value for ground temperature is -50°C"),
+               PM::Umgebungstemperatur),
+        Physik(Zahl(28, 8, 13, 13, U::Double_aus_Single, &Bodentemp, &Bodentemp_Text, Kirn), PM::Bodentemperatur),
         Bereich(Zahl(29, 9, 14, 14, U::Double_aus_Single, &Bodenart, &Bodenart_Text, Kirn), 0.01, 1,
                 "Maximalwert für Bodenbeschaffenheit beträgt 1,0", "Minimalwert für Bodenbeschaffenheit beträgt 0,01.",
                 "Maximum value for ground reflectivity / albedo / albedo is 1,0 ",
@@ -173,7 +163,8 @@ std::vector<Excel_Parameter> Leiter_fix() {
     std::vector<Excel_Parameter> t{
         Code(Leiter(54, 48, 38, U::Integer, &conductor_type, &conductor_type_Text, Immer), 1, 4, true),
         Code(Leiter(55, 49, 39, U::Integer, &conductor_shape, &conductor_shape_Text, Immer), 1, 2, true),
-        Physik_Seildurchmesser(Leiter(57, 27, 40, U::Double_aus_Single, &Seildurchmesser, &Seildurchmesser_Text, Immer)),
+        Physik(Leiter(57, 27, 40, U::Double_aus_Single, &Seildurchmesser, &Seildurchmesser_Text, Immer),
+               PM::Seildurchmesser),
         Code(Leiter(61, 50, 44, U::Integer, &ACDC_R_Option_Merker, &ACDC_R_Option_Merker_Text, TB601), 1, 2, true),
         Code(Leiter(58, 51, 41, U::Integer, &GMR_Merker, &GMR_Merker_Text, TB601), 0, 1, false),
         Leiter(59, 52, 42, U::Single, &GMR, &GMR_Text, TB601_GMR, R::GMR),
@@ -188,18 +179,20 @@ std::vector<Excel_Parameter> Leiter_fix() {
         t.push_back(Leiter(static_cast<int16_t>(64 + i), static_cast<int16_t>(54 + i), static_cast<int16_t>(47 + i),
                            U::Single, acr[i], acr_text[i], TB601_M2));
     for (const Excel_Parameter& p : {
-             Physik_Drahtdurchmesser(Leiter(78, 30, 60, U::Double_aus_Single, &DrahtdurchmesserLeiter,
-                                            &DrahtdurchmesserLeiter_Text, Cigre_TBB)),
+             Physik(Leiter(78, 30, 60, U::Double_aus_Single, &DrahtdurchmesserLeiter, &DrahtdurchmesserLeiter_Text,
+                           Cigre_TBB),
+                    PM::Drahtdurchmesser),
              Leiter(79, 31, 61, U::Integer, &DrahtlagenzahlLeiter, &DrahtlagenzahlLeiter_Text, Lagen, R::Lagen),
-             Physik_Querschnitt(
-                 Leiter(80, 32, 62, U::Double_aus_Single, &Mantelquerschnitt, &Mantelquerschnitt_Text, Mantel)),
+             Physik(Leiter(80, 32, 62, U::Double_aus_Single, &Mantelquerschnitt, &Mantelquerschnitt_Text, Mantel),
+                    PM::Querschnitt),
              Leiter(84, 47, 63, U::Double_aus_Single, &DC_Resist_Leiter, &DC_Resist_Leiter_Text, DCResist, R::Positiv),
              Leiter(85, 43, 64, U::Double_aus_Single, &T_Koeff_DC_Resist_Leiter_linear,
                     &T_Koeff_DC_Resist_Leiter_linear_Text, TKoeffLin, R::Positiv),
              Leiter(86, 45, 65, U::Double_aus_Single, &T_Koeff_DC_Resist_Leiter_quadrat,
                     &T_Koeff_DC_Resist_Leiter_quadrat_Text, TB601_M1),
-             Physik_Kerndurchmesser(Leiter(87, 35, 66, U::Double_aus_Single, &KerndurchmesserTraeger,
-                                           &KerndurchmesserTraeger_Text, TB601_Typ24)),
+             Physik(Leiter(87, 35, 66, U::Double_aus_Single, &KerndurchmesserTraeger, &KerndurchmesserTraeger_Text,
+                           TB601_Typ24),
+                    PM::Kerndurchmesser),
              Leiter(97, 66, 68, U::Single, &radialthermalconductivity_unter_KPT,
                     &radialthermalconductivity_unter_KPT_Text, TB601),
              Leiter(98, 67, 69, U::Single, &KniepunktTemperatur, &KniepunktTemperatur_Text, TB601_Typ24),

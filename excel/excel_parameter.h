@@ -52,11 +52,64 @@ struct Excel_Parameter {
     // of "fixed_input" with conductor data counts as any value.
     bool (*gebraucht)(bool offen);
     // The physical range of the quantity (nullptr: none), tested on "fixed_input" and in
-    // the rows alike, with its detail lines (German, English).
-    const Physikalischer_Bereich* physik = nullptr;
-    const char* physik_de[2] = {};
-    const char* physik_en[2] = {};
+    // the rows alike, with its detail lines.
+    const struct Physik_Meldung* physik = nullptr;
 };
+
+// A quantity's physical range and the detail lines of a value outside it (German, English).
+struct Physik_Meldung {
+    const Physikalischer_Bereich& bereich;
+    const char* de[2];
+    const char* en[2];
+};
+
+// The quantities the batch readers range-check; the steady and the transient readers
+// take the same rows.
+namespace physik_meldung {
+inline constexpr Physik_Meldung Windgeschwindigkeit{
+    physikalisch::Windgeschwindigkeit,
+    {"Maximalwert für Windgeschwindigkeit beträgt 80 m/s !", "Minimalwert für Windgeschwindigkeit beträgt 0 m/s !"},
+    {"Maximum value for wind speed is 80 m/s !", "Minimum value for wind speed is 0 m/s !"}};
+inline constexpr Physik_Meldung Umgebungstemperatur{
+    physikalisch::Umgebungstemperatur,
+    {"Maximalwert für Umgebungstemperatur beträgt 60 °C", "Minimalwert für Umgebungstemperatur beträgt -50°C"},
+    {"Maximum value for ambient temperature is 60°C", "Minimum value for ambient temperature is -50°C"}};
+inline constexpr Physik_Meldung Bodentemperatur{
+    physikalisch::Bodentemperatur,
+    {"Maximalwert für Bodentemperatur beträgt 80 °C", "Minimalwert für Bodentemperatur beträgt -50°C"},
+    {"Maximum value for ground temperature is 80°C", "Minimum value for ground temperature is -50°C"}};
+inline constexpr Physik_Meldung Seildurchmesser{
+    physikalisch::Seildurchmesser,
+    {"Maximalwert für Seildurchmesser beträgt 1000 mm", "Minimalwert für Seildurchmesser beträgt 1 mm"},
+    {"Maximum value for conductor diameter is 1000 mm", "Minimum value for conductor diameter is 1 mm"}};
+inline constexpr Physik_Meldung Drahtdurchmesser{
+    physikalisch::Leiterabmessung,
+    {"Maximalwert für Drahtdurchmesser / Wandstärke beträgt 1000 mm",
+     "Drahtdurchmesser / Wandstärke muss größer als 0 mm sein."},
+    {"Maximum value for wire diameter / wall thickness is 1000 mm",
+     "Wire diameter / wall thickness must be greater than 0 mm."}};
+inline constexpr Physik_Meldung Querschnitt{
+    physikalisch::Leiterquerschnitt,
+    {"Maximalwert für Querschnitt Leiterwerkstoff beträgt 1000000 mm²",
+     "Querschnitt Leiterwerkstoff muss größer als 0 mm² sein."},
+    {"Maximum value for cross-section of the conductor material is 1000000 mm²",
+     "Cross-section of the conductor material must be greater than 0 mm²."}};
+inline constexpr Physik_Meldung Kerndurchmesser{
+    physikalisch::Leiterabmessung,
+    {"Maximalwert für Kerndurchmesser beträgt 1000 mm", "Kerndurchmesser muss größer als 0 mm sein."},
+    {"Maximum value for core diameter is 1000 mm", "Core diameter must be greater than 0 mm."}};
+inline constexpr Physik_Meldung Dichte{
+    physikalisch::Dichte,
+    {"Maximalwert für Dichte Leiterwerkstoff beträgt 25000 kg/m³", "Dichte Leiterwerkstoff muss größer als 0 kg/m³ sein."},
+    {"Maximum value for density of the conductor material is 25000 kg/m³",
+     "Density of the conductor material must be greater than 0 kg/m³."}};
+inline constexpr Physik_Meldung Waermekapazitaet{
+    physikalisch::Waermekapazitaet,
+    {"Maximalwert für spez. Wärmekapazität Leiterwerkstoff beträgt 5000 J/(kg K)",
+     "Spez. Wärmekapazität Leiterwerkstoff muss größer als 0 J/(kg K) sein."},
+    {"Maximum value for specific heat capacity of the conductor material is 5000 J/(kg K)",
+     "Specific heat capacity of the conductor material must be greater than 0 J/(kg K)."}};
+}  // namespace physik_meldung
 
 // Builders of the parameter tables, one property added to a row.
 namespace parameterbau {
@@ -81,52 +134,9 @@ inline Excel_Parameter Code(Excel_Parameter p, int16_t von, int16_t bis, bool pu
     return p;
 }
 // A physical range, with the detail lines of a value outside it.
-inline Excel_Parameter Physik(Excel_Parameter p, const Physikalischer_Bereich& b, const char* de1, const char* de2,
-                              const char* en1, const char* en2) {
-    p.physik = &b;
-    p.physik_de[0] = de1;
-    p.physik_de[1] = de2;
-    p.physik_en[0] = en1;
-    p.physik_en[1] = en2;
+inline Excel_Parameter Physik(Excel_Parameter p, const Physik_Meldung& m) {
+    p.physik = &m;
     return p;
-}
-
-// The conductor quantities' physical ranges with their detail lines; the steady and the
-// transient readers take the same.
-inline Excel_Parameter Physik_Seildurchmesser(Excel_Parameter p) {
-    return Physik(p, physikalisch::Seildurchmesser, "Maximalwert für Seildurchmesser beträgt 1000 mm",
-                  "Minimalwert für Seildurchmesser beträgt 1 mm", "Maximum value for conductor diameter is 1000 mm",
-                  "Minimum value for conductor diameter is 1 mm");
-}
-inline Excel_Parameter Physik_Drahtdurchmesser(Excel_Parameter p) {
-    return Physik(p, physikalisch::Leiterabmessung, "Maximalwert für Drahtdurchmesser / Wandstärke beträgt 1000 mm",
-                  "Drahtdurchmesser / Wandstärke muss größer als 0 mm sein.",
-                  "Maximum value for wire diameter / wall thickness is 1000 mm",
-                  "Wire diameter / wall thickness must be greater than 0 mm.");
-}
-inline Excel_Parameter Physik_Querschnitt(Excel_Parameter p) {
-    return Physik(p, physikalisch::Leiterquerschnitt, "Maximalwert für Querschnitt Leiterwerkstoff beträgt 1000000 mm²",
-                  "Querschnitt Leiterwerkstoff muss größer als 0 mm² sein.",
-                  "Maximum value for cross-section of the conductor material is 1000000 mm²",
-                  "Cross-section of the conductor material must be greater than 0 mm².");
-}
-inline Excel_Parameter Physik_Kerndurchmesser(Excel_Parameter p) {
-    return Physik(p, physikalisch::Leiterabmessung, "Maximalwert für Kerndurchmesser beträgt 1000 mm",
-                  "Kerndurchmesser muss größer als 0 mm sein.", "Maximum value for core diameter is 1000 mm",
-                  "Core diameter must be greater than 0 mm.");
-}
-inline Excel_Parameter Physik_Dichte(Excel_Parameter p) {
-    return Physik(p, physikalisch::Dichte, "Maximalwert für Dichte Leiterwerkstoff beträgt 25000 kg/m³",
-                  "Dichte Leiterwerkstoff muss größer als 0 kg/m³ sein.",
-                  "Maximum value for density of the conductor material is 25000 kg/m³",
-                  "Density of the conductor material must be greater than 0 kg/m³.");
-}
-inline Excel_Parameter Physik_Waermekapazitaet(Excel_Parameter p) {
-    return Physik(p, physikalisch::Waermekapazitaet,
-                  "Maximalwert für spez. Wärmekapazität Leiterwerkstoff beträgt 5000 J/(kg K)",
-                  "Spez. Wärmekapazität Leiterwerkstoff muss größer als 0 J/(kg K) sein.",
-                  "Maximum value for specific heat capacity of the conductor material is 5000 J/(kg K)",
-                  "Specific heat capacity of the conductor material must be greater than 0 J/(kg K).");
 }
 }  // namespace parameterbau
 

@@ -34,6 +34,10 @@ int Excel_trans_Arbeiter_verfuegbar() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+int Excel_trans_Arbeiterzahl(int32_t n) {
+    return static_cast<int>(std::min<int64_t>(Excel_trans_Arbeiter_verfuegbar(), n));
+}
+
 namespace excel_arbeiter {
 
 namespace {

@@ -18,12 +18,8 @@ using U = Umwandlung;
 using R = Sonderregel;
 using parameterbau::Bereich;
 using parameterbau::Code;
-using parameterbau::Physik_Dichte;
-using parameterbau::Physik_Drahtdurchmesser;
-using parameterbau::Physik_Kerndurchmesser;
-using parameterbau::Physik_Querschnitt;
-using parameterbau::Physik_Seildurchmesser;
-using parameterbau::Physik_Waermekapazitaet;
+using parameterbau::Physik;
+namespace PM = physik_meldung;
 
 bool Immer() { return true; }
 bool Modell1() { return ACDC_R_Option_Merker == 1; }
@@ -49,7 +45,7 @@ const std::vector<Zeile>& Zeilen() {
         std::vector<Zeile> z{
             {Code(Zahl(21, U::Integer, &conductor_type, &conductor_type_Text), 1, 4), Immer},
             {Code(Zahl(22, U::Integer, &conductor_shape, &conductor_shape_Text), 1, 2), Immer},
-            {Physik_Seildurchmesser(Zahl(23, U::Double_aus_Single, &Seildurchmesser, &Seildurchmesser_Text)), Immer},
+            {Physik(Zahl(23, U::Double_aus_Single, &Seildurchmesser, &Seildurchmesser_Text), PM::Seildurchmesser), Immer},
             {Code(Zahl(24, U::Integer, &GMR_Merker, &GMR_Merker_Text), 0, 1), Immer},
             {Zahl(25, U::Single, &GMR, &GMR_Text, R::GMR), GMR_gegeben},
             {Code(Zahl(27, U::Integer, &ACDC_R_Option_Merker, &ACDC_R_Option_Merker_Text), 1, 2), Immer},
@@ -63,12 +59,14 @@ const std::vector<Zeile>& Zeilen() {
             z.push_back({Zahl(static_cast<int16_t>(30 + i), U::Single, acr[i], acr_text[i]), Modell2});
         const std::vector<Zeile> rest{
             {Bereich(Zahl(43, U::Integer, &DrahtzahlLeiter, &DrahtzahlLeiter_Text, R::Drahtzahl), 1, 500), Immer},
-            {Physik_Drahtdurchmesser(Zahl(44, U::Double_aus_Single, &DrahtdurchmesserLeiter, &DrahtdurchmesserLeiter_Text)),
+            {Physik(Zahl(44, U::Double_aus_Single, &DrahtdurchmesserLeiter, &DrahtdurchmesserLeiter_Text),
+                    PM::Drahtdurchmesser),
              Immer},
             {Zahl(45, U::Integer, &DrahtlagenzahlLeiter, &DrahtlagenzahlLeiter_Text, R::Lagen), Stahlkern_Modell1},
-            {Physik_Querschnitt(Zahl(46, U::Double_aus_Single, &Mantelquerschnitt, &Mantelquerschnitt_Text)), Modell1},
-            {Physik_Dichte(Zahl(47, U::Double_aus_Single, &Dichte_Leiterwerkstoff1, &Dichte_Leiterwerkstoff1_Text)), Immer},
-            {Physik_Waermekapazitaet(Zahl(48, U::Double_aus_Single, &c_leiter20, &c_leiter20_Text)), Immer},
+            {Physik(Zahl(46, U::Double_aus_Single, &Mantelquerschnitt, &Mantelquerschnitt_Text), PM::Querschnitt), Modell1},
+            {Physik(Zahl(47, U::Double_aus_Single, &Dichte_Leiterwerkstoff1, &Dichte_Leiterwerkstoff1_Text), PM::Dichte),
+             Immer},
+            {Physik(Zahl(48, U::Double_aus_Single, &c_leiter20, &c_leiter20_Text), PM::Waermekapazitaet), Immer},
             {Zahl(49, U::Double_aus_Single, &beta_leiter20, &beta_leiter20_Text), Immer},
             {Zahl(50, U::Double_aus_Single, &DC_Resist_Leiter, &DC_Resist_Leiter_Text, R::Positiv), Modell1},
             {Zahl(51, U::Double_aus_Single, &T_Koeff_DC_Resist_Leiter_linear, &T_Koeff_DC_Resist_Leiter_linear_Text),
@@ -76,7 +74,8 @@ const std::vector<Zeile>& Zeilen() {
             {Zahl(52, U::Double_aus_Single, &T_Koeff_DC_Resist_Leiter_quadrat,
                   &T_Koeff_DC_Resist_Leiter_quadrat_Text),
              Modell1},
-            {Physik_Kerndurchmesser(Zahl(53, U::Double_aus_Single, &KerndurchmesserTraeger, &KerndurchmesserTraeger_Text)),
+            {Physik(Zahl(53, U::Double_aus_Single, &KerndurchmesserTraeger, &KerndurchmesserTraeger_Text),
+                    PM::Kerndurchmesser),
              Kern},
             {Bereich(Zahl(54, U::Integer, &DrahtzahlTraeger, &DrahtzahlTraeger_Text, R::Drahtzahl), 1, 100), Immer},
             {Zahl(55, U::Double_aus_Single, &DrahtdurchmesserTraeger, &DrahtdurchmesserTraeger_Text), Immer},

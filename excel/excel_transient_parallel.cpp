@@ -44,8 +44,6 @@ void Arbeiter_tot_melden(int32_t i) {
                     sys::vbCritical, "Excel calculation");
 }
 
-int Arbeiterzahl(int32_t n) { return static_cast<int>(std::min<int64_t>(Excel_trans_Arbeiter_verfuegbar(), n)); }
-
 // Waits for row i's result, handing out rows from naechste on as workers free up and
 // letting window events run while nothing comes. nullopt when the user aborted.
 template <class Eingabe_von>
@@ -122,7 +120,7 @@ void Datenzeile(int32_t i) { Excel_Datenzeile = Excel_trans_erste_Zeile + i - 1;
 }  // namespace
 
 Excel_trans_Parallel Excel_trans_Array_parallel(int32_t n, Excel_trans_Fortschritt& fortschritt) {
-    const int anzahl = Arbeiterzahl(n);
+    const int anzahl = Excel_trans_Arbeiterzahl(n);
     if (anzahl < 2) return Excel_trans_Parallel::Nicht;
     Schar schar(Excel_trans_Modus::Array);
     if (!schar.Starten(anzahl)) return Excel_trans_Parallel::Nicht;
@@ -152,7 +150,7 @@ Excel_trans_Parallel Excel_trans_Array_parallel(int32_t n, Excel_trans_Fortschri
 
 Excel_trans_Parallel Excel_trans_Zelle_parallel(int32_t n, Excel_trans_Fortschritt& fortschritt,
                                                 const std::function<void(int32_t i)>& lesen) {
-    const int anzahl = Arbeiterzahl(n);
+    const int anzahl = Excel_trans_Arbeiterzahl(n);
     if (anzahl < 2) return Excel_trans_Parallel::Nicht;
     Schar schar(Excel_trans_Modus::Zelle);
     if (!schar.Starten(anzahl)) return Excel_trans_Parallel::Nicht;

@@ -14,6 +14,8 @@
 // How many worker processes a batch may use: KYT_BATCH_WORKERS when it holds a whole
 // number of at least 1, otherwise the cores this process may run on.
 int Excel_trans_Arbeiter_verfuegbar();
+// How many workers a batch of n rows runs on: never more than it has rows.
+int Excel_trans_Arbeiterzahl(int32_t n);
 
 // Test hook: runs in a worker just before it calculates row i (1 = first data row).
 extern void (*Excel_trans_Arbeiter_vor_Zeile)(int32_t i);

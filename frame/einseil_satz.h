@@ -86,7 +86,8 @@ static_assert(EinseilSatz_Summe_Feldlaengen() == EinseilSatz_fester_Teil);
 static_assert(EinseilSatz_fester_Teil + 10 * 2 + 20 == EinseilSatz_Laenge);
 
 // Visits the fixed fields 1 to 67 in file order, each under its name: v.text(name, feld)
-// for a fixed text, v.i16 / v.f32 / v.f64 (name, value) for the numbers, v.roh(name, bytes)
+// for a fixed text, v.i16 / v.f32 / v.f64 (name, value) for the numbers, v.code(name, value)
+// for the Single type code (compared exactly by the import), v.roh(name, bytes)
 // for the four raw bytes of each of fields 52 to 67. Satz may be const (a writer) or not
 // (a reader); the variable texts 68 to 77 follow from byte EinseilSatz_fester_Teil.
 template <class Satz, class Besucher>
@@ -96,7 +97,7 @@ void EinseilSatz_Felder(Satz& s, Besucher& v) {
     v.text("Norm", s.Norm);
     v.i16("Normjahr", s.Normjahr);
     v.i16("Normmonat", s.Normmonat);
-    v.f32("conductor_type", s.conductor_type);
+    v.code("conductor_type", s.conductor_type);
     v.f32("conductor_shape", s.conductor_shape);
     v.f32("Seilquerschnitt", s.Seilquerschnitt);
     v.f32("Seildurchmesser", s.Seildurchmesser);

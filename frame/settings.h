@@ -11,6 +11,8 @@ class Menu;
 }
 
 inline constexpr const char* INI_Dateiname = "vzm_8261.ini";
+// The default text of every read of the sections Seildatei and WUX: a key holding it is missing.
+inline constexpr const char* INI_kein_Eintrag = "kein Eintrag gefunden";
 inline constexpr const char* INI_Abschnitt_Seildatei = "Seildatei";
 inline constexpr const char* INI_Abschnitt_WUX = "WUX";
 inline constexpr const char* INI_Abschnitt_Printer = "Printer";

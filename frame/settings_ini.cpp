@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kKeinEintrag = "kein Eintrag gefunden";
+constexpr const char* kKeinEintrag = INI_kein_Eintrag;
 
 std::string Ziffern(int16_t wert) { return std::to_string(wert); }
 

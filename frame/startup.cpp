@@ -4,7 +4,6 @@
 #include "frame/startup.h"
 
 #include <functional>
-#include <optional>
 
 #include "frame/error_protocol.h"
 #include "frame/form_main.h"
@@ -145,50 +144,52 @@ void S00_Start_Programminitialisierung(int16_t Programmstart) {
 
     // The settings, each read a statement of its own; the main window's menu items that
     // show a setting are ticked as it is read. The INI file is read once for all of them.
-    std::optional<ini::ReadScope> INI_einmal_lesen(std::in_place, INI_Datei);
-    Schritt(11, [] {
-        if (!INI_Seildatenbanknamepluspfad_lesen()) sys::MsgBox(Meldung_Seildatenbank_fehlt(LangId), sys::vbOKOnly, "");
-    });
-    Schritt(11, [] {
-        if (!INI_Einseil1_dat_lesen()) {
-            sys::MsgBox(Meldung_Einseil1_dat_fehlt(LangId), sys::vbOKOnly, "");
-            sys::End();
-        }
-    });
-    Schritt(11, [] { INI_Berechnungsdaten_lesen(); });
-    Schritt(11, [] {
-        INI_Druckvorschau_lesen();
-        form_main& f = ui::Default<form_main>();
-        if (Druckvorschau == 1) Menue_pruefen(f.mDruckvorschau_ein, f.mDruckvorschau_aus);
-        if (Druckvorschau == 2) Menue_pruefen(f.mDruckvorschau_aus, f.mDruckvorschau_ein);
-    });
-    Schritt(11, [] {
-        INI_Vollbildmodus_lesen();
-        form_main& f = ui::Default<form_main>();
-        if (Vollbildmodus == 1) Menue_pruefen(f.MVollbildein, f.MVollbildaus);
-        if (Vollbildmodus == 2) Menue_pruefen(f.MVollbildaus, f.MVollbildein);
-    });
-    Schritt(11, [] {
-        Einstellung_LangId_print_lesen();
-        form_main& f = ui::Default<form_main>();
-        if (LangId_print == 1) Menue_pruefen(f.m_printer_german, f.m_printer_english);
-        if (LangId_print == 2) Menue_pruefen(f.m_printer_english, f.m_printer_german);
-    });
-    Schritt(11, [] { INI_worstcasedaten_lesen(); });
-    Schritt(11, [] { Standardfalldaten = INI_Standardfalldaten_lesen(); });
-    Schritt(11, [] { INI_Excel_Leiterdaten_Merker_lesen(); });
-    Schritt(11, [] { INI_Formel_merker_lesen(); });
-    Schritt(11, [] { INI_Gravi_merker_lesen(); });
-    Schritt(11, [] { Dezimaltrenner_aus_Gebietsschema_lesen(); });
-    Schritt(11, [] { INI_wi_v_wi_merker_lesen(); });
-    Schritt(11, [] { INI_Mess_merker_lesen(); });
-    Schritt(11, [] { INI_wzsz_merker_lesen(); });
-    Schritt(11, [] {
-        cigre_TKW_merker = 1;
-        cigre_TKW_merker_Text.assign(1, '1');  // assign(): g++ 12 warns falsely on = "1" here
-    });
-    Schritt(11, [] { INI_Excel_Zelle_Array_Schreiben_Merker_lesen(); });
-    INI_einmal_lesen.reset();
+    {
+        const ini::ReadScope INI_einmal_lesen(INI_Datei);
+        Schritt(11, [] {
+            if (!INI_Seildatenbanknamepluspfad_lesen())
+                sys::MsgBox(Meldung_Seildatenbank_fehlt(LangId), sys::vbOKOnly, "");
+        });
+        Schritt(11, [] {
+            if (!INI_Einseil1_dat_lesen()) {
+                sys::MsgBox(Meldung_Einseil1_dat_fehlt(LangId), sys::vbOKOnly, "");
+                sys::End();
+            }
+        });
+        Schritt(11, [] { INI_Berechnungsdaten_lesen(); });
+        Schritt(11, [] {
+            INI_Druckvorschau_lesen();
+            form_main& f = ui::Default<form_main>();
+            if (Druckvorschau == 1) Menue_pruefen(f.mDruckvorschau_ein, f.mDruckvorschau_aus);
+            if (Druckvorschau == 2) Menue_pruefen(f.mDruckvorschau_aus, f.mDruckvorschau_ein);
+        });
+        Schritt(11, [] {
+            INI_Vollbildmodus_lesen();
+            form_main& f = ui::Default<form_main>();
+            if (Vollbildmodus == 1) Menue_pruefen(f.MVollbildein, f.MVollbildaus);
+            if (Vollbildmodus == 2) Menue_pruefen(f.MVollbildaus, f.MVollbildein);
+        });
+        Schritt(11, [] {
+            Einstellung_LangId_print_lesen();
+            form_main& f = ui::Default<form_main>();
+            if (LangId_print == 1) Menue_pruefen(f.m_printer_german, f.m_printer_english);
+            if (LangId_print == 2) Menue_pruefen(f.m_printer_english, f.m_printer_german);
+        });
+        Schritt(11, [] { INI_worstcasedaten_lesen(); });
+        Schritt(11, [] { Standardfalldaten = INI_Standardfalldaten_lesen(); });
+        Schritt(11, [] { INI_Excel_Leiterdaten_Merker_lesen(); });
+        Schritt(11, [] { INI_Formel_merker_lesen(); });
+        Schritt(11, [] { INI_Gravi_merker_lesen(); });
+        Schritt(11, [] { Dezimaltrenner_aus_Gebietsschema_lesen(); });
+        Schritt(11, [] { INI_wi_v_wi_merker_lesen(); });
+        Schritt(11, [] { INI_Mess_merker_lesen(); });
+        Schritt(11, [] { INI_wzsz_merker_lesen(); });
+        Schritt(11, [] {
+            cigre_TKW_merker = 1;
+            cigre_TKW_merker_Text.assign(1, '1');  // assign(): g++ 12 warns falsely on = "1" here
+        });
+        Schritt(11, [] { INI_Excel_Zelle_Array_Schreiben_Merker_lesen(); });
+    }
     Schritt(12, [] {
         Tabellenlauf_aktiv = vbFalse;
         Feld_fehlt_merker = vbFalse;

@@ -15,7 +15,12 @@
 #include "results/frm_graph_unsteady.h"
 
 std::function<void()> Transientdiagramm_zeigen = [] { ui::Default<frm_graph_unsteady>().Show(ui::vbModal); };
-std::function<void()> Transientergebnisse_drucken = [] { Querformat_drucken(4); };
+// Leaves the target as the mode says, as the steady printout does: a print from the
+// preview sets the printer, but the preview stays the target.
+std::function<void()> Transientergebnisse_drucken = [] {
+    Querformat_drucken(4);
+    if (Druckvorschau == 1) Druckziel = 2;
+};
 
 namespace {
 

@@ -14,15 +14,10 @@ void Querformat_Ausdrucke_anmelden() {
 void Querformat_drucken(int16_t druckart) {
     Querformat_Ausdrucke_anmelden();
     Druckart = druckart;
-    // The input window's transient table command leaves the target as its mode says,
-    // as its steady command does; the diagram windows leave it as the print left it.
-    const bool ziel_setzen = druckart == 4;
     if (Druckvorschau == 1) {
         ui::Default<frm_print_preview>().Show(ui::vbModal);
-        if (ziel_setzen) Druckziel = 2;
     } else if (Druckvorschau == 2) {
         Druckziel = 1;
         M_Druckausgabe();
-        if (ziel_setzen) Druckziel = 1;
     }
 }

@@ -74,7 +74,7 @@ def main() -> int:
             place = min(last_digit_place(x), last_digit_place(y))
             units = abs(fy - fx) / 2.0**place
             ulps = abs(ordered_bits(fy) - ordered_bits(fx))
-            rel = abs(fy - fx) / max(abs(fx), abs(fy))
+            rel = abs(fy - fx) / max(abs(fx), abs(fy)) if fx or fy else 0.0  # +0 against -0
             moved_values += 1
             line_moved = True
             histogram[int(units)] += 1

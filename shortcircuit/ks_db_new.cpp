@@ -62,7 +62,7 @@ void Ks_Form8::Text1_Change() {
     if (KS_Tabellenname_uebernehmen(Text1)) Command1.SetVisible(Datenbank_angelegt_ && !Text1.Text().empty());
 }
 
-void Ks_Form8::Text1_KeyPress(int16_t& KeyAscii) { KS_Tabellenname_Tastenfilter(KeyAscii); }
+void Ks_Form8::Text1_KeyPress(int16_t& KeyAscii) { Tabellenname_Tastenfilter(KeyAscii); }
 
 void Ks_Form8::Command1_Click() {
     // Only into the database this dialog created, never into one left open elsewhere.

@@ -16,11 +16,8 @@
 
 using namespace ksfehler;
 
-bool KS_Tabellenname_Zeichen_verboten(int16_t code) {
-    // The same characters as the calculation data sets' name fields.
-    return std::find(Tabellenname_gesperrte_Tasten.begin(), Tabellenname_gesperrte_Tasten.end(), code) !=
-           Tabellenname_gesperrte_Tasten.end();
-}
+// The same characters as the calculation data sets' name fields.
+bool KS_Tabellenname_Zeichen_verboten(int16_t code) { return Tabellenname_Zeichen_gesperrt(code); }
 
 // A name pasted into the field passes the same filter as typed keys: refused
 // characters (and control characters) are taken out again, with the beep.
@@ -43,12 +40,6 @@ bool KS_Tabellenname_bereinigen(ui::TextBox& box) {
     if (Tabellenname_Signalton) Tabellenname_Signalton();
     box.SetText(rein);
     return true;
-}
-
-void KS_Tabellenname_Tastenfilter(int16_t& KeyAscii) {
-    if (!KS_Tabellenname_Zeichen_verboten(KeyAscii)) return;
-    KeyAscii = 0;
-    if (Tabellenname_Signalton) Tabellenname_Signalton();
 }
 
 bool KS_Tabellenname_uebernehmen(ui::TextBox& box) {
@@ -157,7 +148,7 @@ void Ks_Form3::Text1_Change() {
     if (KS_Tabellenname_uebernehmen(Text1)) Command1.SetVisible(Datenbank_geoeffnet_ && !Text1.Text().empty());
 }
 
-void Ks_Form3::Text1_KeyPress(int16_t& KeyAscii) { KS_Tabellenname_Tastenfilter(KeyAscii); }
+void Ks_Form3::Text1_KeyPress(int16_t& KeyAscii) { Tabellenname_Tastenfilter(KeyAscii); }
 
 void Ks_Form3::Command1_Click() {
     if (!Datenbank_geoeffnet_) return;

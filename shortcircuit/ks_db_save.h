@@ -21,10 +21,9 @@ bool KS_Tabellenname_Zeichen_verboten(int16_t code);
 // characters, control characters and double quotes are taken out again, with the
 // beep. True when the text was changed.
 bool KS_Tabellenname_bereinigen(ui::TextBox& box);
-// The name field's handlers of both dialogs. A key refused by the filter is cancelled
-// with the beep. A changed name is cleaned first (the field then changes once more),
-// else taken as Tabellenname_neu: true when taken.
-void KS_Tabellenname_Tastenfilter(int16_t& KeyAscii);
+// The name field's change handler of both dialogs (their keys pass the calculation data
+// sets' Tabellenname_Tastenfilter). A changed name is cleaned first (the field then
+// changes once more), else taken as Tabellenname_neu: true when taken.
 bool KS_Tabellenname_uebernehmen(ui::TextBox& box);
 
 class Ks_Form3 : public ui::Form {

@@ -3,8 +3,6 @@
 // would leave it: the shared INI file, a conductor exchange file with one steel-reinforced
 // aluminium conductor, the empty databases and the template workbooks of the Excel
 // batches. Files that exist are left alone.
-#include <bit>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>

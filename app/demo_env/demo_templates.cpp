@@ -11,8 +11,7 @@ void Vorlagen_kopieren(const std::string& von, const std::string& nach) {
     for (const fs::directory_entry& e : fs::directory_iterator(von, ec)) {
         if (e.path().extension() != ".xlsx") continue;
         const fs::path ziel = fs::path(nach) / e.path().filename();
-        if (fs::exists(ziel)) continue;
-        fs::copy_file(e.path(), ziel);
+        fs::copy_file(e.path(), ziel, fs::copy_options::skip_existing);
     }
     if (ec) throw std::runtime_error("cannot read the template folder " + von + ": " + ec.message());
 }

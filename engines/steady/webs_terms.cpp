@@ -131,14 +131,14 @@ Auswertung Strom(const WebsEingabe& e, double Tc) {
     double I2 = 0.0;  // square of the current, A²
     // Forced convection, air at the film temperature.
     const double Tf = (Tc + e.Ta) / 2;
-    double R_e = 0.0;
+    double R_e = 0.0;  // none in calm air
     if (e.V >= 0.1) {
         const double eta = Tf < 0 ? 1.75e-6 + 4.7e-9 * Tf : eta_v(Tf);
         R_e = Re(e.v, e.D, rho_Luft(Tf, p), e.g, eta);
     }
     // Calm air, or a wind along the conductor that was not raised to the minimum: no flow
     // across the conductor (Re < 0.1), so only natural convection cools it.
-    if (e.V < 0.1 || R_e < 0.1) {
+    if (R_e < 0.1) {
         // Natural convection, air at the conductor temperature.
         const double G_r = Gr(rho_Luft(Tc, p), e.D, beta_Luft(Tc), dT, eta_v(Tc), e.g);
         if (G_r > 1e7 && !e.Grashof_erlaubt) return {0.0, Zustand::Grashof};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engines/steady/cigre601_input.h"
+#include "engines/steady/powers.h"
 #include "engines/steady/tb207_module.h"
 #include "frame/mod01.h"
 #include "platform/system/ui_service.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr double kPi = 3.141592654;
 double beta(double coefficient) { return std::pow(10.0, -3.0) * coefficient; }  // 1/K
 double c_of_T(double c20, double coefficient, double T) { return ((T - 20.0) * beta(coefficient) + 1.0) * c20; }
-double sq(double x) { return x * x; }
 }  // namespace
 
 double mass_layers(const McThetaInput& in) {

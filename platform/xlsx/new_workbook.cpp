@@ -143,10 +143,15 @@ std::vector<char> Package(const std::vector<NewSheet>& sheets) {
     zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
     if (!target) throw std::runtime_error(zip_error_strerror(&error));
     zip_source_keep(target);
+    // Our own reference, kept past the archive's close to read the bytes back; released
+    // on every way out, a failure while adding a part included.
+    struct Kept {
+        zip_source_t* s;
+        ~Kept() { zip_source_free(s); }
+    } kept{target};
     Archive out{zip_open_from_source(target, ZIP_TRUNCATE, &error)};
     if (!out.z) {
-        zip_source_free(target);
-        zip_source_free(target);
+        zip_source_free(target);  // the reference the archive did not take
         throw std::runtime_error(zip_error_strerror(&error));
     }
     zip_error_fini(&error);
@@ -159,11 +164,7 @@ std::vector<char> Package(const std::vector<NewSheet>& sheets) {
     Add(out.z, "xl/styles.xml", Styles(), keep);
     for (size_t i = 0; i < sheets.size(); ++i)
         Add(out.z, "xl/worksheets/sheet" + std::to_string(i + 1) + ".xml", SheetXml(sheets[i]), keep);
-    if (zip_close(out.z) != 0) {
-        std::string why = zip_strerror(out.z);
-        zip_source_free(target);
-        throw std::runtime_error(why);
-    }
+    if (zip_close(out.z) != 0) throw std::runtime_error(zip_strerror(out.z));
     out.z = nullptr;
     zip_stat_t st;
     zip_stat_init(&st);
@@ -176,7 +177,6 @@ std::vector<char> Package(const std::vector<NewSheet>& sheets) {
         ok = false;
     }
     zip_source_close(target);
-    zip_source_free(target);
     if (!ok) throw std::runtime_error("cannot read the new archive");
     return bytes;
 }
@@ -190,10 +190,6 @@ void CreateWorkbook(const std::string& path, const std::vector<NewSheet>& sheets
     if (sheets.empty()) detail::Raise(errApplication, "A workbook needs at least one worksheet.");
     try {
         detail::ReplaceFileAtomically(path, Package(sheets));
-        // A new file, not a private temporary one: the usual permissions.
-        const mode_t mask = umask(0);
-        umask(mask);
-        chmod(path.c_str(), 0666 & ~mask);
     } catch (const std::runtime_error& e) {
         detail::Raise(errApplication, "The workbook \"" + path + "\" could not be created: " + e.what() + ".");
     }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/system/system.h"
 #include "platform/xlsx/xlsx_internal.h"
 
 namespace xlsx::detail {
@@ -228,7 +229,16 @@ int CreateSaveCopy(const std::filesystem::path& target, std::string& name) {
         int fd = mkstemp(name.data());
         if (fd < 0) throw std::runtime_error(std::strerror(errno));
         struct stat st;
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+        const bool locked = flock(fd, LOCK_EX | LOCK_NB) == 0;
+        const int err = errno;
+        if (locked && fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+        if (!locked && err != EWOULDBLOCK) {
+            // Not a cleaner holding it: a copy that cannot be locked would never be taken
+            // away, so it goes at once.
+            unlink(name.c_str());
+            close(fd);
+            throw std::runtime_error(std::strerror(err));
+        }
         close(fd);
         if (attempt == 3) throw std::runtime_error("the temporary copy was removed while it was written");
     }
@@ -284,7 +294,9 @@ void ReplaceFileAtomically(const std::string& path, const std::vector<char>& byt
         done += static_cast<size_t>(n);
     }
     struct stat st;
-    if (stat(path.c_str(), &st) == 0) fchmod(fd, st.st_mode & 07777);  // keep the file's permissions
+    // An existing file keeps its permissions; a new one gets the usual ones, not the private
+    // ones of the temporary copy.
+    fchmod(fd, stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : sys::NewFilePermissions());
     if (fsync(fd) != 0) fail(errno);
     if (close(fd) != 0) {
         int err = errno;

@@ -41,6 +41,7 @@ protected:
         ui::ResetDefaults();
         druck::Drucker_ersetzen(nullptr);
         vb::SetDecimalSeparatorForTest(0);
+        vb::SetClockForTest(nullptr);  // a test that set the clock and failed early
     }
 
     // A bare copper conductor, no current-limiting devices, three flows.

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/system/system.h"
+
 namespace seildb {
 
 namespace {
@@ -25,6 +27,7 @@ public:
         std::memcpy(&u, &v, sizeof u);
         zahl(u, 4);
     }
+    void code(const char* name, float v) { f32(name, v); }
     void f64(const char*, double v) {
         uint64_t u;
         std::memcpy(&u, &v, sizeof u);
@@ -96,9 +99,7 @@ bool Datei_ersetzen(const std::string& pfad, const void* daten, std::size_t laen
         return false;
     }
     // The new file keeps the usual permissions of a file the user creates.
-    const mode_t maske = ::umask(0);
-    ::umask(maske);
-    ::fchmod(fd, 0666 & ~maske);
+    ::fchmod(fd, sys::NewFilePermissions());
     bool ok = Alles_schreiben(fd, static_cast<const unsigned char*>(daten), laenge) && ::fsync(fd) == 0;
     int e = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) ok = false, e = errno;

@@ -95,6 +95,7 @@ struct Zielsucher {
     void f64(const char* n, double& v) {
         if (!std::strcmp(n, gesucht)) ziel.f64 = &v;
     }
+    void code(const char* n, float& v) { f32(n, v); }
     template <class T>
     void text(const char*, T&) {}
     template <class T>

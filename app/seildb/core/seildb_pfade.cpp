@@ -23,11 +23,12 @@ std::string Austauschdatei(const std::string& qlim_ordner) {
     const std::string ini = qlim_ordner + "/" + INI_Dateiname;
     std::string pfad = ini::GetPrivateProfileString("Seildatei", "Einseil1_dat", "", ini);
     // The main program's start-up reads this marker as a missing key too.
-    if (!pfad.empty() && pfad.rfind("kein Eintrag gefunden", 0) != 0) return pfad;
+    if (!pfad.empty() && pfad.rfind(INI_kein_Eintrag, 0) != 0) return pfad;
     pfad = qlim_ordner + "/" + Austauschdatei_Name;
     std::error_code ec;
     std::filesystem::create_directories(qlim_ordner, ec);
-    ini::WritePrivateProfileString("Seildatei", "Einseil1_dat", pfad, ini);
+    // Without the key the main program would never find the record: no exchange file then.
+    if (!ini::WritePrivateProfileString("Seildatei", "Einseil1_dat", pfad, ini)) return "";
     return pfad;
 }
 
