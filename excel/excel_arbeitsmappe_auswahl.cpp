@@ -4,21 +4,12 @@
 
 #include "excel/excel_batch_stat.h"
 #include "excel/excel_state.h"
+#include "excel/excel_vorlagen.h"
 #include "frame/mod01.h"
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 
 namespace {
-
-const char* const Vorlagen[7]{
-    "Template_out_german.xlsx",
-    "Template_out_english.xlsx",
-    "Template_calc_h_german_80.xlsx",
-    "Template_calc_v_german_80.xlsx",
-    "Template_calc_h_english_80.xlsx",
-    "Template_calc_german_81a_cfix_transient.xlsx",
-    "Template_calc_english_81a_cfix_transient.xlsx",
-};
 
 // One spelling per file: links, "..", doubled separators and relative paths resolved;
 // letter case ignored, so a template typed in capitals is still found.
@@ -62,7 +53,7 @@ void S_01_io_excel_arbeitsmappe_auswaehlen() {
         }
         const std::string pfad = Vergleichspfad(*gewaehlt);
         bool vorlage = false;
-        for (const char* name : Vorlagen) {
+        for (const char* name : Excel_Vorlagen) {
             if (pfad == Vergleichspfad((std::filesystem::path(Datenordner) / name).string())) {
                 Meldungstext = Ablehnungstext(name);
                 sys::MsgBox(Meldungstext, sys::vbOKOnly);

@@ -7,7 +7,6 @@ std::string Excel_Arbeitsblatt_Name;
 std::string Excel_Arbeitsmappe_Pfad;
 int32_t Excel_Zeile = 0;
 int32_t Excel_Spalte = 0;
-bool Excel_Mappe_ungespeichert = false;
 
 double Excel_Datenzeile = 0;
 std::string Excel_Zeilenkennung;

@@ -17,9 +17,6 @@ extern std::string Excel_Arbeitsblatt_Name;
 extern std::string Excel_Arbeitsmappe_Pfad;
 extern int32_t Excel_Zeile;
 extern int32_t Excel_Spalte;
-// True once a close of the workbook opened last could not save it: its results are not
-// in the file, so no batch may report them as saved. Cleared by every opening.
-extern bool Excel_Mappe_ungespeichert;
 
 // --- Steady batch ---
 extern double Excel_Datenzeile;

@@ -170,8 +170,7 @@ void Stopp() {
 
 void Ende() {
     // The results are done only once they are in the file: saved first, then reported.
-    Excel_close();
-    if (Excel_Mappe_ungespeichert) return Stopp();
+    if (!Excel_close()) return Stopp();
     const std::string& name = Excel_Arbeitsblatt_Name;
     const std::string anzahl = std::to_string(Excel_Anzahl_aktive_Zeilen);
     if (LangId == 1) {
@@ -235,9 +234,8 @@ void S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_transient_Array
         Fortschritt_Text1 += "input data of " + std::to_string(n) + " columns sucessfull read " + nl;
     Fortschritt_Prozent = 3;
     Excel_Fortschritt_zeigen();
-    Excel_close();
     // A workbook that cannot take the emptied result area will not take the results.
-    if (Excel_Mappe_ungespeichert) return Stopp();
+    if (!Excel_close()) return Stopp();
     // A workbook without active rows has nothing to calculate: it ends with 0 rows.
     if (n == 0) return Ende();
     if (S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transient()) return;

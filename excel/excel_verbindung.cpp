@@ -24,7 +24,6 @@ void Excel_start() {
 bool Excel_Arbeitsmappe_oeffnen(const std::string& pfad) {
     Excel_Arbeitsmappe = {};
     Excel_Arbeitsblatt = {};
-    Excel_Mappe_ungespeichert = false;
     if (Excel_Anwendung.IsNothing()) return false;
     try {
         try {
@@ -88,13 +87,14 @@ std::string Excel_Zelltext(const xlsx::Value& wert) {
     return {};
 }
 
-void Excel_close() {
+bool Excel_close() {
     if (Excel_Arbeitsmappe.IsNothing()) {
         // Nothing open (or closed already): the unset object passes the central error
         // protocol silently, and the application is left as it is.
         Fehlerbehandlung(vb::VbError(vb::errObjectNotSet), "MODUL02EXCEL", "Excel_close");
-        return;
+        return true;
     }
+    bool gespeichert = true;
     {
         xlsx::Workbook mappe = Excel_Arbeitsmappe;
         // Released first: a close that fails is not tried again by a later call.
@@ -105,7 +105,7 @@ void Excel_close() {
         } catch (const vb::VbError& e) {
             if (e.number() != xlsx::errServerUnavailable && e.number() != xlsx::errDisconnected) {
                 // A workbook that cannot be saved is named to the user, then let go unsaved.
-                Excel_Mappe_ungespeichert = true;
+                gespeichert = false;
                 std::string pfad = Excel_Arbeitsmappe_Pfad;
                 try {
                     pfad = mappe.FullName();
@@ -126,4 +126,5 @@ void Excel_close() {
         }
         Excel_Anwendung = {};
     }
+    return gespeichert;
 }

@@ -250,8 +250,7 @@ void Zeilen(bool cvar) {
 
     // The results are done only once they are in the file: saved first, then reported.
     ST_CigreTB601_Fehlertext = "";
-    Excel_close();
-    if (Excel_Mappe_ungespeichert) {
+    if (!Excel_close()) {
         Fehlerende();
         return;
     }

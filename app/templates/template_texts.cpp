@@ -1,23 +1,24 @@
 // The seven template files and the texts around the tables.
 #include "app/templates/template_tables.h"
+#include "excel/excel_vorlagen.h"
 
 namespace vorlagen {
 
 namespace {
 
-// The workbook choice names these files; the Parts give the layouts by identifier and
-// option, not by file name: "80" is the steady identifier DS80b, "81a" the transient
-// DS81a; "h" is taken for the layout without conductor columns and "v" for the one
-// with them; the "out" pair, whose layout no Part names, gives each language the layout
-// with conductor columns, which has no English "calc" name.
+// The batches know their layouts by identifier and option, not by file name: "80" is
+// the steady identifier DS80b, "81a" the transient DS81a; "h" is the layout without
+// conductor columns and "v" the one with them; the "out" pair gives each language the
+// layout with conductor columns, which has no English "calc" name.
+// In the order of the names in Excel_Vorlagen.
 const std::vector<Vorlage> kVorlagen{
-    {"Template_out_german.xlsx", Layout::cvar, 1, "DS80b_G_Conductor_var"},
-    {"Template_out_english.xlsx", Layout::cvar, 2, "DS80b_E_Conductor_var"},
-    {"Template_calc_h_german_80.xlsx", Layout::cfix, 1, "DS80b_G_Conductor_fix"},
-    {"Template_calc_v_german_80.xlsx", Layout::cvar, 1, "DS80b_G_Conductor_var"},
-    {"Template_calc_h_english_80.xlsx", Layout::cfix, 2, "DS80b_E_Conductor_fix"},
-    {"Template_calc_german_81a_cfix_transient.xlsx", Layout::transient, 1, "DS81a_G_Conductor_fix_transient"},
-    {"Template_calc_english_81a_cfix_transient.xlsx", Layout::transient, 2, "DS81a_E_Conductor_fix_transient"},
+    {Excel_Vorlagen[0], Layout::cvar, 1, "DS80b_G_Conductor_var"},
+    {Excel_Vorlagen[1], Layout::cvar, 2, "DS80b_E_Conductor_var"},
+    {Excel_Vorlagen[2], Layout::cfix, 1, "DS80b_G_Conductor_fix"},
+    {Excel_Vorlagen[3], Layout::cvar, 1, "DS80b_G_Conductor_var"},
+    {Excel_Vorlagen[4], Layout::cfix, 2, "DS80b_E_Conductor_fix"},
+    {Excel_Vorlagen[5], Layout::transient, 1, "DS81a_G_Conductor_fix_transient"},
+    {Excel_Vorlagen[6], Layout::transient, 2, "DS81a_E_Conductor_fix_transient"},
 };
 
 const Rahmentexte kCfix{

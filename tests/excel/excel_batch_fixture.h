@@ -87,6 +87,12 @@ inline std::map<std::string, std::pair<char, std::string>> Lesen(const std::stri
     return m;
 }
 
+// The value text of one cell of what Lesen read, "" for an empty cell.
+inline std::string Wert(const std::map<std::string, std::pair<char, std::string>>& m, const std::string& a) {
+    auto it = m.find(a);
+    return it == m.end() ? std::string() : it->second.second;
+}
+
 inline std::map<std::string, std::string> Eintraege(const std::string& pfad) {
     std::map<std::string, std::string> m;
     const std::string out = Run("entries '" + pfad + "'");

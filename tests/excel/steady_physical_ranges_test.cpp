@@ -104,9 +104,7 @@ protected:
         // As in a batch: an engine that brings up the input window does not reset the inputs.
         Excel_Eingabesperre sperre;
         S_03_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_rechnen_ausgeben_stat_var_seildaten();
-        std::vector<std::string> m;
-        for (const auto& x : ui.messages) m.push_back(x.prompt);
-        return m;
+        return Meldungen();
     }
     std::string vorlage;
 };

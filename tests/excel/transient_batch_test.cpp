@@ -43,11 +43,6 @@ protected:
         Umgebungstemperatur = static_cast<float>(x.luft);
         Globalstrahlung = static_cast<float>(x.strahlung);
     }
-
-    static std::string Wert(const std::map<std::string, std::pair<char, std::string>>& m, const std::string& a) {
-        auto it = m.find(a);
-        return it == m.end() ? std::string() : it->second.second;
-    }
 };
 
 // PATL is the steady TB 601 current at the limit; each TATL, replayed by the transient

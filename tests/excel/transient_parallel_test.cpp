@@ -106,11 +106,6 @@ protected:
     static bool Keine_Kinder() { return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD; }
 };
 
-std::string Wert(const Blatt& m, const std::string& a) {
-    auto it = m.find(a);
-    return it == m.end() ? std::string() : it->second.second;
-}
-
 // One, two and five workers write the same workbook, cell for cell, in both modes; with
 // more than one every row is calculated by a worker, by no more workers than allowed.
 TEST_F(ParallelBatch, EveryCellIsTheSameOnOneTwoAndFiveWorkers) {
