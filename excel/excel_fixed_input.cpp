@@ -219,14 +219,7 @@ std::optional<double> Excel_Zahlformat_ok_Single(const std::string& text) {
 std::optional<double> Excel_Strom_ok_Single(const std::string& text) {
     const std::optional<double> v = Excel_Zahlformat_ok_Single(text);
     if (!v || physikalisch::Stromstaerke.Enthaelt(*v)) return v;
-    const std::string nl = vb::vbCrLf;
-    if (LangId == 1) {
-        Meldungstext = "Maximalwert für Stromstärke beträgt 1000000 A" + nl;
-        Meldungstext_Excel = Meldungstext + "Minimalwert für Stromstärke beträgt 0 A" + nl;
-    } else if (LangId == 2) {
-        Meldungstext = "Maximum value for current is 1000000 A" + nl;
-        Meldungstext_Excel = Meldungstext + "Minimum value for current is 0 A" + nl;
-    }
+    Excel_Physik_Detail(physik_meldung::Stromstaerke);
     return std::nullopt;
 }
 

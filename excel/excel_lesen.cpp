@@ -9,7 +9,6 @@
 #include "excel/excel_texte.h"
 #include "excel/excel_verbindung.h"
 #include "excel/excel_zahlen.h"
-#include "excel/excel_zahlen.h"
 #include "frame/mod01.h"
 #include "platform/vb/vb.h"
 
@@ -92,6 +91,13 @@ std::string Excel_Zelltext_lesen(int32_t zeile, int32_t spalte) {
 void Excel_Zelle_ablehnen(const std::string& text) {
     S_05_io_excel_Fehlermeldung_Zelle(Excel_Zeile, Excel_Spalte, text, Meldungstext_Excel);
     Eingabe_ok = vbFalse;
+}
+
+void Excel_Physik_Detail(const Physik_Meldung& m) {
+    const char* const* zeilen = LangId == 1 ? m.de : (LangId == 2 ? m.en : nullptr);
+    if (!zeilen) return;
+    const std::string max = Bereichstext(zeilen[0], m.bereich), min = Bereichstext(zeilen[1], m.bereich);
+    Detail_setzen(max.c_str(), min.c_str());
 }
 
 bool Excel_Parameter_lesen(const Excel_Parameter& p, Excel_Blatt blatt, bool cvar) {
@@ -200,8 +206,7 @@ bool Excel_Parameter_lesen(const Excel_Parameter& p, Excel_Blatt blatt, bool cva
     }
 
     if (p.physik && !p.physik->bereich.Enthaelt(v)) {
-        if (LangId == 1) Detail_setzen(p.physik->de[0], p.physik->de[1]);
-        else if (LangId == 2) Detail_setzen(p.physik->en[0], p.physik->en[1]);
+        Excel_Physik_Detail(*p.physik);
         Ablehnen(p, text);
         return false;
     }

@@ -20,3 +20,7 @@ void Excel_Zelle_ablehnen(const std::string& text);
 
 // Reads the current cell's text.
 std::string Excel_Zelltext_lesen(int32_t zeile, int32_t spalte);
+
+// The detail lines of a value outside the physical range of m, in the language LangId:
+// the maximum's line in Meldungstext, both lines in Meldungstext_Excel.
+void Excel_Physik_Detail(const Physik_Meldung& m);

@@ -152,9 +152,7 @@ const std::vector<Excel_Parameter>& Excel_Parameter_Standort() {
 
 const Excel_Parameter& Excel_Parameter_Leitertemperatur() {
     static const Excel_Parameter p =
-        Bereich(Zahl(46, 22, 31, 31, U::Double_aus_Single, &Leitertemp, &Leitertemp_Text, Immer), -50, 500,
-                "Maximalwert für Seiltemperatur beträgt 500 °C", "Minimalwert für Seiltemperatur beträgt -50°C",
-                "Maximum value for conductor temperature is 500°C", "Minimum value for conductor temperature is -50°C");
+        Physik(Zahl(46, 22, 31, 31, U::Double_aus_Single, &Leitertemp, &Leitertemp_Text, Immer), PM::Leitertemperatur);
     return p;
 }
 

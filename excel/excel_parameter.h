@@ -56,7 +56,8 @@ struct Excel_Parameter {
     const struct Physik_Meldung* physik = nullptr;
 };
 
-// A quantity's physical range and the detail lines of a value outside it (German, English).
+// A quantity's physical range and the detail lines of a value outside it (German,
+// English; the maximum's line first), "{min}" and "{max}" standing for the range's ends.
 struct Physik_Meldung {
     const Physikalischer_Bereich& bereich;
     const char* de[2];
@@ -68,47 +69,74 @@ struct Physik_Meldung {
 namespace physik_meldung {
 inline constexpr Physik_Meldung Windgeschwindigkeit{
     physikalisch::Windgeschwindigkeit,
-    {"Maximalwert für Windgeschwindigkeit beträgt 80 m/s !", "Minimalwert für Windgeschwindigkeit beträgt 0 m/s !"},
-    {"Maximum value for wind speed is 80 m/s !", "Minimum value for wind speed is 0 m/s !"}};
+    {"Maximalwert für Windgeschwindigkeit beträgt {max} m/s !", "Minimalwert für Windgeschwindigkeit beträgt {min} m/s !"},
+    {"Maximum value for wind speed is {max} m/s !", "Minimum value for wind speed is {min} m/s !"}};
 inline constexpr Physik_Meldung Umgebungstemperatur{
     physikalisch::Umgebungstemperatur,
-    {"Maximalwert für Umgebungstemperatur beträgt 60 °C", "Minimalwert für Umgebungstemperatur beträgt -50°C"},
-    {"Maximum value for ambient temperature is 60°C", "Minimum value for ambient temperature is -50°C"}};
+    {"Maximalwert für Umgebungstemperatur beträgt {max} °C", "Minimalwert für Umgebungstemperatur beträgt {min}°C"},
+    {"Maximum value for ambient temperature is {max}°C", "Minimum value for ambient temperature is {min}°C"}};
 inline constexpr Physik_Meldung Bodentemperatur{
     physikalisch::Bodentemperatur,
-    {"Maximalwert für Bodentemperatur beträgt 80 °C", "Minimalwert für Bodentemperatur beträgt -50°C"},
-    {"Maximum value for ground temperature is 80°C", "Minimum value for ground temperature is -50°C"}};
+    {"Maximalwert für Bodentemperatur beträgt {max} °C", "Minimalwert für Bodentemperatur beträgt {min}°C"},
+    {"Maximum value for ground temperature is {max}°C", "Minimum value for ground temperature is {min}°C"}};
+inline constexpr Physik_Meldung Leitertemperatur{
+    physikalisch::Leitertemperatur,
+    {"Maximalwert für Seiltemperatur beträgt {max} °C", "Minimalwert für Seiltemperatur beträgt {min}°C"},
+    {"Maximum value for conductor temperature is {max}°C", "Minimum value for conductor temperature is {min}°C"}};
 inline constexpr Physik_Meldung Seildurchmesser{
     physikalisch::Seildurchmesser,
-    {"Maximalwert für Seildurchmesser beträgt 1000 mm", "Minimalwert für Seildurchmesser beträgt 1 mm"},
-    {"Maximum value for conductor diameter is 1000 mm", "Minimum value for conductor diameter is 1 mm"}};
+    {"Maximalwert für Seildurchmesser beträgt {max} mm", "Minimalwert für Seildurchmesser beträgt {min} mm"},
+    {"Maximum value for conductor diameter is {max} mm", "Minimum value for conductor diameter is {min} mm"}};
 inline constexpr Physik_Meldung Drahtdurchmesser{
     physikalisch::Leiterabmessung,
-    {"Maximalwert für Drahtdurchmesser / Wandstärke beträgt 1000 mm",
-     "Drahtdurchmesser / Wandstärke muss größer als 0 mm sein."},
-    {"Maximum value for wire diameter / wall thickness is 1000 mm",
-     "Wire diameter / wall thickness must be greater than 0 mm."}};
+    {"Maximalwert für Drahtdurchmesser / Wandstärke beträgt {max} mm",
+     "Drahtdurchmesser / Wandstärke muss größer als {min} mm sein."},
+    {"Maximum value for wire diameter / wall thickness is {max} mm",
+     "Wire diameter / wall thickness must be greater than {min} mm."}};
 inline constexpr Physik_Meldung Querschnitt{
     physikalisch::Leiterquerschnitt,
-    {"Maximalwert für Querschnitt Leiterwerkstoff beträgt 1000000 mm²",
-     "Querschnitt Leiterwerkstoff muss größer als 0 mm² sein."},
-    {"Maximum value for cross-section of the conductor material is 1000000 mm²",
-     "Cross-section of the conductor material must be greater than 0 mm²."}};
+    {"Maximalwert für Querschnitt Leiterwerkstoff beträgt {max} mm²",
+     "Querschnitt Leiterwerkstoff muss größer als {min} mm² sein."},
+    {"Maximum value for cross-section of the conductor material is {max} mm²",
+     "Cross-section of the conductor material must be greater than {min} mm²."}};
 inline constexpr Physik_Meldung Kerndurchmesser{
     physikalisch::Leiterabmessung,
-    {"Maximalwert für Kerndurchmesser beträgt 1000 mm", "Kerndurchmesser muss größer als 0 mm sein."},
-    {"Maximum value for core diameter is 1000 mm", "Core diameter must be greater than 0 mm."}};
+    {"Maximalwert für Kerndurchmesser beträgt {max} mm", "Kerndurchmesser muss größer als {min} mm sein."},
+    {"Maximum value for core diameter is {max} mm", "Core diameter must be greater than {min} mm."}};
 inline constexpr Physik_Meldung Dichte{
     physikalisch::Dichte,
-    {"Maximalwert für Dichte Leiterwerkstoff beträgt 25000 kg/m³", "Dichte Leiterwerkstoff muss größer als 0 kg/m³ sein."},
-    {"Maximum value for density of the conductor material is 25000 kg/m³",
-     "Density of the conductor material must be greater than 0 kg/m³."}};
+    {"Maximalwert für Dichte Leiterwerkstoff beträgt {max} kg/m³",
+     "Dichte Leiterwerkstoff muss größer als {min} kg/m³ sein."},
+    {"Maximum value for density of the conductor material is {max} kg/m³",
+     "Density of the conductor material must be greater than {min} kg/m³."}};
 inline constexpr Physik_Meldung Waermekapazitaet{
     physikalisch::Waermekapazitaet,
-    {"Maximalwert für spez. Wärmekapazität Leiterwerkstoff beträgt 5000 J/(kg K)",
-     "Spez. Wärmekapazität Leiterwerkstoff muss größer als 0 J/(kg K) sein."},
-    {"Maximum value for specific heat capacity of the conductor material is 5000 J/(kg K)",
-     "Specific heat capacity of the conductor material must be greater than 0 J/(kg K)."}};
+    {"Maximalwert für spez. Wärmekapazität Leiterwerkstoff beträgt {max} J/(kg K)",
+     "Spez. Wärmekapazität Leiterwerkstoff muss größer als {min} J/(kg K) sein."},
+    {"Maximum value for specific heat capacity of the conductor material is {max} J/(kg K)",
+     "Specific heat capacity of the conductor material must be greater than {min} J/(kg K)."}};
+inline constexpr Physik_Meldung Stromstaerke{
+    physikalisch::Stromstaerke,
+    {"Maximalwert für Stromstärke beträgt {max} A", "Minimalwert für Stromstärke beträgt {min} A"},
+    {"Maximum value for current is {max} A", "Minimum value for current is {min} A"}};
+// The core's wires and material, where the conductor has a core.
+inline constexpr Physik_Meldung Drahtdurchmesser_Kern{
+    physikalisch::Leiterabmessung,
+    {"Maximalwert für Drahtdurchmesser Trägerwerkstoff beträgt {max} mm",
+     "Drahtdurchmesser Trägerwerkstoff muss größer als {min} mm sein."},
+    {"Maximum value for wire diameter of the core is {max} mm", "Wire diameter of the core must be greater than {min} mm."}};
+inline constexpr Physik_Meldung Dichte_Kern{
+    physikalisch::Dichte,
+    {"Maximalwert für Dichte Trägerwerkstoff beträgt {max} kg/m³",
+     "Dichte Trägerwerkstoff muss größer als {min} kg/m³ sein."},
+    {"Maximum value for density of the core material is {max} kg/m³",
+     "Density of the core material must be greater than {min} kg/m³."}};
+inline constexpr Physik_Meldung Waermekapazitaet_Kern{
+    physikalisch::Waermekapazitaet,
+    {"Maximalwert für spez. Wärmekapazität Trägerwerkstoff beträgt {max} J/(kg K)",
+     "Spez. Wärmekapazität Trägerwerkstoff muss größer als {min} J/(kg K) sein."},
+    {"Maximum value for specific heat capacity of the core material is {max} J/(kg K)",
+     "Specific heat capacity of the core material must be greater than {min} J/(kg K)."}};
 }  // namespace physik_meldung
 
 // Builders of the parameter tables, one property added to a row.

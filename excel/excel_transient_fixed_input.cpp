@@ -31,6 +31,9 @@ bool Kern() { return conductor_type == 2 || conductor_type == 4; }
 struct Zeile {
     Excel_Parameter p;
     bool (*lesen)();
+    // When the physical range is tested (nullptr: whenever the cell is read). The core's
+    // cells are read for every conductor type, but only a core's values must be physical.
+    bool (*physik_pruefen)() = nullptr;
 };
 
 Excel_Parameter Zahl(int16_t zeile, U art, void* wert, std::string* text, R regel = R::Keine) {
@@ -78,9 +81,14 @@ const std::vector<Zeile>& Zeilen() {
                     PM::Kerndurchmesser),
              Kern},
             {Bereich(Zahl(54, U::Integer, &DrahtzahlTraeger, &DrahtzahlTraeger_Text, R::Drahtzahl), 1, 100), Immer},
-            {Zahl(55, U::Double_aus_Single, &DrahtdurchmesserTraeger, &DrahtdurchmesserTraeger_Text), Immer},
-            {Zahl(56, U::Double_aus_Single, &Dichte_traegerwerkstoff1, &Dichte_traegerwerkstoff1_Text), Immer},
-            {Zahl(57, U::Double_aus_Single, &c_traeger20, &c_traeger20_Text), Immer},
+            {Physik(Zahl(55, U::Double_aus_Single, &DrahtdurchmesserTraeger, &DrahtdurchmesserTraeger_Text),
+                    PM::Drahtdurchmesser_Kern),
+             Immer, Kern},
+            {Physik(Zahl(56, U::Double_aus_Single, &Dichte_traegerwerkstoff1, &Dichte_traegerwerkstoff1_Text),
+                    PM::Dichte_Kern),
+             Immer, Kern},
+            {Physik(Zahl(57, U::Double_aus_Single, &c_traeger20, &c_traeger20_Text), PM::Waermekapazitaet_Kern), Immer,
+             Kern},
             {Zahl(58, U::Double_aus_Single, &beta_traeger20, &beta_traeger20_Text), Immer},
             {Zahl(60, U::Single, &radialthermalconductivity_unter_KPT, &radialthermalconductivity_unter_KPT_Text),
              Immer},
@@ -296,8 +304,12 @@ void S_102_io_excel_Fixed_input_einlesen_pruefen_transient() {
     if (Eingabe_ok != 0) {
         Einstellungen_setzen();
         Standort();
-        for (const Zeile& z : Zeilen())
-            if (z.lesen()) Excel_Parameter_lesen(z.p, Excel_Blatt::Fix, false);
+        for (const Zeile& z : Zeilen()) {
+            if (!z.lesen()) continue;
+            Excel_Parameter p = z.p;
+            if (z.physik_pruefen && !z.physik_pruefen()) p.physik = nullptr;
+            Excel_Parameter_lesen(p, Excel_Blatt::Fix, false);
+        }
         Vorlasten();
     }
     sys::Ui().SetMousePointer(sys::vbArrow);

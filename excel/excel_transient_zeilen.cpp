@@ -6,6 +6,7 @@
 #include "excel/excel_batch_stat.h"
 #include "excel/excel_close.h"
 #include "excel/excel_lesen.h"
+#include "excel/excel_parameter.h"
 #include "excel/excel_rahmen.h"
 #include "excel/excel_state.h"
 #include "excel/excel_texte.h"
@@ -26,6 +27,12 @@ namespace {
 
 const std::string nl = vb::vbCrLf;
 
+// The physical range of a row's wind speed with the lines the rows have always shown.
+constexpr Physik_Meldung Wind{
+    physikalisch::Windgeschwindigkeit,
+    {"Maximalwert für Windgeschwindigkeit beträgt {max} m/s° !", nullptr},
+    {"Maximum value for windspeed is {max} m/s !", "Minimum value for windspeed is {min}° !"}};
+
 // One input column of a row: where its text and value go and its range by mode.
 struct Spalte {
     int32_t spalte;
@@ -38,13 +45,17 @@ struct Spalte {
     const char* en[2];
     const char* de_array[2];  // where array mode's lines differ
     const char* en_array[2];
+    // A physical quantity: its range and lines instead of the ones above.
+    const Physik_Meldung* physik = nullptr;
 };
+
+Spalte Physikalisch(int32_t spalte, std::string* text, double* wert, float* wert32, const Physik_Meldung& m) {
+    return {spalte, text, wert, wert32, true, true, m.bereich.min, m.bereich.max, {}, {}, {}, {}, &m};
+}
 
 // Wind and air are tested in cell mode too: outside their ranges no rating is a rating.
 const Spalte Spalten[8] = {
-    {4, &Windgeschwindigkeit_Text, &Windgeschwindigkeit, nullptr, true, true, 0, 200,
-     {"Maximalwert für Windgeschwindigkeit beträgt 200 m/s° !", nullptr},
-     {"Maximum value for windspeed is 200 m/s !", "Minimum value for windspeed is 0° !"}, {}, {}},
+    Physikalisch(4, &Windgeschwindigkeit_Text, &Windgeschwindigkeit, nullptr, Wind),
     {5, &Winkel_Wind_Leiter_Text, &Winkel_Wind_Leiter, nullptr, true, true, 0, 360,
      {"Maximalwert für Winkel Wind/Seil beträgt 360° !", "Minimalwert für Winkel beträgt 0° !"},
      {"Maximum value for angle conductor to wind is 360° !", "Minimum value for angle conductor to wind is 0° !"}, {}, {}},
@@ -54,13 +65,9 @@ const Spalte Spalten[8] = {
     {7, &Absorptionsverhaeltnis_Text, &Absorptionsverhaeltnis, nullptr, true, true, 0.3, 0.9,
      {"Maximalwert für Absorptionsverhaeltnis beträgt 0,9", "Minimalwert für Absorptionsverhaeltnis beträgt 0,3 ."},
      {"Maximum value for absorptivity is 0,9", "Minimum value for absorptivity is 0,3"}, {}, {}},
-    {8, &Umgebungstemperatur_Text, &Umgebungstemperatur, nullptr, true, true, -50, 60,
-     {"Maximalwert für Umgebungstemperatur beträgt 60 °C", "Minimalwert für Umgebungstemperatur beträgt -50°C"},
-     {"Maximum value for ambient temperature is 60°C", "Minimum value for ambient temperature is -50°C"}, {}, {}},
+    Physikalisch(8, &Umgebungstemperatur_Text, &Umgebungstemperatur, nullptr, physik_meldung::Umgebungstemperatur),
     {9, &Globalstrahlung_Text, &Globalstrahlung, nullptr, true, true, 0, 1370, {}, {}, {}, {}},
-    {10, &Excel_trans_Leitertemp_Text, nullptr, &Excel_trans_Leitertemp, true, true, -50, 500,
-     {"Maximalwert für Seiltemperatur beträgt 500 °C", "Minimalwert für Seiltemperatur beträgt -50°C"},
-     {"Maximum value for conductor temperature is 500°C", "Minimum value for conductor temperature is -50°C"}, {}, {}},
+    Physikalisch(10, &Excel_trans_Leitertemp_Text, nullptr, &Excel_trans_Leitertemp, physik_meldung::Leitertemperatur),
     {11, &Excel_trans_Dauer_Text, nullptr, &Excel_trans_Dauer, true, true, 1, 3600,
      {"Minimalwert für TATL-Zeitdauer beträgt 1 sec", "Maximalwert für TATL-Zeitdauer beträgt 3600 sec"},
      {"Minimum value for TATL-time is 1 sec", "Maximum value for for TATL-time is 3600 sec "},
@@ -68,16 +75,17 @@ const Spalte Spalten[8] = {
      {"Minimum value for TATL-time is 1 sec", "Maximum value for for TATL-time is 3600 sec / 60 min"}},
 };
 
-void Detail(const char* const zeilen[2]) {
+void Detail(const char* const zeilen[2], const Physikalischer_Bereich* bereich = nullptr) {
     Meldungstext_Excel = "";
     for (int i = 0; i < 2; ++i)
-        if (zeilen[i]) Meldungstext_Excel += std::string(zeilen[i]) + nl;
+        if (zeilen[i]) Meldungstext_Excel += (bereich ? Bereichstext(zeilen[i], *bereich) : zeilen[i]) + nl;
 }
 
 void Bereichsdetail(const Spalte& s, Excel_trans_Modus modus) {
     const bool array = modus == Excel_trans_Modus::Array && s.de_array[0];
-    if (LangId == 1) Detail(array ? s.de_array : s.de);
-    else if (LangId == 2) Detail(array ? s.en_array : s.en);
+    const Physikalischer_Bereich* bereich = s.physik ? &s.physik->bereich : nullptr;
+    if (LangId == 1) Detail(s.physik ? s.physik->de : (array ? s.de_array : s.de), bereich);
+    else if (LangId == 2) Detail(s.physik ? s.physik->en : (array ? s.en_array : s.en), bereich);
 }
 
 // Reads and checks one input cell of the row; array mode stores it in table row i.

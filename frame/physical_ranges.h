@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <string_view>
+
 // Physical ranges of input quantities, one table for every door through which a value
 // enters (the input window's fields and checks, the cells of the Excel batches). A value
 // outside is refused where it enters: the engines neither stop on it nor turn it into a
@@ -36,4 +39,16 @@ inline constexpr Physikalischer_Bereich Leitertemperatur{-50, 500, false};
 inline constexpr Physikalischer_Bereich Emissionsverhaeltnis{0, 1, false};
 inline constexpr Physikalischer_Bereich Absorptionsverhaeltnis{0, 1, false};
 
+// Every row above, for whatever must hold for all of them.
+inline constexpr const Physikalischer_Bereich* Tabelle[] = {
+    &Windgeschwindigkeit, &Umgebungstemperatur, &Bodentemperatur, &Seildurchmesser, &Leiterabmessung,
+    &Leiterquerschnitt,   &Dichte,              &Waermekapazitaet, &Stromstaerke,   &Leitertemperatur,
+    &Emissionsverhaeltnis, &Absorptionsverhaeltnis};
+
 }  // namespace physikalisch
+
+// A range end as the messages show it: "80", "-50", "1000000"; a fraction with a full stop.
+std::string Bereichszahl(double wert);
+// The message line vorlage with "{min}" and "{max}" replaced by the ends of b, so that no
+// text names a limit other than the one that is tested.
+std::string Bereichstext(std::string_view vorlage, const Physikalischer_Bereich& b);

@@ -6,6 +6,7 @@
 #include "frame/mod01.h"
 #include "frame/modul_h.h"
 #include "frame/number_field_rule.h"
+#include "frame/physical_ranges.h"
 #include "platform/system/ui_service.h"
 #include "platform/ui/form.h"
 #include "platform/vb/vb.h"
@@ -37,7 +38,7 @@ bool Ziel_waehlen(const Form1_Feld& f, Ziel& z) {
     if (f.gruppe != Form1_Feldgruppe::Bereich || Leitertemp_Merker) return true;
     if (!Stromstaerke_Merker) return false;
     // A current: no lower end, and a lone minus is no number.
-    z = {f.zahl_strom, f.zwilling_strom, false, true, 0, 1000000, f.ueber_strom, nullptr, {}};
+    z = {f.zahl_strom, f.zwilling_strom, false, true, 0, physikalisch::Stromstaerke.max, f.ueber_strom, nullptr, {}};
     return true;
 }
 

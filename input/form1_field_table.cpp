@@ -1,6 +1,7 @@
 #include "input/form1_field_table.h"
 
 #include "frame/mod01.h"
+#include "frame/physical_ranges.h"
 
 namespace {
 
@@ -11,6 +12,9 @@ using T = Form1_Tasten;
 
 constexpr uint8_t FZZ = Leert_Feld | Leert_Zwilling | Leert_Zahl;
 constexpr uint8_t ZZ = Leert_Zwilling | Leert_Zahl;
+namespace P = physikalisch;
+// A line naming the ends of a physical range.
+std::string B(const char* vorlage, const Physikalischer_Bereich& b) { return Bereichstext(vorlage, b); }
 
 const Form1_Meldung Hoehe{" Fehlerhafte Eingabe",
                           {"Maximalwert für die Höhe beträgt 4500 m über N.N. !",
@@ -34,11 +38,13 @@ const Form1_Meldung Windwinkel{"Fehlerhafte Eingabe",
                                true};
 // The wind speed at the conductor and the six table wind speeds share one message.
 const Form1_Meldung Wind{" Fehlerhafte Eingabe",
-                         {"Die Eingabe für die Windgeschwindigkeit liegt nicht innerhalb der Berechnungsbandbreite "
-                          "von 0 bis 80 m/s !",
+                         {B("Die Eingabe für die Windgeschwindigkeit liegt nicht innerhalb der Berechnungsbandbreite "
+                            "von {min} bis {max} m/s !",
+                            P::Windgeschwindigkeit),
                           "Geben Sie bitte einen geringeren Wert ein"},
                          "Input incorrect !",
-                         {"The input for the windspeed isn't within the range of 0 to 80 m/s !",
+                         {B("The input for the windspeed isn't within the range of {min} to {max} m/s !",
+                            P::Windgeschwindigkeit),
                           "Please correct your input !"},
                          false,
                          true};
@@ -51,27 +57,33 @@ const Form1_Meldung Globalstrahlung_max{" Fehlerhafte Eingabe",
                                         {"Maximum value for solar heating is 1370 W /qm !",
                                          "Please use a value beneath the maximum value !"}};
 const Form1_Meldung Leitertemp_hoch{"Fehlerhafte Eingabe",
-                                    {"Eingegebener Wert > 500 °C. Korrigieren Sie bitte die Eingabe !"},
+                                    {B("Eingegebener Wert > {max} °C. Korrigieren Sie bitte die Eingabe !",
+                                       P::Leitertemperatur)},
                                     "Incorrect Input",
-                                    {"Input value higher than 500 °C. Please correct your input !"}};
+                                    {B("Input value higher than {max} °C. Please correct your input !",
+                                       P::Leitertemperatur)}};
 const Form1_Meldung Temperatur_tief{" Fehlerhafte Eingabe",
-                                    {"Eingegebener Wert < -50 °C. Korrigieren Sie bitte die Eingabe !"},
+                                    {B("Eingegebener Wert < {min} °C. Korrigieren Sie bitte die Eingabe !",
+                                       P::Leitertemperatur)},
                                     "Incorrect Input",
-                                    {"Input value lower than -50 °C. Please correct your input !"}};
+                                    {B("Input value lower than {min} °C. Please correct your input !",
+                                       P::Leitertemperatur)}};
 const Form1_Meldung Bereich_Temperatur_hoch{"Fehlerhafte Eingabe",
-                                            {"Eingegebener Wert größer 500 °C. Korrigieren Sie bitte die Eingabe !"},
+                                            {B("Eingegebener Wert größer {max} °C. Korrigieren Sie bitte die Eingabe !",
+                                               P::Leitertemperatur)},
                                             "Incorrect Input",
-                                            {"Input value higher than 500 °C. Please correct your input !"}};
+                                            {B("Input value higher than {max} °C. Please correct your input !",
+                                               P::Leitertemperatur)}};
 const Form1_Meldung Bereich_Strom_hoch{
     " Fehlerhafte Eingabe",
-    {"Eingegebener Wert größer als 1000000 A. Korrigieren Sie bitte die Eingabe !"},
+    {B("Eingegebener Wert größer als {max} A. Korrigieren Sie bitte die Eingabe !", P::Stromstaerke)},
     "Incorrect Input",
-    {"Input value higher than 1000000 A. Please correct your input !"}};
+    {B("Input value higher than {max} A. Please correct your input !", P::Stromstaerke)}};
 
-// A table wind speed: 0 to 80 m/s in single precision, no notice.
+// A table wind speed: the wind's physical range in single precision, no notice.
 Form1_Feld Tabellenwind(const char* name, std::string* text, double* wert, const char* weiter) {
     return {.name = name, .zahl = wert, .zwilling = text, .wandlung = W::Einfach, .hat_min = true, .hat_max = true,
-            .min = 0, .max = 80, .ueber = &Wind, .unter = &Wind, .leert_ausserhalb = FZZ, .leert_keine_Zahl = FZZ,
+            .min = P::Windgeschwindigkeit.min, .max = P::Windgeschwindigkeit.max, .ueber = &Wind, .unter = &Wind, .leert_ausserhalb = FZZ, .leert_keine_Zahl = FZZ,
             .leer = L::behalten, .Hinweis = false, .weiter = weiter};
 }
 
@@ -85,7 +97,8 @@ Form1_Feld Leiterwert(const char* name, float* wert, std::string* text, const ch
 Form1_Feld Bereichsende(const char* name, double* temp, std::string* temp_text, double* strom,
                         std::string* strom_text, const char* weiter) {
     return {.name = name, .gruppe = G::Bereich, .zahl = temp, .zwilling = temp_text, .wandlung = W::Ganz,
-            .hat_min = true, .hat_max = true, .min = -50, .max = 500, .ueber = &Bereich_Temperatur_hoch,
+            .hat_min = true, .hat_max = true, .min = P::Leitertemperatur.min, .max = P::Leitertemperatur.max,
+            .ueber = &Bereich_Temperatur_hoch,
             .unter = &Temperatur_tief, .leert_ausserhalb = FZZ, .leert_keine_Zahl = FZZ,
             .minus = {.erlaubt = true}, .leer = L::behalten, .Hinweis = false, .weiter = weiter,
             .zahl_strom = strom, .zwilling_strom = strom_text, .ueber_strom = &Bereich_Strom_hoch};
@@ -129,7 +142,8 @@ const std::vector<Form1_Feld> Form1_Felder{
     {.name = "Text15", .zahl = &Minuten, .zwilling = &Minuten_Text, .wandlung = W::Ganz,
      .leert_keine_Zahl = Leert_Zwilling, .weiter = "Text11", .tasten = T::Ziffern_alle, .max_Laenge = 2},
     {.name = "Text11", .zahl = &Windgeschwindigkeit, .zwilling = &Windgeschwindigkeit_Text, .wandlung = W::Einfach,
-     .hat_min = true, .hat_max = true, .min = 0, .max = 80, .ueber = &Wind, .unter = &Wind,
+     .hat_min = true, .hat_max = true, .min = P::Windgeschwindigkeit.min, .max = P::Windgeschwindigkeit.max,
+     .ueber = &Wind, .unter = &Wind,
      .leert_ausserhalb = FZZ, .leert_keine_Zahl = FZZ, .leer = L::behalten, .weiter = "Text1"},
     {.name = "Text1", .zahl = &Windrichtung_Nord, .zwilling = &Windrichtung_Nord_Text, .hat_min = true,
      .hat_max = true, .min = 0, .max = 359.9, .ueber = &Windwinkel, .unter = &Windwinkel,
@@ -158,7 +172,7 @@ const std::vector<Form1_Feld> Form1_Felder{
 
     // ---- load ----
     {.name = "Text16", .zahl = &Leitertemp, .zwilling = &Leitertemp_Text, .hat_min = true, .hat_max = true,
-     .min = -50, .max = 500, .ueber = &Leitertemp_hoch, .unter = &Temperatur_tief, .leert_ausserhalb = FZZ,
+     .min = P::Leitertemperatur.min, .max = P::Leitertemperatur.max, .ueber = &Leitertemp_hoch, .unter = &Temperatur_tief, .leert_ausserhalb = FZZ,
      .leert_keine_Zahl = FZZ, .minus = {.erlaubt = true}, .leer = L::behalten, .weiter = "Text4"},
     // The currents are kept as number texts; a refused one becomes "0" and stays in the box.
     {.name = "Text18", .zahl = &Stromstaerke, .zwilling = &Stromstaerke_Text, .wandlung = W::Zahltext,

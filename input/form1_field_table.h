@@ -12,9 +12,9 @@
 // A message in both languages; lines are joined with CR LF.
 struct Form1_Meldung {
     const char* titel_de;
-    std::vector<const char*> zeilen_de;
+    std::vector<std::string> zeilen_de;
     const char* titel_en;
-    std::vector<const char*> zeilen_en;
+    std::vector<std::string> zeilen_en;
     bool mit_Zeilenende = false;        // one more CR LF after the last line
     bool en_in_Eingabemeldung = false;  // the English text is assembled in Eingabemeldung
 };

@@ -2,8 +2,8 @@
 // conductor, the site, the weather, date and time, the span, the system frequency per
 // method, the surface coefficients, the bundle, the calculated quantity and the given
 // value.
-#include "frame/physical_ranges.h"
 #include "frame/mod01.h"
+#include "frame/physical_ranges.h"
 #include "input/eingabepruefung.h"
 #include "input/form1.h"
 
@@ -54,6 +54,8 @@ bool kein_gegebener_Wert() {
 }
 bool in(double wert, double von, double bis) { return wert >= von && wert <= bis; }
 namespace G = physikalisch;
+// A line naming the ends of a physical range.
+std::string B(const char* vorlage, const Physikalischer_Bereich& b) { return Bereichstext(vorlage, b); }
 bool Leitertemperatur_gegeben() { return Leitertemp_Merker == vbTrue && Stromstaerke_Merker == vbFalse; }
 
 // A refused range value: the number, its twin and its box are emptied.
@@ -129,10 +131,12 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
      },
      0,
      "Text11", -1,
-     M_Meldungstext(FE_, {"Die Eingabe für die Windgeschwindigkeit liegt nicht innerhalb der Berechnungsbandbreite "
-                          "von 0 bis 80 m/s !",
+     M_Meldungstext(FE_, {B("Die Eingabe für die Windgeschwindigkeit liegt nicht innerhalb der Berechnungsbandbreite "
+                            "von {min} bis {max} m/s !",
+                            G::Windgeschwindigkeit),
                           "Geben Sie bitte einen geringeren Wert ein"}),
-     M(IK, {"The input for the windspeed isn't within the range of 0 to 80 m/s !", PK}), Wind_leeren},
+     M(IK, {B("The input for the windspeed isn't within the range of {min} to {max} m/s !", G::Windgeschwindigkeit), PK}),
+     Wind_leeren},
     {11, immer, [] { return Windrichtung_Nord_Text.empty(); }, 0, "Text1", -1,
      M_direkt(UE_, {"Geben Sie den Winkel zwischen Windrichtung und Nordrichtung in Grad an !"}),
      M(II, {"You havn't made an input for the wind angle", "relative to north !", PC})},
@@ -141,8 +145,12 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
      M(II, {"You havn't made an input for the ambient temperature !", PC})},
     // The physical range, whatever door the value came in by (typed, a data set).
     {12, immer, [] { return !G::Umgebungstemperatur.Enthaelt(Umgebungstemperatur); }, 0, "Text19", -1,
-     M(FE, {"Die Umgebungstemperatur liegt nicht innerhalb der Berechnungsbandbreite von -50 bis 60 °C !", KE}),
-     M(IK, {"The input for the ambient temperature isn't within the range of -50 to 60 °C !", PK})},
+     M(FE, {B("Die Umgebungstemperatur liegt nicht innerhalb der Berechnungsbandbreite von {min} bis {max} °C !",
+              G::Umgebungstemperatur),
+            KE}),
+     M(IK, {B("The input for the ambient temperature isn't within the range of {min} to {max} °C !",
+              G::Umgebungstemperatur),
+            PK})},
     {13, Kirn, [] { return Bodentemp_Text.empty(); }, 0, "Text36", -1,
      M_direkt(UE_, {"Geben Sie die Bodentemperatur in Grad Celsius an !"}),
      M(II, {"You havn't made an input for the ground temperature !", PC})},
@@ -216,9 +224,11 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
      [] { return Zahltext(Emissionsverhaeltnis_Text) && !G::Emissionsverhaeltnis.Enthaelt(Emissionsverhaeltnis); },
      0, "Text2",
      -1,
-     M_Meldungstext(FE_, {"Maximalwert für das Emissionsverhältnis beträgt 1 (=schwarzer Körper) !",
+     M_Meldungstext(FE_, {B("Maximalwert für das Emissionsverhältnis beträgt {max} (=schwarzer Körper) !",
+                            G::Emissionsverhaeltnis),
                           "Geben Sie bitte einen geringeren Wert ein"}),
-     M(IK, {"The input for the emissivity isn't between the range of 0 to 1 !", PK}), Emission_leeren},
+     M(IK, {B("The input for the emissivity isn't between the range of {min} to {max} !", G::Emissionsverhaeltnis), PK}),
+     Emission_leeren},
     {33, Cigre_oder_TBB, [] { return Absorptionsverhaeltnis_Text.empty(); }, 0, "Text31", -1,
      M(UE, {"Es wurde keine Angabe zum", "Absorptionsverhältnis gemacht.", VE}),
      M(II, {"You havn't made an input for the absorptivity !", PC})},
@@ -227,9 +237,12 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
          return Zahltext(Absorptionsverhaeltnis_Text) && Absorptionsverhaeltnis > G::Absorptionsverhaeltnis.max;
      },
      0, "Text31", -1,
-     M_Meldungstext(FE_, {"Maximalwert für das Absorptionsverhältnis beträgt 1 (=schwarzer Körper) !",
+     M_Meldungstext(FE_, {B("Maximalwert für das Absorptionsverhältnis beträgt {max} (=schwarzer Körper) !",
+                            G::Absorptionsverhaeltnis),
                           "Geben Sie bitte einen geringeren Wert ein"}),
-     M(IK, {"The input for the absorptivity isn't between the range of 0 to 1 !", PK}), Absorption_leeren},
+     M(IK, {B("The input for the absorptivity isn't between the range of {min} to {max} !", G::Absorptionsverhaeltnis),
+            PK}),
+     Absorption_leeren},
     // A negative absorptivity would turn the solar gain into a loss: refused as well, with
     // the lower end named.
     {34, Cigre_oder_TBB,
@@ -237,9 +250,11 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
          return Zahltext(Absorptionsverhaeltnis_Text) && !G::Absorptionsverhaeltnis.Enthaelt(Absorptionsverhaeltnis);
      },
      0, "Text31", -1,
-     M_Meldungstext(FE_, {"Minimalwert für das Absorptionsverhältnis beträgt 0 !",
+     M_Meldungstext(FE_, {B("Minimalwert für das Absorptionsverhältnis beträgt {min} !", G::Absorptionsverhaeltnis),
                           "Geben Sie bitte einen größeren Wert ein"}),
-     M(IK, {"The input for the absorptivity isn't between the range of 0 to 1 !", PK}), Absorption_leeren},
+     M(IK, {B("The input for the absorptivity isn't between the range of {min} to {max} !", G::Absorptionsverhaeltnis),
+            PK}),
+     Absorption_leeren},
     {35, immer, [] { return Anzahl_Teilleiter < 1 || Anzahl_Teilleiter > 8; }, 0, "Combo3", -1,
      M(UE, {"Wählen Sie bitte die Anzahl der Teilleiter",
             "des zu berechnenden Leiterseiles" "innerhalb der Grenzen 1 - 8 aus!"}),
@@ -262,8 +277,12 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
      M(II, {"You havn't made an input for the current!", PC})},
     // The given conductor temperature in its physical range, also when it was loaded.
     {41, Leitertemperatur_gegeben, [] { return !G::Leitertemperatur.Enthaelt(Leitertemp); }, 0, "Text16", -1,
-     M(FE, {"Die Leitertemperatur liegt nicht innerhalb der Berechnungsbandbreite von -50 bis 500 °C !", KE}),
-     M(IK, {"The input for the conductor temperature isn't within the range of -50 to 500 °C !", PK})},
+     M(FE, {B("Die Leitertemperatur liegt nicht innerhalb der Berechnungsbandbreite von {min} bis {max} °C !",
+              G::Leitertemperatur),
+            KE}),
+     M(IK, {B("The input for the conductor temperature isn't within the range of {min} to {max} °C !",
+              G::Leitertemperatur),
+            PK})},
 };
 
 void M01_stationaer_eingabepruefung() {

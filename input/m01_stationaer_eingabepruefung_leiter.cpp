@@ -1,8 +1,8 @@
 // The steady input check, second part: the data of the chosen conductor and the choice
 // of the resistance model, each against the methods that need them. The data come from
 // the conductor database, so most messages send the user there (Form1.Command3).
-#include "frame/physical_ranges.h"
 #include "frame/mod01.h"
+#include "frame/physical_ranges.h"
 #include "input/eingabepruefung.h"
 
 namespace {
@@ -71,8 +71,11 @@ const std::vector<Eingabepruefung> Pruefungen_Leiter_Widerstandsmodell{
     {3, immer, [] { return !physikalisch::Seildurchmesser.Enthaelt(Seildurchmesser); }, 1, "Command3", -1,
      M("Fehlerhafte Eingabe",
        {"Der Seildurchmesser des ausgewählten Seils liegt nicht innerhalb der Berechnungsbandbreite",
-        "von 1 bis 1000 mm !", "Bitte überprüfen Sie mit", "- Aus Seildatenbank auswählen -", "ihr gewähltes Seil !"}),
-     M("Input incorrect !", {"The diameter of the selected conductor isn't within the range of 1 to 1000 mm !",
+        Bereichstext("von {min} bis {max} mm !", physikalisch::Seildurchmesser), "Bitte überprüfen Sie mit",
+        "- Aus Seildatenbank auswählen -", "ihr gewähltes Seil !"}),
+     M("Input incorrect !", {Bereichstext("The diameter of the selected conductor isn't within the range of {min} to "
+                                          "{max} mm !",
+                                          physikalisch::Seildurchmesser),
                              "Please check your selected conductor ",
                              "within the conductor database application Q-LIM "})},
     {4, [] { return TB207() || Webs() || Kirn(); }, [] { return ACDC_R_Option_Merker != 1; }, 1, "Command3", -1,

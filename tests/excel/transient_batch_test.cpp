@@ -166,7 +166,7 @@ TEST_F(TransientBatch, RefusedRowValuesStopTheBatchWithTheirDetail) {
         const char* detail;  // a line of the detail, "" for none
     };
     const Fall faelle[] = {
-        {"D", 250, true, "Maximalwert für Windgeschwindigkeit beträgt 200 m/s° !"},
+        {"D", 250, true, "Maximalwert für Windgeschwindigkeit beträgt 80 m/s° !"},
         {"D", -5, true, ""},
         {"E", 361, true, "Maximalwert für Winkel Wind/Seil beträgt 360° !"},
         {"F", 0.995, true, "Minimalwert für Emissionsverhaeltnis beträgt 0,1 ."},
