@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "frame/mod01.h"
+#include "frame/physical_ranges.h"
 #include "input/form1.h"
 #include "input/form1_field_rule.h"
 #include "input/form1_field_table.h"
@@ -21,6 +23,7 @@
 #include "platform/system/ui_service.h"
 #include "platform/ui/form.h"
 #include "platform/vb/vb.h"
+#include "support/physical_range_values.h"
 
 namespace {
 
@@ -621,6 +624,86 @@ TEST_F(Form1Felder, RangeEndsFollowTheCalculatedQuantity) {
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(Strom_min_Text, "x");
     EXPECT_EQ(Temp_min_Text, "x");
+}
+
+// The fields of physical quantities take their ends from the one table of physical
+// ranges, and their messages name those ends: per field and end, a value just inside is
+// taken, one just outside (for a whole-number field one beyond) refused with the text.
+TEST_F(Form1Felder, PhysicalQuantitiesAreBoundedByTheTableAndTheirMessagesNameItsEnds) {
+    using testing_support::Ende_Text;
+    struct Meldung {
+        std::string titel, text;
+    };
+    namespace P = physikalisch;
+    const auto wind = [](const Physikalischer_Bereich& b, bool, int lang) {
+        return lang == 1 ? Meldung{" Fehlerhafte Eingabe",
+                                "Die Eingabe für die Windgeschwindigkeit liegt nicht innerhalb der Berechnungsbandbreite "
+                                "von " + Ende_Text(b.min) + " bis " + Ende_Text(b.max) +
+                                    " m/s !\r\nGeben Sie bitte einen geringeren Wert ein"}
+                         : Meldung{"Input incorrect !", "The input for the windspeed isn't within the range of " +
+                                                         Ende_Text(b.min) + " to " + Ende_Text(b.max) +
+                                                         " m/s !\r\nPlease correct your input !"};
+    };
+    const auto temperatur = [](const char* groesser) {
+        return [groesser](const Physikalischer_Bereich& b, bool oben, int lang) {
+            if (oben)
+                return lang == 1 ? Meldung{"Fehlerhafte Eingabe", std::string("Eingegebener Wert ") + groesser + " " +
+                                                                   Ende_Text(b.max) +
+                                                                   " °C. Korrigieren Sie bitte die Eingabe !"}
+                                 : Meldung{"Incorrect Input", "Input value higher than " + Ende_Text(b.max) +
+                                                               " °C. Please correct your input !"};
+            return lang == 1 ? Meldung{" Fehlerhafte Eingabe",
+                                    "Eingegebener Wert < " + Ende_Text(b.min) + " °C. Korrigieren Sie bitte die Eingabe !"}
+                             : Meldung{"Incorrect Input",
+                                    "Input value lower than " + Ende_Text(b.min) + " °C. Please correct your input !"};
+        };
+    };
+    const auto strom = [](const Physikalischer_Bereich& b, bool, int lang) {
+        return lang == 1 ? Meldung{" Fehlerhafte Eingabe", "Eingegebener Wert größer als " + Ende_Text(b.max) +
+                                                            " A. Korrigieren Sie bitte die Eingabe !"}
+                         : Meldung{"Incorrect Input",
+                                "Input value higher than " + Ende_Text(b.max) + " A. Please correct your input !"};
+    };
+    struct Feld {
+        const char* name;
+        const Physikalischer_Bereich& bereich;
+        bool strom;  // a range end while the current is given: no lower end
+        std::function<Meldung(const Physikalischer_Bereich&, bool, int)> meldung;
+    };
+    const Feld felder[] = {
+        {"Text11", P::Windgeschwindigkeit, false, wind},  {"Text8", P::Windgeschwindigkeit, false, wind},
+        {"Text9", P::Windgeschwindigkeit, false, wind},   {"Text10", P::Windgeschwindigkeit, false, wind},
+        {"Text12", P::Windgeschwindigkeit, false, wind},  {"Text13", P::Windgeschwindigkeit, false, wind},
+        {"Text38", P::Windgeschwindigkeit, false, wind},  {"Text16", P::Leitertemperatur, false, temperatur(">")},
+        {"Text5", P::Leitertemperatur, false, temperatur("größer")},
+        {"Text6", P::Leitertemperatur, false, temperatur("größer")},
+        {"Text5", P::Stromstaerke, true, strom},          {"Text6", P::Stromstaerke, true, strom},
+    };
+    for (const Feld& feld : felder) {
+        const Soll& s = Tabelle()[Form1_Feld_Zeile(feld.name)];
+        Leitertemp_Merker = feld.strom ? 0 : -1;
+        Stromstaerke_Merker = feld.strom ? -1 : 0;
+        const Var zahl = feld.strom ? Var(std::string(feld.name) == "Text5" ? &Strom_min : &Strom_max) : s.zahl;
+        for (const testing_support::Randwert& r : testing_support::Randwerte(feld.bereich)) {
+            if (feld.strom && !r.oben) continue;
+            const double wert = s.genau == 'G' && !r.innen ? (r.oben ? feld.bereich.max + 1 : feld.bereich.min - 1) : r.wert;
+            for (int lang : {1, 2}) {
+                SCOPED_TRACE(std::string(feld.name) + " " + Z(wert) + " LangId " + std::to_string(lang));
+                LangId = static_cast<int16_t>(lang);
+                ui::TextBox& box = Vorbereiten(s);
+                box.SetText(Z(wert));
+                if (r.innen) {
+                    EXPECT_TRUE(ui.messages.empty());
+                    EXPECT_EQ(Lesen(zahl), s.genau == 'S' ? static_cast<double>(static_cast<float>(wert)) : wert);
+                    continue;
+                }
+                ASSERT_EQ(ui.messages.size(), 1u);
+                const Meldung m = feld.meldung(feld.bereich, r.oben, lang);
+                EXPECT_EQ(ui.messages[0].title, m.titel);
+                EXPECT_EQ(ui.messages[0].prompt, m.text);
+            }
+        }
+    }
 }
 
 TEST_F(Form1Felder, GroundTemperatureFollowsTheAmbientOneOnlyWithCheck1AndKirn) {
