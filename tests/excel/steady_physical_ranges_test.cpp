@@ -12,6 +12,8 @@
 #include "excel/excel_rahmen.h"
 #include "excel/excel_verbindung.h"
 #include "excel_batch_fixture.h"
+#include "frame/physical_ranges.h"
+#include "support/physical_range_values.h"
 
 using namespace excel_test;
 
@@ -269,3 +271,119 @@ TEST_F(SteadyPhysicalRanges, ResistancesAndTheirCoefficientMustBeGreaterThanZero
         EXPECT_EQ(*fall.wert, 0.001f);
     }
 }
+
+namespace {
+
+using testing_support::Ende_Text;
+namespace PB = physikalisch;
+
+// A cell of a physical quantity: its ends from the one table, its lines built from them.
+struct Tabellenzelle {
+    const char* name;
+    int zeile, spalte;
+    const Physikalischer_Bereich& bereich;
+    std::string (*detail)(const Physikalischer_Bereich& b);
+    std::vector<std::pair<int, xlsx::Value>> fix;  // more cells of fixed_input for the rows
+};
+
+std::string Mx(const Physikalischer_Bereich& b) { return Ende_Text(b.max); }
+std::string Mn(const Physikalischer_Bereich& b) { return Ende_Text(b.min); }
+
+const std::vector<Tabellenzelle>& Tabellenzellen() {
+    static const std::vector<Tabellenzelle> t{
+        {"wind speed", 25, 10, PB::Windgeschwindigkeit,
+         [](const Physikalischer_Bereich& b) {
+             return Z(("Maximalwert für Windgeschwindigkeit beträgt " + Mx(b) + " m/s !").c_str(),
+                      ("Minimalwert für Windgeschwindigkeit beträgt " + Mn(b) + " m/s !").c_str());
+         },
+         {}},
+        {"air temperature", 27, 12, PB::Umgebungstemperatur,
+         [](const Physikalischer_Bereich& b) {
+             return Z(("Maximalwert für Umgebungstemperatur beträgt " + Mx(b) + " °C").c_str(),
+                      ("Minimalwert für Umgebungstemperatur beträgt " + Mn(b) + "°C").c_str());
+         },
+         {}},
+        {"ground temperature", 28, 13, PB::Bodentemperatur,
+         [](const Physikalischer_Bereich& b) {
+             return Z(("Maximalwert für Bodentemperatur beträgt " + Mx(b) + " °C").c_str(),
+                      ("Minimalwert für Bodentemperatur beträgt " + Mn(b) + "°C").c_str());
+         },
+         {}},
+        {"conductor temperature", 46, 31, PB::Leitertemperatur,
+         [](const Physikalischer_Bereich& b) {
+             return Z(("Maximalwert für Seiltemperatur beträgt " + Mx(b) + " °C").c_str(),
+                      ("Minimalwert für Seiltemperatur beträgt " + Mn(b) + "°C").c_str());
+         },
+         {}},
+        {"current per sub-conductor", 44, 29, PB::Stromstaerke,
+         [](const Physikalischer_Bereich& b) {
+             return Z(("Maximalwert für Stromstärke beträgt " + Mx(b) + " A").c_str(),
+                      ("Minimalwert für Stromstärke beträgt " + Mn(b) + " A").c_str());
+         },
+         {{47, xlsx::Value(2.0)}}},
+        {"diameter", 57, 40, PB::Seildurchmesser,
+         [](const Physikalischer_Bereich& b) {
+             return Z(("Maximalwert für Seildurchmesser beträgt " + Mx(b) + " mm").c_str(),
+                      ("Minimalwert für Seildurchmesser beträgt " + Mn(b) + " mm").c_str());
+         },
+         {}},
+        {"wire diameter", 78, 60, PB::Leiterabmessung,
+         [](const Physikalischer_Bereich& b) {
+             return Z(("Maximalwert für Drahtdurchmesser / Wandstärke beträgt " + Mx(b) + " mm").c_str(),
+                      ("Drahtdurchmesser / Wandstärke muss größer als " + Mn(b) + " mm sein.").c_str());
+         },
+         {}},
+        {"cross-section", 80, 62, PB::Leiterquerschnitt,
+         [](const Physikalischer_Bereich& b) {
+             return Z(("Maximalwert für Querschnitt Leiterwerkstoff beträgt " + Mx(b) + " mm²").c_str(),
+                      ("Querschnitt Leiterwerkstoff muss größer als " + Mn(b) + " mm² sein.").c_str());
+         },
+         {}},
+        {"core diameter", 87, 66, PB::Leiterabmessung,
+         [](const Physikalischer_Bereich& b) {
+             return Z(("Maximalwert für Kerndurchmesser beträgt " + Mx(b) + " mm").c_str(),
+                      ("Kerndurchmesser muss größer als " + Mn(b) + " mm sein.").c_str());
+         },
+         {}},
+    };
+    return t;
+}
+
+// Per cell and end of the table's range, on fixed_input and in a row: a value just inside
+// is taken, one just outside refused with the lines that name the table's ends.
+TEST_F(SteadyPhysicalRanges, EveryPhysicalCellTakesTheTablesRangeAndNamesItsEnds) {
+    for (const Tabellenzelle& c : Tabellenzellen()) {
+        for (const testing_support::Randwert& r : testing_support::Randwerte(c.bereich)) {
+            const std::string text = vb::CStr(r.wert);
+            SCOPED_TRACE(std::string(c.name) + " = " + text);
+            ui.messages.clear();
+            auto fix = c.fix;
+            fix.push_back({c.zeile, xlsx::Value(text)});
+            Oeffnen(fix);
+            S_02_io_excel_Fixed_input_einlesen_pruefen_stat_var_seildaten();
+            if (r.innen) {
+                EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
+            } else {
+                ASSERT_EQ(ui.messages.size(), 1u);
+                EXPECT_NE(ui.messages[0].prompt.find("in Spalte 3 / Zeile " + std::to_string(c.zeile) + " gemacht."),
+                          std::string::npos);
+                EXPECT_EQ(Detail(ui.messages[0].prompt), c.detail(c.bereich));
+            }
+            Excel_close();
+            auto leer = c.fix;
+            leer.push_back({c.zeile, xlsx::Value()});
+            const auto m = Zeile(leer, {{c.spalte, xlsx::Value(text)}});
+            if (r.innen) {
+                EXPECT_TRUE(m.empty()) << m.front();
+                EXPECT_EQ(Eingabe_ok, vbTrue);
+                continue;
+            }
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_NE(m[0].find("in Spalte " + std::to_string(c.spalte) + " / Zeile 5 gemacht."), std::string::npos);
+            EXPECT_EQ(Detail(m[0]), c.detail(c.bereich));
+            EXPECT_EQ(Eingabe_ok, vbFalse);
+        }
+    }
+}
+
+}  // namespace
