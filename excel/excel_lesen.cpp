@@ -49,10 +49,17 @@ void Detail_setzen(const char* z1, const char* z2) {
     if (z2) Meldungstext_Excel += std::string(z2) + vb::vbCrLf;
 }
 
+// The lines of the ends, where the range comes from the table of physical ranges.
+void Detail_setzen(const char* z1, const char* z2, const Physikalischer_Bereich* b) {
+    if (!b || !z1) return Detail_setzen(z1, z2);
+    const std::string e1 = Bereichstext(z1, *b), e2 = z2 ? Bereichstext(z2, *b) : std::string();
+    Detail_setzen(e1.c_str(), z2 ? e2.c_str() : nullptr);
+}
+
 void Bereichsdetail(const Excel_Parameter& p, Excel_Blatt blatt) {
     const bool zeile = blatt == Excel_Blatt::Zeile;
-    if (LangId == 1) Detail_setzen(zeile && p.zeile_de1 ? p.zeile_de1 : p.de1, p.de2);
-    else if (LangId == 2) Detail_setzen(p.en1, zeile && p.zeile_en2 ? p.zeile_en2 : p.en2);
+    if (LangId == 1) Detail_setzen(zeile && p.zeile_de1 ? p.zeile_de1 : p.de1, p.de2, p.physik_bereich);
+    else if (LangId == 2) Detail_setzen(p.en1, zeile && p.zeile_en2 ? p.zeile_en2 : p.en2, p.physik_bereich);
 }
 
 // The frequency tests in their order; the number of the failing test, 0 when none fails.
@@ -96,8 +103,7 @@ void Excel_Zelle_ablehnen(const std::string& text) {
 void Excel_Physik_Detail(const Physik_Meldung& m) {
     const char* const* zeilen = LangId == 1 ? m.de : (LangId == 2 ? m.en : nullptr);
     if (!zeilen) return;
-    const std::string max = Bereichstext(zeilen[0], m.bereich), min = Bereichstext(zeilen[1], m.bereich);
-    Detail_setzen(max.c_str(), min.c_str());
+    Detail_setzen(zeilen[0], zeilen[1], &m.bereich);
 }
 
 bool Excel_Parameter_lesen(const Excel_Parameter& p, Excel_Blatt blatt, bool cvar) {

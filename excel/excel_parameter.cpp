@@ -103,8 +103,9 @@ const std::vector<Excel_Parameter>& Excel_Parameter_Standort() {
                 "Minimum value for ground reflectivity / albedo / albedo is 0,01."),
         Bereich(Zahl(30, 10, 15, 15, U::Double_aus_Single, &Globalstrahlung, &Globalstrahlung_Text, Immer,
                      R::Strahlung),
-                0, 1370, "Maximalwert für Globalstrahlung beträgt 1370,", "Minimalwert für Globalstrahlung beträgt 0.",
-                "Maximum value for solar heating is 1370 W /qm ", "Minimum value for solar heating is 0 W /qm ."),
+                physikalisch::Globalstrahlung, "Maximalwert für Globalstrahlung beträgt {max},",
+                "Minimalwert für Globalstrahlung beträgt {min}.", "Maximum value for solar heating is {max} W /qm ",
+                "Minimum value for solar heating is {min} W /qm ."),
         [] {
             Excel_Parameter p =
                 Bereich(Zahl(31, 11, 16, 16, U::Double_aus_Single, &Bewoelkungsgrad, &Bewoelkungsgrad_Text, Kirn),

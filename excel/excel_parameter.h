@@ -54,6 +54,9 @@ struct Excel_Parameter {
     // The physical range of the quantity (nullptr: none), tested on "fixed_input" and in
     // the rows alike, with its detail lines.
     const struct Physik_Meldung* physik = nullptr;
+    // The range of a Bereich row taken from the table of physical ranges: its detail
+    // lines name the ends by "{min}" and "{max}" (nullptr: min and max as they stand).
+    const Physikalischer_Bereich* physik_bereich = nullptr;
 };
 
 // A quantity's physical range and the detail lines of a value outside it (German,
@@ -151,6 +154,14 @@ inline Excel_Parameter Bereich(Excel_Parameter p, double min, double max, const 
     p.de2 = de2;
     p.en1 = en1;
     p.en2 = en2;
+    return p;
+}
+// A value range from the table of physical ranges, with the detail lines of a value
+// outside it ("{min}" and "{max}" standing for its ends).
+inline Excel_Parameter Bereich(Excel_Parameter p, const Physikalischer_Bereich& b, const char* de1, const char* de2,
+                               const char* en1, const char* en2) {
+    p = Bereich(p, b.min, b.max, de1, de2, en1, en2);
+    p.physik_bereich = &b;
     return p;
 }
 // A code from the list von .. bis; punkt_in_zeilen: rows accept the other separator.

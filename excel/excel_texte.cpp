@@ -24,10 +24,10 @@ const char* const Frequenz3_de[] = {"Die Berechnungen nach Cigre TB 601 und/oder
 const char* const Frequenz3_en[] = {"Calculations by Cigre TB 601 or Webs can only be carried out",
                                     "for frequencies from 0 Hz (DC) to 60 Hz. ",
                                     "Please correct your input for frequency ", nullptr};
-const char* const Strahlung_de[] = {"Maximalwert für die Globalstrahlung beträgt 1370 W /qm !",
+const char* const Strahlung_de[] = {"Maximalwert für die Globalstrahlung beträgt {max} W /qm !",
                                     "=Solarkonstante bei senkrechtem Strahleneinfall",
                                     "ohne Schwächung durch Erdatmosphäre!", nullptr};
-const char* const Strahlung_en[] = {"Maximum value for solar heating is 1370 W /qm !", nullptr};
+const char* const Strahlung_en[] = {"Maximum value for solar heating is {max} W /qm !", nullptr};
 const char* const Einlagen_de[] = {"Das ausgewählte Seil ist ein Verbundleiter mit EINER Lage Leitermaterial",
                                    "und einem magnetischen Kern. ",
                                    "Dies Seile sind im vorliegenden Programm von der Berechnung nach Cigre TB 601",
@@ -49,13 +49,15 @@ const Excel_Box Excel_Box_Frequenz[3]{
     {Frequenz2_de, Frequenz2_en, "Unzulässige Eingabe", "Input incorrect !"},
     {Frequenz3_de, Frequenz3_en, "Unzulässige Eingabe", "Input incorrect !"},
 };
-const Excel_Box Excel_Box_Strahlung{Strahlung_de, Strahlung_en, " Fehlerhafte Eingabe", "Incorrect input value"};
+const Excel_Box Excel_Box_Strahlung{Strahlung_de, Strahlung_en, " Fehlerhafte Eingabe", "Incorrect input value",
+                                    &physikalisch::Globalstrahlung};
 const Excel_Box Excel_Box_Einlagenleiter{Einlagen_de, Einlagen_en, "Seilauswahl nicht passend zur Berechnungsmethode",
                                          "Input not suitable for calculation method !"};
 
 std::string Excel_Box_Text(const Excel_Box& box, int16_t langId) {
     std::string text;
-    for (const char* const* z = langId == 1 ? box.zeilen_de : box.zeilen_en; *z; ++z) text += std::string(*z) + vb::vbCrLf;
+    for (const char* const* z = langId == 1 ? box.zeilen_de : box.zeilen_en; *z; ++z)
+        text += (box.bereich ? Bereichstext(*z, *box.bereich) : std::string(*z)) + vb::vbCrLf;
     // The radiation box ends with a line of its own that has no line break.
     if (&box == &Excel_Box_Strahlung)
         text += langId == 1 ? "Geben Sie bitte einen geringeren Wert ein" : "Please use a value beneath the maximum value !";

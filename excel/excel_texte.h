@@ -3,15 +3,19 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/physical_ranges.h"
+
 struct Excel_Box {
     const char* const* zeilen_de;  // nullptr-terminated
     const char* const* zeilen_en;
     const char* titel_de;
     const char* titel_en;
+    // The range whose ends the lines name by "{min}" and "{max}" (nullptr: none).
+    const Physikalischer_Bereich* bereich = nullptr;
 };
 
 extern const Excel_Box Excel_Box_Frequenz[3];     // tests 1 (TB 207, Kirn), 2 (busbar), 3 (TB 601, Webs)
-extern const Excel_Box Excel_Box_Strahlung;        // global radiation above 1370 in a row
+extern const Excel_Box Excel_Box_Strahlung;        // global radiation outside its physical range in a row
 extern const Excel_Box Excel_Box_Einlagenleiter;   // single-layer steel-cored conductor with TB 601
 
 // The prompt of a box in the user-interface language, every line followed by CR LF

@@ -21,6 +21,8 @@ inline constexpr Physikalischer_Bereich Windgeschwindigkeit{0, 80, false};
 inline constexpr Physikalischer_Bereich Umgebungstemperatur{-50, 60, false};
 // Ground temperature, °C (a sunlit ground may be warmer than the air).
 inline constexpr Physikalischer_Bereich Bodentemperatur{-50, 80, false};
+// Global radiation, W/m²: at most the solar constant (vertical incidence, no atmosphere).
+inline constexpr Physikalischer_Bereich Globalstrahlung{0, 1370, false};
 // Outer diameter of a conductor or a tubular busbar, mm.
 inline constexpr Physikalischer_Bereich Seildurchmesser{1, 1000, false};
 // Other conductor dimensions: wire diameter, wall thickness, core diameter, mm.
@@ -41,9 +43,9 @@ inline constexpr Physikalischer_Bereich Absorptionsverhaeltnis{0, 1, false};
 
 // Every row above, for whatever must hold for all of them.
 inline constexpr const Physikalischer_Bereich* Tabelle[] = {
-    &Windgeschwindigkeit, &Umgebungstemperatur, &Bodentemperatur, &Seildurchmesser, &Leiterabmessung,
-    &Leiterquerschnitt,   &Dichte,              &Waermekapazitaet, &Stromstaerke,   &Leitertemperatur,
-    &Emissionsverhaeltnis, &Absorptionsverhaeltnis};
+    &Windgeschwindigkeit, &Umgebungstemperatur, &Bodentemperatur,  &Globalstrahlung,  &Seildurchmesser,
+    &Leiterabmessung,     &Leiterquerschnitt,   &Dichte,           &Waermekapazitaet, &Stromstaerke,
+    &Leitertemperatur,    &Emissionsverhaeltnis, &Absorptionsverhaeltnis};
 
 }  // namespace physikalisch
 

@@ -107,6 +107,17 @@ inline std::map<std::string, std::string> Eintraege(const std::string& pfad) {
     return m;
 }
 
+// The detail lines of a German cell message (between the refused value and the request
+// to correct it).
+inline std::string Detail(const std::string& prompt) {
+    const std::string nl = vb::vbCrLf;
+    const std::string a = "Inkorrekter Eingabewert:" + nl;
+    const size_t p = prompt.find(a);
+    const size_t wert_ende = prompt.find(nl, p + a.size());
+    const size_t ende = prompt.rfind(nl + "Bitte korrigieren Sie ihre Eingabe !");
+    return prompt.substr(wert_ende + 2, ende - wert_ende - 2);
+}
+
 // A dialog service whose event pump can act like the user during a batch.
 class BatchUi : public sys::RecordingUi {
 public:

@@ -23,15 +23,6 @@ const std::string nl = vb::vbCrLf;
 
 std::string Z(const char* a, const char* b) { return std::string(a) + nl + b + nl; }
 
-// The detail lines of a cell message.
-std::string Detail(const std::string& prompt) {
-    const std::string a = "Inkorrekter Eingabewert:" + nl;
-    const size_t p = prompt.find(a);
-    const size_t wert_ende = prompt.find(nl, p + a.size());
-    const size_t ende = prompt.rfind(nl + "Bitte korrigieren Sie ihre Eingabe !");
-    return prompt.substr(wert_ende + 2, ende - wert_ende - 2);
-}
-
 // Per-row conductor data, TB 601 (model 1, steel-cored, no GMR), TB 207 and Kirn: every
 // bounded cell is read.
 std::vector<Zelle> Fix_cvar() {
@@ -284,6 +275,8 @@ struct Tabellenzelle {
     const Physikalischer_Bereich& bereich;
     std::string (*detail)(const Physikalischer_Bereich& b);
     std::vector<std::pair<int, xlsx::Value>> fix;  // more cells of fixed_input for the rows
+    // The rows' own message box before the cell message, which has no detail then.
+    std::string (*box)(const Physikalischer_Bereich& b) = nullptr;
 };
 
 std::string Mx(const Physikalischer_Bereich& b) { return Ende_Text(b.max); }
@@ -309,6 +302,17 @@ const std::vector<Tabellenzelle>& Tabellenzellen() {
                       ("Minimalwert für Bodentemperatur beträgt " + Mn(b) + "°C").c_str());
          },
          {}},
+        {"global radiation", 30, 15, PB::Globalstrahlung,
+         [](const Physikalischer_Bereich& b) {
+             return Z(("Maximalwert für Globalstrahlung beträgt " + Mx(b) + ",").c_str(),
+                      ("Minimalwert für Globalstrahlung beträgt " + Mn(b) + ".").c_str());
+         },
+         {},
+         [](const Physikalischer_Bereich& b) {
+             return "Maximalwert für die Globalstrahlung beträgt " + Mx(b) + " W /qm !" + nl +
+                    "=Solarkonstante bei senkrechtem Strahleneinfall" + nl + "ohne Schwächung durch Erdatmosphäre!" +
+                    nl + "Geben Sie bitte einen geringeren Wert ein";
+         }},
         {"conductor temperature", 46, 31, PB::Leitertemperatur,
          [](const Physikalischer_Bereich& b) {
              return Z(("Maximalwert für Seiltemperatur beträgt " + Mx(b) + " °C").c_str(),
@@ -378,9 +382,10 @@ TEST_F(SteadyPhysicalRanges, EveryPhysicalCellTakesTheTablesRangeAndNamesItsEnds
                 EXPECT_EQ(Eingabe_ok, vbTrue);
                 continue;
             }
-            ASSERT_EQ(m.size(), 1u);
-            EXPECT_NE(m[0].find("in Spalte " + std::to_string(c.spalte) + " / Zeile 5 gemacht."), std::string::npos);
-            EXPECT_EQ(Detail(m[0]), c.detail(c.bereich));
+            ASSERT_EQ(m.size(), c.box ? 2u : 1u);
+            if (c.box) EXPECT_EQ(m[0], c.box(c.bereich));
+            EXPECT_NE(m.back().find("in Spalte " + std::to_string(c.spalte) + " / Zeile 5 gemacht."), std::string::npos);
+            EXPECT_EQ(Detail(m.back()), c.box ? "" : c.detail(c.bereich));
             EXPECT_EQ(Eingabe_ok, vbFalse);
         }
     }

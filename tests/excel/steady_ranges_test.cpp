@@ -72,14 +72,6 @@ const std::vector<Bereich>& Bereiche() {
     return t;
 }
 
-std::string Detail(const std::string& prompt) {
-    const std::string a = "Inkorrekter Eingabewert:" + nl;
-    const size_t p = prompt.find(a);
-    const size_t wert_ende = prompt.find(nl, p + a.size());
-    const size_t ende = prompt.rfind(nl + "Bitte korrigieren Sie ihre Eingabe !");
-    return prompt.substr(wert_ende + 2, ende - wert_ende - 2);
-}
-
 class SteadyRanges : public SteadyBatch {
 protected:
     void SetUp() override {

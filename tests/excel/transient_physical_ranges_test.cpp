@@ -23,15 +23,6 @@ namespace {
 const std::string nl = vb::vbCrLf;
 namespace P = physikalisch;
 
-// The detail lines of a German cell message.
-std::string Detail(const std::string& prompt) {
-    const std::string a = "Inkorrekter Eingabewert:" + nl;
-    const size_t p = prompt.find(a);
-    const size_t wert_ende = prompt.find(nl, p + a.size());
-    const size_t ende = prompt.rfind(nl + "Bitte korrigieren Sie ihre Eingabe !");
-    return prompt.substr(wert_ende + 2, ende - wert_ende - 2);
-}
-
 // Detail lines, German and English, of a value outside b; "" leaves a line out.
 struct Zeilen {
     std::string de, en;
@@ -120,7 +111,8 @@ struct Spalte_zeile {
     int spalte;
     const char* name;
     const Physikalischer_Bereich& bereich;
-    Zeilenbau zeilen;
+    Zeilenbau zeilen;  // the German detail; for the radiation its message box before the cell message
+    bool box = false;
 };
 
 // The row columns with a physical range: the same lines whichever end is crossed.
@@ -137,6 +129,14 @@ const Spalte_zeile Zeilenspalten[] = {
                        Z("Maximum value for ambient temperature is " + Mx(b) + "°C",
                          "Minimum value for ambient temperature is " + Mn(b) + "°C")};
      }},
+    {9, "radiation", P::Globalstrahlung,
+     [](const Physikalischer_Bereich& b) {
+         return Zeilen{"Maximalwert für die Globalstrahlung beträgt " + Mx(b) + " W /qm !" + nl +
+                           "=Solarkonstante bei senkrechtem Strahleneinfall" + nl +
+                           "ohne Schwächung durch Erdatmosphäre!" + nl + "Geben Sie bitte einen geringeren Wert ein",
+                       ""};
+     },
+     true},
     {10, "conductor", P::Leitertemperatur,
      [](const Physikalischer_Bereich& b) {
          return Zeilen{Z("Maximalwert für Seiltemperatur beträgt " + Mx(b) + " °C",
@@ -251,9 +251,11 @@ TEST_F(TransientPhysicalRanges, RowWindAirAndConductorTemperatureTakeTheTablesRa
                     EXPECT_TRUE(m.empty()) << m.front();
                     continue;
                 }
-                ASSERT_EQ(m.size(), 1u);
-                EXPECT_NE(m[0].find("in Spalte " + std::to_string(s.spalte) + " / Zeile 4 gemacht."), std::string::npos);
-                EXPECT_EQ(Detail(m[0]), s.zeilen(s.bereich).de);
+                ASSERT_EQ(m.size(), s.box ? 2u : 1u);
+                if (s.box) EXPECT_EQ(m[0], s.zeilen(s.bereich).de);
+                EXPECT_NE(m.back().find("in Spalte " + std::to_string(s.spalte) + " / Zeile 4 gemacht."),
+                          std::string::npos);
+                EXPECT_EQ(Detail(m.back()), s.box ? "" : s.zeilen(s.bereich).de);
                 EXPECT_EQ(Eingabe_ok, vbFalse);
                 EXPECT_NE(Fortschritt_Text1.find("Excel-Berechnung wurde wegen fehlerhafter"), std::string::npos);
             }

@@ -629,6 +629,7 @@ TEST_F(Form1Felder, RangeEndsFollowTheCalculatedQuantity) {
 // The fields of physical quantities take their ends from the one table of physical
 // ranges, and their messages name those ends: per field and end, a value just inside is
 // taken, one just outside (for a whole-number field one beyond) refused with the text.
+// The current and the radiation have no lower end in these fields.
 TEST_F(Form1Felder, PhysicalQuantitiesAreBoundedByTheTableAndTheirMessagesNameItsEnds) {
     using testing_support::Ende_Text;
     struct Meldung {
@@ -664,11 +665,20 @@ TEST_F(Form1Felder, PhysicalQuantitiesAreBoundedByTheTableAndTheirMessagesNameIt
                          : Meldung{"Incorrect Input",
                                 "Input value higher than " + Ende_Text(b.max) + " A. Please correct your input !"};
     };
+    const auto strahlung = [](const Physikalischer_Bereich& b, bool, int lang) {
+        return lang == 1 ? Meldung{" Fehlerhafte Eingabe",
+                                   "Maximalwert für die Globalstrahlung beträgt " + Ende_Text(b.max) +
+                                       " W /qm !\r\n=Solarkonstante bei senkrechtem Strahleneinfall\r\nohne "
+                                       "Schwächung durch Erdatmosphäre!\r\nGeben Sie bitte einen geringeren Wert ein"}
+                         : Meldung{"Incorrect input", "Maximum value for solar heating is " + Ende_Text(b.max) +
+                                                          " W /qm !\r\nPlease use a value beneath the maximum value !"};
+    };
     struct Feld {
         const char* name;
         const Physikalischer_Bereich& bereich;
         bool strom;  // a range end while the current is given: no lower end
         std::function<Meldung(const Physikalischer_Bereich&, bool, int)> meldung;
+        bool ohne_min = false;  // the field tests the maximum only
     };
     const Feld felder[] = {
         {"Text11", P::Windgeschwindigkeit, false, wind},  {"Text8", P::Windgeschwindigkeit, false, wind},
@@ -678,6 +688,7 @@ TEST_F(Form1Felder, PhysicalQuantitiesAreBoundedByTheTableAndTheirMessagesNameIt
         {"Text5", P::Leitertemperatur, false, temperatur("größer")},
         {"Text6", P::Leitertemperatur, false, temperatur("größer")},
         {"Text5", P::Stromstaerke, true, strom},          {"Text6", P::Stromstaerke, true, strom},
+        {"Text14", P::Globalstrahlung, false, strahlung, true},
     };
     for (const Feld& feld : felder) {
         const Soll& s = Tabelle()[Form1_Feld_Zeile(feld.name)];
@@ -685,7 +696,7 @@ TEST_F(Form1Felder, PhysicalQuantitiesAreBoundedByTheTableAndTheirMessagesNameIt
         Stromstaerke_Merker = feld.strom ? -1 : 0;
         const Var zahl = feld.strom ? Var(std::string(feld.name) == "Text5" ? &Strom_min : &Strom_max) : s.zahl;
         for (const testing_support::Randwert& r : testing_support::Randwerte(feld.bereich)) {
-            if (feld.strom && !r.oben) continue;
+            if ((feld.strom || feld.ohne_min) && !r.oben) continue;
             const double wert = s.genau == 'G' && !r.innen ? (r.oben ? feld.bereich.max + 1 : feld.bereich.min - 1) : r.wert;
             for (int lang : {1, 2}) {
                 SCOPED_TRACE(std::string(feld.name) + " " + Z(wert) + " LangId " + std::to_string(lang));
