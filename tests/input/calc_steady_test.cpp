@@ -25,6 +25,8 @@ struct Fall {
     int16_t lang;
     // A Webs run without a result: no AC-resistance formula chosen, every evaluation fails.
     bool ohne_ergebnis = false;
+    // The figure worked out independently (tests/steady/oracles/steady_oracle.py).
+    const char* unabhaengig = nullptr;
 };
 
 const char* Zeilenname(Methode m, int16_t lang) {
@@ -41,7 +43,8 @@ TEST_F(CalcTest, EveryMethodGivesItsResultSentenceWithTheEnginesOwnFigure) {
         {Methode::Webs, Gegeben::Teilleiterstrom, "450", 3, 1},  {Methode::Kirn, Gegeben::Temperatur, "70", 2, 1},
         {Methode::Kirn, Gegeben::Buendelstrom, "900", 2, 2},
         // The bundle current sought: every method's figure is the bundle's.
-        {Methode::TB601, Gegeben::Temperatur, "80", 2, 1},       {Methode::Webs, Gegeben::Temperatur, "80", 2, 2},
+        {Methode::TB601, Gegeben::Temperatur, "80", 2, 1, false, " 1191"},  // 2 x 595.61 A
+        {Methode::Webs, Gegeben::Temperatur, "80", 2, 2},
         // A failed run shows the no-value mark, for a bundle too.
         {Methode::Webs, Gegeben::Temperatur, "80", 1, 1, true},  {Methode::Webs, Gegeben::Temperatur, "80", 2, 1, true},
     };
@@ -67,6 +70,7 @@ TEST_F(CalcTest, EveryMethodGivesItsResultSentenceWithTheEnginesOwnFigure) {
         } else {
             EXPECT_EQ(gezeigt, Engine_Ergebnis(c.methode, temperatur_gesucht));
             EXPECT_EQ(gezeigt.find("9999"), std::string::npos) << "a run without a result";
+            if (c.unabhaengig) EXPECT_EQ(gezeigt, c.unabhaengig);
         }
         Formel_merker = formel;
         EXPECT_NE(gezeigt, " Error");
