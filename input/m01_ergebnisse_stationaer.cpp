@@ -5,6 +5,7 @@
 #include "engines/steady/kirn_module.h"
 #include "engines/steady/tb207_module.h"
 #include "engines/steady/webs_module.h"
+#include "engines/steady/webs_search.h"
 #include "frame/mod01.h"
 #include "input/form1.h"
 #include "input/m01_berechnung.h"
@@ -21,8 +22,6 @@ enum class Verfahren { TB601, TB207, Webs, Kirn };
 
 constexpr int32_t Dunkelgrau = draw::RGB(64, 64, 64);
 constexpr int32_t Petrol = draw::RGB(0, 128, 128);
-// The Webs and Kirn searches leave this mark when they found nothing.
-constexpr double Kein_Wert = 9999;
 
 struct Zeile {
     ui::Label& methode;
@@ -125,9 +124,7 @@ void Satz_schreiben(Form1& f, bool temperatur_gesucht) {
 std::string Wert(double v, const char* muster) { return " " + vb::Format(v, muster); }
 
 // A bundle current from a current per sub-conductor; the no-value mark stays the mark.
-std::string Buendelstrom(double teilstrom) {
-    return Wert(teilstrom == Kein_Wert ? Kein_Wert : Anzahl_Teilleiter * teilstrom, "####0");
-}
+std::string Buendelstrom(double teilstrom) { return Wert(webs::Buendelstrom(teilstrom, Anzahl_Teilleiter), "####0"); }
 
 // Row 1 (TB 601) after its engine; the start state of a transient run is taken whether
 // the engine failed or not (the tab change refuses a failed one).

@@ -1,12 +1,14 @@
 // The table of currents over a range of temperatures: the conductor temperature, or
 // the ambient temperature (with the ground temperature) when the ground is tied to it.
-// Cells hold bundle currents in whole amperes.
+// Cells hold bundle currents in whole amperes; a Webs or Kirn run without a result
+// shows the no-value mark 9999.
 #include <array>
 #include <string>
 
 #include "engines/steady/cigre601_input.h"
 #include "engines/steady/tb207_module.h"
 #include "engines/steady/webs_module.h"
+#include "engines/steady/webs_search.h"
 #include "frame/error_protocol.h"
 #include "frame/mod01.h"
 #include "input/form1.h"
@@ -46,11 +48,11 @@ std::array<std::string, 4> Stromteile() {
         teile[1] = Cigre_Teil(Treiber.tb207, ST_CigreTB207_Fehlertext, ST_CigreTB207_Bilanz.I, n, "####0");
     if (rechnung_webs_merker == 1) {
         Treiber.strom_webs();
-        teile[2] = vb::Format(n * Strom_webs, "####0");
+        teile[2] = vb::Format(webs::Buendelstrom(Strom_webs, n), "####0");
     }
     if (rechnung_kirn_merker == 1) {
         Treiber.strom_kirn();
-        teile[3] = vb::Format(n * Strom_kirn, "####0");
+        teile[3] = vb::Format(webs::Buendelstrom(Strom_kirn, n), "####0");
     }
     return teile;
 }

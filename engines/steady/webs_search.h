@@ -9,6 +9,10 @@ namespace webs {
 
 inline constexpr double kKeinWert = 9999;  // the system's "no value" mark
 
+// The current of a bundle of n sub-conductors from the Webs or Kirn current of one; the
+// no-value mark of a failed run stays the mark and never becomes a current.
+inline double Buendelstrom(double teilstrom, double n) { return teilstrom == kKeinWert ? kKeinWert : n * teilstrom; }
+
 struct Suchergebnis {
     double T = kKeinWert;     // found temperature, °C; 9999 when none was found or an evaluation failed
     double Strom = kKeinWert; // current of the last evaluation (or of the matching point), A

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "form1_fixture.h"
+#include "frame/settings.h"
 #include "input/einseil_import.h"
 #include "input/m01_berechnung.h"
 #include "shortcircuit/einseil_datei.h"
@@ -66,6 +67,12 @@ protected:
         Form1Test::SetUp();
         Berechnungsmodus = 1;
         wi_v_wi_merker = 0;
+        // The settings start-up reads from a fresh INI file: the AC-resistance formula of
+        // Webs (Kiessling) and the standard gravity. Without them every Webs evaluation
+        // divides by zero and no Cigre balance has natural convection.
+        Formel_merker = 2;
+        Gravi_merker = 1;
+        Erdbeschleunigung_setzen();
         Demo_Leiter().schreiben(ordner.file("einseil1.dat"));
         Einseil1_dat = ordner.file("einseil1.dat");
         Gezeigt();

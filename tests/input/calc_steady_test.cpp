@@ -23,6 +23,10 @@ struct Fall {
     const char* wert;
     int teilleiter;
     int16_t lang;
+    // A Webs run without a result: no AC-resistance formula chosen, every evaluation fails.
+    bool ohne_ergebnis = false;
+    // The figure worked out independently (tests/steady/oracles/steady_oracle.py).
+    const char* unabhaengig = nullptr;
 };
 
 const char* Zeilenname(Methode m, int16_t lang) {
@@ -38,6 +42,11 @@ TEST_F(CalcTest, EveryMethodGivesItsResultSentenceWithTheEnginesOwnFigure) {
         {Methode::TB207, Gegeben::Teilleiterstrom, "500", 1, 1}, {Methode::Webs, Gegeben::Temperatur, "80", 1, 2},
         {Methode::Webs, Gegeben::Teilleiterstrom, "450", 3, 1},  {Methode::Kirn, Gegeben::Temperatur, "70", 2, 1},
         {Methode::Kirn, Gegeben::Buendelstrom, "900", 2, 2},
+        // The bundle current sought: every method's figure is the bundle's.
+        {Methode::TB601, Gegeben::Temperatur, "80", 2, 1, false, " 1191"},  // 2 x 595.61 A
+        {Methode::Webs, Gegeben::Temperatur, "80", 2, 2},
+        // A failed run shows the no-value mark, for a bundle too.
+        {Methode::Webs, Gegeben::Temperatur, "80", 1, 1, true},  {Methode::Webs, Gegeben::Temperatur, "80", 2, 1, true},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.methode) << "/" << static_cast<int>(c.gegeben) << " "
@@ -46,6 +55,8 @@ TEST_F(CalcTest, EveryMethodGivesItsResultSentenceWithTheEnginesOwnFigure) {
         LangId = c.lang;
         Gezeigt();
         Eingeben({c.methode}, c.gegeben, c.wert, c.teilleiter);
+        const int16_t formel = Formel_merker;
+        if (c.ohne_ergebnis) Formel_merker = 0;
         ui.clear();
         Rechnen();
         Form1& f = F();
@@ -53,7 +64,15 @@ TEST_F(CalcTest, EveryMethodGivesItsResultSentenceWithTheEnginesOwnFigure) {
         ASSERT_EQ(f.SSTab1.Tab(), 2);
         const bool temperatur_gesucht = c.gegeben != Gegeben::Temperatur;
         const std::string gezeigt = Wertlabel(c.methode).Caption();
-        EXPECT_EQ(gezeigt, Engine_Ergebnis(c.methode, temperatur_gesucht));
+        if (c.ohne_ergebnis) {
+            EXPECT_EQ(gezeigt, " 9999");
+            EXPECT_FALSE(ui.messages.empty());  // the failure was reported
+        } else {
+            EXPECT_EQ(gezeigt, Engine_Ergebnis(c.methode, temperatur_gesucht));
+            EXPECT_EQ(gezeigt.find("9999"), std::string::npos) << "a run without a result";
+            if (c.unabhaengig) EXPECT_EQ(gezeigt, c.unabhaengig);
+        }
+        Formel_merker = formel;
         EXPECT_NE(gezeigt, " Error");
 
         // The sentence: start, given value, middle, the method's row and unit.

@@ -13,9 +13,9 @@ namespace {
 
 class CalcTransient : public CalcTest {
 protected:
-    // The demo conductor computed by TB 601 with 500 A given, then the transient tab.
-    void Transiente_Registerkarte() {
-        Eingeben({Methode::TB601}, Gegeben::Teilleiterstrom, "500", 1);
+    // The demo conductor computed by TB 601 (500 A given unless told), then the transient tab.
+    void Transiente_Registerkarte(Gegeben gegeben = Gegeben::Teilleiterstrom, const char* wert = "500") {
+        Eingeben({Methode::TB601}, gegeben, wert, 1);
         Rechnen();
         ASSERT_TRUE(vb::IsNumeric(F().Label7.Caption()));
         ui.clear();
@@ -236,15 +236,34 @@ TEST_F(CalcTransient, ThreeChangesOfStateRunFromTheTab) {
 }
 
 TEST_F(CalcTransient, AnAbandonedRunKeepsTheResultsMarkedOutOfDate) {
-    Transiente_Registerkarte();
-    Form1& f = F();
-    // A higher current heats the conductor: it never cools down to 20 °C.
-    Zeile(1, 3, "800", "20", "", "");
-    ui.clear();
-    f.Command12.Click();
-    EXPECT_FALSE(ui.messages.empty());  // the engine's own message
-    EXPECT_EQ(Zustand16(1).Abbruch_merker, 1);
-    EXPECT_TRUE(f.Label1(55).Visible());
+    struct Fall {
+        Gegeben gegeben;
+        const char* wert;
+        const char* strom;
+        const char* ziel;
+    };
+    const Fall faelle[] = {
+        // A higher current heats the conductor: it never cools down to 20 °C.
+        {Gegeben::Teilleiterstrom, "500", "800", "20"},
+        // Without current the conductor cools from its start of 80 °C: a target of 80 °C
+        // is not below the start, so no period leads there.
+        {Gegeben::Temperatur, "80", "0", "80"},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.ziel);
+        ui::ResetDefaults();
+        Gezeigt();
+        Transiente_Registerkarte(c.gegeben, c.wert);
+        Form1& f = F();
+        Zeile(1, 3, c.strom, c.ziel, "", "");
+        ui.clear();
+        f.Command12.Click();
+        ASSERT_EQ(ui.messages.size(), 1u);  // the engine's own message
+        EXPECT_NE(ui.messages[0].prompt.find("konvergieren Stromstärke_neu"), std::string::npos) << ui.messages[0].prompt;
+        EXPECT_EQ(Zustand16(1).Abbruch_merker, 1);
+        EXPECT_EQ(f.Text32(2).Text(), "");  // no period
+        EXPECT_TRUE(f.Label1(55).Visible());
+    }
 }
 
 TEST_F(CalcTransient, WithoutATransientMethodTheCommandsRunNothing) {

@@ -266,6 +266,17 @@ TEST_F(FlSeite1, ResultLinesOfTheThreeModes) {
          "    1724 A nach Webs  ", 14800},
         {2, 3, 0, 0, 0, 1, 2, "At 80 °C averaged conductor temperature the current load of the 3-conductor-bundle is",
          "      2589 A by Kirn", 14800},
+        // The bundle word names bundles up to eight sub-conductors (Kirn 863 A each).
+        {1, 7, 0, 0, 0, 1, 2, "Bei 80 °C mittlere Leitertemperatur beträgt die Stromstärke des 7er-Leiter",
+         "      6041 A nach Kirn", 14800},
+        {1, 8, 0, 0, 0, 1, 2, "Bei 80 °C mittlere Leitertemperatur beträgt die Stromstärke des 8er-Leiter",
+         "      6904 A nach Kirn", 14800},
+        {2, 8, 0, 0, 0, 1, 2, "At 80 °C averaged conductor temperature the current load of the 8-conductor-bundle is",
+         "      6904 A by Kirn", 14800},
+        {2, 8, 0, 0, 1, 0, 0, "At 4000 A current load of the 8-conductor-bundle the conductor temperature is ",
+         "52.6 °C by Webs", 14800},
+        {1, 8, 0, 0, 1, 0, 1, "Bei 4000 A Stromstärke des 8er-Leiter beträgt die Seiltemperatur ",
+         "    52.6 °C nach Webs  ", 14800},
         {1, 9, 0, 0, 0, 1, 2, "Bei 80 °C mittlere Leitertemperatur beträgt die Stromstärke des ",
          "      7767 A nach Kirn", 14800},
         // The Cigre methods' bundle current: 860 A (TB 601) and 861 A (TB 207) per sub-conductor, twice.
@@ -300,20 +311,25 @@ TEST_F(FlSeite1, FailuresPrintAsErrorsNeverAsValues) {
     EXPECT_EQ(ZentriertAn(p, 5850, 15250), "");
     EXPECT_TRUE(ST_CigreTB601_Fehlertext.empty());
 
-    // Webs and Kirn without a result: no 9999.0 °C and no current of an earlier run.
+    // Webs and Kirn without a result: no 9999.0 °C, no current of an earlier run, and
+    // for a bundle no multiple of the no-value mark.
     fl_test::fehler_601 = false;
     fl_test::fehler_webs = fl_test::fehler_kirn = true;
     Methoden(0, 0, 1, 1);
-    StromGegeben("500");
-    Neuer_Druck();
-    p = Seite1();
-    EXPECT_EQ(ZentriertAn(p, 5850, 15100), "Webs: Error!/Kirn: Error!");
-    TemperaturGegeben(80);
-    Strom_webs = 700;
-    Strom_kirn = 650;
-    Neuer_Druck();
-    p = Seite1();
-    EXPECT_EQ(ZentriertAn(p, 5850, 15100), "    Webs: Error!  /  Kirn: Error!");
+    for (int16_t n : {1, 2}) {
+        SCOPED_TRACE(n);
+        Anzahl_Teilleiter = n;
+        StromGegeben("500");
+        Neuer_Druck();
+        p = Seite1();
+        EXPECT_EQ(ZentriertAn(p, 5850, 15100), "Webs: Error!/Kirn: Error!");
+        TemperaturGegeben(80);
+        Strom_webs = 700;
+        Strom_kirn = 650;
+        Neuer_Druck();
+        p = Seite1();
+        EXPECT_EQ(ZentriertAn(p, 5850, 15100), "    Webs: Error!  /  Kirn: Error!");
+    }
 }
 
 // With no calculation mode no engine runs, and no surface and core temperatures of an

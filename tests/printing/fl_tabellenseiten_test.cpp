@@ -46,28 +46,36 @@ TEST_F(FlTabellen, CurrentTableOfTb601AndWebs) {
     EXPECT_EQ(Windgeschwindigkeit, 0.6);
 }
 
-// Cell fonts by the number of methods (the busbar flag not counted), both kinds of rows.
+// Cell fonts by the number of methods (the busbar flag not counted), both kinds of rows,
+// a single conductor and bundles.
 TEST_F(FlTabellen, CellFontFollowsTheNumberOfMethods) {
     struct Fall {
+        int16_t teilleiter;
         int tb601, tb207, webs, kirn;
         bool stromzeilen;
         double schrift;
         const char* zelle;  // the first cell
         const char* liste;  // the method list
     };
-    // First cell: row 400 A or 40 °C, wind 0.6 m/s.
+    // First cell: row 400 A (of the bundle) or 40 °C, wind 0.6 m/s.
     const Fall faelle[] = {
-        {1, 1, 1, 1, false, 7, "460/461/462/463", "Cigre TB 601 / Cigre TB 207 / Webs / Kirn"},
-        {1, 1, 1, 1, true, 6, "40.6/41.6/42.6/43.6", "Cigre TB 601 / Cigre TB 207 / Webs / Kirn"},
-        {1, 1, 1, 0, false, 8, "460/461/462", "Cigre TB 601 / Cigre TB 207 / Webs"},
-        {0, 1, 1, 1, true, 8, "41.6/42.6/43.6", "Cigre TB 207 / Webs / Kirn"},
-        {1, 1, 0, 0, true, 9, "40.6/41.6", "Cigre TB 601 / Cigre TB 207"},
-        {0, 0, 0, 1, false, 9, "463", "Kirn"},
-        {0, 0, 0, 1, true, 9, "43.6", "Kirn"},
+        {1, 1, 1, 1, 1, false, 7, "460/461/462/463", "Cigre TB 601 / Cigre TB 207 / Webs / Kirn"},
+        {1, 1, 1, 1, 1, true, 6, "40.6/41.6/42.6/43.6", "Cigre TB 601 / Cigre TB 207 / Webs / Kirn"},
+        {1, 1, 1, 1, 0, false, 8, "460/461/462", "Cigre TB 601 / Cigre TB 207 / Webs"},
+        {1, 0, 1, 1, 1, true, 8, "41.6/42.6/43.6", "Cigre TB 207 / Webs / Kirn"},
+        {1, 1, 1, 0, 0, true, 9, "40.6/41.6", "Cigre TB 601 / Cigre TB 207"},
+        {1, 0, 0, 0, 1, false, 9, "463", "Kirn"},
+        {1, 0, 0, 0, 1, true, 9, "43.6", "Kirn"},
+        // Two sub-conductors: the engines see 200 A of the 400 A row; the currents are
+        // twice those of one sub-conductor.
+        {2, 1, 1, 1, 1, true, 6, "20.6/21.6/22.6/23.6", "Cigre TB 601 / Cigre TB 207 / Webs / Kirn"},
+        {2, 1, 1, 1, 1, false, 7, "920/922/924/926", "Cigre TB 601 / Cigre TB 207 / Webs / Kirn"},
+        {2, 0, 0, 1, 0, true, 9, "22.6", "Webs"},
     };
     for (int16_t sprache : {1, 2}) {
         for (const Fall& f : faelle) {
             LangId_print = sprache;
+            Anzahl_Teilleiter = f.teilleiter;
             Methoden(f.tb601, f.tb207, f.webs, f.kirn);
             if (f.stromzeilen) {
                 StromGegeben("500");
@@ -94,27 +102,34 @@ TEST_F(FlTabellen, CellFontFollowsTheNumberOfMethods) {
 
 // A failing method gives "Error" in its cell only; Webs and Kirn never show 9999.0 or
 // the current of an earlier cell.
+// For a bundle the no-value mark is never multiplied into a current.
 TEST_F(FlTabellen, FailedMethodsPrintErrorInTheirCell) {
     Methoden(1, 0, 1, 1);
     fl_test::fehler_601 = true;
     fl_test::fehler_webs = true;
-    TemperaturGegeben(80);
-    Stromtabelle(40, 50, 10, {0.6, 2.0});
-    Strom_webs = 321;
-    M_Druckausgabe();
-    const draw::Page p = Seite(1);
-    EXPECT_EQ(ZentriertAn(p, 3120, 2350), "Error/Error/463");
-    EXPECT_EQ(ZentriertAn(p, 4520, 2750), "Error/Error/703");
-    EXPECT_TRUE(ST_CigreTB601_Fehlertext.empty());
+    for (int16_t n : {1, 2}) {
+        SCOPED_TRACE(n);
+        Anzahl_Teilleiter = n;
+        TemperaturGegeben(80);
+        Stromtabelle(40, 50, 10, {0.6, 2.0});
+        Strom_webs = 321;
+        Neuer_Druck();
+        M_Druckausgabe();
+        const draw::Page p = Seite(1);
+        EXPECT_EQ(ZentriertAn(p, 3120, 2350), "Error/Error/" + vb::Format(463.0 * n, "####0"));
+        EXPECT_EQ(ZentriertAn(p, 4520, 2750), "Error/Error/" + vb::Format(703.0 * n, "####0"));
+        EXPECT_TRUE(ST_CigreTB601_Fehlertext.empty());
 
-    StromGegeben("500");
-    Temperaturtabelle(400, 500, 100, {0.6});
-    Neuer_Druck();
-    M_Druckausgabe();
-    const draw::Page q = Seite(1);
-    EXPECT_EQ(ZentriertAn(q, 3120, 2350), "Error/Error/43.6");
-    EXPECT_EQ(ZentriertAn(q, 3120, 2750), "Error/Error/53.6");
-    EXPECT_EQ(Stromstaerke, "500");
+        // Rows of 400 and 500 A for the bundle: 400 / n and 500 / n A per sub-conductor.
+        StromGegeben("500");
+        Temperaturtabelle(400, 500, 100, {0.6});
+        Neuer_Druck();
+        M_Druckausgabe();
+        const draw::Page q = Seite(1);
+        EXPECT_EQ(ZentriertAn(q, 3120, 2350), "Error/Error/" + vb::Format(400.0 / n / 10 + 3.6, "###0.0"));
+        EXPECT_EQ(ZentriertAn(q, 3120, 2750), "Error/Error/" + vb::Format(500.0 / n / 10 + 3.6, "###0.0"));
+        EXPECT_EQ(Stromstaerke, "500");
+    }
 }
 
 // A negative Kirn current (the sun alone keeps the conductor hotter than the row's

@@ -122,6 +122,7 @@ TEST_F(TablesTest, CurrentCellsJoinTheMethodsInFixedOrderAsBundleCurrents) {
         int teilleiter;
         int m601, m207, tbb, webs, kirn;
         std::string zelle;
+        bool webs_kirn_ohne_ergebnis = false;
     };
     const Fall faelle[] = {
         {1, 1, 1, 0, 1, 1, "140/222/320/421"},  // 420.5 rounds away from zero
@@ -131,11 +132,16 @@ TEST_F(TablesTest, CurrentCellsJoinTheMethodsInFixedOrderAsBundleCurrents) {
         {1, 0, 1, 0, 1, 0, "222/320"},
         {1, 1, 0, 0, 0, 1, "140/421"},
         {2, 1, 0, 0, 0, 0, "280"},
+        // Webs and Kirn without a result: the no-value mark, never a multiple of it.
+        {1, 1, 0, 0, 1, 1, "140/9999/9999", true},
+        {2, 1, 0, 0, 1, 1, "280/9999/9999", true},
+        {3, 0, 0, 0, 0, 1, "9999", true},
     };
     Winde({"2"});
     Temperaturbereich(20, 25, 10);
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.zelle);
+        stellvertreter::webs_kirn_strom_faellt = c.webs_kirn_ohne_ergebnis;
         Anzahl_Teilleiter = static_cast<int16_t>(c.teilleiter);
         rechnung_cigre601_merker = static_cast<int16_t>(c.m601);
         rechnung_cigre207_merker = static_cast<int16_t>(c.m207);
@@ -147,6 +153,7 @@ TEST_F(TablesTest, CurrentCellsJoinTheMethodsInFixedOrderAsBundleCurrents) {
         EXPECT_EQ(Zelle(0, 1), c.zelle);
     }
     // every engine run of a cell in the order TB 601, TB 207, Webs, Kirn
+    stellvertreter::webs_kirn_strom_faellt = false;
     Anzahl_Teilleiter = 1;
     rechnung_cigre601_merker = rechnung_cigre207_merker = rechnung_webs_merker = rechnung_kirn_merker = 1;
     rechnung_TBB_merker = 0;

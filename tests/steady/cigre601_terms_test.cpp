@@ -66,6 +66,10 @@ TEST_F(Tb601Terms, ConvectionBandsAngleAndWind) {
         {"0° keeps 0.42 of Nu90", Stranded(3.0, 0.0), 55.936076545399736},
         {"calm air: natural only", Stranded(0.0, 90.0, 500.0), 22.53088959426124},
         {"1.0 m/s: the larger of both", Stranded(1.0, 90.0, 500.0), 62.24819879161319},
+        // along the line at 150 °C: forced 88.37977 W/m (Re 1383, 0.42 of Nu90), natural
+        // 98.95607 W/m (Gr·Pr 128629): the natural term still counts at exactly 1.0 m/s
+        {"1.0 m/s along a hot conductor: natural wins", {1.0, 0.0, 150.0, 35.0, 0.0, 0.0306, 0.0034, 9.80665, 2, 1},
+         98.95607386903352},
         {"1.5 m/s: forced only", Stranded(1.5, 90.0, 500.0), 75.3469665226684},
         {"smooth surface at 30°", {3.0, 30.0, 70.0, 35.0, 0.0, 0.0306, 0.0034, 9.80665, 2, 2}, 73.12189321397767},
     };

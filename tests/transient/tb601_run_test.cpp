@@ -162,14 +162,37 @@ TEST_F(TransientRunTest, DisplayWritesCaptionsAndFieldsAsResults) {
     EXPECT_STREQ(Form1_Zustand_Textfeld(5), "Text48");
 }
 
-// Kind 3 rounds the period to whole seconds, halves to even.
+// Kind 3 with its target equal to its start: heating is already there (a period of
+// 0 min 0 s); cooling needs a target below the start, so the change of state fails.
 TEST_F(TransientRunTest, Kind3PeriodOfZeroAndEqualTarget) {
-    State(1, 3, 1200.0, Zustand0_Temp, 0, 0);  // heats and is already there
-    TS_S01_CigreTB601_temp_strom_transient_state_Programm_aktuell();
-    EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(Zustand16(1).min, 0);
-    EXPECT_EQ(Zustand16(1).sec, 0);
-    EXPECT_EQ(Zustand16(1).Richtung_merker, 1);
+    struct Fall {
+        double I;
+        int16_t richtung;
+        bool scheitert;
+    };
+    const Fall faelle[] = {{1200.0, 1, false}, {0.0, 2, true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.I);
+        ResetStates();
+        ui.clear();
+        State(1, 3, f.I, Zustand0_Temp, 7, 7);
+        TS_S01_CigreTB601_temp_strom_transient_state_Programm_aktuell();
+        EXPECT_EQ(Zustand16(1).Richtung_merker, f.richtung);
+        EXPECT_EQ(Zustand16(1).Abbruch_merker, f.scheitert ? 1 : 0);
+        if (f.scheitert) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].prompt,
+                      "At change-of-state 1\r\ncurrent(new) and temperature(new)\r\ndo not converge over the time "
+                      "\r\n- the calculation is cancelled at this change-of-state.\r\nPlease check your input "
+                      "values\r\nand start the calculation again !\r\n");
+            EXPECT_EQ(Zustand16(1).min, 7);  // no period computed
+            EXPECT_EQ(Form1_Label18_Caption(1), "");
+        } else {
+            EXPECT_TRUE(ui.messages.empty());
+            EXPECT_EQ(Zustand16(1).min, 0);
+            EXPECT_EQ(Zustand16(1).sec, 0);
+        }
+    }
 }
 
 TEST_F(TransientRunTest, ErrorHandlerTexts) {

@@ -4,7 +4,9 @@ the formulas of Cigre TB 601, Cigre TB 207 and the Webs method (the heat balance
 those of ../../transient/oracles/transient_oracle.py).
 
 Run:  python3 tests/steady/oracles/steady_oracle.py
-It prints the rows of the tables in tests/steady/pinned_bands_test.cpp.
+It prints the rows of the tables in tests/steady/pinned_bands_test.cpp, the convection at
+exactly 1.0 m/s in tests/steady/cigre601_terms_test.cpp and the TB 601 bundle current of
+the result tab in tests/input/calc_steady_test.cpp.
 """
 import math
 import os
@@ -257,7 +259,30 @@ def tb207_search_band():
         print('{%.17g, %.17g, %.17g, %.17g},' % (I, hi, surplus207(c, I, hi), surplus207(c, I, lo)))
 
 
+def tb601_natural_at_one_metre_per_second():
+    """Wind of exactly 1.0 m/s along a hot stranded conductor: the natural term is still
+    computed and is the larger one."""
+    c = dict(Ta=35.0, V=1.0, delta=0.0, H=0.0, g=9.80665, D=0.0306, d=0.0034, type=2, shape=1)
+    print('// TB 601 convection at 1.0 m/s along the conductor, Ts 150 °C: PC (W/m)')
+    print('%.17g' % PC601(c, 150.0))
+
+
+def tb601_result_tab_bundle():
+    """The demo conductor Al/St 240/40 of the input-window tests at 80 °C: 35 °C air, 0.6 m/s at
+    60° to the line, 100 m, 900 W/m², 50 Hz, resistance by the formula, its GMR of 8.86 mm, the
+    radial conductivity 1.5 W/(m·K) below the knee point of 90 °C; current of the 2-bundle."""
+    c = dict(Ta=35.0, V=0.6, delta=60.0, H=100.0, G=900.0, g=9.80665, eps=0.5, alpha_s=0.5, f=50.0,
+             type=2, shape=1, layers=2, A=f32(243.05), D=f32(21.9) / 1000.0, Dc=f32(8.04) / 1000.0,
+             d=f32(3.45) / 1000.0, GMR=f32(f32(8.86) / 1000.0), R20=f32(0.1188) / 1000.0,
+             rho20=f32(28.264) * 1e-9, alpha=f32(4.03) / 1000.0, beta=f32(8.0) * 1e-7,
+             KPT=f32(90.0), lam_below=f32(1.5), lam_above=f32(2.0))
+    I = bisect(lambda I: surplus601(c, I, 80.0) > 0.0, 0.0, 2000.0)[0]
+    print('// TB 601 result tab, 80 °C, 2 sub-conductors: I per sub-conductor %.6f A, bundle "%.0f" A' % (I, 2 * I))
+
+
 if __name__ == '__main__':
+    tb601_natural_at_one_metre_per_second()
+    tb601_result_tab_bundle()
     convection_edges()
     webs_cold_film()
     tb601_search_band()

@@ -34,7 +34,8 @@ MASSES = dict(nL=54.0, rhoL=2703.0, dL=3.4, cL=897.0, bL=0.38, nT=7.0, rhoT=7780
 def skin_effect(c, T):
     rho = c['rho20'] * (1.0 + c['alpha'] * (T - 20.0) + c['beta'] * (T - 20.0) * (T - 20.0))
     delta = 503.3 * math.sqrt(rho / c['f'])
-    x = f32(2.0 * (0.7788 * c['D'] / 2.0))
+    # the effective diameter: twice the conductor's GMR where it gives one, else 2 · 0.7788 D / 2
+    x = f32(2.0 * c['GMR']) if 'GMR' in c else f32(2.0 * (0.7788 * c['D'] / 2.0))
     w = x / (2.0 * delta)
     zr, zi = 2.0 * w / 4.0, 2.0 * (-w) / 4.0          # (w, -w) / 2 as x·z / x²
     r = math.sqrt(zr * zr + zi * zi)
