@@ -308,6 +308,33 @@ TEST_F(KsBericht, ATooLongTextIsSetSmallerThenCut) {
     EXPECT_EQ(monat->font.size, 10);
 }
 
+// At every width: the whole text, or whole characters of its start and the mark, or
+// nothing; never wider than the width, never below 6 pt.
+TEST(KsBerichtEinpassen, CutsWholeCharactersAndKeepsWithinTheWidth) {
+    draw::RecordingSurface s = draw::RecordingSurface::Printer();
+    const std::string text = "Übergröße Äquatorüberspannung";
+    const std::string mark = "…";
+    for (double breite = 0; breite <= 3500; breite += 7) {
+        SCOPED_TRACE(breite);
+        s.FontSize = 10;
+        s.FontBold = true;
+        const std::string t = ksbericht::Einpassen(s, text, breite);
+        EXPECT_LE(s.TextWidth(t), breite);
+        EXPECT_GE(s.FontSize, 6);
+        if (t == text || t.empty()) continue;
+        ASSERT_GE(t.size(), mark.size());
+        ASSERT_EQ(t.substr(t.size() - mark.size()), mark);
+        const std::string anfang = t.substr(0, t.size() - mark.size());
+        EXPECT_EQ(text.compare(0, anfang.size(), anfang), 0);
+        // The next byte of the text starts a character: no character is split.
+        if (anfang.size() < text.size()) EXPECT_NE(static_cast<unsigned char>(text[anfang.size()]) & 0xC0, 0x80);
+        EXPECT_EQ(s.FontSize, 6);  // cut only at the smallest size
+    }
+    s.FontSize = 10;
+    EXPECT_EQ(ksbericht::Einpassen(s, text, 1e6), text);
+    EXPECT_EQ(s.FontSize, 10);
+}
+
 TEST_F(KsBericht, IntermediateResultsRoundToTheDecimalsOfTheirPatterns) {
     KsResult& r = KS_Ergebnis;
     struct Wert {
