@@ -68,7 +68,9 @@ void In_neuer_Datenbank_speichern_Befehl() {
 
 void Schnellzugriff_auswaehlen_Befehl() {
     Worstcase_Merker = vbTrue;
-    ui::Default<frm_db_open>().Show(ui::vbModal);
+    // Loading opens the table; a load that found no row closed the dialog again.
+    frm_db_open& dialog = ui::Default<frm_db_open>();
+    if (dialog.IsLoaded()) dialog.Show(ui::vbModal);
 }
 
 bool Schnellzugriff_speichern_Befehl() {

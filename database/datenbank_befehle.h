@@ -13,7 +13,8 @@ void In_bestehender_Datenbank_speichern_Befehl();
 // mneueDatenbank: a save-file dialog; the chosen file goes to Datenbankpfad_neu and
 // frm_db_new is shown modally.
 void In_neuer_Datenbank_speichern_Befehl();
-// Befehl5: frm_db_open in quick-access mode on the table "worst_cases" of worstcasedaten.
+// Befehl5: frm_db_open in quick-access mode on the table "worst_cases" of worstcasedaten;
+// shown only when it found a row to show (otherwise its message stands alone).
 void Schnellzugriff_auswaehlen_Befehl();
 // Command2, after the steady input check has passed (Eingabe_ok True): appends the
 // current inputs to the table "worst_cases" of worstcasedaten, which must exist, and

@@ -66,6 +66,7 @@ void frm_db_open::S01_frm_db_open_Load() {
     Tabellenindex = -1;
     Command3.SetEnabled(false);
     Schnellzugriff_ = Worstcase_Merker != vbFalse;
+    bool Datensatz_gezeigt = false;
     try {
         if (Schnellzugriff_) {
             Datenbankpfad_oeffnen = worstcasedaten;
@@ -79,6 +80,7 @@ void frm_db_open::S01_frm_db_open_Load() {
             Combo1.SetEnabled(false);
             Tabellenname = "worst_cases";
             Tabelle_oeffnen();
+            Datensatz_gezeigt = true;
         } else {
             Combo1.SetListIndex(-1);
             Combo1.SetEnabled(true);
@@ -93,6 +95,9 @@ void frm_db_open::S01_frm_db_open_Load() {
     }
     Worstcase_Merker = vbFalse;  // never outlives the opening it selected
     sys::Ui().SetMousePointer(sys::vbArrow);
+    // Quick access offers no other table: when it found no row to show, the dialog
+    // closes after the message instead of opening empty.
+    if (Schnellzugriff_ && !Datensatz_gezeigt) Unload();
 }
 
 void frm_db_open::Datensatzsteuerung(bool sichtbar) {

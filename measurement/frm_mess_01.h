@@ -260,6 +260,8 @@ private:
     bool Wind_neu_ = false;
     bool Lufttemperatur_neu_ = false;
     bool Globalstrahlung_neu_ = false;
+    // The radiation meter delivered a reading in this cycle; until then its value is none.
+    bool Globalstrahlung_erhalten_ = false;
     // The port an instrument's lines come from.
     const serial::Port& Quelle(const Instrument& i) const;
     void Instrument_oeffnen(Instrument& i, ui::Label& status, int16_t index, const char* schluessel);

@@ -78,6 +78,7 @@ void frm_mess_01::Instrumente_oeffnen() {
     Gemeinsamer_Anschluss_ = false;
     Instrumente_anzeigen();
     Wind_neu_ = Lufttemperatur_neu_ = Globalstrahlung_neu_ = false;
+    Globalstrahlung_erhalten_ = false;
     Instrument_oeffnen(Anemometer_, Label_Status_Anemometer, MUCOM_Index, "MUCOM_Parameter");
     // Both on one port (the INI file may say so): a second opening of the device would
     // split its lines between two readers, so the radiation meter reads the
@@ -171,6 +172,7 @@ void frm_mess_01::S64_Einlesen_GM33() {
             if (const auto w = serial::ParseRadiationLine(zeile)) {
                 Globalstrahlung_aktuell = *w;
                 Globalstrahlung_neu_ = true;
+                Globalstrahlung_erhalten_ = true;
                 i.gelesen = true;
             }
         }
@@ -182,7 +184,8 @@ void frm_mess_01::S64_Einlesen_GM33() {
         }
     }
     sys::Ui().DoEvents();
-    Label2.SetCaption(std::to_string(Globalstrahlung_aktuell) + " W/qm");
+    // Without any reading in this cycle the 0 it starts from is no measurement.
+    Label2.SetCaption(Globalstrahlung_erhalten_ ? std::to_string(Globalstrahlung_aktuell) + " W/qm" : "- W/qm");
     sys::Ui().DoEvents();
 }
 

@@ -1,6 +1,7 @@
 // Placement helpers of the short-circuit report and its print-kind registration.
 #include "shortcircuit/ks_bericht.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "frame/mod01.h"
@@ -21,6 +22,10 @@ int16_t Ort(int16_t ursprung, int versatz) {
 
 namespace {
 
+constexpr double kKleinste_Schrift = 6;  // pt: still legible on paper
+constexpr int kAbstand = 40;              // twips kept free before the next rule or item
+constexpr const char* kAuslassung = "…";
+
 void Schrift(draw::Surface& s, Stil stil) {
     s.FontName = "Arial";
     s.FontItalic = false;
@@ -37,18 +42,35 @@ void Schrift(draw::Surface& s, Stil stil) {
 
 }  // namespace
 
-void Posten(draw::Surface& s, int x, int y, Stil stil, const std::string& text, bool oben) {
+std::string Einpassen(draw::Surface& s, const std::string& text, double breite) {
+    while (s.TextWidth(text) > breite && s.FontSize > kKleinste_Schrift)
+        s.FontSize = std::max(kKleinste_Schrift, s.FontSize - 0.5);
+    if (s.TextWidth(text) <= breite) return text;
+    std::string t = text;
+    while (!t.empty() && s.TextWidth(t + kAuslassung) > breite) {
+        // Whole characters only: step back over UTF-8 continuation bytes.
+        std::size_t n = t.size() - 1;
+        while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+        t.erase(n);
+    }
+    return s.TextWidth(t + kAuslassung) <= breite ? t + kAuslassung : std::string();
+}
+
+void Posten(draw::Surface& s, int x, int bis, int y, Stil stil, const std::string& text, bool oben) {
     Schrift(s, stil);
-    Druck_Text = text;
-    s.CurrentX = Ort(Druck_X, x);
+    const int16_t links = Ort(Druck_X, x);
+    Druck_Text = Einpassen(s, text, Ort(Druck_X, bis) - links - kAbstand);
+    s.CurrentX = links;
     s.CurrentY = oben ? Ort(Druck_Y, y) : Ort(Druck_Y, y) - s.TextHeight(Druck_Text) / 2;
     s.Print(Druck_Text);
 }
 
-void Posten_zentriert(draw::Surface& s, int x, int y, Stil stil, const std::string& text) {
+void Posten_zentriert(draw::Surface& s, int x, int von, int bis, int y, Stil stil, const std::string& text) {
     Schrift(s, stil);
-    Druck_Text = text;
-    s.CurrentX = Ort(Druck_X, x) - s.TextWidth(Druck_Text) / 2;
+    const int16_t mitte = Ort(Druck_X, x);
+    const int halbe = std::min(mitte - Ort(Druck_X, von), Ort(Druck_X, bis) - mitte) - kAbstand;
+    Druck_Text = Einpassen(s, text, 2.0 * halbe);
+    s.CurrentX = mitte - s.TextWidth(Druck_Text) / 2;
     s.CurrentY = Ort(Druck_Y, y) - s.TextHeight(Druck_Text) / 2;
     s.Print(Druck_Text);
 }

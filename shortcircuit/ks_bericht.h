@@ -48,10 +48,16 @@ enum class Stil {
 int16_t Ort(int16_t ursprung, int versatz);
 
 // One text item: left edge at origin + x; centred vertically on origin + y, or with its
-// top at y (oben). Druck_Text keeps the text.
-void Posten(draw::Surface& s, int x, int y, Stil stil, const std::string& text, bool oben = false);
-// The verdict sentence: centred horizontally on x.
-void Posten_zentriert(draw::Surface& s, int x, int y, Stil stil, const std::string& text);
+// top at y (oben). Its place ends at origin + bis (the next rule or item of its row): a
+// text too wide for it is set smaller, and what still does not fit is cut. Druck_Text
+// keeps the text as printed.
+void Posten(draw::Surface& s, int x, int bis, int y, Stil stil, const std::string& text, bool oben = false);
+// The verdict sentence: centred horizontally on x, kept between von and bis.
+void Posten_zentriert(draw::Surface& s, int x, int von, int bis, int y, Stil stil, const std::string& text);
+
+// The text as it fits into breite twips in the surface's font: the font is made smaller
+// in half points down to 6 pt, then the text is cut with "…". The font stays as chosen.
+std::string Einpassen(draw::Surface& s, const std::string& text, double breite);
 
 // A line or a box outline relative to the origin, black, in the given width.
 struct Strich {

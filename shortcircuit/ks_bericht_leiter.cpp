@@ -63,17 +63,17 @@ const char* const kMaterial[] = {"", "Kupfer", "Aluminium, Aluminiumlegierung (A
 
 }  // namespace
 
-// A label on one line at y, or on two lines at y1 and y2.
-static void Label_drucken(draw::Surface& s, int x, int y, int y1, int y2, Stil stil, const Label& l) {
+// A label on one line at y, or on two lines at y1 and y2; its place ends at bis.
+static void Label_drucken(draw::Surface& s, int x, int bis, int y, int y1, int y2, Stil stil, const Label& l) {
     const char* zweite = LangId_print >= 1 && LangId_print <= 4 ? l.zeile2[LangId_print - 1] : l.zeile2[0];
     if (!zweite) {
-        Posten(s, x, y, stil, Sprache(l.zeile1));
+        Posten(s, x, bis, y, stil, Sprache(l.zeile1));
         return;
     }
     Druck_Fusszeile = Sprache(l.zeile1);
     Druck_Text2 = zweite;
-    Posten(s, x, y1, stil, Druck_Fusszeile);
-    Posten(s, x, y2, stil, Druck_Text2);
+    Posten(s, x, bis, y1, stil, Druck_Fusszeile);
+    Posten(s, x, bis, y2, stil, Druck_Text2);
 }
 
 namespace {
@@ -108,61 +108,63 @@ private:
     int zeile_ = 0;
 };
 
+// Each item's place ends at the next rule or item of its row.
 void Leiterdaten(draw::Surface& s, Schritte& schritt) {
     const KsInput& e = KS_Eingabe;
     for (const Strich& st : kLeiterrahmen) schritt([&] { Zeichnen(s, st); });
-    schritt([&] { Label_drucken(s, 1100, 10850, 0, 0, Stil::Kopf, L1); });
+    schritt([&] { Label_drucken(s, 1100, 10800, 10850, 0, 0, Stil::Kopf, L1); });
     const std::string werkstoff = vb::Trim(e.Werkstoff), norm = vb::Trim(e.Norm), nenn = vb::Trim(e.Nennquerschnitt);
     if (!werkstoff.empty()) {
-        schritt([&] { Label_drucken(s, 1100, 11250, 0, 0, Stil::Label, L2); });
-        schritt([&] { Posten(s, 3600, 11250, Stil::Wert, werkstoff); });
+        schritt([&] { Label_drucken(s, 1100, 3300, 11250, 0, 0, Stil::Label, L2); });
+        schritt([&] { Posten(s, 3600, 5500, 11250, Stil::Wert, werkstoff); });
     }
     if (!norm.empty()) {
-        schritt([&] { Label_drucken(s, 5600, 11250, 0, 0, Stil::Label, L3); });
-        schritt([&] { Posten(s, 7000, 11250, Stil::Wert, norm); });
+        schritt([&] { Label_drucken(s, 5600, 6800, 11250, 0, 0, Stil::Label, L3); });
+        schritt([&] { Posten(s, 7000, 10800, 11250, Stil::Wert, norm); });
     }
     if (!nenn.empty()) {
-        schritt([&] { Label_drucken(s, 1100, 11650, 0, 0, Stil::Label, L4); });
-        schritt([&] { Posten(s, 3600, 11650, Stil::Wert, nenn); });
-        schritt([&] { Posten(s, 4500, 11650, Stil::Label, "qmm"); });
+        schritt([&] { Label_drucken(s, 1100, 3300, 11650, 0, 0, Stil::Label, L4); });
+        schritt([&] { Posten(s, 3600, 4500, 11650, Stil::Wert, nenn); });
+        schritt([&] { Posten(s, 4500, 5500, 11650, Stil::Label, "qmm"); });
     }
     if (e.Normjahr > 0) {
-        schritt([&] { Label_drucken(s, 5600, 11650, 0, 0, Stil::Label, L5); });
-        schritt([&] { Posten(s, 8100, 11650, Stil::Wert, vb::Format(e.Normjahr, "0000")); });
+        schritt([&] { Label_drucken(s, 5600, 7900, 11650, 0, 0, Stil::Label, L5); });
+        schritt([&] { Posten(s, 8100, 8900, 11650, Stil::Wert, vb::Format(e.Normjahr, "0000")); });
     }
     if (e.Normmonat > 0) {
-        schritt([&] { Label_drucken(s, 9000, 11650, 0, 0, Stil::Label, L6); });
-        schritt([&] { Posten(s, 10200, 11650, Stil::Wert, vb::Format(e.Normmonat, "00")); });
+        schritt([&] { Label_drucken(s, 9000, 9800, 11650, 0, 0, Stil::Label, L6); });
+        schritt([&] { Posten(s, 10200, 10800, 11650, Stil::Wert, vb::Format(e.Normmonat, "00")); });
     }
     if (e.Seilquerschnitt > 0) {
-        schritt([&] { Label_drucken(s, 1100, 12050, 11930, 12100, Stil::Label, L7); });
-        schritt([&] { Posten(s, 3600, 12050, Stil::Wert, vb::Format(e.Seilquerschnitt, "####0.0###")); });
-        schritt([&] { Posten(s, 4500, 12050, Stil::Label, "qmm"); });
+        schritt([&] { Label_drucken(s, 1100, 3300, 12050, 11930, 12100, Stil::Label, L7); });
+        schritt([&] { Posten(s, 3600, 4500, 12050, Stil::Wert, vb::Format(e.Seilquerschnitt, "####0.0###")); });
+        schritt([&] { Posten(s, 4500, 5500, 12050, Stil::Label, "qmm"); });
     }
     if (e.Mantelquerschnitt > 0) {
-        schritt([&] { Label_drucken(s, 5600, 12050, 11930, 12100, Stil::Label, L8); });
-        schritt([&] { Posten(s, 8600, 12050, Stil::Wert, vb::Format(e.Mantelquerschnitt, "####0.0###")); });
-        schritt([&] { Posten(s, 9500, 12050, Stil::Label, "qmm"); });
+        schritt([&] { Label_drucken(s, 5600, 8400, 12050, 11930, 12100, Stil::Label, L8); });
+        schritt([&] { Posten(s, 8600, 9500, 12050, Stil::Wert, vb::Format(e.Mantelquerschnitt, "####0.0###")); });
+        schritt([&] { Posten(s, 9500, 10800, 12050, Stil::Label, "qmm"); });
     }
-    schritt([&] { Label_drucken(s, 1100, 12450, 0, 0, Stil::Label, L9); });
-    schritt([&] { Posten(s, 3600, 12450, Stil::Wert, vb::Format(e.A_Leiter, "####0.0###")); });
-    schritt([&] { Posten(s, 4500, 12450, Stil::Label, "qmm"); });
-    schritt([&] { Label_drucken(s, 1100, 12850, 0, 0, Stil::Label, L10); });
+    schritt([&] { Label_drucken(s, 1100, 3300, 12450, 0, 0, Stil::Label, L9); });
+    schritt([&] { Posten(s, 3600, 4500, 12450, Stil::Wert, vb::Format(e.A_Leiter, "####0.0###")); });
+    schritt([&] { Posten(s, 4500, 10800, 12450, Stil::Label, "qmm"); });
+    schritt([&] { Label_drucken(s, 1100, 3300, 12850, 0, 0, Stil::Label, L10); });
     schritt([&] {
-        Posten(s, 3600, 12850, Stil::Wert, e.Leitermaterial >= 1 && e.Leitermaterial <= 3 ? kMaterial[e.Leitermaterial] : "");
+        Posten(s, 3600, 10800, 12850, Stil::Wert,
+               e.Leitermaterial >= 1 && e.Leitermaterial <= 3 ? kMaterial[e.Leitermaterial] : "");
     });
-    schritt([&] { Label_drucken(s, 1100, 13250, 0, 0, Stil::Label, L11); });
-    schritt([&] { Posten(s, 3600, 13250, Stil::Wert, vb::Format(e.waermekapaz, "####")); });
-    schritt([&] { Posten(s, 4500, 13250, Stil::Label, "J/(kg*K)"); });
-    schritt([&] { Label_drucken(s, 1100, 13650, 0, 0, Stil::Label, L12); });
-    schritt([&] { Posten(s, 3600, 13650, Stil::Wert, vb::Format(e.kappa20 / 1e6, "#0.0#")); });
-    schritt([&] { Posten(s, 4500, 13650, Stil::Label, "10^6/(Ohm*m)"); });
-    schritt([&] { Label_drucken(s, 6450, 13250, 13120, 13300, Stil::Label, L13); });
-    schritt([&] { Posten(s, 8600, 13250, Stil::Wert, vb::Format(e.TK20, "0.0####")); });
-    schritt([&] { Posten(s, 9500, 13250, Stil::Label, "1/K"); });
-    schritt([&] { Label_drucken(s, 6450, 13650, 0, 0, Stil::Label, L14); });
-    schritt([&] { Posten(s, 8600, 13650, Stil::Wert, vb::Format(e.Dichte_rho, "#####")); });
-    schritt([&] { Posten(s, 9500, 13650, Stil::Label, "kg/m^3"); });
+    schritt([&] { Label_drucken(s, 1100, 3300, 13250, 0, 0, Stil::Label, L11); });
+    schritt([&] { Posten(s, 3600, 4500, 13250, Stil::Wert, vb::Format(e.waermekapaz, "####")); });
+    schritt([&] { Posten(s, 4500, 6250, 13250, Stil::Label, "J/(kg*K)"); });
+    schritt([&] { Label_drucken(s, 1100, 3300, 13650, 0, 0, Stil::Label, L12); });
+    schritt([&] { Posten(s, 3600, 4500, 13650, Stil::Wert, vb::Format(e.kappa20 / 1e6, "#0.0#")); });
+    schritt([&] { Posten(s, 4500, 6250, 13650, Stil::Label, "10^6/(Ohm*m)"); });
+    schritt([&] { Label_drucken(s, 6450, 8400, 13250, 13120, 13300, Stil::Label, L13); });
+    schritt([&] { Posten(s, 8600, 9500, 13250, Stil::Wert, vb::Format(e.TK20, "0.0####")); });
+    schritt([&] { Posten(s, 9500, 10800, 13250, Stil::Label, "1/K"); });
+    schritt([&] { Label_drucken(s, 6450, 8400, 13650, 0, 0, Stil::Label, L14); });
+    schritt([&] { Posten(s, 8600, 9500, 13650, Stil::Wert, vb::Format(e.Dichte_rho, "#####")); });
+    schritt([&] { Posten(s, 9500, 10800, 13650, Stil::Label, "kg/m^3"); });
 }
 
 std::string Urteil() {
@@ -188,8 +190,8 @@ void KS10_tab_print_Kurzschluss_2(draw::Surface& ausgabe) {
         Druck_X = 0;
         Druck_Y = KS_Eingabe.Leiter_Bmittel == 1 ? 200 : -3200;
         for (const Strich& st : kErgebnisrahmen) schritt([&] { Zeichnen(s, st); });
-        schritt([&] { Label_drucken(s, 1100, 10150, 0, 0, Stil::Kopf, L15); });
-        schritt([&] { Posten_zentriert(s, 5850, 10570, Stil::Wert, Urteil()); });
+        schritt([&] { Label_drucken(s, 1100, 10800, 10150, 0, 0, Stil::Kopf, L15); });
+        schritt([&] { Posten_zentriert(s, 5850, 900, 10800, 10570, Stil::Wert, Urteil()); });
 
         schritt([&] {
             if (draw::Surface* ziel = KS_Berichtsziel()) KS10_tab_print_Kurzschluss_3(*ziel);
@@ -198,9 +200,9 @@ void KS10_tab_print_Kurzschluss_2(draw::Surface& ausgabe) {
         Druck_X = 0;
         Druck_Y = 200;
         for (const Strich& st : kFussrahmen) schritt([&] { Zeichnen(s, st); });
-        schritt([&] { Label_drucken(s, 1100, 14850, 0, 0, Stil::Label, L16); });
-        schritt([&] { Posten(s, 2600, 14850, Stil::Label, druck::Druckzeitpunkt()); });
-        schritt([&] { Label_drucken(s, 3900, 14850, 0, 0, Stil::Label, L17); });
+        schritt([&] { Label_drucken(s, 1100, 2500, 14850, 0, 0, Stil::Label, L16); });
+        schritt([&] { Posten(s, 2600, 3800, 14850, Stil::Label, druck::Druckzeitpunkt()); });
+        schritt([&] { Label_drucken(s, 3900, 5200, 14850, 0, 0, Stil::Label, L17); });
         Druck_X = 0;
         Druck_Y = 0;
     } catch (const Abbruch&) {

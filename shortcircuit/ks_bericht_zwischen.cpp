@@ -31,9 +31,10 @@ const Strich kRahmenC[] = {
 };
 
 // One item: a label (German text; "xxx:" or "xxx" outside German when deutsch_nur) or a
-// value (text from the records), drawn when its condition holds.
+// value (text from the records), drawn when its condition holds; its place ends at bis,
+// the next rule or item of its row.
 struct Posten_t {
-    int y, x;
+    int y, x, bis;
     Stil stil;
     const char* text;      // label text, nullptr for a value
     bool nur_deutsch;      // the label has German words
@@ -57,68 +58,68 @@ double Ithr_Tk() {
 #define WERT(ausdruck, muster) [] { return vb::Format(ausdruck, muster); }
 
 const Posten_t kTabelleA[] = {
-    {10850, 1100, Stil::Kopf, "Zwischenergebnisse nach EN 60865-1 ; Abschnitt 3.2.2", true, nullptr, Immer},
-    {11250, 1100, Stil::Label, "1. Stromfluss, Faktor m:", true, nullptr, Fluss<1>},
-    {11250, 4000, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.Faktor_m1, "####0.0##"), Fluss<1>},
-    {11250, 5400, Stil::Label, "Faktor n:", true, nullptr, Fluss<1>},
-    {11250, 6800, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.Faktor_n1, "####0.0##"), Fluss<1>},
-    {11250, 8200, Stil::Label, "I_th1:", false, nullptr, Fluss<1>},
-    {11250, 9600, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.I_th1, "#####0.0#"), Fluss<1>},
-    {11250, 10300, Stil::Label9, "kA", false, nullptr, Fluss<1>},
-    {11650, 1100, Stil::Label9, "2. Stromfluss, Faktor m:", true, nullptr, Fluss<2>},
-    {11650, 4000, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.Faktor_m2, "####0.0##"), Fluss<2>},
-    {11650, 5400, Stil::Label9, "Faktor n:", true, nullptr, Fluss<2>},
-    {11650, 6800, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.Faktor_n2, "####0.0##"), Fluss<2>},
-    {11650, 8200, Stil::Label9, "I_th2:", false, nullptr, Fluss<2>},
-    {11650, 9600, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.I_th2, "#####0.0#"), Fluss<2>},
-    {11650, 10300, Stil::Label9, "kA", false, nullptr, Fluss<2>},
-    {12050, 1100, Stil::Label9, "3. Stromfluss, Faktor m:", true, nullptr, Fluss<3>},
-    {12050, 4000, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.Faktor_m3, "####0.0##"), Fluss<3>},
-    {12050, 5400, Stil::Label9, "Faktor n:", true, nullptr, Fluss<3>},
-    {12050, 6800, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.Faktor_n3, "####0.0##"), Fluss<3>},
-    {12050, 8200, Stil::Label, "I_th3:", false, nullptr, Fluss<3>},
-    {12050, 9600, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.I_th3, "#####0.0#"), Fluss<3>},
-    {12050, 10300, Stil::Label, "kA", false, nullptr, Fluss<3>},
-    {12450, 1100, Stil::Label, "thermisch gleichwertiger Kurzzeitstrom I_th:", true, nullptr, Immer},
-    {12450, 5400, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.I_th, "####0.0#"), Immer},
-    {12450, 6000, Stil::Label, "kA", false, nullptr, Immer},
-    {12450, 6800, Stil::Label, "Kurzschlußstromdauer T_k:", true, nullptr, Immer},
-    {12450, 9600, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.T_k, "####0.0#"), Immer},
-    {12450, 10300, Stil::Label, "s", false, nullptr, Immer},
+    {10850, 1100, 10800, Stil::Kopf, "Zwischenergebnisse nach EN 60865-1 ; Abschnitt 3.2.2", true, nullptr, Immer},
+    {11250, 1100, 3800, Stil::Label, "1. Stromfluss, Faktor m:", true, nullptr, Fluss<1>},
+    {11250, 4000, 5200, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.Faktor_m1, "####0.0##"), Fluss<1>},
+    {11250, 5400, 6600, Stil::Label, "Faktor n:", true, nullptr, Fluss<1>},
+    {11250, 6800, 8000, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.Faktor_n1, "####0.0##"), Fluss<1>},
+    {11250, 8200, 9400, Stil::Label, "I_th1:", false, nullptr, Fluss<1>},
+    {11250, 9600, 10300, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.I_th1, "#####0.0#"), Fluss<1>},
+    {11250, 10300, 10800, Stil::Label9, "kA", false, nullptr, Fluss<1>},
+    {11650, 1100, 3800, Stil::Label9, "2. Stromfluss, Faktor m:", true, nullptr, Fluss<2>},
+    {11650, 4000, 5200, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.Faktor_m2, "####0.0##"), Fluss<2>},
+    {11650, 5400, 6600, Stil::Label9, "Faktor n:", true, nullptr, Fluss<2>},
+    {11650, 6800, 8000, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.Faktor_n2, "####0.0##"), Fluss<2>},
+    {11650, 8200, 9400, Stil::Label9, "I_th2:", false, nullptr, Fluss<2>},
+    {11650, 9600, 10300, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.I_th2, "#####0.0#"), Fluss<2>},
+    {11650, 10300, 10800, Stil::Label9, "kA", false, nullptr, Fluss<2>},
+    {12050, 1100, 3800, Stil::Label9, "3. Stromfluss, Faktor m:", true, nullptr, Fluss<3>},
+    {12050, 4000, 5200, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.Faktor_m3, "####0.0##"), Fluss<3>},
+    {12050, 5400, 6600, Stil::Label9, "Faktor n:", true, nullptr, Fluss<3>},
+    {12050, 6800, 8000, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.Faktor_n3, "####0.0##"), Fluss<3>},
+    {12050, 8200, 9400, Stil::Label, "I_th3:", false, nullptr, Fluss<3>},
+    {12050, 9600, 10300, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.I_th3, "#####0.0#"), Fluss<3>},
+    {12050, 10300, 10800, Stil::Label, "kA", false, nullptr, Fluss<3>},
+    {12450, 1100, 5200, Stil::Label, "thermisch gleichwertiger Kurzzeitstrom I_th:", true, nullptr, Immer},
+    {12450, 5400, 6000, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.I_th, "####0.0#"), Immer},
+    {12450, 6000, 6600, Stil::Label, "kA", false, nullptr, Immer},
+    {12450, 6800, 9400, Stil::Label, "Kurzschlußstromdauer T_k:", true, nullptr, Immer},
+    {12450, 9600, 10300, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.T_k, "####0.0#"), Immer},
+    {12450, 10300, 10800, Stil::Label, "s", false, nullptr, Immer},
 };
 
 const Posten_t kTabelleB[] = {
-    {10850, 1100, Stil::Kopf, "Zwischenergebnisse nach EN 60865-1 ; Abschnitt 3.2.4.2", true, nullptr, Immer},
-    {11250, 1100, Stil::Label, "Faktor k:", true, nullptr, Immer},
-    {11250, 2500, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.k, "###0.0#"), Immer},
-    {11250, 3800, Stil::Label, "S_thr:", false, nullptr, Immer},
-    {11250, 4900, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.S_thr, "###0.0#"), Immer},
-    {11250, 5600, Stil::Label, "A/qmm", false, nullptr, Immer},
-    {11250, 6600, Stil::Label, "S_th:", false, nullptr, Immer},
-    {11250, 7900, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.S_th, "###0.0#"), Immer},
-    {11250, 8600, Stil::Label, "A/qmm", false, nullptr, Immer},
-    {11650, 1100, Stil::Label, "S_thr * SQR(T_kr/ T_k):", false, nullptr, Immer},
-    {11650, 3800, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.S_thr_Tk, "###0.0#"), Immer},
-    {11650, 4500, Stil::Label, "A/qmm", false, nullptr, Immer},
-    {11650, 5900, Stil::Label, "S_th <= S_thr *SQR(T_kr/ T_k):", false, nullptr, Immer},
-    {11650, 9300, Stil::Wert, nullptr, false, [] { return Ja_nein(KS_Ergebnis.S_th <= KS_Ergebnis.S_thr_Tk); }, Immer},
+    {10850, 1100, 10800, Stil::Kopf, "Zwischenergebnisse nach EN 60865-1 ; Abschnitt 3.2.4.2", true, nullptr, Immer},
+    {11250, 1100, 2300, Stil::Label, "Faktor k:", true, nullptr, Immer},
+    {11250, 2500, 3600, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.k, "###0.0#"), Immer},
+    {11250, 3800, 4700, Stil::Label, "S_thr:", false, nullptr, Immer},
+    {11250, 4900, 5600, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.S_thr, "###0.0#"), Immer},
+    {11250, 5600, 6400, Stil::Label, "A/qmm", false, nullptr, Immer},
+    {11250, 6600, 7700, Stil::Label, "S_th:", false, nullptr, Immer},
+    {11250, 7900, 8600, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.S_th, "###0.0#"), Immer},
+    {11250, 8600, 10800, Stil::Label, "A/qmm", false, nullptr, Immer},
+    {11650, 1100, 3600, Stil::Label, "S_thr * SQR(T_kr/ T_k):", false, nullptr, Immer},
+    {11650, 3800, 4500, Stil::Wert, nullptr, false, WERT(KS_Ergebnis.S_thr_Tk, "###0.0#"), Immer},
+    {11650, 4500, 5650, Stil::Label, "A/qmm", false, nullptr, Immer},
+    {11650, 5900, 9100, Stil::Label, "S_th <= S_thr *SQR(T_kr/ T_k):", false, nullptr, Immer},
+    {11650, 9300, 10800, Stil::Wert, nullptr, false, [] { return Ja_nein(KS_Ergebnis.S_th <= KS_Ergebnis.S_thr_Tk); }, Immer},
 };
 
 bool Tk_innerhalb() { return KS_Ergebnis.T_k <= KS_Eingabe.Tkr; }
 bool Tk_darueber() { return !Tk_innerhalb(); }
 
 const Posten_t kTabelleC[] = {
-    {10850, 1100, Stil::Kopf, "Zwischenergebnisse nach EN 60865-1 ; Abschnitt 3.2.4.1", true, nullptr, Immer},
-    {11250, 1100, Stil::Label, "T_k <= T_kr:", false, nullptr, Immer},
-    {11250, 3800, Stil::Wert, nullptr, false, [] { return Ja_nein(Tk_innerhalb()); }, Immer},
-    {11250, 5900, Stil::Label, "I_th <= I_thr:", false, nullptr, Tk_innerhalb},
-    {11250, 9300, Stil::Wert, nullptr, false, [] { return Ja_nein(KS_Ergebnis.I_th <= KS_Eingabe.Ithr); },
+    {10850, 1100, 10800, Stil::Kopf, "Zwischenergebnisse nach EN 60865-1 ; Abschnitt 3.2.4.1", true, nullptr, Immer},
+    {11250, 1100, 3600, Stil::Label, "T_k <= T_kr:", false, nullptr, Immer},
+    {11250, 3800, 5650, Stil::Wert, nullptr, false, [] { return Ja_nein(Tk_innerhalb()); }, Immer},
+    {11250, 5900, 9100, Stil::Label, "I_th <= I_thr:", false, nullptr, Tk_innerhalb},
+    {11250, 9300, 10800, Stil::Wert, nullptr, false, [] { return Ja_nein(KS_Ergebnis.I_th <= KS_Eingabe.Ithr); },
      Tk_innerhalb},
-    {11650, 1100, Stil::Label, "I_thr * SQR(T_kr / T_k):", false, nullptr, Tk_darueber},
-    {11650, 3800, Stil::Wert, nullptr, false, WERT(Ithr_Tk(), "###0.0#"), Tk_darueber},
-    {11650, 4800, Stil::Label, "kA", false, nullptr, Tk_darueber},
-    {11650, 5900, Stil::Label, "I_th <= I_thr * SQR(T_kr / T_k):", false, nullptr, Tk_darueber},
-    {11650, 9300, Stil::Wert, nullptr, false, [] { return Ja_nein(Ithr_Tk() >= KS_Ergebnis.I_th); }, Tk_darueber},
+    {11650, 1100, 3600, Stil::Label, "I_thr * SQR(T_kr / T_k):", false, nullptr, Tk_darueber},
+    {11650, 3800, 4800, Stil::Wert, nullptr, false, WERT(Ithr_Tk(), "###0.0#"), Tk_darueber},
+    {11650, 4800, 5650, Stil::Label, "kA", false, nullptr, Tk_darueber},
+    {11650, 5900, 9100, Stil::Label, "I_th <= I_thr * SQR(T_kr / T_k):", false, nullptr, Tk_darueber},
+    {11650, 9300, 10800, Stil::Wert, nullptr, false, [] { return Ja_nein(Ithr_Tk() >= KS_Ergebnis.I_th); }, Tk_darueber},
 };
 #undef WERT
 
@@ -133,7 +134,7 @@ void Tabelle(draw::Surface& s, const Strich (&rahmen)[nr], const Posten_t (&post
     for (const Strich& st : rahmen) Zeichnen(s, st);
     for (const Posten_t& p : posten) {
         if (!p.wenn()) continue;
-        Posten(s, p.x, p.y, p.stil, p.text ? Labeltext(p) : p.wert());
+        Posten(s, p.x, p.bis, p.y, p.stil, p.text ? Labeltext(p) : p.wert());
     }
 }
 

@@ -198,6 +198,27 @@ TEST_F(Rundlauf, EveryReferenceCaseLoadsBackToTheSameInputs) {
     } faelle[] = {
         {"TB 601", [] { rechnung_cigre601_merker = 1; Tb601ReferenceConductor(); Tb601ReferenceMasses(); }, true},
         {"TB 601, current", [] { rechnung_cigre601_merker = 1; Tb601ReferenceConductor(); Tb601ReferenceMasses(); }, false},
+        // A non-magnetic core: its knee point, both radial conductivities and a given GMR
+        // belong to this type as to the steel-cored one.
+        {"TB 601, non-magnetic core",
+         [] {
+             rechnung_cigre601_merker = 1;
+             Tb601ReferenceConductor();
+             Tb601ReferenceMasses();
+             conductor_type = 4;
+             KniepunktTemperatur = 95.0f;
+             radialthermalconductivity_unter_KPT = 1.5f;
+             radialthermalconductivity_ueber_KPT = 0.75f;
+             GMR_Merker = 1;
+             GMR = 11.75f;
+             DrahtzahlTraeger = 1;
+             KerndurchmesserTraeger = 7.1;
+             DrahtdurchmesserTraeger = 7.1;
+             Dichte_traegerwerkstoff1 = 1800;
+             c_traeger20 = 800;
+             beta_traeger20 = 0.5;
+         },
+         true},
         {"TB 207", [] { Tb207ReferenceOverheadConductor(); }, false},
         {"busbar", [] { Tb207ReferenceOverheadConductor(); Tb207ReferenceBusbar(); }, true},
         {"Webs", [] { rechnung_webs_merker = 1; WebsKirnReferenceConductor(); }, true},

@@ -5,6 +5,7 @@
 #include "database/datenbank_befehle.h"
 #include "database/daten_speichern.h"
 #include "database/frm_db_open.h"
+#include "frame/error_protocol.h"
 #include "datensatz_fixture.h"
 
 namespace {
@@ -236,20 +237,61 @@ TEST_F(Oeffnen, QuickAccessOpensWorstCasesAtOnce) {
     Schnellzugriff_auswaehlen_Befehl();
     EXPECT_EQ(Datenbankpfad_oeffnen, worstcasedaten);
 
-    // Without the table: reported, and the mark does not outlive the opening.
-    worstcasedaten = Datenbank_mit("ohne.mdb", {"andere"});
-    rec.clear();
-    modal.On<frm_db_open>("frm_db_open", [](frm_db_open& f) {
-        EXPECT_FALSE(f.Picture4.Visible());
-        f.mback.UserClick();
-    });
-    Schnellzugriff_auswaehlen_Befehl();
-    EXPECT_EQ(rec.messages.size(), 1u);
-    EXPECT_EQ(Worstcase_Merker, vbFalse);
 }
 
-// Without data sets: a database without data tables lists nothing and says nothing; an
-// empty quick-access table says that it holds no records and offers nothing to take over.
+// Quick access that finds no row to show: an empty table gets the no-records message of
+// the central protocol (not its general box), a missing table the general one; either
+// way the dialog closes without being shown, the database closes with it, and the mark
+// does not outlive the opening.
+TEST_F(Oeffnen, QuickAccessWithoutARowToShowReportsItAndDoesNotOpenTheDialog) {
+    const std::string kopf = "Error 26469 in Modul_Daten_einlesen_speichern.S01_frm_db_open_Load\r\n";
+    const struct {
+        std::initializer_list<const char*> tabellen;
+        int16_t lang;
+        std::string text;
+        int stil;
+        std::string titel;
+    } faelle[] = {
+        {{"worst_cases"}, 1, kopf + "Keine Datensätze in geoeffneter Tabelle vorhanden !\r\n", 0, sys::AppTitle()},
+        {{"andere", "worst_cases"}, 2, kopf + "No suitable data records found in this table or database !\r\n", 0,
+         sys::AppTitle()},
+        {{"andere"}, 1, "", sys::vbCritical, "Unbehandelter Fehler"},
+        {{"andere"}, 2, "", sys::vbCritical, "Unhandled error"},
+    };
+    int nr = 0;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(nr);
+        LangId = fall.lang;
+        worstcasedaten = Datenbank_mit("worstcas" + std::to_string(nr++) + ".mdb", fall.tabellen);
+        Form1& eingabe = ui::Default<Form1>();
+        eingabe.SSTab1.SetVisible(false);
+        rec.clear();
+        modal.shown.clear();
+        Schnellzugriff_auswaehlen_Befehl();
+        ASSERT_EQ(rec.messages.size(), 1u);
+        if (!fall.text.empty()) EXPECT_EQ(rec.messages[0].prompt, fall.text);
+        EXPECT_EQ(rec.messages[0].style, fall.stil);
+        EXPECT_EQ(rec.messages[0].title, fall.titel);
+        EXPECT_EQ(Fehler_Aktion, Aktion_abbrechen);
+        EXPECT_TRUE(modal.shown.empty());  // never opened empty
+        EXPECT_FALSE(ui::IsLoaded<frm_db_open>());
+        EXPECT_FALSE(DAO_Database.IsOpen());
+        EXPECT_FALSE(Datenbank_offen_Merker);
+        EXPECT_TRUE(eingabe.SSTab1.Visible());
+        EXPECT_EQ(Worstcase_Merker, vbFalse);
+        ui::PurgeUnloaded();
+    }
+
+    // The next opening from the menu runs in list mode.
+    LangId = 1;
+    const std::string pfad = Datenbank_mit("kyt01.mdb", {"Leitung A"});
+    Liste(pfad, [](frm_db_open& f) {
+        EXPECT_TRUE(f.Combo1.Enabled());
+        f.mback.UserClick();
+    });
+}
+
+// Without data sets: a database without data tables lists nothing and says nothing.
 TEST_F(Oeffnen, NoDataSetsToList) {
     const std::string ohne = Datenbank_mit("ohne.mdb", {});
     rec.clear();
@@ -260,22 +302,6 @@ TEST_F(Oeffnen, NoDataSetsToList) {
         f.mback.UserClick();
     });
     EXPECT_TRUE(rec.messages.empty());
-
-    worstcasedaten = Datenbank_mit("worstcas.mdb", {"worst_cases"});
-    rec.clear();
-    modal.On<frm_db_open>("frm_db_open", [](frm_db_open& f) {
-        EXPECT_EQ(f.Combo1.Text(), "worst_cases");
-        EXPECT_FALSE(f.Command1.Visible());
-        EXPECT_FALSE(f.Command2.Visible());
-        EXPECT_FALSE(f.Picture4.Visible());
-        f.Command1.UserClick();  // nothing to take over
-        f.mback.UserClick();
-    });
-    Schnellzugriff_auswaehlen_Befehl();
-    ASSERT_EQ(rec.messages.size(), 1u);
-    EXPECT_NE(rec.messages[0].prompt.find("Keine Datensätze in geoeffneter Tabelle vorhanden !"), std::string::npos);
-    EXPECT_EQ(Worstcase_Merker, vbFalse);
-    EXPECT_EQ(Zeilen(worstcasedaten, "worst_cases"), 0);
 }
 
 TEST_F(Oeffnen, TakeOverRunsTheLoaderAndReturnsToTheFirstTab) {
@@ -360,9 +386,13 @@ TEST_F(Oeffnen, DamagedOrForeignFilesAreReportedAndLeftAsTheyWere) {
                 f.mback.UserClick();
             };
             if (schnellzugriff) {
+                // Nothing to choose from: the message stands alone.
                 worstcasedaten = pfad;
-                modal.On<frm_db_open>("frm_db_open", pruefen);
+                modal.shown.clear();
                 Schnellzugriff_auswaehlen_Befehl();
+                EXPECT_TRUE(modal.shown.empty());
+                EXPECT_FALSE(ui::IsLoaded<frm_db_open>());
+                EXPECT_FALSE(Datenbank_offen_Merker);
                 EXPECT_EQ(Worstcase_Merker, vbFalse);
             } else {
                 Liste(pfad, pruefen);

@@ -2,6 +2,7 @@
 // control model with scripted file dialogs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -232,6 +233,51 @@ TEST_F(Speichern_Dialog, AFailedRowLeavesNoTableBehind) {
     dao::Database db = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
     EXPECT_EQ(db.TableDefs().Count(), 0);
     db.Close();
+}
+
+// A failed save keeps the dialog and its database open: what the failed save wrote is
+// taken back at once, not when the file closes, so the open database shows neither the
+// new table nor a part of the row, and the next save in the same opening stores exactly
+// one whole row. Into a new table and into a listed one.
+TEST_F(Speichern_Dialog, AFailedSaveIsTakenBackWhileTheDatabaseStaysOpen) {
+    const std::string pfad = Datenbank_mit("kyt01.mdb", {"Leitung A"});
+    for (bool neu : {true, false}) {
+        SCOPED_TRACE(neu ? "new table" : "listed table");
+        Bestehend(pfad, [&](frm_db_save& f) {
+            if (neu) {
+                f.Text1.UserType("Leitung B");
+            } else {
+                f.Option1.UserClick();
+                f.Combo1.UserSelect(0);
+            }
+            Projekt = std::string(120, 'x');  // longer than its column: the row fails half-way
+            rec.clear();
+            f.Command1.UserClick();
+            ASSERT_EQ(rec.messages.size(), 1u);
+            ASSERT_TRUE(f.IsLoaded());
+            ASSERT_TRUE(DAO_Database.IsOpen());
+            const std::vector<std::string> da = Berechnungstabellen(DAO_Database);
+            EXPECT_EQ(std::count(da.begin(), da.end(), "Leitung B"), neu ? 0 : 1);
+            EXPECT_EQ(DAO_Database.OpenRecordset("Leitung A").RecordCount(), 0);
+            // Another program may write to the file meanwhile.
+            dao::Database andere = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+            EXPECT_NO_THROW(Tabelle_anlegen(andere, neu ? "von aussen 1" : "von aussen 2"));
+            andere.Close();
+
+            Projekt = "Nord";
+            rec.clear();
+            f.Command1.UserClick();
+            EXPECT_TRUE(rec.messages.empty()) << (rec.messages.empty() ? "" : rec.messages[0].prompt);
+            EXPECT_FALSE(f.IsLoaded());
+        });
+    }
+    for (const char* tabelle : {"Leitung A", "Leitung B"}) {
+        dao::Database db = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+        dao::Recordset rs = db.OpenRecordset(tabelle);
+        ASSERT_EQ(rs.RecordCount(), 1) << tabelle;
+        EXPECT_EQ(rs.Fields("Projekt_db").Value().StringRef(), "Nord") << tabelle;
+        db.Close();
+    }
 }
 
 // How many writes the file has taken: the change counter SQLite keeps in the header

@@ -108,6 +108,10 @@ TEST_F(Form1Datensaetze, AFieldTheTableLacksFailsVisiblyAndStoresNothing) {
 
 TEST_F(Form1Datensaetze, QuickAccessPickOpensTheListInQuickAccessMode) {
     worstcasedaten = Schnellzugriff();
+    Verfahren_waehlen(Verfahren::Webs);
+    Speichern();  // a row to show: an empty table opens no dialog
+    ASSERT_EQ(Zeilen(worstcasedaten), 1);
+    F().SSTab1.SetTab(0);
     bool schnell = false;
     modal.On("frm_db_open", [&](ui::Form& w) {
         schnell = Worstcase_Merker == vbTrue || Tabellenname == "worst_cases";

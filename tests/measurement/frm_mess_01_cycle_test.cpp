@@ -82,7 +82,7 @@ TEST_F(MessZyklus, ACycleSamplesEvery550MsForTheChosenLengthAndShowsNoMeansWitho
     EXPECT_EQ(restdauer.back(), "1 min ");
     // No instrument delivered: no quantity has a mean.
     for (ui::Label* l : {&f.Label15, &f.Label16, &f.Label17, &f.Label18}) EXPECT_EQ(l->Caption(), "-");
-    EXPECT_EQ(f.Label2.Caption(), "0 W/qm");
+    EXPECT_EQ(f.Label2.Caption(), "- W/qm");  // no reading is no 0 W/m²
     EXPECT_EQ(Mess_Globalstrahlung_Mittel, 0);
     EXPECT_EQ(Mess_Windgeschwindigkeit_Mittel, 0);
     // The missing devices are named plainly; the cycle ran to its end all the same.
@@ -222,6 +222,29 @@ TEST_F(MessZyklus, ALengthBeyondTheStoreEndsTheCycleWhenTheStoreIsFull) {
     EXPECT_TRUE(f.Command1.Enabled());
 }
 
+// Timer events that come after the sample that filled the store (several fall due in
+// one pass of a busy waiting loop) store nothing and leave the samples as they are.
+TEST_F(MessZyklus, TimerEventsAfterTheStoreIsFullStoreNothing) {
+    SetIni("Messzyklusdauer", "20");
+    frm_mess_01& f = F();
+    Hoehe();
+    ui.schritt = 2000;  // three or four samples fall due in each pass
+    f.Command1.UserClick();
+    ASSERT_EQ(f.Messwert_Anzahl, frm_mess_01::Speichergroesse);
+    EXPECT_FALSE(f.Zeit_Messwert(frm_mess_01::Speichergroesse).empty());
+    EXPECT_TRUE(f.Picture3.Visible());  // evaluated and signalled as usual
+    EXPECT_EQ(f.Label16.Caption(), "-");
+
+    // One more event straight after: refused, the cycle marked to stop.
+    f.Messzyklus_Stopp = vbFalse;
+    const std::string letzte = f.Zeit_Messwert(frm_mess_01::Speichergroesse);
+    EXPECT_NO_THROW(f.S62_Timer_Ereignis());
+    EXPECT_EQ(f.Messwert_Anzahl, frm_mess_01::Speichergroesse);
+    EXPECT_EQ(f.Auswertung_Anzahl, frm_mess_01::Speichergroesse);
+    EXPECT_EQ(f.Zeit_Messwert(frm_mess_01::Speichergroesse), letzte);
+    EXPECT_EQ(f.Messzyklus_Stopp, vbTrue);
+}
+
 TEST_F(MessZyklus, ClosingTheWindowEndsAWaitingCycle) {
     for (bool schliessfeld : {false, true}) {
         SCOPED_TRACE(schliessfeld);
@@ -356,6 +379,41 @@ TEST_F(MessInstrumente, AnInstrumentThatGoesAwayIsShownAndTheCycleEndsOnTime) {
     // The anemometer said nothing at all: no wind and no temperature.
     EXPECT_NE(f.Label_Status_Anemometer.Caption().find("keine Meßwerte"), std::string::npos);
     for (ui::Label* l : {&f.Label15, &f.Label16, &f.Label17}) EXPECT_EQ(l->Caption(), "-");
+}
+
+// The current radiation shows "-" until the meter delivered in this cycle, then its
+// last reading; a meter that is not available in the next cycle shows "-" again.
+TEST_F(MessInstrumente, TheCurrentRadiationShowsNoValueUntilTheMeterDelivered) {
+    frm_mess_01& f = F();
+    Hoehe();
+    std::map<int, std::string> anzeige;  // by sample
+    int gesendet = 0;
+    bool zweiter = false;
+    ui.hook = [&] {
+        const int k = f.Messwert_Anzahl;
+        anzeige[k] = f.Label2.Caption();
+        if (!zweiter && k + 1 == 6 && gesendet == 0) {
+            gm33.SendLine("640");
+            gesendet = 1;
+        }
+    };
+    f.Command1.UserClick();
+    ASSERT_EQ(f.Messwert_Anzahl, 109);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(anzeige[k], "- W/qm") << k;
+    for (int k = 6; k <= 109; ++k) EXPECT_EQ(anzeige[k], "640 W/qm") << k;  // held while silent
+    EXPECT_EQ(f.Label18.Caption(), "640 W/qm");
+
+    // Second cycle with the meter gone: not available, and no value.
+    zweiter = true;
+    anzeige.clear();
+    ::setenv("KYT_PORT_USB", dir.file("no-device-usb").c_str(), 1);
+    f.Command6.UserClick();
+    f.Command1.UserClick();
+    ASSERT_EQ(f.Messwert_Anzahl, 109);
+    EXPECT_NE(f.Label_Status_GM33.Caption().find("nicht verfügbar"), std::string::npos) << f.Label_Status_GM33.Caption();
+    for (int k = 1; k <= 109; ++k) EXPECT_EQ(anzeige[k], "- W/qm") << k;
+    EXPECT_EQ(f.Label2.Caption(), "- W/qm");
+    EXPECT_EQ(f.Label18.Caption(), "-");
 }
 
 TEST_F(MessInstrumente, TheMeansCountOnlySamplesWithAFreshReading) {

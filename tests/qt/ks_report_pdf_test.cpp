@@ -9,6 +9,7 @@
 #include <string>
 
 #include "qt/painter_surface.h"
+#include "qt/qt_convert.h"
 #include "qt_app.h"
 #include "shortcircuit/ks_bericht_fixture.h"
 #include "shortcircuit/ks_form1.h"
@@ -67,6 +68,36 @@ TEST_F(KsBerichtPdf, PrintButtonPrintsOneGermanPage) {
     // With KYT_SHOT_DIR set the page is kept for a look.
     if (const char* ordner = std::getenv("KYT_SHOT_DIR"))
         std::filesystem::copy_file(pdf.Files()[0], std::string(ordner) + "/ks_bericht.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+// With the fonts of the paper: long values keep inside their places on the page that
+// goes to the printer. With KYT_SHOT_DIR set the printed page is kept for a look.
+TEST_F(KsBerichtPdf, LongValuesStayInsideTheirPlacesWithRealFonts) {
+    const qtview::QtTextMeasurer schriften;
+    draw::SetMeasurer(&schriften);
+    Lange_Werte();
+    KS_Ergebnis.Ergebnis_Leiter = 2;
+    for (int16_t sprache = 1; sprache <= 4; ++sprache) {
+        SCOPED_TRACE(sprache);
+        LangId_print = sprache;
+        druck::Drucker_ersetzen(&drucker);
+        drucker.Clear();
+        for (const std::string& f : Ausserhalb(Druckseite())) ADD_FAILURE() << f;
+    }
+    LangId_print = 1;
+    druck::Drucker_ersetzen(&pdf);
+    Druckziel = 1;
+    Druckart = 5;
+    M_Druckausgabe();
+    draw::SetMeasurer(nullptr);
+    vb::SetClockForTest(nullptr);
+    ASSERT_EQ(pdf.Files().size(), 1u);
+    const std::string text = Text(pdf.Files()[0]);
+    EXPECT_NE(text.find("795 kcmil"), std::string::npos) << text;
+    EXPECT_NE(text.find("qmm"), std::string::npos) << text;
+    if (const char* ordner = std::getenv("KYT_SHOT_DIR"))
+        std::filesystem::copy_file(pdf.Files()[0], std::string(ordner) + "/ks_bericht_lang.pdf",
                                    std::filesystem::copy_options::overwrite_existing);
 }
 

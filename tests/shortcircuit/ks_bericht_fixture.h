@@ -3,6 +3,7 @@
 // helpers to find the report's items on a recorded page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -97,6 +98,51 @@ protected:
         r.Ergebnis_Leiter = 1;
     }
 
+    // Long texts and large numbers in every field of the report, and a print date
+    // (28 December 2026, 23:59) that is as wide as any.
+    static void Lange_Werte() {
+        KsInput& e = KS_Eingabe;
+        e.Projekt = "Umspannwerk Nordhausen-Süd, Erweiterung der 380-kV-Schaltanlage um Feld 12";
+        e.Datum = "Mittwoch, 23. Dezember 2026";
+        e.Bearbeiter = "Dr.-Ing. Maximiliane Mustermann-Oberhausen";
+        e.Abteilung = "Netzplanung Hochspannung / Primärtechnik Nord";
+        e.Werkstoff = "Aluminium/Stahl (Al/St) verseilt, gefettet";
+        e.Norm = "DIN EN 50182:2001-12 / IEC 61089:1991";
+        e.Nennquerschnitt = "795 kcmil 26/7 ACSR";
+        e.Normjahr = 2001;
+        e.Normmonat = 12;
+        e.Frequenz = 16.7;
+        e.I_th = 12345.678;
+        e.T_k = 1234.5678;
+        e.generatornah = 2;
+        e.IK2 = 123456.78;
+        e.IK = 98765.43;
+        e.Kappa = 1.95;
+        e.TK1 = 123.456;
+        e.TK2 = 1234.5678;
+        e.TK3 = 2345.6789;
+        e.Tkr = 1234.5678;
+        e.Ithr = 12345.678;
+        e.theta_b = 1234.5678;
+        e.theta_e = 2345.6789;
+        e.Seilquerschnitt = 123456.7891;
+        e.Mantelquerschnitt = 98765.4321;
+        e.A_Leiter = 99999.9999;
+        e.Leitermaterial = 2;
+        e.waermekapaz = 12345;
+        e.kappa20 = 56.789e6;
+        e.TK20 = 0.0040312;
+        e.Dichte_rho = 123456;
+        KsResult& r = KS_Ergebnis;
+        r.Faktor_m1 = r.Faktor_m2 = r.Faktor_m3 = 12345.678;
+        r.Faktor_n1 = r.Faktor_n2 = r.Faktor_n3 = 1234.567;
+        r.I_th1 = r.I_th2 = r.I_th3 = 123456.78;
+        r.I_th = 123456.78;
+        r.T_k = 3703.7;
+        r.k = r.S_thr = r.S_th = r.S_thr_Tk = 12345.67;
+        vb::SetClockForTest([] { return vb::DateSerial(2026, 12, 28) + vb::TimeSerial(23, 59, 0); });
+    }
+
     // The page of the preview window, drawn at its load (Druckziel 2).
     static const draw::Page& Vorschauseite() {
         Druckziel = 2;
@@ -133,6 +179,48 @@ protected:
         const auto t = Bei(p, x, y);
         return t.size() == 1 ? t[0] : "<" + std::to_string(t.size()) + " Texte>";
     }
+    // The texts that leave their places, each with the edge it crosses; empty when all
+    // stay inside. A text's place ends at the first rule to its right that crosses its
+    // middle (a vertical line or a box side) and at the first other text of its row to
+    // its right (texts overlapping by more than half the lower one's height share a row).
+    static std::vector<std::string> Ausserhalb(const draw::Page& p) {
+        struct Kasten {
+            double links, rechts, oben, unten;
+            const std::string* text;
+        };
+        struct Senkrechte {
+            double x, oben, unten;
+        };
+        std::vector<Kasten> texte;
+        std::vector<Senkrechte> linien;
+        for (const draw::Op& op : p.ops) {
+            if (op.type == draw::Op::Type::Text && !op.text.empty()) {
+                texte.push_back({op.x1, op.x1 + draw::Measurer().Width(op.font, op.text), op.y1,
+                                 op.y1 + draw::Measurer().LineHeight(op.font), &op.text});
+            } else if (op.type == draw::Op::Type::Line && op.x1 == op.x2) {
+                linien.push_back({op.x1, std::min(op.y1, op.y2), std::max(op.y1, op.y2)});
+            } else if (op.type == draw::Op::Type::Box || op.type == draw::Op::Type::BoxFill) {
+                for (double x : {op.x1, op.x2}) linien.push_back({x, std::min(op.y1, op.y2), std::max(op.y1, op.y2)});
+            }
+        }
+        std::vector<std::string> fehler;
+        for (const Kasten& t : texte) {
+            const double mitte = (t.oben + t.unten) / 2;
+            double grenze = 1e9;
+            for (const Senkrechte& l : linien)
+                if (l.x > t.links && l.oben <= mitte && mitte <= l.unten) grenze = std::min(grenze, l.x);
+            for (const Kasten& a : texte) {
+                const double gemeinsam = std::min(t.unten, a.unten) - std::max(t.oben, a.oben);
+                const double halbe = std::min(t.unten - t.oben, a.unten - a.oben) / 2;
+                if (&a != &t && a.links > t.links && gemeinsam > halbe) grenze = std::min(grenze, a.links);
+            }
+            if (t.rechts > grenze)
+                fehler.push_back("\"" + *t.text + "\" from " + std::to_string(t.links) + " to " +
+                                 std::to_string(t.rechts) + " crosses " + std::to_string(grenze));
+        }
+        return fehler;
+    }
+
     // The boxes drawn with pen width 3, as (top, bottom) pairs.
     static std::vector<std::pair<double, double>> Kaesten(const draw::Page& p) {
         std::vector<std::pair<double, double>> k;

@@ -255,6 +255,86 @@ TEST_F(KsBericht, InputAndConductorValuesUseTheirPatterns) {
     EXPECT_TRUE(titel->font.underline);
 }
 
+// Long texts and large numbers in every field: each text keeps inside its place, set
+// smaller or cut, in every case of the check and every print language.
+TEST_F(KsBericht, LongValuesStayInsideTheirPlaces) {
+    Lange_Werte();
+    for (int16_t begrenzt : {1, 2}) {
+        for (int16_t art : {1, 2}) {
+            for (int16_t sprache = 1; sprache <= 4; ++sprache) {
+                SCOPED_TRACE(std::to_string(begrenzt) + "/" + std::to_string(art) + " language " + std::to_string(sprache));
+                KS_Eingabe.Strombegrenzschalter = begrenzt;
+                KS_Eingabe.Leiter_Bmittel = art;
+                KS_Ergebnis.Ergebnis_Leiter = art == 1 ? 2 : 0;
+                KS_Ergebnis.Ergebnis_Betriebsmittel = art == 2 ? 2 : 0;
+                LangId_print = sprache;
+                drucker.Clear();
+                const draw::Page& p = Druckseite();
+                for (const std::string& f : Ausserhalb(p)) ADD_FAILURE() << f;
+                EXPECT_GT(Texte(p).size(), 40u);
+            }
+        }
+    }
+    vb::SetClockForTest(nullptr);
+}
+
+// What fits when set smaller keeps every character; what does not is cut and marked.
+TEST_F(KsBericht, ATooLongTextIsSetSmallerThenCut) {
+    Lange_Werte();
+    vb::SetDateSeparatorForTest('/');
+    vb::SetTimeSeparatorForTest(':');
+    const draw::Page& p = Druckseite();
+    vb::SetClockForTest(nullptr);
+    vb::SetDateSeparatorForTest(0);
+    vb::SetTimeSeparatorForTest(0);
+    // The print date and time: whole, smaller than the footer's 8 pt.
+    const std::string zeitpunkt = "28/12/2026 / 23:59";
+    const draw::Op* datum = draw::RecordingSurface::FindText(p, zeitpunkt);
+    ASSERT_NE(datum, nullptr) << ::testing::PrintToString(Texte(p));
+    EXPECT_LT(datum->font.size, 8);
+    EXPECT_GE(datum->font.size, 6);
+    EXPECT_EQ(datum->x1, 2600);
+    // The nominal cross-section beside "qmm": the smallest size, cut, marked.
+    const std::string nenn = Bei1(p, 3600, 11650 - 3900);
+    ASSERT_GT(nenn.size(), 4u);
+    EXPECT_EQ(nenn.substr(0, 4), "795 ");
+    EXPECT_EQ(nenn.substr(nenn.size() - 3), "…");
+    EXPECT_EQ(Bei1(p, 4500, 11650 - 3900), "qmm");
+    for (const draw::Op& op : p.ops)
+        if (op.text == nenn) EXPECT_EQ(op.font.size, 6);
+    // A short value keeps its size.
+    const draw::Op* monat = draw::RecordingSurface::FindText(p, "12");
+    ASSERT_NE(monat, nullptr);
+    EXPECT_EQ(monat->font.size, 10);
+}
+
+// At every width: the whole text, or whole characters of its start and the mark, or
+// nothing; never wider than the width, never below 6 pt.
+TEST(KsBerichtEinpassen, CutsWholeCharactersAndKeepsWithinTheWidth) {
+    draw::RecordingSurface s = draw::RecordingSurface::Printer();
+    const std::string text = "Übergröße Äquatorüberspannung";
+    const std::string mark = "…";
+    for (double breite = 0; breite <= 3500; breite += 7) {
+        SCOPED_TRACE(breite);
+        s.FontSize = 10;
+        s.FontBold = true;
+        const std::string t = ksbericht::Einpassen(s, text, breite);
+        EXPECT_LE(s.TextWidth(t), breite);
+        EXPECT_GE(s.FontSize, 6);
+        if (t == text || t.empty()) continue;
+        ASSERT_GE(t.size(), mark.size());
+        ASSERT_EQ(t.substr(t.size() - mark.size()), mark);
+        const std::string anfang = t.substr(0, t.size() - mark.size());
+        EXPECT_EQ(text.compare(0, anfang.size(), anfang), 0);
+        // The next byte of the text starts a character: no character is split.
+        if (anfang.size() < text.size()) EXPECT_NE(static_cast<unsigned char>(text[anfang.size()]) & 0xC0, 0x80);
+        EXPECT_EQ(s.FontSize, 6);  // cut only at the smallest size
+    }
+    s.FontSize = 10;
+    EXPECT_EQ(ksbericht::Einpassen(s, text, 1e6), text);
+    EXPECT_EQ(s.FontSize, 10);
+}
+
 TEST_F(KsBericht, IntermediateResultsRoundToTheDecimalsOfTheirPatterns) {
     KsResult& r = KS_Ergebnis;
     struct Wert {

@@ -168,9 +168,36 @@ const std::vector<Fall>& Faelle() {
     return faelle;
 }
 
+// Cases at the edges of the checks' conditions: three flows reach the checks of the
+// second flow's duration as two do.
+const std::vector<Fall>& Grenzfaelle() {
+    static const std::vector<Fall> faelle{
+        {11,
+         [](KsPruefungen& k, KS_Form1& f) {
+             ohne(k);
+             bm(k);
+             f.Combo3.UserSelect(3);
+             f.Text2.SetText("0,2");
+         },
+         "Unvollständige Eingabe", {"Es wurde keine Angabe zur", "Dauer des 2.Stromflusses", "gemacht !", B}, "Text1", 0},
+        {29,
+         [](KsPruefungen& k, KS_Form1& f) {
+             ohne(k);
+             bm(k);
+             f.Combo3.UserSelect(3);
+             f.Text1.SetText("0");
+             f.Text2.SetText("0,2");
+         },
+         " Fehlerhafte Eingabe", {"Minimalwert beträgt 0,001 s !", G}, "Text1", 0},
+    };
+    return faelle;
+}
+
 TEST_F(KsPruefungen, EveryCheckRefusesWithItsMessageFocusAndTab) {
     ASSERT_EQ(Faelle().size(), KS_Form1::Pruefungen.size());
-    for (const Fall& fall : Faelle()) {
+    std::vector<Fall> alle = Faelle();
+    alle.insert(alle.end(), Grenzfaelle().begin(), Grenzfaelle().end());
+    for (const Fall& fall : alle) {
         SCOPED_TRACE("check " + std::to_string(fall.nr));
         KS_Form1& f = F();
         fall.setup(*this, f);
@@ -212,6 +239,22 @@ TEST_F(KsFenster, ValuesAtTheirMinimumPass) {
     EXPECT_EQ(Eingabe_ok, vbTrue);
     EXPECT_EQ(f.SSTab1.Tab(), 2);
     EXPECT_TRUE(f.Frame3.Visible());
+}
+
+// The end temperature may equal the start temperature: the check passes, and the
+// conductor, which may then not heat at all, is not proof (k = 0).
+TEST_F(KsFenster, AnEndTemperatureEqualToTheStartPassesAndFails) {
+    KS_Form1& f = F();
+    Kurzschluss_ohne_Geraete();
+    Blanker_Kupferleiter();
+    f.Text14.SetText("70");
+    Ergebnis_waehlen();
+    EXPECT_TRUE(ui.messages.empty()) << (ui.messages.empty() ? "" : ui.messages[0].prompt);
+    EXPECT_EQ(Eingabe_ok, vbTrue);
+    EXPECT_EQ(f.SSTab1.Tab(), 2);
+    EXPECT_EQ(KS_Eingabe.theta_e, KS_Eingabe.theta_b);
+    EXPECT_EQ(KS_Ergebnis.k, 0);
+    EXPECT_EQ(KS_Ergebnis.Ergebnis_Leiter, 2);
 }
 
 struct Tabfall {
