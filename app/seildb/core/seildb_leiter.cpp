@@ -33,8 +33,8 @@ std::string Mit_Einheit(const Feld& f, double v) {
 
 Fehler Keine_Zahl(int i, const std::string& text) {
     const Feld& f = Felder()[static_cast<std::size_t>(i)];
-    return Fehler_fuer(i, Zitat_de(f) + " ist keine Zahl: \u201E" + text + "\u201C.",
-                       Zitat_en(f) + " is not a number: \"" + text + "\".");
+    return Fehler_fuer(i, Zitat_de(f) + " ist keine Zahl: \u201E" + Zitierbar(text) + "\u201C.",
+                       Zitat_en(f) + " is not a number: \"" + Zitierbar(text) + "\".");
 }
 
 // The Windows-1252 bytes of a UTF-8 text; the first character the code page lacks in
@@ -220,6 +220,16 @@ std::optional<Fehler> Eingabe_lesen(int feld, const std::string& eingabe, std::s
     const auto r = std::to_chars(puffer, puffer + sizeof puffer, *v);
     wert.assign(puffer, r.ptr);
     return std::nullopt;
+}
+
+std::string Zitierbar(const std::string& text) {
+    constexpr std::size_t kZeichen = 40;
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a character
+        if (zeichen++ == kZeichen) return text.substr(0, i) + "\u2026";
+    }
+    return text;
 }
 
 std::string Anzeige(int feld, const std::string& wert) {
