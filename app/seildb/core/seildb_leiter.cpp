@@ -20,7 +20,10 @@ std::string Zitat_en(const Feld& f) { return "\"" + vb::Trim(Beschriftung(f, 2))
 // A limit as the window writes numbers: shortest form, the user's decimal separator.
 std::string Grenze(double v) {
     char puffer[32];
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, v);
+    // A whole limit in full ("1000000", not the shorter "1e+06").
+    const auto r = v == std::trunc(v) && std::fabs(v) < 1e15
+                       ? std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::fixed)
+                       : std::to_chars(puffer, puffer + sizeof puffer, v);
     std::string s(puffer, r.ptr);
     for (char& c : s)
         if (c == '.') c = vb::DecimalSeparator();
@@ -169,7 +172,7 @@ std::optional<double> Dateizahl(const std::string& text) {
     double v = 0;
     const char* anfang = text.data();
     const char* ende = anfang + text.size();
-    if (*anfang == '+') ++anfang;  // from_chars takes no plus sign
+    if (*anfang == '+' && ende - anfang > 1 && anfang[1] != '-') ++anfang;  // from_chars takes no plus sign
     const auto r = std::from_chars(anfang, ende, v, std::chars_format::general);
     if (r.ec != std::errc{} || r.ptr != ende || !std::isfinite(v)) return std::nullopt;
     return v;
