@@ -18,16 +18,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::FolderListing;
 using testing_support::ReadFile;
 using testing_support::TempDir;
 using testing_support::WriteFile;
-
-std::vector<std::string> Listing(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 unsigned Mode(const std::string& path) {
     struct stat st;
@@ -51,7 +45,7 @@ TEST(WholeFile, ReplacesTheContentKeepsThePermissionsAndLeavesNothingBeside) {
         ASSERT_TRUE(whole_file::Write(f, ""));
         EXPECT_EQ(ReadFile(f), "");
     }
-    EXPECT_EQ(Listing(dir.path()), std::vector<std::string>{"list.tsv"});
+    EXPECT_EQ(FolderListing(dir.path()), std::vector<std::string>{"list.tsv"});
 }
 
 // A link (or a chain of them, relative or absolute) is written through: the link stays,
@@ -71,7 +65,7 @@ TEST(WholeFile, WritesThroughLinksToTheFileTheyLeadTo) {
     EXPECT_EQ(Mode(real), 0600u);
     EXPECT_TRUE(fs::is_symlink(dir.path() / "link"));
     EXPECT_EQ(fs::read_symlink(dir.path() / "first"), fs::path("real/einseil1.dat"));
-    EXPECT_EQ(Listing(dir.path() / "real"), std::vector<std::string>{"einseil1.dat"});
+    EXPECT_EQ(FolderListing(dir.path() / "real"), std::vector<std::string>{"einseil1.dat"});
     // A dangling link: the file it names is created.
     fs::create_symlink("real/neu.dat", dir.path() / "dangling");
     ASSERT_TRUE(whole_file::Write(dir.file("dangling"), "made"));
@@ -109,7 +103,7 @@ TEST(WholeFile, RefusesWhatIsNoRegularFileOrMayNotBeWritten) {
         }
     }
     EXPECT_EQ(ReadFile(ro), "keep");
-    EXPECT_EQ(Listing(dir.path()),
+    EXPECT_EQ(FolderListing(dir.path()),
               (std::vector<std::string>{"fifo", "folder", "ro.ini", "to_device", "to_fifo", "to_folder"}));
 }
 

@@ -183,10 +183,8 @@ TEST_F(SeildbTest, TheRecordIsWrittenThroughLinksAndOnlyIntoARegularFile) {
     ASSERT_EQ(::stat(real.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
     EXPECT_FALSE(fs::exists(stale));
-    std::vector<std::string> dateien;
-    for (const auto& d : fs::directory_iterator(tmp.path() / "real")) dateien.push_back(d.path().filename().string());
-    std::sort(dateien.begin(), dateien.end());
-    EXPECT_EQ(dateien, (std::vector<std::string>{".einseil1.dat.a1B2c3", ".einseil1.dat.kyt-save.backup", "einseil1.dat"}));
+    EXPECT_EQ(testing_support::FolderListing(tmp.path() / "real"),
+              (std::vector<std::string>{".einseil1.dat.a1B2c3", ".einseil1.dat.kyt-save.backup", "einseil1.dat"}));
 
     ASSERT_EQ(::mkfifo(tmp.file("fifo").c_str(), 0600), 0);
     fs::create_directory(tmp.path() / "ordner");

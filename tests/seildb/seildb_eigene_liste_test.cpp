@@ -47,19 +47,6 @@ std::string Ohne_Spalte(const std::string& text, const std::string& spalte) {
     return aus;
 }
 
-std::string Mit_Spalte(const std::string& text, const std::string& name, const std::string& wert) {
-    std::string aus;
-    bool kopf = true;
-    for (std::string z : Zeilen(text)) {
-        if (z[0] != '#') {
-            z.insert(z.size() - 1, "\t" + (kopf ? name : wert));
-            kopf = false;
-        }
-        aus += z;
-    }
-    return aus;
-}
-
 class SeildbEigeneListe : public SeildbTest {
 protected:
     void SetUp() override {

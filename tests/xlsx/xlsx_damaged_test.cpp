@@ -14,6 +14,7 @@
 #include "xlsx/xlsx_test_util.h"
 
 namespace fs = std::filesystem;
+using testing_support::FolderListing;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
 
@@ -24,13 +25,6 @@ std::vector<xlsx_test::Sheet> Sheets() {
     for (int r = 1; r <= 200; ++r) rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) +
                                            "\"><v>" + std::to_string(r * 7) + "</v></c></row>";
     return {{"fixed_input", rows}, {"variable_input_result", ""}};
-}
-
-std::vector<std::string> FolderListing(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 }  // namespace
