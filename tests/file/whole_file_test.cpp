@@ -46,6 +46,17 @@ TEST(WholeFile, ReplacesTheContentKeepsThePermissionsAndLeavesNothingBeside) {
         EXPECT_EQ(ReadFile(f), "");
     }
     EXPECT_EQ(FolderListing(dir.path()), std::vector<std::string>{"list.tsv"});
+    // Another user's file, written by the superuser, stays that user's (set-id bits too).
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(f.c_str(), 1234, 2345), 0);
+        ASSERT_EQ(::chmod(f.c_str(), 02640), 0);
+        ASSERT_TRUE(whole_file::Write(f, "root wrote"));
+        struct stat st;
+        ASSERT_EQ(::stat(f.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 1234u);
+        EXPECT_EQ(st.st_gid, 2345u);
+        EXPECT_EQ(st.st_mode & 07777, 02640u);
+    }
 }
 
 // A link (or a chain of them, relative or absolute) is written through: the link stays,
