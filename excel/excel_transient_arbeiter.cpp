@@ -18,6 +18,7 @@
 #include "excel/excel_state.h"
 #include "excel/excel_transient_parallel.h"
 #include "frame/mod01.h"
+#include "platform/file/whole_file.h"
 #include "platform/system/ui_service.h"
 #include "platform/ui/control.h"
 
@@ -60,16 +61,7 @@ public:
     void DoEvents() override {}
 };
 
-bool Schreiben(int fd, const char* p, size_t n) {
-    while (n > 0) {
-        const ssize_t w = ::write(fd, p, n);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
-        p += w;
-        n -= static_cast<size_t>(w);
-    }
-    return true;
-}
+bool Schreiben(int fd, const char* p, size_t n) { return whole_file::WriteAll(fd, p, n); }
 
 bool Lesen(int fd, char* p, size_t n) {
     while (n > 0) {

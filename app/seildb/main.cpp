@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/seildb/core/seildb_liste.h"
+#include "app/seildb/core/seildb_listenmeldung.h"
 #include "app/seildb/core/seildb_pfade.h"
 #include "app/seildb/core/seildb_texte.h"
 #include "app/seildb/seildb_fenster.h"
@@ -21,26 +22,22 @@ int main(int argc, char** argv) {
 
     std::vector<seildb::Listenfehler> fehler;
     std::vector<seildb::Leiter> liste =
-        seildb::Liste_lesen(seildb::Programmordner() + "/" + seildb::Listendatei_Name, fehler);
+        seildb::Liste_lesen(seildb::Programmordner() + "/" + seildb::Listendatei_Name, fehler).leiter;
     const std::string qlim = seildb::Qlim_Ordner();
-    const std::string eigene_datei = qlim.empty() ? std::string() : qlim + "/" + seildb::Eigene_Listendatei_Name;
-    std::vector<seildb::Leiter> eigene;
-    if (!eigene_datei.empty()) {
-        eigene = seildb::Liste_lesen(eigene_datei, fehler, false);
-        for (seildb::Leiter& l : eigene) l.eigen = true;
+    seildb::Listendatei eigene;
+    if (!qlim.empty()) {
+        eigene = seildb::Liste_lesen(qlim + "/" + seildb::Eigene_Listendatei_Name, fehler, false);
+        for (seildb::Leiter& l : eigene.leiter) l.eigen = true;
     }
-    const std::string austausch = qlim.empty() ? std::string() : seildb::Austauschdatei(qlim);
+    const seildb::Austauschziel austausch = qlim.empty() ? seildb::Austauschziel() : seildb::Austauschdatei(qlim);
 
-    SeildbFenster fenster(std::move(liste), std::move(eigene), eigene_datei, austausch, sprache);
+    SeildbFenster fenster(std::move(liste), std::move(eigene), austausch, sprache);
     // A normal window with the focus, as the main program starts it.
     fenster.show();
     fenster.raise();
     fenster.activateWindow();
-    if (!fehler.empty()) {
-        std::string text = seildb::Text_von(seildb::Text::Listenfehler, sprache);
-        for (const seildb::Listenfehler& f : fehler) text += "\n" + std::to_string(f.zeile) + ": " + f.Text(sprache);
+    if (!fehler.empty())
         QMessageBox::warning(&fenster, QString::fromStdString(seildb::Text_von(seildb::Text::Meldungstitel, sprache)),
-                             QString::fromStdString(text));
-    }
+                             QString::fromStdString(seildb::Listenmeldung(fehler, sprache)));
     return app.exec();
 }

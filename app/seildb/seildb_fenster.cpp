@@ -28,12 +28,10 @@ constexpr Gruppe kGruppen[] = {Gruppe::Bezeichnung, Gruppe::Leiterlagen, Gruppe:
 
 }  // namespace
 
-SeildbFenster::SeildbFenster(std::vector<Leiter> liste, std::vector<Leiter> eigene, std::string eigene_datei,
-                             std::string austauschdatei, int sprache)
+SeildbFenster::SeildbFenster(std::vector<Leiter> liste, Listendatei eigene, Austauschziel austausch, int sprache)
     : liste_(std::move(liste)),
       eigene_(std::move(eigene)),
-      eigene_datei_(std::move(eigene_datei)),
-      austauschdatei_(std::move(austauschdatei)),
+      austausch_(std::move(austausch)),
       sprache_(sprache) {
     setWindowTitle(Q(Text_von(Text::Titel, sprache_)));
 
@@ -99,12 +97,12 @@ SeildbFenster::SeildbFenster(std::vector<Leiter> liste, std::vector<Leiter> eige
 // The shipped conductors first, then the user's own (marked).
 const Leiter& SeildbFenster::Zeile(int z) const {
     const auto n = static_cast<int>(liste_.size());
-    return z < n ? liste_[static_cast<std::size_t>(z)] : eigene_[static_cast<std::size_t>(z - n)];
+    return z < n ? liste_[static_cast<std::size_t>(z)] : eigene_.leiter[static_cast<std::size_t>(z - n)];
 }
 
 void SeildbFenster::Liste_fuellen(int auswahl) {
     auswahl_->clear();
-    const int n = static_cast<int>(liste_.size() + eigene_.size());
+    const int n = static_cast<int>(liste_.size() + eigene_.leiter.size());
     for (int z = 0; z < n; ++z) {
         const Leiter& l = Zeile(z);
         std::string text = vb::Trim(l["Bezeichnung1"]);
@@ -147,7 +145,7 @@ void SeildbFenster::Fokus(int feld) {
 }
 
 void SeildbFenster::Uebernehmen_Click() {
-    const Ergebnis e = Uebernehmen(Eingaben(), austauschdatei_, sprache_);
+    const Ergebnis e = Uebernehmen(Eingaben(), austausch_, sprache_);
     if (!e.ok) {
         Melden(e.meldung, true);
         Fokus(e.feld);
@@ -158,7 +156,7 @@ void SeildbFenster::Uebernehmen_Click() {
 }
 
 void SeildbFenster::Speichern_Click() {
-    const Ergebnis e = Speichern(Eingaben(), quelle_text_, eigene_, eigene_datei_, sprache_);
+    const Ergebnis e = Speichern(Eingaben(), quelle_text_, eigene_, sprache_);
     Melden(e.meldung, !e.ok);
     if (!e.ok) {
         Fokus(e.feld);
@@ -167,7 +165,7 @@ void SeildbFenster::Speichern_Click() {
     // Select the saved conductor: the row of its designation in the user's list.
     const std::string name = vb::Trim(felder_[static_cast<std::size_t>(Feldindex("Bezeichnung1"))]->text().toStdString());
     int zeile = static_cast<int>(liste_.size());
-    for (std::size_t i = 0; i < eigene_.size(); ++i)
-        if (vb::Trim(eigene_[i]["Bezeichnung1"]) == name) zeile = static_cast<int>(liste_.size() + i);
+    for (std::size_t i = 0; i < eigene_.leiter.size(); ++i)
+        if (vb::Trim(eigene_.leiter[i]["Bezeichnung1"]) == name) zeile = static_cast<int>(liste_.size() + i);
     Liste_fuellen(zeile);
 }

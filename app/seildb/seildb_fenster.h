@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/seildb/core/seildb_leiter.h"
+#include "app/seildb/core/seildb_liste.h"
+#include "app/seildb/core/seildb_pfade.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,8 +16,8 @@ class QListWidget;
 
 class SeildbFenster : public QWidget {
 public:
-    SeildbFenster(std::vector<seildb::Leiter> liste, std::vector<seildb::Leiter> eigene, std::string eigene_datei,
-                  std::string austauschdatei, int sprache);
+    SeildbFenster(std::vector<seildb::Leiter> liste, seildb::Listendatei eigene, seildb::Austauschziel austausch,
+                  int sprache);
 
 private:
     const seildb::Leiter& Zeile(int z) const;
@@ -28,9 +30,8 @@ private:
     void Speichern_Click();
 
     std::vector<seildb::Leiter> liste_;
-    std::vector<seildb::Leiter> eigene_;
-    std::string eigene_datei_;
-    std::string austauschdatei_;
+    seildb::Listendatei eigene_;
+    seildb::Austauschziel austausch_;
     int sprache_;
     QListWidget* auswahl_ = nullptr;
     std::vector<QLineEdit*> felder_;

@@ -1,16 +1,12 @@
 #include "platform/ini/ini.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <string_view>
 #include <vector>
+
+#include "platform/file/whole_file.h"
 
 namespace ini {
 
@@ -165,64 +161,11 @@ std::mutex& WriteMutex() {
     return m;
 }
 
-// Writes content beside target and renames it over target, so that a reader
-// (this program or the other one sharing the file) sees the old or the new file,
-// never a half-written one.
+// The file is replaced whole, so that a reader (this program or the other one sharing the
+// file) sees the old or the new file, never a half-written one; a read-only file or one
+// this user may not write is refused.
 bool ReplaceFile(const std::string& path, const std::string& content) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path target = path;
-    if (fs::is_symlink(target, ec)) {
-        fs::path resolved = fs::weakly_canonical(target, ec);
-        if (ec) return false;
-        target = resolved;
-    }
-    fs::path dir = target.parent_path();
-    if (dir.empty()) dir = ".";
-    struct stat st {};
-    bool existed = ::stat(target.c_str(), &st) == 0;
-    // The rename below would replace a file that may not be written: a read-only file
-    // (no write bit at all, which also holds for root, as the read-only attribute
-    // does) or one this user may not write stays as it is.
-    if (existed && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) return false;
-
-    static std::atomic<unsigned> counter{0};
-    std::string tmp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        std::string name = ".";
-        name += target.filename().string();
-        name += ".tmp";
-        name += std::to_string(::getpid());
-        name += '_';
-        name += std::to_string(counter.fetch_add(1));
-        tmp = (dir / name).string();
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-    bool ok = true;
-    size_t done = 0;
-    while (ok && done < content.size()) {
-        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<size_t>(n);
-    }
-    if (ok && existed) ::fchmod(fd, st.st_mode & 07777);
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) ok = false;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
+    return static_cast<bool>(whole_file::Write(path, content));
 }
 
 }  // namespace

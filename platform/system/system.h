@@ -22,10 +22,6 @@ std::string CommonAppDataFolder();
 // The program's folder (VB App.Path).
 std::string AppPath();
 
-// Permission bits a file created now gets (0666 less the process's file-mode mask), read
-// without changing the mask, which other threads may be using at the same time.
-unsigned NewFilePermissions();
-
 // Major version of the running operating system; $KYT_OS_MAJOR or the test
 // override take precedence.
 int OsMajorVersion();

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -67,17 +66,6 @@ std::string AppPath() {
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return "";
     return WithoutTrailingSlash(exe.parent_path().string());
-}
-
-unsigned NewFilePermissions() {
-    unsigned mask = 022;  // the usual mask, if the kernel does not report it
-    if (FILE* f = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, f))
-            if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
-        std::fclose(f);
-    }
-    return 0666u & ~mask;
 }
 
 int OsMajorVersion() {

@@ -1,18 +1,10 @@
 // The zip container: reading the original from memory, writing a new archive
 // that copies untouched entries without recompressing them, and replacing the
-// file on disk in one rename.
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
+// file on disk whole.
 #include <stdexcept>
+#include <string_view>
 
-#include "platform/system/system.h"
+#include "platform/file/whole_file.h"
 #include "platform/xlsx/xlsx_internal.h"
 
 namespace xlsx::detail {
@@ -203,116 +195,9 @@ std::vector<char> ZipPackage::Rebuild(const std::map<std::string, std::string>& 
     return result;
 }
 
-namespace {
-
-// The hidden copy a save writes beside the workbook: ".<name>.kyt-save.XXXXXX".
-std::string SaveCopyPrefix(const std::filesystem::path& workbook) {
-    return "." + workbook.filename().string() + ".kyt-save.";
-}
-
-bool IsSaveCopyOf(const std::string& name, const std::string& prefix) {
-    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
-    for (size_t i = prefix.size(); i < name.size(); ++i)
-        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
-    return true;
-}
-
-std::filesystem::path Folder(const std::filesystem::path& file) {
-    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-}
-
-// A new save copy, locked for as long as it is open. A cleaner may take a copy away
-// between its creation and the lock: then it is no longer linked and a new one is made.
-int CreateSaveCopy(const std::filesystem::path& target, std::string& name) {
-    for (int attempt = 0;; ++attempt) {
-        name = (Folder(target) / (SaveCopyPrefix(target) + "XXXXXX")).string();
-        int fd = mkstemp(name.data());
-        if (fd < 0) throw std::runtime_error(std::strerror(errno));
-        struct stat st;
-        const bool locked = flock(fd, LOCK_EX | LOCK_NB) == 0;
-        const int err = errno;
-        if (locked && fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
-        if (!locked && err != EWOULDBLOCK) {
-            // Not a cleaner holding it: a copy that cannot be locked would never be taken
-            // away, so it goes at once.
-            unlink(name.c_str());
-            close(fd);
-            throw std::runtime_error(std::strerror(err));
-        }
-        close(fd);
-        if (attempt == 3) throw std::runtime_error("the temporary copy was removed while it was written");
-    }
-}
-
-}  // namespace
-
-void RemoveStaleSaveCopies(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path target(path);
-    if (fs::is_symlink(target, ec)) target = fs::weakly_canonical(target, ec);
-    if (ec) return;
-    const std::string prefix = SaveCopyPrefix(target);
-    for (fs::directory_iterator it(Folder(target), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (!IsSaveCopyOf(name, prefix) || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
-        // A save still writing holds the copy's lock; one nobody holds was left by a save
-        // that never finished.
-        int fd = open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) continue;
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0) unlink(it->path().c_str());
-        close(fd);
-    }
-}
-
 void ReplaceFileAtomically(const std::string& path, const std::vector<char>& bytes) {
-    namespace fs = std::filesystem;
-    fs::path target(path);
-    fs::path dir = Folder(target);
-    RemoveStaleSaveCopies(path);
-    std::string tmpl;
-    int fd = CreateSaveCopy(target, tmpl);
-    // The lock lives in a duplicate until the copy has its final name.
-    struct LockGuard {
-        int fd;
-        ~LockGuard() {
-            if (fd >= 0) close(fd);
-        }
-    } lock{dup(fd)};
-    auto fail = [&](int err) {
-        close(fd);
-        unlink(tmpl.c_str());
-        throw std::runtime_error(std::strerror(err));
-    };
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail(errno);
-        }
-        done += static_cast<size_t>(n);
-    }
-    struct stat st;
-    // An existing file keeps its permissions; a new one gets the usual ones, not the private
-    // ones of the temporary copy.
-    fchmod(fd, stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : sys::NewFilePermissions());
-    if (fsync(fd) != 0) fail(errno);
-    if (close(fd) != 0) {
-        int err = errno;
-        unlink(tmpl.c_str());
-        throw std::runtime_error(std::strerror(err));
-    }
-    if (rename(tmpl.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        unlink(tmpl.c_str());
-        throw std::runtime_error(std::strerror(err));
-    }
-    int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dfd >= 0) {
-        fsync(dfd);
-        close(dfd);
-    }
+    const whole_file::Result r = whole_file::Write(path, std::string_view(bytes.data(), bytes.size()));
+    if (!r) throw std::runtime_error(r.Text());
 }
 
 }  // namespace xlsx::detail

@@ -1,14 +1,12 @@
 // A workbook file: finding its parts through the package relationships,
 // checking it on opening, and saving the changed parts into a new file.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
+#include "platform/file/whole_file.h"
 #include "platform/xlsx/xlsx_internal.h"
 
 namespace xlsx::detail {
@@ -107,7 +105,7 @@ std::shared_ptr<BookState> BookState::Open(const std::string& fullName, std::sha
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fullName, ec))
         Raise(errApplication, "The workbook \"" + fullName + "\" could not be found.");
-    RemoveStaleSaveCopies(fullName);
+    whole_file::RemoveStaleCopies(fullName);
     std::ifstream in(fullName, std::ios::binary);
     if (!in) Raise(errApplication, "The workbook \"" + fullName + "\" could not be read.");
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -219,17 +217,11 @@ bool BookState::Dirty() const {
 // over the link would leave the real workbook unchanged). A read-only
 // workbook is refused: the rename would succeed in a writable folder.
 std::string BookState::FileToReplace(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path target = path;
-    if (fs::is_symlink(target, ec)) {
-        target = fs::weakly_canonical(target, ec);
-        if (ec) Raise(errApplication, "The workbook \"" + path + "\" could not be saved: " + ec.message() + ".");
-    }
-    struct stat st;
-    if (stat(target.c_str(), &st) == 0 && ((st.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0))
+    const whole_file::Result r = whole_file::Target(path);
+    if (r.fault == whole_file::Fault::ReadOnly)
         Raise(errApplication, "The workbook \"" + path + "\" is read-only and could not be saved.");
-    return target.string();
+    if (!r) Raise(errApplication, "The workbook \"" + path + "\" could not be saved: " + r.Text() + ".");
+    return r.target;
 }
 
 void BookState::Save() {

@@ -58,11 +58,9 @@ private:
     std::map<std::string, int64_t> index_;  // lower-case name -> entry index
 };
 
-// Writes a file beside `path` and renames it over `path`. Throws std::runtime_error.
+// Makes bytes the whole content of `path` (see platform/file/whole_file.h). Throws
+// std::runtime_error with the reason.
 void ReplaceFileAtomically(const std::string& path, const std::vector<char>& bytes);
-// Removes the hidden copies that saves of the workbook `path` left beside it when they
-// were interrupted; a copy a running save still writes is kept. Never throws.
-void RemoveStaleSaveCopies(const std::string& path);
 
 // Lower case of ASCII letters (part names and sheet names compare so).
 std::string Lower(std::string_view s);

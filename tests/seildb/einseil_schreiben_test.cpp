@@ -1,6 +1,8 @@
 // The exchange record the program writes: for every listed conductor it reads back through
 // the main program's reader with every field equal to the list, and it is written all or
 // nothing.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -8,6 +10,7 @@
 #include "app/seildb/core/seildb_ablauf.h"
 #include "database/einseil_lesen.h"
 #include "seildb_fixture.h"
+#include "support/interrupted_write.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -153,6 +156,53 @@ TEST_F(SeildbTest, ARecordIsWrittenAllOrNothing) {
     for (const auto& e : fs::directory_iterator(tmp.path())) dateien.push_back(e.path().filename().string());
     std::sort(dateien.begin(), dateien.end());
     EXPECT_EQ(dateien, (std::vector<std::string>{"einseil1.dat", "ordner"}));
+}
+
+// The record goes where the INI key leads: through a link to its file (the link stays, the
+// file keeps its permissions), never over a FIFO, a folder or a device, which are refused
+// with a message naming them. Copies left by killed takes of that record are removed; a
+// user's files beside it stay.
+TEST_F(SeildbTest, TheRecordIsWrittenThroughLinksAndOnlyIntoARegularFile) {
+    TempDir tmp;
+    const auto boxen = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
+    fs::create_directory(tmp.path() / "real");
+    const std::string real = tmp.file("real/einseil1.dat");
+    testing_support::WriteFile(real, "alt");
+    ::chmod(real.c_str(), 0600);
+    fs::create_symlink(real, tmp.path() / "link.dat");
+    const std::string stale = testing_support::KilledWrite(real, "half");
+    ASSERT_TRUE(fs::exists(stale));
+    for (const char* fremd : {".einseil1.dat.kyt-save.backup", ".einseil1.dat.a1B2c3"})
+        testing_support::WriteFile(tmp.file(std::string("real/") + fremd), "user's");
+
+    seildb::Ergebnis e = seildb::Uebernehmen(boxen, tmp.file("link.dat"), 2);
+    ASSERT_TRUE(e.ok) << e.meldung;
+    EXPECT_TRUE(fs::is_symlink(tmp.path() / "link.dat"));
+    EXPECT_EQ(fs::file_size(real), 714u);
+    struct stat st;
+    ASSERT_EQ(::stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_EQ(testing_support::FolderListing(tmp.path() / "real"),
+              (std::vector<std::string>{".einseil1.dat.a1B2c3", ".einseil1.dat.kyt-save.backup", "einseil1.dat"}));
+
+    ASSERT_EQ(::mkfifo(tmp.file("fifo").c_str(), 0600), 0);
+    fs::create_directory(tmp.path() / "ordner");
+    fs::create_symlink("/dev/null", tmp.path() / "geraet");
+    for (const char* name : {"fifo", "ordner", "geraet"}) {
+        SCOPED_TRACE(name);
+        const std::string ziel = name == std::string("geraet") ? "/dev/null" : tmp.file(name);
+        e = seildb::Uebernehmen(boxen, tmp.file(name), 2);
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.meldung, "The conductor file could not be written; it stays as it was:\n" + ziel +
+                                 ": not a regular file");
+        e = seildb::Uebernehmen(boxen, tmp.file(name), 1);
+        EXPECT_EQ(e.meldung, "Die Seildatei konnte nicht geschrieben werden; sie bleibt, wie sie war:\n" + ziel +
+                                 ": keine gewöhnliche Datei");
+    }
+    EXPECT_TRUE(fs::is_fifo(tmp.path() / "fifo"));
+    EXPECT_TRUE(fs::is_directory(tmp.path() / "ordner"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ inline const std::string kListe = std::string(KYT_SOURCE_DIR) + "/app/seildb/sei
 // The shipped list; a fault in it fails the test that asks.
 inline std::vector<seildb::Leiter> Geliefert() {
     std::vector<seildb::Listenfehler> fehler;
-    std::vector<seildb::Leiter> liste = seildb::Liste_lesen(kListe, fehler);
+    std::vector<seildb::Leiter> liste = seildb::Liste_lesen(kListe, fehler).leiter;
     for (const auto& f : fehler) ADD_FAILURE() << "line " << f.zeile << ": " << f.en;
     return liste;
 }

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "app/seildb/core/seildb_ablauf.h"
+#include "database/einseil_lesen.h"
+#include "frame/physical_ranges.h"
 #include "seildb_fixture.h"
 #include "support/temp_dir.h"
 
@@ -148,6 +150,127 @@ TEST(SeildbEingabe, NumbersFollowTheUsersDecimalSeparator) {
     EXPECT_EQ(seildb::Dateizahl("0.0590"), 0.059);
     EXPECT_EQ(seildb::Dateizahl(""), 0.0);
     for (const char* kein : {"0,059", "1 ", " 1", "inf", "nan", "1e999", "0x1"}) EXPECT_FALSE(seildb::Dateizahl(kein)) << kein;
+}
+
+// The quantities the system's table of physical ranges holds are judged by that table here
+// too, and the messages give its numbers; 0 stays allowed as "not given".
+TEST_F(SeildbTest, RangesOfTheSystemTableAreTheFieldsRanges) {
+    namespace P = physikalisch;
+    const struct {
+        const char* feld;
+        const Physikalischer_Bereich& bereich;
+    } tabelle[] = {
+        {"Seilquerschnitt", P::Leiterquerschnitt},     {"Seildurchmesser", P::Seildurchmesser},
+        {"Wandstaerke", P::Leiterabmessung},           {"TACR1", P::Leitertemperatur},
+        {"TACR2", P::Leitertemperatur},                {"TACR3", P::Leitertemperatur},
+        {"TACR4", P::Leitertemperatur},                {"TACR5", P::Leitertemperatur},
+        {"TACR6", P::Leitertemperatur},                {"Dauerstrombelastbarkeit", P::Stromstaerke},
+        {"Seiltemperatur_max", P::Leitertemperatur},   {"DrahtdurchmesserLeiter", P::Leiterabmessung},
+        {"Mantelquerschnitt", P::Leiterquerschnitt},   {"Dichte_Leiterwerkstoff1", P::Dichte},
+        {"c_leiter20", P::Waermekapazitaet},           {"DrahtdurchmesserTraeger", P::Leiterabmessung},
+        {"KerndurchmesserTraeger", P::Leiterabmessung}, {"KernquerschnittTraeger", P::Leiterquerschnitt},
+        {"Dichte_traegerwerkstoff1", P::Dichte},       {"c_traeger20", P::Waermekapazitaet},
+    };
+    for (const auto& c : tabelle) {
+        SCOPED_TRACE(c.feld);
+        const seildb::Feld& f = seildb::Felder().at(static_cast<std::size_t>(seildb::Feldindex(c.feld)));
+        EXPECT_EQ(f.min, c.bereich.min);
+        EXPECT_EQ(f.max, c.bereich.max);
+    }
+    // At the ends: a tubular busbar of 1000 mm is taken, one of 1000.1 mm refused with the
+    // table's numbers; the largest cross-section in full digits.
+    const auto basis = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
+    auto boxen = basis;
+    const auto D = static_cast<std::size_t>(seildb::Feldindex("Seildurchmesser"));
+    boxen[D] = "1000";
+    TempDir tmp;
+    EXPECT_TRUE(seildb::Uebernehmen(boxen, tmp.file("e.dat"), 2).ok);
+    boxen[D] = "1000,1";
+    EXPECT_EQ(seildb::Uebernehmen(boxen, tmp.file("e.dat"), 2).meldung,
+              "\"total diameter:\" must lie between 1 mm and 1000 mm.");
+    boxen = basis;
+    boxen[static_cast<std::size_t>(seildb::Feldindex("Seilquerschnitt"))] = "1000001";
+    EXPECT_EQ(seildb::Uebernehmen(boxen, tmp.file("e.dat"), 1).meldung,
+              "\u201EQuerschnittsfl\u00E4che:\u201C muss zwischen 0 mm2 und 1000000 mm2 liegen.");
+}
+
+// Edges a user meets: a blank total cross-section beside given layer areas (the total is
+// for the printouts only: not given, not compared), month 12 and 13, a value with a plus
+// sign; in the boxes and in a list file alike.
+TEST_F(SeildbTest, BlankTotalCrossSectionMonthThirteenAndPlusSign) {
+    const auto basis = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
+    const auto feld = [](const char* name) { return static_cast<std::size_t>(seildb::Feldindex(name)); };
+    const struct {
+        const char* fall;
+        std::vector<std::pair<const char*, const char*>> boxen;
+        const char* meldung;  // "" taken
+        float querschnitt, mantel, kern;
+        int16_t monat;
+    } faelle[] = {
+        {"blank total, layers given", {{"Seilquerschnitt", ""}, {"Mantelquerschnitt", "243"}, {"KernquerschnittTraeger", "39,5"}},
+         "", 0.0f, 243.0f, 39.5f, 0},
+        {"month 12", {{"Normmonat", "12"}}, "", 282.5f, 243.1f, 39.5f, 12},
+        {"month 0 (not given)", {{"Normmonat", "0"}}, "", 282.5f, 243.1f, 39.5f, 0},
+        {"month 13", {{"Normmonat", "13"}}, "\"month:\" must lie between 0 and 12.", 0, 0, 0, 0},
+        {"plus sign", {{"Normmonat", "+5"}}, "", 282.5f, 243.1f, 39.5f, 5},
+        {"plus and minus", {{"Normmonat", "+-5"}}, "\"month:\" is not a number: \"+-5\".", 0, 0, 0, 0},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.fall);
+        auto boxen = basis;
+        boxen[feld("Normmonat")] = "";
+        for (const auto& [name, text] : c.boxen) boxen[feld(name)] = text;
+        TempDir tmp;
+        const std::string datei = tmp.file("einseil1.dat");
+        const seildb::Ergebnis e = seildb::Uebernehmen(boxen, datei, 2);
+        EXPECT_EQ(e.meldung, c.meldung);
+        if (!e.ok) continue;
+        EinseilSatz s;
+        ASSERT_TRUE(EinseilSatz_lesen(datei, s, nullptr));
+        EXPECT_EQ(s.Seilquerschnitt, c.querschnitt);
+        EXPECT_EQ(s.Mantelquerschnitt, c.mantel);
+        EXPECT_EQ(s.KernquerschnittTraeger, c.kern);
+        EXPECT_EQ(s.Normmonat, c.monat);
+        // Saved to the own list, the row reads back (and is not left out).
+        seildb::Listendatei eigene{tmp.file("eigene.tsv")};
+        ASSERT_TRUE(seildb::Speichern(boxen, "", eigene, 2).ok);
+        std::vector<seildb::Listenfehler> fehler;
+        const auto gelesen = seildb::Liste_lesen(eigene.pfad, fehler, false).leiter;
+        EXPECT_TRUE(fehler.empty());
+        ASSERT_EQ(gelesen.size(), 1u);
+        EXPECT_EQ(*seildb::Dateizahl(gelesen[0]["Normmonat"]), c.monat);
+        EXPECT_EQ(*seildb::Dateizahl(gelesen[0]["Seilquerschnitt"]), c.querschnitt);
+    }
+    // The list file: "+5" reads as 5; a second sign or a sign alone is no number; 13 is no month.
+    EXPECT_EQ(seildb::Dateizahl("+5"), 5.0);
+    EXPECT_EQ(seildb::Dateizahl("-5"), -5.0);
+    for (const char* kein : {"+-5", "++5", "+", "-", "+ 5"}) EXPECT_FALSE(seildb::Dateizahl(kein)) << kein;
+    auto leiter = Gelistet(Geliefert(), "243-AL1/39-ST1A");
+    std::string text;
+    for (const char* monat : {"+5", "13", "+-5", "12"}) {
+        leiter["Normmonat"] = monat;
+        text += seildb::Liste_text({leiter});
+    }
+    TempDir tmp;
+    // One header, four rows.
+    std::string liste;
+    std::size_t zeile = 0;
+    for (std::size_t a = 0; a < text.size(); ++zeile) {
+        const std::size_t e = text.find('\n', a) + 1;
+        if (zeile == 0 || zeile % 2 == 1) liste += text.substr(a, e - a);
+        a = e;
+    }
+    testing_support::WriteFile(tmp.file("l.tsv"), liste);
+    std::vector<seildb::Listenfehler> fehler;
+    const auto gelesen = seildb::Liste_lesen(tmp.file("l.tsv"), fehler).leiter;
+    ASSERT_EQ(gelesen.size(), 2u);
+    EXPECT_EQ(gelesen[0]["Normmonat"], "+5");
+    EXPECT_EQ(gelesen[1]["Normmonat"], "12");
+    ASSERT_EQ(fehler.size(), 2u);
+    EXPECT_EQ(fehler[0].zeile, 3);
+    EXPECT_EQ(fehler[0].en, "\"month:\" must lie between 0 and 12. The line is left out.");
+    EXPECT_EQ(fehler[1].zeile, 4);
+    EXPECT_EQ(fehler[1].en, "\"month:\" is not a number: \"+-5\". The line is left out.");
 }
 
 }  // namespace

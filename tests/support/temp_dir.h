@@ -2,6 +2,7 @@
 // A fresh temporary folder per test, removed afterwards.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -17,6 +18,9 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The names in a folder, sorted.
+std::vector<std::string> FolderListing(const std::filesystem::path& folder);
 
 // Reads or writes a whole file.
 std::string ReadFile(const std::string& path);

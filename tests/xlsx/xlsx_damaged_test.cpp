@@ -8,11 +8,13 @@
 #include <filesystem>
 
 #include "platform/xlsx/xlsx.h"
+#include "support/interrupted_write.h"
 #include "support/temp_dir.h"
 #include "xlsx/workbook_files.h"
 #include "xlsx/xlsx_test_util.h"
 
 namespace fs = std::filesystem;
+using testing_support::FolderListing;
 using testing_support::ReadFile;
 using testing_support::WriteFile;
 
@@ -23,13 +25,6 @@ std::vector<xlsx_test::Sheet> Sheets() {
     for (int r = 1; r <= 200; ++r) rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) +
                                            "\"><v>" + std::to_string(r * 7) + "</v></c></row>";
     return {{"fixed_input", rows}, {"variable_input_result", ""}};
-}
-
-std::vector<std::string> FolderListing(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 }  // namespace
@@ -144,7 +139,8 @@ TEST(XlsxSave, AFailedSaveKeepsTheChangesAndLeavesNoDebris) {
 
 // A save that was interrupted (the program killed while it wrote) leaves its hidden copy
 // beside the workbook. The next opening and the next save of that workbook remove such
-// copies; a copy that a running save still holds stays, and so do other files.
+// copies; a copy that a running save still holds stays, and so do other files, also those
+// named like a copy (a user's backup, a hard link).
 TEST(XlsxSave, StaleCopiesOfInterruptedSavesAreRemovedAtTheNextOpenAndSave) {
     testing_support::TempDir dir;
     std::string path = dir.file("book.xlsx");
@@ -153,40 +149,41 @@ TEST(XlsxSave, StaleCopiesOfInterruptedSavesAreRemovedAtTheNextOpenAndSave) {
     const std::vector<std::string> fremde{".book.xlsx.kyt-save.ab_cd!", ".book.xlsx.kyt-save.abcdefg",
                                           ".book.xlsx.kyt-save.abcde",  ".book.xlsx.backup",
                                           ".other.xlsx.kyt-save.a1B2c3", "book.xlsx.kyt-save.a1B2c3",
+                                          ".book.xlsx.kyt-save.backup", ".book.xlsx.kyt-save.a1B2c3",
                                           "notes.txt"};
     for (const std::string& name : fremde) WriteFile(dir.file(name), "keep");
-    auto stale = [&] {
-        WriteFile(dir.file(".book.xlsx.kyt-save.a1B2c3"), gross);
-        WriteFile(dir.file(".book.xlsx.kyt-save.Zz9999"), gross);
-    };
-    // A save of another program instance, still writing: it holds the copy's lock.
-    WriteFile(dir.file(".book.xlsx.kyt-save.RUNNIN"), "busy");
-    int laufend = open(dir.file(".book.xlsx.kyt-save.RUNNIN").c_str(), O_RDONLY);
-    ASSERT_GE(laufend, 0);
-    ASSERT_EQ(flock(laufend, LOCK_EX | LOCK_NB), 0);
+    // A hard link named like a copy: whoever made it, it is not a copy the program left.
+    const std::string verlinkt = testing_support::KilledWrite(path, "linked");
+    fs::create_hard_link(verlinkt, dir.path() / "my_link");
+    // A save of another program instance, still writing: it holds its copy.
+    testing_support::RunningWrite laufend(path, gross);
+    std::string stale = testing_support::KilledWrite(path, gross);
+    ASSERT_TRUE(fs::exists(stale));
 
     std::vector<std::string> bleiben = fremde;
-    bleiben.push_back("book.xlsx");
-    bleiben.push_back(".book.xlsx.kyt-save.RUNNIN");
+    for (const std::string& name : {std::string("book.xlsx"), std::string("my_link"),
+                                    fs::path(verlinkt).filename().string(), fs::path(laufend.Copy()).filename().string()})
+        bleiben.push_back(name);
     std::sort(bleiben.begin(), bleiben.end());
 
-    stale();
     xlsx::Application app = xlsx::Application::CreateObject();
     xlsx::Workbook book = app.Workbooks().Open(path);
     EXPECT_EQ(FolderListing(dir.path()), bleiben);
 
-    stale();
+    stale = testing_support::KilledWrite(path, gross);
+    ASSERT_TRUE(fs::exists(stale));
     book.Worksheets("fixed_input").Cells(1, 2).Value("result");
     book.Save();
     EXPECT_EQ(FolderListing(dir.path()), bleiben);
 
-    // Once that save has ended, its copy is stale as well.
-    close(laufend);
+    // Once that save has been killed, its copy is stale as well.
+    laufend.Kill();
     book.Worksheets("fixed_input").Cells(1, 3).Value("more");
     book.Close(true);
-    bleiben.erase(std::find(bleiben.begin(), bleiben.end(), ".book.xlsx.kyt-save.RUNNIN"));
+    bleiben.erase(std::find(bleiben.begin(), bleiben.end(), fs::path(laufend.Copy()).filename().string()));
     EXPECT_EQ(FolderListing(dir.path()), bleiben);
     for (const std::string& name : fremde) EXPECT_EQ(ReadFile(dir.file(name)), "keep") << name;
+    EXPECT_EQ(ReadFile(dir.file("my_link")), "linked");
     book = app.Workbooks().Open(path);
     EXPECT_EQ(book.Worksheets("fixed_input").Cells(1, 3).Value(), xlsx::Value("more"));
     app.Quit();

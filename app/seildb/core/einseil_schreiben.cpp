@@ -1,16 +1,11 @@
 #include "app/seildb/core/einseil_schreiben.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
-#include "platform/system/system.h"
+#include "app/seildb/core/seildb_texte.h"
 
 namespace seildb {
 
@@ -56,19 +51,6 @@ private:
     std::size_t pos_ = 0;
 };
 
-std::string Fehlertext(const char* was, int e) { return std::string(was) + ": " + std::strerror(e); }
-
-bool Alles_schreiben(int fd, const unsigned char* p, std::size_t n) {
-    while (n > 0) {
-        const ssize_t k = ::write(fd, p, n);
-        if (k < 0 && errno == EINTR) continue;
-        if (k <= 0) return false;
-        p += k;
-        n -= static_cast<std::size_t>(k);
-    }
-    return true;
-}
-
 }  // namespace
 
 Satzbytes EinseilSatz_kodieren(const EinseilSatz& satz) {
@@ -87,33 +69,22 @@ Satzbytes EinseilSatz_kodieren(const EinseilSatz& satz) {
     return b;
 }
 
-bool Datei_ersetzen(const std::string& pfad, const void* daten, std::size_t laenge, std::string* fehler) {
-    namespace fs = std::filesystem;
-    const fs::path ziel(pfad);
-    fs::path ordner = ziel.parent_path();
-    if (ordner.empty()) ordner = ".";
-    std::string vorlage = (ordner / ("." + ziel.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(vorlage.data());
-    if (fd < 0) {
-        if (fehler) *fehler = Fehlertext(ordner.string().c_str(), errno);
-        return false;
+std::string Schreibgrund(const whole_file::Result& r, int sprache) {
+    std::string grund;
+    switch (r.fault) {
+        case whole_file::Fault::NotRegular: grund = Text_von(Text::Keine_Datei, sprache); break;
+        case whole_file::Fault::ReadOnly: grund = Text_von(Text::Schreibgeschuetzt, sprache); break;
+        default: grund = r.Text();
     }
-    // The new file keeps the usual permissions of a file the user creates.
-    ::fchmod(fd, sys::NewFilePermissions());
-    bool ok = Alles_schreiben(fd, static_cast<const unsigned char*>(daten), laenge) && ::fsync(fd) == 0;
-    int e = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) ok = false, e = errno;
-    if (ok && ::rename(vorlage.c_str(), pfad.c_str()) != 0) ok = false, e = errno;
-    if (!ok) {
-        ::unlink(vorlage.c_str());
-        if (fehler) *fehler = Fehlertext(pfad.c_str(), e ? e : EIO);
-    }
-    return ok;
+    return r.target + ": " + grund;
 }
 
-bool EinseilSatz_schreiben(const std::string& pfad, const EinseilSatz& satz, std::string* fehler) {
+bool EinseilSatz_schreiben(const std::string& pfad, const EinseilSatz& satz, std::string* fehler, int sprache) {
     const Satzbytes b = EinseilSatz_kodieren(satz);
-    return Datei_ersetzen(pfad, b.data(), b.size(), fehler);
+    const whole_file::Result r =
+        whole_file::Write(pfad, std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
+    if (!r && fehler) *fehler = Schreibgrund(r, sprache);
+    return static_cast<bool>(r);
 }
 
 }  // namespace seildb

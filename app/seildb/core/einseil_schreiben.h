@@ -1,12 +1,13 @@
 #pragma once
 // Writing the conductor exchange record (EinseilSatz) that the main program's conductor
 // import reads: the same field order (frame/einseil_satz.h), little-endian numbers, and
-// the file replaced all at once so that a reader never sees half a record.
+// the file replaced whole so that a reader never sees half a record.
 #include <array>
 #include <cstddef>
 #include <string>
 
 #include "frame/einseil_satz.h"
+#include "platform/file/whole_file.h"
 
 namespace seildb {
 
@@ -17,12 +18,14 @@ using Satzbytes = std::array<unsigned char, static_cast<std::size_t>(EinseilSatz
 // the variable texts do not fit into the record.
 Satzbytes EinseilSatz_kodieren(const EinseilSatz& satz);
 
-// Writes the bytes to pfad all or nothing: into a new file beside it, flushed to disk, then
-// renamed over pfad. On failure pfad is unchanged, no new file is left, and fehler (when
-// given) holds the reason.
-bool Datei_ersetzen(const std::string& pfad, const void* daten, std::size_t laenge, std::string* fehler = nullptr);
+// Why a file could not be written, for the user: the file and the reason in the interface
+// language (1 German, else English).
+std::string Schreibgrund(const whole_file::Result& r, int sprache);
 
-// The record as the exchange file at pfad, all or nothing.
-bool EinseilSatz_schreiben(const std::string& pfad, const EinseilSatz& satz, std::string* fehler = nullptr);
+// The record as the exchange file at pfad, written whole (platform/file/whole_file.h): a
+// link is written through, a target that is no regular file is refused. On failure the
+// file is unchanged and fehler (when given) holds the reason.
+bool EinseilSatz_schreiben(const std::string& pfad, const EinseilSatz& satz, std::string* fehler = nullptr,
+                           int sprache = 2);
 
 }  // namespace seildb

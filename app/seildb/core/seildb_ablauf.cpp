@@ -31,32 +31,43 @@ std::optional<Fehler> Leiter_aus_Eingaben(const std::vector<std::string>& eingab
     return std::nullopt;
 }
 
-Ergebnis Uebernehmen(const std::vector<std::string>& eingaben, const std::string& austauschdatei, int sprache) {
+Ergebnis Uebernehmen(const std::vector<std::string>& eingaben, const Austauschziel& ziel, int sprache) {
     Leiter leiter;
     EinseilSatz satz;
     if (auto abgelehnt = Pruefen(eingaben, sprache, leiter, satz)) return *abgelehnt;
-    if (austauschdatei.empty()) return {false, Text_von(Text::Kein_Austausch, sprache)};
+    if (ziel.pfad.empty() && !ziel.ini_datei.empty())
+        return {false, Text_von(Text::Ini_schreibgeschuetzt, sprache) + "\n" + ziel.ini_datei};
+    if (ziel.pfad.empty()) return {false, Text_von(Text::Kein_Austausch, sprache)};
     std::string grund;
-    if (!EinseilSatz_schreiben(austauschdatei, satz, &grund))
+    if (!EinseilSatz_schreiben(ziel.pfad, satz, &grund, sprache))
         return {false, Text_von(Text::Schreibfehler, sprache) + "\n" + grund};
     return {true, ""};
 }
 
-Ergebnis Speichern(const std::vector<std::string>& eingaben, const std::string& quelle, std::vector<Leiter>& eigene,
-                   const std::string& pfad, int sprache) {
+Ergebnis Speichern(const std::vector<std::string>& eingaben, const std::string& quelle, Listendatei& eigene,
+                   int sprache) {
     Leiter leiter;
     EinseilSatz satz;
     if (auto abgelehnt = Pruefen(eingaben, sprache, leiter, satz)) return *abgelehnt;
     if (vb::Trim(leiter["Bezeichnung1"]).empty())
         return {false, Text_von(Text::Bezeichnung_fehlt, sprache), Feldindex("Bezeichnung1")};
+    const std::string nicht_gespeichert = Text_von(Text::Speicherfehler, sprache) + "\n";
+    if (eigene.pfad.empty()) return {false, nicht_gespeichert + Text_von(Text::Kein_Austausch, sprache)};
     // The figures are the user's now; the source says which listed conductor they began as.
     leiter.quelle = quelle.rfind(Eigene_Quelle, 0) == 0 ? quelle : Eigene_Quelle + quelle;
-    std::vector<Leiter> neu = eigene;
-    Eigenen_Leiter_einfuegen(neu, leiter);
-    std::string grund;
-    if (pfad.empty() || !Liste_schreiben(pfad, neu, &grund))
-        return {false, Text_von(Text::Speicherfehler, sprache) + "\n" + (pfad.empty() ? Text_von(Text::Kein_Austausch, sprache) : grund)};
-    eigene = std::move(neu);
+    // The file as it is now (another instance may have saved since it was shown); one that
+    // cannot be read whole would lose what it holds.
+    std::vector<Listenfehler> lesefehler;
+    const Listendatei jetzt = Liste_lesen(eigene.pfad, lesefehler, false);
+    if (!jetzt.lesbar)
+        return {false, nicht_gespeichert + eigene.pfad + ": " + lesefehler.back().Text(sprache) + " " +
+                           Text_von(Text::Liste_bleibt, sprache)};
+    const std::string text = Liste_mit(jetzt, leiter);
+    const whole_file::Result r = whole_file::Write(eigene.pfad, text);
+    if (!r) return {false, nicht_gespeichert + Schreibgrund(r, sprache)};
+    lesefehler.clear();
+    eigene = Liste_aus_Text(eigene.pfad, text, lesefehler);
+    for (Leiter& l : eigene.leiter) l.eigen = true;
     return {true, Text_von(Text::Gespeichert, sprache) + "\n" + vb::Trim(leiter["Bezeichnung1"])};
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/seildb/core/seildb_leiter.h"
+#include "app/seildb/core/seildb_liste.h"
+#include "app/seildb/core/seildb_pfade.h"
 
 namespace seildb {
 
@@ -19,13 +21,14 @@ struct Ergebnis {
 // that is no number, the fault naming its field.
 std::optional<Fehler> Leiter_aus_Eingaben(const std::vector<std::string>& eingaben, Leiter& leiter);
 
-// Take: checks the boxes and writes the exchange record to austauschdatei all or nothing.
-Ergebnis Uebernehmen(const std::vector<std::string>& eingaben, const std::string& austauschdatei, int sprache);
+// Take: checks the boxes and writes the exchange record to its file all or nothing.
+Ergebnis Uebernehmen(const std::vector<std::string>& eingaben, const Austauschziel& ziel, int sprache);
 
-// Save: checks the boxes and puts the conductor into the user's list (the file at pfad,
-// written all or nothing; eigene is changed only when the file was written). quelle is the
-// source of the conductor it was copied from.
-Ergebnis Speichern(const std::vector<std::string>& eingaben, const std::string& quelle, std::vector<Leiter>& eigene,
-                   const std::string& pfad, int sprache);
+// Save: checks the boxes and puts the conductor into the user's list (the file at
+// eigene.pfad, read afresh and written whole; eigene becomes the list written, and stays
+// as it was when nothing was written). quelle is the source of the conductor it was copied
+// from. A list file that is there but cannot be read is not written at all.
+Ergebnis Speichern(const std::vector<std::string>& eingaben, const std::string& quelle, Listendatei& eigene,
+                   int sprache);
 
 }  // namespace seildb

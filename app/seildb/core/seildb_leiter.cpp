@@ -20,7 +20,10 @@ std::string Zitat_en(const Feld& f) { return "\"" + vb::Trim(Beschriftung(f, 2))
 // A limit as the window writes numbers: shortest form, the user's decimal separator.
 std::string Grenze(double v) {
     char puffer[32];
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, v);
+    // A whole limit in full ("1000000", not the shorter "1e+06").
+    const auto r = v == std::trunc(v) && std::fabs(v) < 1e15
+                       ? std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::fixed)
+                       : std::to_chars(puffer, puffer + sizeof puffer, v);
     std::string s(puffer, r.ptr);
     for (char& c : s)
         if (c == '.') c = vb::DecimalSeparator();
@@ -33,8 +36,8 @@ std::string Mit_Einheit(const Feld& f, double v) {
 
 Fehler Keine_Zahl(int i, const std::string& text) {
     const Feld& f = Felder()[static_cast<std::size_t>(i)];
-    return Fehler_fuer(i, Zitat_de(f) + " ist keine Zahl: \u201E" + text + "\u201C.",
-                       Zitat_en(f) + " is not a number: \"" + text + "\".");
+    return Fehler_fuer(i, Zitat_de(f) + " ist keine Zahl: \u201E" + Zitierbar(text) + "\u201C.",
+                       Zitat_en(f) + " is not a number: \"" + Zitierbar(text) + "\".");
 }
 
 // The Windows-1252 bytes of a UTF-8 text; the first character the code page lacks in
@@ -169,7 +172,7 @@ std::optional<double> Dateizahl(const std::string& text) {
     double v = 0;
     const char* anfang = text.data();
     const char* ende = anfang + text.size();
-    if (*anfang == '+') ++anfang;  // from_chars takes no plus sign
+    if (*anfang == '+' && ende - anfang > 1 && anfang[1] != '-') ++anfang;  // from_chars takes no plus sign
     const auto r = std::from_chars(anfang, ende, v, std::chars_format::general);
     if (r.ec != std::errc{} || r.ptr != ende || !std::isfinite(v)) return std::nullopt;
     return v;
@@ -220,6 +223,16 @@ std::optional<Fehler> Eingabe_lesen(int feld, const std::string& eingabe, std::s
     const auto r = std::to_chars(puffer, puffer + sizeof puffer, *v);
     wert.assign(puffer, r.ptr);
     return std::nullopt;
+}
+
+std::string Zitierbar(const std::string& text) {
+    constexpr std::size_t kZeichen = 40;
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a character
+        if (zeichen++ == kZeichen) return text.substr(0, i) + "\u2026";
+    }
+    return text;
 }
 
 std::string Anzeige(int feld, const std::string& wert) {

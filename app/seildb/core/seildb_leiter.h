@@ -43,6 +43,9 @@ std::optional<double> Dateizahl(const std::string& text);
 // window) in the form of the data file; a fault naming the field when it is no number.
 std::optional<Fehler> Eingabe_lesen(int feld, const std::string& eingabe, std::string& wert);
 
+// A user's text as a message quotes it: at most 40 characters, a longer one cut with "…".
+std::string Zitierbar(const std::string& text);
+
 // A value of the data file as the window shows it (the user's decimal separator).
 std::string Anzeige(int feld, const std::string& wert);
 

@@ -1,13 +1,16 @@
 #include "app/seildb/core/seildb_liste.h"
 
-#include <fstream>
+#include <algorithm>
 #include <sstream>
 
-#include "app/seildb/core/einseil_schreiben.h"
+#include "platform/file/whole_file.h"
 
 namespace seildb {
 
 namespace {
+
+constexpr int Spalte_unbekannt = -1;
+constexpr int Spalte_fuer_Quelle = -2;
 
 std::vector<std::string> Zellen(const std::string& zeile) {
     std::vector<std::string> z;
@@ -20,68 +23,124 @@ std::vector<std::string> Zellen(const std::string& zeile) {
     }
 }
 
-Listenfehler Fehler_in(int zeile, const std::string& de, const std::string& en) { return {zeile, de, en}; }
+std::string Verbunden(const std::vector<std::string>& zellen) {
+    std::string zeile;
+    for (std::size_t k = 0; k < zellen.size(); ++k) zeile += (k ? "\t" : "") + zellen[k];
+    return zeile;
+}
+
+// A blank line or a comment: no header, no conductor.
+bool Ohne_Daten(const std::string& zeile) { return zeile.empty() || zeile[0] == '#'; }
+
+// The field of each column (Spalte_fuer_Quelle the source, Spalte_unbekannt a name this
+// program does not know).
+std::vector<int> Spaltenfelder(const std::vector<std::string>& namen) {
+    std::vector<int> felder;
+    for (const std::string& name : namen) felder.push_back(name == Spalte_Quelle ? Spalte_fuer_Quelle : Feldindex(name));
+    return felder;
+}
+
+// The file's lines as they stand; a CR before the line break belongs to the break.
+std::vector<Listenzeile> Zeilen(const std::string& text) {
+    std::vector<Listenzeile> zeilen;
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+        const std::size_t nl = text.find('\n', anfang);
+        Listenzeile z;
+        z.text = text.substr(anfang, nl == std::string::npos ? std::string::npos : nl - anfang);
+        z.ende = nl == std::string::npos ? "" : "\n";
+        if (!z.text.empty() && z.text.back() == '\r') {
+            z.text.pop_back();
+            z.ende.insert(0, "\r");
+        }
+        zeilen.push_back(std::move(z));
+        anfang = nl == std::string::npos ? text.size() : nl + 1;
+    }
+    return zeilen;
+}
+
+Listenfehler Nicht_gelesen(const std::string& pfad, const whole_file::Result& r) {
+    if (r.fault == whole_file::Fault::TooLarge)
+        return {pfad, 0,
+                "Die Datei ist größer als " + std::to_string(Liste_max_Bytes >> 20) +
+                    " MB, weit größer als jede Leiterliste, und wird nicht gelesen.",
+                "The file is larger than " + std::to_string(Liste_max_Bytes >> 20) +
+                    " MB, far larger than any conductor list, and is not read."};
+    if (r.fault == whole_file::Fault::NotRegular)
+        return {pfad, 0, "Sie ist keine gewöhnliche Datei und wird nicht gelesen.",
+                "It is not a regular file and is not read."};
+    return {pfad, 0, "Sie kann nicht gelesen werden: " + r.Text() + ".", "It cannot be read: " + r.Text() + "."};
+}
 
 }  // namespace
 
-std::vector<Leiter> Liste_lesen(const std::string& pfad, std::vector<Listenfehler>& fehler, bool muss_vorhanden_sein) {
-    std::vector<Leiter> liste;
-    std::ifstream in(pfad, std::ios::binary);
-    if (!in) {
-        if (muss_vorhanden_sein)
-            fehler.push_back(Fehler_in(0, "Die Leiterliste " + pfad + " kann nicht gelesen werden.",
-                                       "The conductor list " + pfad + " cannot be read."));
-        return liste;
+Listendatei Liste_lesen(const std::string& pfad, std::vector<Listenfehler>& fehler, bool muss_vorhanden_sein) {
+    std::string text;
+    const whole_file::Result r = whole_file::Read(pfad, Liste_max_Bytes, text);
+    if (r.fault == whole_file::Fault::Missing && !muss_vorhanden_sein) return Listendatei{pfad};
+    if (!r) {
+        fehler.push_back(Nicht_gelesen(pfad, r));
+        Listendatei d{pfad};
+        d.lesbar = false;
+        return d;
     }
-    std::vector<int> spalte_feld;  // field index of each column; -2 the source, -1 unknown
-    std::string zeile;
-    int nr = 0;
-    while (std::getline(in, zeile)) {
-        ++nr;
-        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-        if (zeile.empty() || zeile[0] == '#') continue;
-        const std::vector<std::string> z = Zellen(zeile);
-        if (spalte_feld.empty()) {
+    return Liste_aus_Text(pfad, text, fehler);
+}
+
+Listendatei Liste_aus_Text(const std::string& pfad, const std::string& text, std::vector<Listenfehler>& fehler) {
+    Listendatei d{pfad};
+    d.zeilen = Zeilen(text);
+    std::vector<int> spalte_feld;
+    auto melden = [&](std::size_t i, std::string de, std::string en) {
+        fehler.push_back({pfad, static_cast<int>(i) + 1, std::move(de), std::move(en)});
+    };
+    for (std::size_t i = 0; i < d.zeilen.size(); ++i) {
+        Listenzeile& zeile = d.zeilen[i];
+        if (Ohne_Daten(zeile.text)) continue;
+        const std::vector<std::string> z = Zellen(zeile.text);
+        if (d.kopf < 0) {
+            d.kopf = static_cast<int>(i);
+            spalte_feld = Spaltenfelder(z);
             std::vector<bool> da(Felder().size(), false);
-            for (const std::string& name : z) {
-                const int i = Feldindex(name);
-                spalte_feld.push_back(name == Spalte_Quelle ? -2 : i);
-                if (i >= 0) da[static_cast<std::size_t>(i)] = true;
-                if (i == -1 && name != Spalte_Quelle)
-                    fehler.push_back(Fehler_in(nr, "Unbekannte Spalte \u201E" + name + "\u201C.",
-                                               "Unknown column \"" + name + "\"."));
+            for (std::size_t k = 0; k < z.size(); ++k) {
+                if (spalte_feld[k] >= 0) da[static_cast<std::size_t>(spalte_feld[k])] = true;
+                if (spalte_feld[k] == Spalte_unbekannt)
+                    melden(i,
+                           "Die Spalte \u201E" + Zitierbar(z[k]) +
+                               "\u201C ist unbekannt; ihre Werte werden nicht gelesen, die Zeilen schon.",
+                           "Unknown column \"" + Zitierbar(z[k]) + "\": its cells are not read, the rows are.");
             }
-            for (std::size_t i = 0; i < da.size(); ++i)
-                if (!da[i]) {
-                    fehler.push_back(Fehler_in(nr, std::string("Die Spalte \u201E") + Felder()[i].name + "\u201C fehlt.",
-                                               std::string("The column \"") + Felder()[i].name + "\" is missing."));
-                    return {};
-                }
+            for (std::size_t f = 0; f < da.size(); ++f)
+                if (!da[f])
+                    melden(i, std::string("Die Spalte \u201E") + Felder()[f].name + "\u201C fehlt; ihre Werte gelten als leer.",
+                           std::string("The column \"") + Felder()[f].name + "\" is missing; its cells count as empty.");
             continue;
         }
         if (z.size() != spalte_feld.size()) {
-            fehler.push_back(Fehler_in(nr,
-                                       "Die Zeile hat " + std::to_string(z.size()) + " statt " +
-                                           std::to_string(spalte_feld.size()) + " Spalten.",
-                                       "The line has " + std::to_string(z.size()) + " columns instead of " +
-                                           std::to_string(spalte_feld.size()) + "."));
+            melden(i,
+                   "Die Zeile hat " + std::to_string(z.size()) + " statt " + std::to_string(spalte_feld.size()) +
+                       " Spalten; sie wird übergangen.",
+                   "The line has " + std::to_string(z.size()) + " columns instead of " +
+                       std::to_string(spalte_feld.size()) + "; it is left out.");
             continue;
         }
         Leiter l;
         for (std::size_t k = 0; k < z.size(); ++k) {
-            if (spalte_feld[k] == -2) l.quelle = z[k];
+            if (spalte_feld[k] == Spalte_fuer_Quelle) l.quelle = z[k];
             else if (spalte_feld[k] >= 0) l.werte[static_cast<std::size_t>(spalte_feld[k])] = z[k];
         }
         EinseilSatz satz;
         if (const auto f = Satz_bilden(l, satz)) {
-            fehler.push_back(Fehler_in(nr, f->de, f->en));
+            melden(i, f->de + " Die Zeile wird übergangen.", f->en + " The line is left out.");
             continue;
         }
-        liste.push_back(std::move(l));
+        zeile.leiter = static_cast<int>(d.leiter.size());
+        d.leiter.push_back(std::move(l));
     }
-    if (spalte_feld.empty() && nr > 0)
-        fehler.push_back(Fehler_in(nr, "Die Leiterliste hat keine Kopfzeile.", "The conductor list has no header."));
-    return liste;
+    if (d.kopf < 0 && !d.zeilen.empty())
+        fehler.push_back({pfad, static_cast<int>(d.zeilen.size()), "Die Leiterliste hat keine Kopfzeile.",
+                          "The conductor list has no header."});
+    return d;
 }
 
 std::string Liste_text(const std::vector<Leiter>& leiter) {
@@ -95,19 +154,58 @@ std::string Liste_text(const std::vector<Leiter>& leiter) {
     return out.str();
 }
 
-bool Liste_schreiben(const std::string& pfad, const std::vector<Leiter>& leiter, std::string* fehler) {
-    const std::string text = Liste_text(leiter);
-    return Datei_ersetzen(pfad, text.data(), text.size(), fehler);
-}
+std::string Liste_mit(const Listendatei& liste, const Leiter& leiter) {
+    std::vector<Listenzeile> zeilen = liste.zeilen;
+    auto anhaengen = [&zeilen](std::string text, const std::string& ende) {
+        if (!zeilen.empty() && zeilen.back().ende.empty()) zeilen.back().ende = ende;
+        zeilen.push_back({std::move(text), ende});
+    };
+    std::size_t kopf = static_cast<std::size_t>(liste.kopf);
+    if (liste.kopf < 0) {  // blank lines and comments only, or nothing at all
+        std::string neu = Liste_text({});
+        neu.pop_back();
+        anhaengen(neu, "\n");
+        kopf = zeilen.size() - 1;
+    }
+    const std::string ende = zeilen[kopf].ende.empty() ? "\n" : zeilen[kopf].ende;
 
-void Eigenen_Leiter_einfuegen(std::vector<Leiter>& eigene, Leiter leiter) {
-    leiter.eigen = true;
-    for (Leiter& l : eigene)
-        if (l["Bezeichnung1"] == leiter["Bezeichnung1"]) {
-            l = std::move(leiter);
-            return;
+    // Columns the header lacks go to its end; each row gets empty cells for them, which
+    // read as the row read before.
+    std::vector<std::string> spalten = Zellen(zeilen[kopf].text);
+    std::vector<std::string> fehlend;
+    for (const Feld& f : Felder())
+        if (std::find(spalten.begin(), spalten.end(), f.name) == spalten.end())
+            fehlend.push_back(f.name);
+    if (std::find(spalten.begin(), spalten.end(), Spalte_Quelle) == spalten.end()) fehlend.push_back(Spalte_Quelle);
+    if (!fehlend.empty()) {
+        zeilen[kopf].text += "\t" + Verbunden(fehlend);
+        for (std::size_t i = kopf + 1; i < zeilen.size(); ++i)
+            if (!Ohne_Daten(zeilen[i].text)) zeilen[i].text += std::string(fehlend.size(), '\t');
+        spalten.insert(spalten.end(), fehlend.begin(), fehlend.end());
+    }
+
+    // The conductor in the file's columns; a column of an unknown name keeps its cell.
+    auto Zeile_fuer = [&](std::vector<std::string> zellen) {
+        zellen.resize(spalten.size());
+        const std::vector<int> felder = Spaltenfelder(spalten);
+        for (std::size_t k = 0; k < spalten.size(); ++k) {
+            if (felder[k] == Spalte_fuer_Quelle) zellen[k] = leiter.quelle;
+            else if (felder[k] >= 0) zellen[k] = leiter.werte[static_cast<std::size_t>(felder[k])];
         }
-    eigene.push_back(std::move(leiter));
+        return Verbunden(zellen);
+    };
+    bool ersetzt = false;
+    for (Listenzeile& z : zeilen)
+        if (z.leiter >= 0 && liste.leiter[static_cast<std::size_t>(z.leiter)]["Bezeichnung1"] == leiter["Bezeichnung1"]) {
+            z.text = Zeile_fuer(Zellen(z.text));
+            ersetzt = true;
+            break;
+        }
+    if (!ersetzt) anhaengen(Zeile_fuer({}), ende);
+
+    std::string text;
+    for (const Listenzeile& z : zeilen) text += z.text + z.ende;
+    return text;
 }
 
 }  // namespace seildb

@@ -4,6 +4,9 @@
 // "Quelle", the table the row comes from). Lines starting with "#" are comments. Numbers
 // have a decimal point; an empty cell is 0. The shipped list lies beside the program; the
 // user's own conductors go to a list of their own, so the shipped one is never written.
+// A save changes only the line of the conductor saved (or adds one): every other line,
+// and every column this program does not know, stays as it stands.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,28 +16,53 @@ namespace seildb {
 
 inline constexpr const char* Spalte_Quelle = "Quelle";
 
-// A line of a list that cannot be taken: its number (1 = the header) and why.
+// A list file is read only up to this size: the longest real list (thousands of
+// conductors at some 400 bytes a line) stays far below it.
+inline constexpr std::size_t Liste_max_Bytes = 4u << 20;
+
+// What could not be taken from a list: the file, the line (1 = the first; 0 the whole
+// file) and what was not taken, in both languages.
 struct Listenfehler {
+    std::string datei;
     int zeile = 0;
     std::string de;
     std::string en;
     const std::string& Text(int sprache) const { return sprache == 1 ? de : en; }
 };
 
-// Reads the list. Every row is checked as a record would be (Satz_bilden); a row that
-// fails, or a header without every field, is reported in fehler and left out. A missing
-// file gives an empty list and a fault when muss_vorhanden_sein, else an empty list only.
-std::vector<Leiter> Liste_lesen(const std::string& pfad, std::vector<Listenfehler>& fehler,
-                                bool muss_vorhanden_sein = true);
+// One line of a list file as it stands: its text and its line break ("\n", "\r\n", or ""
+// at the end of the file), and the conductor read from it (index into Listendatei::leiter).
+struct Listenzeile {
+    std::string text;
+    std::string ende;
+    int leiter = -1;
+};
 
-// The text of a list file holding the conductors.
+struct Listendatei {
+    std::string pfad;
+    bool lesbar = true;          // false: the file is there but could not be read whole
+    std::vector<Leiter> leiter;  // the rows taken, in file order
+    std::vector<Listenzeile> zeilen;
+    int kopf = -1;  // the header line; -1 when the file has none yet
+};
+
+// Reads the list. A row that fails the checks of a record (Satz_bilden) or has another
+// number of cells than the header is left out; a column of an unknown name is not read;
+// a missing column reads as empty cells. Each is reported in fehler. A missing file gives
+// an empty list, with a fault when muss_vorhanden_sein; a file that cannot be read (no
+// permission, not a file, larger than Liste_max_Bytes) gives a fault and lesbar false.
+Listendatei Liste_lesen(const std::string& pfad, std::vector<Listenfehler>& fehler, bool muss_vorhanden_sein = true);
+
+// The same from the file's bytes.
+Listendatei Liste_aus_Text(const std::string& pfad, const std::string& text, std::vector<Listenfehler>& fehler);
+
+// The text of a new list file holding the conductors.
 std::string Liste_text(const std::vector<Leiter>& leiter);
 
-// Writes the list file all or nothing.
-bool Liste_schreiben(const std::string& pfad, const std::vector<Leiter>& leiter, std::string* fehler = nullptr);
-
-// Puts the conductor into the user's list: it replaces one of the same first designation,
-// else it is added at the end.
-void Eigenen_Leiter_einfuegen(std::vector<Leiter>& eigene, Leiter leiter);
+// The text of the list with the conductor put in: it replaces the line of the first one
+// of the same first designation (cells of unknown columns kept), else it is added at the
+// end. A header without some of the fields gets their columns at its end, and every row
+// empty cells for them, so that each row still reads as it did.
+std::string Liste_mit(const Listendatei& liste, const Leiter& leiter);
 
 }  // namespace seildb

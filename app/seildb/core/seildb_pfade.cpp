@@ -19,7 +19,7 @@ std::string Qlim_Ordner() {
     return gemeinsam.empty() ? std::string() : gemeinsam + "/Q-LIM V.6.1";
 }
 
-std::string Austauschdatei(const std::string& qlim_ordner) {
+Austauschziel Austauschdatei(const std::string& qlim_ordner) {
     const std::string ini = qlim_ordner + "/" + INI_Dateiname;
     std::string pfad = ini::GetPrivateProfileString("Seildatei", "Einseil1_dat", "", ini);
     // The main program's start-up reads this marker as a missing key too.
@@ -28,7 +28,11 @@ std::string Austauschdatei(const std::string& qlim_ordner) {
     std::error_code ec;
     std::filesystem::create_directories(qlim_ordner, ec);
     // Without the key the main program would never find the record: no exchange file then.
-    if (!ini::WritePrivateProfileString("Seildatei", "Einseil1_dat", pfad, ini)) return "";
+    if (!ini::WritePrivateProfileString("Seildatei", "Einseil1_dat", pfad, ini)) {
+        Austauschziel keins;
+        keins.ini_datei = ini;
+        return keins;
+    }
     return pfad;
 }
 

@@ -17,9 +17,17 @@ std::string Programmordner();
 // common application-data folder is unknown.
 std::string Qlim_Ordner();
 
+// Where the exchange record goes: the file, or ("" there) why there is none.
+struct Austauschziel {
+    Austauschziel(std::string datei = {}) : pfad(std::move(datei)) {}
+    std::string pfad;
+    std::string ini_datei;  // the INI file that could not be written, when that is why
+};
+
 // The exchange file: the INI key Einseil1_dat (section Seildatei) of the file in
 // qlim_ordner. When the key is missing or empty, the file einseil1.dat in qlim_ordner,
-// and the key is written so that the main program finds it.
-std::string Austauschdatei(const std::string& qlim_ordner);
+// and the key is written so that the main program finds it; when it cannot be written,
+// no file and the INI file named.
+Austauschziel Austauschdatei(const std::string& qlim_ordner);
 
 }  // namespace seildb

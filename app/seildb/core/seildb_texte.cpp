@@ -21,10 +21,11 @@ const Eintrag kTexte[] = {
     {Text::Meldungstitel, "Seildatenbank", "Conductor database"},
     {Text::Schreibfehler, "Die Seildatei konnte nicht geschrieben werden; sie bleibt, wie sie war:",
      "The conductor file could not be written; it stays as it was:"},
-    {Text::Listenfehler, "Diese Zeilen der Leiterliste wurden übergangen:",
-     "These lines of the conductor list were left out:"},
+    {Text::Listenfehler, "Aus dieser Leiterliste wurde nicht alles gelesen:",
+     "Not everything of this conductor list was read:"},
     {Text::Speicherfehler, "Die eigene Leiterliste konnte nicht gespeichert werden:",
      "The own conductor list could not be saved:"},
+    {Text::Liste_bleibt, "Die Datei bleibt, wie sie ist.", "The file stays as it is."},
     {Text::Bezeichnung_fehlt, "Bitte geben Sie dem Leiter eine Bezeichnung 1.",
      "Please give the conductor an identificator 1."},
     {Text::Gespeichert, "Der Leiter wurde in der eigenen Liste gespeichert:",
@@ -32,6 +33,12 @@ const Eintrag kTexte[] = {
     {Text::Kein_Austausch, "Der gemeinsame Anwendungsdatenordner ist nicht bekannt; die Seildatei kann nicht "
                            "geschrieben werden.",
      "The common application-data folder is unknown; the conductor file cannot be written."},
+    {Text::Ini_schreibgeschuetzt,
+     "Die Einstellungsdatei kann nicht geschrieben werden; ohne ihren Eintrag findet das Hauptprogramm die "
+     "Seildatei nicht:",
+     "The settings file cannot be written; without its entry the main program does not find the conductor file:"},
+    {Text::Keine_Datei, "keine gewöhnliche Datei", "not a regular file"},
+    {Text::Schreibgeschuetzt, "schreibgeschützt", "read-only"},
 };
 
 }  // namespace

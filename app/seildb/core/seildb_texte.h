@@ -14,11 +14,15 @@ enum class Text {
     Beenden,             // button: end without writing
     Meldungstitel,       // title of every message box
     Schreibfehler,       // the exchange record could not be written
-    Listenfehler,        // rows of a list were left out
+    Listenfehler,        // not everything of a list was read
     Speicherfehler,      // the user's list could not be written
+    Liste_bleibt,        // a list that cannot be read is left as it is
     Bezeichnung_fehlt,   // a conductor to save has no first designation
     Gespeichert,         // the conductor was saved into the user's list
     Kein_Austausch,      // no common application-data folder: nowhere to write
+    Ini_schreibgeschuetzt,  // the INI file cannot take the exchange file's key
+    Keine_Datei,         // a file to write is a folder, a FIFO, a device ...
+    Schreibgeschuetzt,   // a file to write may not be written
 };
 
 // The text in the language (1 German, anything else English).

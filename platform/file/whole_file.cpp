@@ -1,0 +1,282 @@
+#include "platform/file/whole_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+namespace whole_file {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::atomic<void (*)(const std::string&)> beforeRenameHook{nullptr};
+
+Result Failed(Fault f, int error, std::string target = {}) { return {f, error, std::move(target)}; }
+
+fs::path Folder(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
+// The copy beside a file: ".<name>.kyt-save." then a random part and a check code made
+// from the file's name and that part. A user's file that merely looks alike (a backup
+// named ".book.xlsx.kyt-save.backup") lacks the code.
+constexpr std::size_t kRandomChars = 10;
+constexpr std::size_t kCheckChars = 6;
+constexpr char kAlphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+std::string CopyPrefix(const fs::path& target) { return "." + target.filename().string() + ".kyt-save."; }
+
+std::string CheckCode(const std::string& prefix, std::string_view random) {
+    uint64_t h = 14695981039346656037ull;  // FNV-1a, with a text of this helper's own
+    auto mix = [&h](std::string_view s) {
+        for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+        h = (h ^ 0xFF) * 1099511628211ull;
+    };
+    mix("kyt whole-file copy");
+    mix(prefix);
+    mix(random);
+    std::string code;
+    for (std::size_t i = 0; i < kCheckChars; ++i, h /= 62) code.push_back(kAlphabet[h % 62]);
+    return code;
+}
+
+bool IsOurCopyName(const std::string& name, const std::string& prefix) {
+    if (name.size() != prefix.size() + kRandomChars + kCheckChars || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    const std::string_view random(name.data() + prefix.size(), kRandomChars);
+    return name.compare(prefix.size() + kRandomChars, kCheckChars, CheckCode(prefix, random)) == 0;
+}
+
+std::string NewCopyName(const fs::path& target) {
+    // Drawn afresh each time: forked workers must not repeat their parent's names.
+    std::random_device rng;
+    const std::string prefix = CopyPrefix(target);
+    std::string random;
+    for (std::size_t i = 0; i < kRandomChars; ++i) random.push_back(kAlphabet[rng() % 62]);
+    return (Folder(target) / (prefix + random + CheckCode(prefix, random))).string();
+}
+
+// A regular file with no other name, belonging to this user.
+bool OnlyOurs(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid(); }
+
+// A new copy, locked for as long as it is open (a cleaner keeps its hands off a locked
+// copy). A cleaner may take a copy away between its creation and the lock: then it is no
+// longer linked and a new one is made.
+int CreateCopy(const fs::path& target, std::string& name, int& error) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = NewCopyName(target);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            error = errno;
+            return -1;
+        }
+        struct stat st;
+        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        const int err = errno;
+        if (locked && ::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+        if (!locked && err != EWOULDBLOCK) {
+            // Not a cleaner holding it: a copy that cannot be locked would never be taken
+            // away, so it goes at once.
+            ::unlink(name.c_str());
+            ::close(fd);
+            error = err;
+            return -1;
+        }
+        ::close(fd);
+    }
+    error = EEXIST;
+    return -1;
+}
+
+void SyncFolder(const fs::path& folder) {
+    const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
+// The end of path's chain of links (a missing file there is fine); false on a loop.
+bool FollowLinks(fs::path& target) {
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(target, ec)) return true;
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) return false;
+        target = next.is_absolute() ? next : Folder(target) / next;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+}  // namespace
+
+std::string Result::Text() const {
+    switch (fault) {
+        case Fault::None: return {};
+        case Fault::NotRegular: return "not a regular file";
+        case Fault::ReadOnly: return "read-only";
+        case Fault::TooLarge: return "too large";
+        case Fault::Missing: return std::strerror(ENOENT);
+        case Fault::System: return std::strerror(error ? error : EIO);
+    }
+    return {};
+}
+
+Result Target(const std::string& path) {
+    fs::path target = path;
+    // Renaming over the link would leave the file it leads to unchanged.
+    if (!FollowLinks(target)) return Failed(Fault::System, errno ? errno : ELOOP, path);
+    struct stat st;
+    if (::stat(target.c_str(), &st) != 0) {
+        if (errno == ENOENT) return {Fault::None, 0, target.string()};
+        return Failed(Fault::System, errno, target.string());
+    }
+    if (!S_ISREG(st.st_mode)) return Failed(Fault::NotRegular, 0, target.string());
+    // The rename would succeed in a writable folder: a file without any write bit (which
+    // binds the superuser too, as a read-only attribute does) or one this user may not
+    // write stays as it is.
+    if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
+        return Failed(Fault::ReadOnly, 0, target.string());
+    return {Fault::None, 0, target.string()};
+}
+
+Result Write(const std::string& path, std::string_view bytes) {
+    Result r = Target(path);
+    if (!r) return r;
+    const fs::path target = r.target;
+    RemoveStaleCopies(r.target);
+    struct stat old;
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+
+    std::string copy;
+    int error = 0;
+    const int fd = CreateCopy(target, copy, error);
+    if (fd < 0) return Failed(Fault::System, error, r.target);
+    // The lock lives in a duplicate until the copy has its final name.
+    const int lock = ::dup(fd);
+    auto fail = [&](int e) {
+        ::unlink(copy.c_str());
+        if (lock >= 0) ::close(lock);
+        return Failed(Fault::System, e ? e : EIO, r.target);
+    };
+    if (!WriteAll(fd, bytes.data(), bytes.size())) {
+        const int e = errno;
+        ::close(fd);
+        return fail(e);
+    }
+    if (existed) {
+        // The owner first: a change of owner clears the set-id bits the mode puts back.
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+            if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        ::fchmod(fd, old.st_mode & 07777);
+    } else {
+        ::fchmod(fd, NewFilePermissions());
+    }
+    if (::fsync(fd) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return fail(e);
+    }
+    if (::close(fd) != 0) return fail(errno);
+    if (auto hook = beforeRenameHook.load()) hook(copy);
+    if (::rename(copy.c_str(), target.c_str()) != 0) return fail(errno);
+    if (lock >= 0) ::close(lock);
+    SyncFolder(Folder(target));
+    return r;
+}
+
+void RemoveStaleCopies(const std::string& path) {
+    fs::path target(path);
+    if (!FollowLinks(target)) return;
+    std::error_code ec;
+    const std::string prefix = CopyPrefix(target);
+    for (fs::directory_iterator it(Folder(target), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!IsOurCopyName(name, prefix)) continue;
+        struct stat st;
+        if (::lstat(it->path().c_str(), &st) != 0 || !OnlyOurs(st)) continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        // A write still running holds the copy's lock; one nobody holds was left by a write
+        // that never finished. The file opened must be the one looked at.
+        struct stat opened;
+        if (::fstat(fd, &opened) == 0 && opened.st_ino == st.st_ino && opened.st_dev == st.st_dev &&
+            OnlyOurs(opened) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(it->path().c_str());
+        ::close(fd);
+    }
+}
+
+Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes) {
+    bytes.clear();
+    // Without blocking: a FIFO in the file's place would wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Failed(errno == ENOENT ? Fault::Missing : Fault::System, errno, path);
+    struct stat st;
+    Result r{Fault::None, 0, path};
+    if (::fstat(fd, &st) != 0) r = Failed(Fault::System, errno, path);
+    else if (!S_ISREG(st.st_mode)) r = Failed(Fault::NotRegular, 0, path);
+    else if (static_cast<std::size_t>(st.st_size) > max_bytes) r = Failed(Fault::TooLarge, 0, path);
+    if (r) {
+        // Read to the end, whatever the size said, but never past the limit.
+        char buffer[65536];
+        while (true) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                r = Failed(Fault::System, errno, path);
+                break;
+            }
+            if (n == 0) break;
+            if (bytes.size() + static_cast<std::size_t>(n) > max_bytes) {
+                r = Failed(Fault::TooLarge, 0, path);
+                break;
+            }
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
+    if (!r) bytes.clear();
+    return r;
+}
+
+bool WriteAll(int fd, const void* data, std::size_t n) {
+    const char* p = static_cast<const char*>(data);
+    while (n > 0) {
+        const ssize_t k = ::write(fd, p, n);
+        if (k < 0 && errno == EINTR) continue;
+        if (k < 0) return false;
+        if (k == 0) {
+            errno = EIO;
+            return false;
+        }
+        p += k;
+        n -= static_cast<std::size_t>(k);
+    }
+    return true;
+}
+
+unsigned NewFilePermissions() {
+    unsigned mask = 022;  // the usual mask, if the kernel does not report it
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
+        std::fclose(f);
+    }
+    return 0666u & ~mask;
+}
+
+void SetBeforeRenameHookForTest(void (*hook)(const std::string& copy)) { beforeRenameHook.store(hook); }
+
+}  // namespace whole_file
