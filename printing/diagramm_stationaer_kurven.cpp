@@ -6,6 +6,7 @@
 
 #include "engines/steady/cigre601_input.h"
 #include "engines/steady/tb207_module.h"
+#include "engines/steady/webs_search.h"
 #include "frame/mod01.h"
 #include "platform/vb/vb.h"
 #include "printing/diagramm_stationaer.h"
@@ -60,7 +61,8 @@ bool Cigre(void (*treiber)(), std::string& fehlertext, const double& ergebnis, d
 }
 
 // Runs the block's engine at the point set in the global state; false for a point
-// without result (a failed Cigre engine, the no-result mark of the searches).
+// without result (a failed Cigre engine, the no-result mark of the searches, the
+// no-value mark of a failed current run, which a bundle would otherwise multiply).
 bool Punkt(Verfahren v, bool temperatur, double& wert) {
     switch (v) {
         case Verfahren::TB207:
@@ -80,7 +82,7 @@ bool Punkt(Verfahren v, bool temperatur, double& wert) {
             wert = temperatur ? Leitertemp_kirn : Strom_kirn;
             break;
     }
-    return !(temperatur && Fehlt(wert));
+    return !(temperatur ? Fehlt(wert) : webs::Kein_Strom(wert));
 }
 
 // A y below the start of the y axis lies on the x axis.

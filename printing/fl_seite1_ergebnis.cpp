@@ -42,13 +42,6 @@ constexpr Fall Fall_B{"####0.0", "###0.0", " °C ", " Cigre TB601", " Cigre TB20
 constexpr Fall Fall_C{"####0", "####0", " A ", " Cigre TB601", " Cigre TB207", "Cigre: Error!", "Cigre: Error!", "/  ",
                       true};
 
-std::string Buendelwort(bool fall_c) {
-    if (Anzahl_Teilleiter < 1 || Anzahl_Teilleiter > 8) return {};
-    const schiene::Zweisprachig& w = schiene::Buendelwort[Anzahl_Teilleiter];
-    if (Deutsch()) return w.de;
-    return fall_c ? std::string(w.en) + " is" : w.en;
-}
-
 // One method's part; the separator goes in front when an earlier part is not empty.
 void Anfuegen(std::string& teil, const std::string& text, bool frueher, const Fall& f) {
     teil = frueher ? f.trenner + text : text;
@@ -129,7 +122,7 @@ Ergebnistexte Ergebnis_bilden() {
 
     e.zeile = f->fugen ? t601 + "  " + t207 + "  " + twebs + "  " + tkirn : t601 + t207 + twebs + tkirn;
 
-    const std::string W = Buendelwort(fall_c);
+    const std::string W = schiene::Buendelwort_Ergebnis(fall_c);
     if (!fall_c) {
         const std::string I = vb::Format(vb::CDbl(Stromstaerke) * Anzahl_Teilleiter, "#####0");
         if (Deutsch())

@@ -1,6 +1,8 @@
 // Layout and texts of the busbar printout (page 1 and the table pages).
 #include "printing/tbb_ausdruck_daten.h"
 
+#include "frame/mod01.h"
+
 namespace druck::schiene {
 
 const std::vector<Strich> Geographie_Striche = {
@@ -127,6 +129,13 @@ const Zweisprachig Buendelwort[9] = {
     {"7er-Leiter", "7-conductor-bundle"},
     {"8er-Leiter", "8-conductor-bundle"},
 };
+
+std::string Buendelwort_Ergebnis(bool strom_gesucht) {
+    if (Anzahl_Teilleiter < 1 || Anzahl_Teilleiter > 8) return {};
+    const Zweisprachig& w = Buendelwort[Anzahl_Teilleiter];
+    if (Deutsch()) return w.de;
+    return strom_gesucht ? std::string(w.en) + " is" : w.en;
+}
 
 namespace {
 std::vector<Strich> Tabellenkopf() {

@@ -1,6 +1,7 @@
 #pragma once
 // Layout of the busbar printout as data: lines and boxes, labels in both languages,
 // and the code texts, in drawing order. Coordinates are relative to each block's origin.
+#include <string>
 #include <vector>
 
 #include "printing/seitenrahmen.h"
@@ -27,8 +28,12 @@ extern const std::vector<Beschriftung> Material_Labels;
 extern const Zweisprachig Leiterart[5];         // conductor_type 0..4
 extern const Zweisprachig Leiteroberflaeche[3];  // conductor_shape 0..2
 
-// Bundle words by Anzahl_Teilleiter 1..8 (index 0 unused).
+// Bundle words by Anzahl_Teilleiter 1..8 (index 0 unused); the overhead-conductor
+// printout and the table pages take them too.
 extern const Zweisprachig Buendelwort[9];
+// The bundle word of a steady printout's result sentence in the print language, empty
+// outside 1..8; in English the sentence that gives the current ends with it and " is".
+std::string Buendelwort_Ergebnis(bool strom_gesucht);
 
 // Table pages: the page head lines (L1 to L7) and the lines of one row (L8 to L10,
 // relative to the row's Druck_Y).

@@ -15,17 +15,6 @@
 
 namespace druck::schiene {
 
-namespace {
-
-std::string Buendelwort_Ergebnis(bool fall_c) {
-    if (Anzahl_Teilleiter < 1 || Anzahl_Teilleiter > 8) return {};
-    const Zweisprachig& w = Buendelwort[Anzahl_Teilleiter];
-    if (Deutsch()) return w.de;
-    return fall_c ? std::string(w.en) + " is" : w.en;
-}
-
-}  // namespace
-
 Ergebniszeilen Ergebnis_bilden() {
     Ergebniszeilen z;
     const char* methode = Text("nach", "by");

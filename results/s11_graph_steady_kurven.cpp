@@ -1,14 +1,16 @@
 // The curves of one method in the steady diagram: per wind speed of the sorted list,
 // 101 points computed one by one by the method's engine and joined by 100 segments,
 // labelled with the wind speed at the curve's end. A point whose engine finds no result
-// is left out together with the segments that would touch it, and a Cigre engine
-// reports its failure once per curve, not once per point.
+// (a Webs or Kirn run leaves its no-value mark, temperature or current) is left out
+// together with the segments that would touch it, and a Cigre engine reports its
+// failure once per curve, not once per point.
 #include <algorithm>
 #include <string>
 
 #include "engines/steady/cigre601_input.h"
 #include "engines/steady/tb207_module.h"
 #include "engines/steady/webs_module.h"
+#include "engines/steady/webs_search.h"
 #include "frame/mod01.h"
 #include "platform/draw/plot.h"
 #include "platform/vb/vb.h"
@@ -83,8 +85,8 @@ bool Punkt_rechnen(Verfahren v, bool temperatur, double& wert) {
             break;
         case Verfahren::Keins: return false;
     }
-    // the searches' no-result mark
-    return !(temperatur && wert >= 9999);
+    // the no-result mark of the temperature searches, the no-value mark of a failed current run
+    return !(temperatur ? wert >= 9999 : webs::Kein_Strom(wert));
 }
 
 // The segment from the previous to the new point, in the picture's colour.

@@ -9,9 +9,12 @@ namespace webs {
 
 inline constexpr double kKeinWert = 9999;  // the system's "no value" mark
 
+// Whether a Webs or Kirn current is the no-value mark of a failed run rather than a current.
+inline bool Kein_Strom(double teilstrom) { return teilstrom == kKeinWert; }
+
 // The current of a bundle of n sub-conductors from the Webs or Kirn current of one; the
 // no-value mark of a failed run stays the mark and never becomes a current.
-inline double Buendelstrom(double teilstrom, double n) { return teilstrom == kKeinWert ? kKeinWert : n * teilstrom; }
+inline double Buendelstrom(double teilstrom, double n) { return Kein_Strom(teilstrom) ? kKeinWert : n * teilstrom; }
 
 struct Suchergebnis {
     double T = kKeinWert;     // found temperature, °C; 9999 when none was found or an evaluation failed

@@ -21,6 +21,11 @@ void Tb601_Strom() {
     ST_CigreTB601_Bilanz.I = 1000 - 10 * Umgebungstemperatur + 100 * Windgeschwindigkeit;
     if (tb601_scheitert_bei_20 && Umgebungstemperatur == 20) ST_CigreTB601_Fehlertext = "kein Ergebnis";
 }
+// Webs and Kirn current over ambient temperature: 1000 - 10 Ta + 100 v (Kirn 5 A more);
+// no result (the no-value mark) for an ambient temperature of 30.0, 30.2 and 30.4 °C.
+bool Luecke() { return Umgebungstemperatur > 29.9 && Umgebungstemperatur < 30.5; }
+void Webs_Strom() { Strom_webs = Luecke() ? 9999 : 1000 - 10 * Umgebungstemperatur + 100 * Windgeschwindigkeit; }
+void Kirn_Strom() { Strom_kirn = Luecke() ? 9999 : 1005 - 10 * Umgebungstemperatur + 100 * Windgeschwindigkeit; }
 void Laufzeitfehler() { vb::RaiseError(vb::errOverflow); }
 // TB 207 that finds no result between 170 A and 180 A.
 void Tb207_zwischen_170_und_180() {
@@ -167,6 +172,47 @@ TEST_F(StationaerDiagramm, InputsComeBackAfterANormalRun) {
     EXPECT_DOUBLE_EQ(Stromstaerke_Sicherung, 120);
     // the Webs result keeps the last point computed
     EXPECT_DOUBLE_EQ(Leitertemp_webs, 9999);
+}
+
+TEST_F(StationaerDiagramm, WebsOrKirnCurrentWithoutResultLeavesAGapForSingleConductorAndBundle) {
+    struct Fall {
+        const char* name;
+        int16_t* merker;
+        int stil;
+        double strom_min;  // per sub-conductor: at 40 °C and 1 m/s
+    } const verfahren[] = {{"Webs", &rechnung_webs_merker, draw::vbDot, 700},
+                           {"Kirn", &rechnung_kirn_merker, draw::vbDashDot, 705}};
+    Treiber.strom_webs = Webs_Strom;
+    Treiber.strom_kirn = Kirn_Strom;
+    for (const Fall& v : verfahren) {
+        for (int16_t n : {1, 2}) {
+            SCOPED_TRACE(std::string(v.name) + " " + std::to_string(n));
+            drucker.Clear();
+            Stromdiagramm();
+            rechnung_cigre601_merker = 0;
+            *v.merker = 1;
+            Anzahl_Teilleiter = n;
+            S02_Print_Graph_Steady(drucker);
+            const draw::Page p = Seite();
+            // the range 300 A per sub-conductor over 8000 twips from 9600 up
+            EXPECT_DOUBLE_EQ(Diagramm_Strom_min, v.strom_min);
+            EXPECT_DOUBLE_EQ(Diagramm_Strom_max, v.strom_min + 300);
+            // points 50 .. 52 have no result: segments 50 .. 53 are left out of both curves
+            EXPECT_EQ(Linien(p, v.stil), 2 * 96 + 2);
+            for (const draw::Op& op : p.ops) {
+                if (op.type != draw::Op::Type::Line || op.drawStyle != v.stil) continue;
+                for (double x : {op.x1, op.x2}) EXPECT_FALSE(x > 1200 + 9.9 * 500 && x < 1200 + 10.5 * 500) << x;
+                // no point above the top of the range (1000 A at 20 °C and 2 m/s, y 1600)
+                EXPECT_GE(std::min(op.y1, op.y2), 1600 - 1e-6);
+            }
+            // the 2 m/s curve still ends at 40 °C, 100 A above the lowest current
+            const draw::Op* l = draw::RecordingSurface::FindText(p, "2.0 m/s");
+            ASSERT_NE(l, nullptr);
+            EXPECT_NEAR(l->y1, 9600 - 100 * 8000.0 / 300 - 100, 1e-6);
+            *v.merker = 0;
+        }
+    }
+    EXPECT_DOUBLE_EQ(Umgebungstemperatur, 35);
 }
 
 TEST_F(StationaerDiagramm, CurrentOverAmbientTemperature) {

@@ -119,6 +119,53 @@ TEST_F(Seite1, BundleCurrentShowsInTheBundleRow) {
     EXPECT_EQ(ZentriertAn(p, 5850, 11170), "70.0 °C nach Puffer");
 }
 
+// The bundle word of the result sentence and of the load block names bundles up to eight
+// sub-conductors; a count beyond leaves the sentence's word empty (and " is" with it).
+TEST_F(Seite1, BundleWordsUpToEightSubConductors) {
+    struct Fall {
+        int16_t sprache, teilleiter;
+        int modus;  // 0 current per sub-conductor, 1 bundle total, 2 temperature
+        const char* erste;
+        const char* zweite;
+        const char* last;  // the load block's bundle item; nullptr: not pinned
+    };
+    // 2345.4 A and 500 A per sub-conductor, 85.26 °C
+    const Fall faelle[] = {
+        {1, 7, 2, "Bei 80 °C mittlere Leitertemperatur beträgt die Stromstärke des 7er-Leiter", "16418 A nach Puffer",
+         "7er-Leiter"},
+        {1, 8, 2, "Bei 80 °C mittlere Leitertemperatur beträgt die Stromstärke des 8er-Leiter", "18763 A nach Puffer",
+         "8er-Leiter"},
+        {2, 7, 2, "At 80 °C averaged conductor temperature the current load of the 7-conductor-bundle is",
+         "16418 A by Puffer", "7"},
+        {2, 8, 2, "At 80 °C averaged conductor temperature the current load of the 8-conductor-bundle is",
+         "18763 A by Puffer", "8"},
+        {1, 8, 0, "Bei 4000 A Stromstärke des 8er-Leiter beträgt die Seiltemperatur ", "85.3 °C nach Puffer",
+         "8er-Leiter"},
+        {1, 8, 1, "Bei 4000 A Stromstärke des 8er-Leiter beträgt die Seiltemperatur ", "85.3 °C nach Puffer",
+         "8er-Leiter"},
+        {2, 8, 0, "At 4000 A current load of the 8-conductor-bundle the conductor temperature is ", "85.3 °C by Puffer",
+         "8"},
+        {2, 7, 1, "At 3500 A current load of the 7-conductor-bundle the conductor temperature is ", "85.3 °C by Puffer",
+         "7"},
+        {1, 9, 2, "Bei 80 °C mittlere Leitertemperatur beträgt die Stromstärke des ", "21109 A nach Puffer", nullptr},
+        {2, 9, 2, "At 80 °C averaged conductor temperature the current load of the ", "21109 A by Puffer", nullptr},
+        {2, 9, 0, "At 4500 A current load of the  the conductor temperature is ", "85.3 °C by Puffer", nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.erste);
+        LangId_print = f.sprache;
+        Anzahl_Teilleiter = f.teilleiter;
+        if (f.modus == 2) TemperaturGegeben(80);
+        else StromGegeben("500", 85.26, f.modus == 1);
+        drucker.Clear();
+        M_Druckausgabe();
+        const draw::Page p = Seiten().at(0);
+        EXPECT_EQ(ZentriertAn(p, 5850, 10870), f.erste);
+        EXPECT_EQ(ZentriertAn(p, 5850, 11170), f.zweite);
+        if (f.last) EXPECT_EQ(TextAn(p, 8800, 4350), f.last);
+    }
+}
+
 // Every conductor type and surface code in both languages, and codes outside the tables.
 TEST_F(Seite1, TypeAndSurfaceTextsByCode) {
     struct Fall {

@@ -73,6 +73,29 @@ TEST_F(TransientTabelle, InitialStateRoundsTheBundleCurrentAndTemperature) {
     EXPECT_NEAR(label->x1 + draw::Measurer().Width(label->font, label->text), 5900, 0.5);
 }
 
+// The landscape page's bundle name in both print languages names bundles up to eight
+// sub-conductors, the largest the input allows.
+TEST_F(TransientTabelle, BundleNameUpToEightSubConductors) {
+    Zustand(1, 1, 400, 80, 10, 0);
+    const struct {
+        int16_t sprache, teilleiter;
+        const char* zeile;
+    } faelle[] = {
+        {1, 7, "Rohr 100x10   -   DIN 43670   7er-Leiter"},
+        {1, 8, "Rohr 100x10   -   DIN 43670   8er-Leiter"},
+        {2, 7, "Rohr 100x10   -   DIN 43670   7-conductor-bundle"},
+        {2, 8, "Rohr 100x10   -   DIN 43670   8-conductor-bundle"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        drucker.Clear();
+        LangId_print = f.sprache;
+        Anzahl_Teilleiter = f.teilleiter;
+        const draw::Page p = Drucken();
+        EXPECT_EQ(MitteObenAn(p, 7800, 1350), f.zeile);
+    }
+}
+
 TEST_F(TransientTabelle, WindSpeedShowsOneOrTwoDecimals) {
     Zustand(1, 1, 400, 80, 10, 0);
     const std::pair<double, const char*> faelle[] = {{1.25, "1.25"}, {2, "2.0"}, {1.256, "1.26"}};

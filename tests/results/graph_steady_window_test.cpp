@@ -177,6 +177,51 @@ TEST_F(GraphSteadyWindowTest, WebsPointWithoutTemperatureDrawsNoSegmentThroughIt
     EXPECT_EQ(webs, 49u);
 }
 
+TEST_F(GraphSteadyWindowTest, WebsOrKirnCurrentWithoutResultLeavesAGapForSingleConductorAndBundle) {
+    // Current over the conductor temperature 20 .. 40 °C at 1 m/s; Webs I = 300.4 + T,
+    // Kirn I = 400.5 + T per sub-conductor, no result at 30.0, 30.2 and 30.4 °C (points
+    // 50 .. 52). Range 20 K and 20 A per sub-conductor: x 500 twips/K, y 400 twips/A, so
+    // the curve runs from (600, 8200) to (10600, 200) whatever the bundle.
+    struct Fall {
+        const char* name;
+        int16_t* merker;
+    } const verfahren[] = {{"Webs", &rechnung_webs_merker}, {"Kirn", &rechnung_kirn_merker}};
+    for (const Fall& v : verfahren) {
+        for (int16_t n : {1, 2}) {
+            SCOPED_TRACE(std::string(v.name) + " " + std::to_string(n));
+            ui::ResetDefaults();
+            Strommodus();
+            rechnung_webs_merker = rechnung_kirn_merker = 0;
+            *v.merker = 1;
+            Anzahl_Teilleiter = n;
+            Winde({"1"});
+            Temperaturbereich(20, 40, 10);
+            stellvertreter::webs_kirn_strom_faellt_bei = [](const stellvertreter::Lauf& l) {
+                return l.leitertemp > 29.9 && l.leitertemp < 30.5;
+            };
+            frm_graph_steady& g = G();
+            ASSERT_TRUE(ui::IsLoaded<frm_graph_steady>());
+            g.Command2_Click();
+            const std::vector<draw::Op> l = Linien(g);
+            // segments 50 .. 53 touch a point without result; none is drawn towards 9999 A
+            ASSERT_EQ(l.size(), 96u);
+            std::size_t i = 0;
+            for (int k = 1; k <= 100; ++k) {
+                if (k >= 50 && k <= 53) continue;
+                const draw::Op& o = l[i++];
+                EXPECT_NEAR(o.x1, 600 + 100.0 * (k - 1), 1e-3) << k;
+                EXPECT_NEAR(o.y1, 8200 - 80.0 * (k - 1), 1e-3) << k;
+                EXPECT_NEAR(o.x2, 600 + 100.0 * k, 1e-3) << k;
+                EXPECT_NEAR(o.y2, 8200 - 80.0 * k, 1e-3) << k;
+            }
+            EXPECT_EQ(g.Label5(0).Left(), 10650);
+            EXPECT_NEAR(g.Label5(0).Top(), 100, 1e-3);
+            EXPECT_EQ(Leitertemp, 80);
+            g.Unload();
+        }
+    }
+}
+
 TEST_F(GraphSteadyWindowTest, CaptionsOfBothLanguagesAndTheLegendOfTheBusbar) {
     rechnung_TBB_merker = 1;
     Temperaturmodus();

@@ -39,6 +39,11 @@ inline std::function<bool(const Lauf&)> tb601_faellt, tb207_faellt;
 inline double webs_grenze = 1e9;
 // The Webs and Kirn current runs fail (leave the no-value mark) while this is set.
 inline bool webs_kirn_strom_faellt = false;
+// ... and at the runs for which this returns true.
+inline std::function<bool(const Lauf&)> webs_kirn_strom_faellt_bei;
+inline bool Strom_faellt() {
+    return webs_kirn_strom_faellt || (webs_kirn_strom_faellt_bei && webs_kirn_strom_faellt_bei(laeufe.back()));
+}
 // Thrown by the TB 601 stand-in when set: a run-time error inside the table.
 inline int tb601_laufzeitfehler = 0;
 
@@ -73,7 +78,7 @@ inline void Tb207() {
 // Webs: I = 300.4 + T; T = 40 + I / 100, 9999 from webs_grenze on.
 inline void Strom_Webs() {
     laeufe.push_back(Neu('w', ""));
-    Strom_webs = webs_kirn_strom_faellt ? 9999 : 300.4 + Leitertemp;
+    Strom_webs = Strom_faellt() ? 9999 : 300.4 + Leitertemp;
 }
 inline void Temp_Webs() {
     laeufe.push_back(Neu('w', ""));
@@ -84,7 +89,7 @@ inline void Temp_Webs() {
 // Kirn: I = 400.5 + T; T = 50 + I / 100.
 inline void Strom_Kirn() {
     laeufe.push_back(Neu('k', ""));
-    Strom_kirn = webs_kirn_strom_faellt ? 9999 : 400.5 + Leitertemp;
+    Strom_kirn = Strom_faellt() ? 9999 : 400.5 + Leitertemp;
 }
 inline void Temp_Kirn() {
     laeufe.push_back(Neu('k', ""));
@@ -129,6 +134,7 @@ protected:
         stellvertreter::tb207_faellt = nullptr;
         stellvertreter::webs_grenze = 1e9;
         stellvertreter::webs_kirn_strom_faellt = false;
+        stellvertreter::webs_kirn_strom_faellt_bei = nullptr;
         stellvertreter::tb601_laufzeitfehler = 0;
 
         Berechnungsmodus = 1;
