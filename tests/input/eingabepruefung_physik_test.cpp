@@ -38,6 +38,20 @@ std::string Von_bis(const char* von, const Physikalischer_Bereich& b, const char
 const char* const KE = "Bitte korrigieren Sie ihre Eingabe !";
 const char* const PK = "Please correct your input !";
 
+// The message of a quantity whose range check follows its emptiness check: one line
+// naming both ends, then the request to correct.
+Meldung Bandbreite_de(const char* groesse, const Physikalischer_Bereich& b, const char* einheit) {
+    return {"Fehlerhafte Eingabe",
+            {std::string("Die ") + groesse + " liegt nicht innerhalb der Berechnungsbandbreite " +
+                 Von_bis("von", b, "bis", einheit),
+             KE}};
+}
+Meldung Bandbreite_en(const char* groesse, const Physikalischer_Bereich& b, const char* einheit) {
+    return {"Input incorrect !",
+            {std::string("The input for the ") + groesse + " isn't within the range " + Von_bis("of", b, "to", einheit),
+             PK}};
+}
+
 const Leser Leser_der_Pruefungen[] = {
     {"wind speed", P::Windgeschwindigkeit, V::TB207,
      [](double v) { Windgeschwindigkeit = v, Windgeschwindigkeit_Text = vb::CStr(v); }, "Text11",
@@ -47,23 +61,11 @@ const Leser Leser_der_Pruefungen[] = {
                              Von_bis("von", b, "bis", " m/s !"),
                          "Geben Sie bitte einen geringeren Wert ein"}};
      },
-     [](const Physikalischer_Bereich& b, bool) {
-         return Meldung{"Input incorrect !",
-                        {"The input for the windspeed isn't within the range " + Von_bis("of", b, "to", " m/s !"), PK}};
-     }},
+     [](const Physikalischer_Bereich& b, bool) { return Bandbreite_en("windspeed", b, " m/s !"); }},
     {"air temperature", P::Umgebungstemperatur, V::Webs,
      [](double v) { Umgebungstemperatur = v, Umgebungstemperatur_Text = vb::CStr(v); }, "Text19",
-     [](const Physikalischer_Bereich& b, bool) {
-         return Meldung{"Fehlerhafte Eingabe",
-                        {"Die Umgebungstemperatur liegt nicht innerhalb der Berechnungsbandbreite " +
-                             Von_bis("von", b, "bis", " °C !"),
-                         KE}};
-     },
-     [](const Physikalischer_Bereich& b, bool) {
-         return Meldung{"Input incorrect !",
-                        {"The input for the ambient temperature isn't within the range " + Von_bis("of", b, "to", " °C !"),
-                         PK}};
-     }},
+     [](const Physikalischer_Bereich& b, bool) { return Bandbreite_de("Umgebungstemperatur", b, " °C !"); },
+     [](const Physikalischer_Bereich& b, bool) { return Bandbreite_en("ambient temperature", b, " °C !"); }},
     {"emissivity", P::Emissionsverhaeltnis, V::Kirn,
      [](double v) { Emissionsverhaeltnis = v, Emissionsverhaeltnis_Text = vb::CStr(v); }, "Text2",
      [](const Physikalischer_Bereich& b, bool) {
@@ -93,18 +95,8 @@ const Leser Leser_der_Pruefungen[] = {
      }},
     {"conductor temperature", P::Leitertemperatur, V::Kirn,
      [](double v) { Leitertemp = v, Leitertemp_Text = vb::CStr(v); }, "Text16",
-     [](const Physikalischer_Bereich& b, bool) {
-         return Meldung{"Fehlerhafte Eingabe",
-                        {"Die Leitertemperatur liegt nicht innerhalb der Berechnungsbandbreite " +
-                             Von_bis("von", b, "bis", " °C !"),
-                         KE}};
-     },
-     [](const Physikalischer_Bereich& b, bool) {
-         return Meldung{"Input incorrect !",
-                        {"The input for the conductor temperature isn't within the range " +
-                             Von_bis("of", b, "to", " °C !"),
-                         PK}};
-     }},
+     [](const Physikalischer_Bereich& b, bool) { return Bandbreite_de("Leitertemperatur", b, " °C !"); },
+     [](const Physikalischer_Bereich& b, bool) { return Bandbreite_en("conductor temperature", b, " °C !"); }},
     {"conductor diameter", P::Seildurchmesser, V::Alle_Freileitung, [](double v) { Seildurchmesser = v; }, "Command3",
      [](const Physikalischer_Bereich& b, bool) {
          return Meldung{"Fehlerhafte Eingabe",
@@ -122,30 +114,12 @@ const Leser Leser_der_Pruefungen[] = {
      }},
     {"ground temperature", P::Bodentemperatur, V::Kirn, [](double v) { Bodentemp = v, Bodentemp_Text = vb::CStr(v); },
      "Text36",
-     [](const Physikalischer_Bereich& b, bool) {
-         return Meldung{"Fehlerhafte Eingabe",
-                        {"Die Bodentemperatur liegt nicht innerhalb der Berechnungsbandbreite " +
-                             Von_bis("von", b, "bis", " °C !"),
-                         KE}};
-     },
-     [](const Physikalischer_Bereich& b, bool) {
-         return Meldung{"Input incorrect !",
-                        {"The input for the ground temperature isn't within the range " + Von_bis("of", b, "to", " °C !"),
-                         PK}};
-     }},
+     [](const Physikalischer_Bereich& b, bool) { return Bandbreite_de("Bodentemperatur", b, " °C !"); },
+     [](const Physikalischer_Bereich& b, bool) { return Bandbreite_en("ground temperature", b, " °C !"); }},
     {"global radiation", P::Globalstrahlung, V::TBB,
      [](double v) { Globalstrahlung = v, Globalstrahlung_Text = vb::CStr(v); }, "Text14",
-     [](const Physikalischer_Bereich& b, bool) {
-         return Meldung{"Fehlerhafte Eingabe",
-                        {"Die Globalstrahlung liegt nicht innerhalb der Berechnungsbandbreite " +
-                             Von_bis("von", b, "bis", " W / qm !"),
-                         KE}};
-     },
-     [](const Physikalischer_Bereich& b, bool) {
-         return Meldung{"Input incorrect !",
-                        {"The input for the solar heating isn't within the range " + Von_bis("of", b, "to", " W / m2 !"),
-                         PK}};
-     }},
+     [](const Physikalischer_Bereich& b, bool) { return Bandbreite_de("Globalstrahlung", b, " W / qm !"); },
+     [](const Physikalischer_Bereich& b, bool) { return Bandbreite_en("solar heating", b, " W / m2 !"); }},
     // The bundle current derived from it lies beyond the range at the upper end: only the
     // given current is judged.
     {"current of one sub-conductor", P::Stromstaerke, V::TB601_DC,
@@ -155,18 +129,8 @@ const Leser Leser_der_Pruefungen[] = {
          Stromstaerke_Buendel = Stromstaerke_Buendel_Text = vb::CStr(v * Anzahl_Teilleiter);
      },
      "Text18",
-     [](const Physikalischer_Bereich& b, bool) {
-         return Meldung{"Fehlerhafte Eingabe",
-                        {"Die Stromstärke (Teilleiter) liegt nicht innerhalb der Berechnungsbandbreite " +
-                             Von_bis("von", b, "bis", " A !"),
-                         KE}};
-     },
-     [](const Physikalischer_Bereich& b, bool) {
-         return Meldung{"Input incorrect !",
-                        {"The input for the current (single conductor) isn't within the range " +
-                             Von_bis("of", b, "to", " A !"),
-                         PK}};
-     }},
+     [](const Physikalischer_Bereich& b, bool) { return Bandbreite_de("Stromstärke (Teilleiter)", b, " A !"); },
+     [](const Physikalischer_Bereich& b, bool) { return Bandbreite_en("current (single conductor)", b, " A !"); }},
     // The current per sub-conductor derived from it lies inside the range just above the
     // upper end: again only the given current is judged.
     {"current of the bundle", P::Stromstaerke, V::Webs,
@@ -176,15 +140,8 @@ const Leser Leser_der_Pruefungen[] = {
          Stromstaerke = Stromstaerke_Text = vb::CStr(v / Anzahl_Teilleiter);
      },
      "Text39",
-     [](const Physikalischer_Bereich& b, bool) {
-         return Meldung{"Fehlerhafte Eingabe",
-                        {"Die Stromstärke liegt nicht innerhalb der Berechnungsbandbreite " + Von_bis("von", b, "bis", " A !"),
-                         KE}};
-     },
-     [](const Physikalischer_Bereich& b, bool) {
-         return Meldung{"Input incorrect !",
-                        {"The input for the current isn't within the range " + Von_bis("of", b, "to", " A !"), PK}};
-     }},
+     [](const Physikalischer_Bereich& b, bool) { return Bandbreite_de("Stromstärke", b, " A !"); },
+     [](const Physikalischer_Bereich& b, bool) { return Bandbreite_en("current", b, " A !"); }},
 };
 
 class Physik_Pruefung : public Eingabepruefung_Test {};
