@@ -3,6 +3,7 @@
 // method, the surface coefficients, the bundle, the calculated quantity and the given
 // value.
 #include "frame/mod01.h"
+#include "frame/number_field_rule.h"
 #include "frame/physical_ranges.h"
 #include "input/eingabepruefung.h"
 #include "input/form1.h"
@@ -57,6 +58,19 @@ namespace G = physikalisch;
 // A line naming the ends of a physical range.
 std::string B(const char* vorlage, const Physikalischer_Bereich& b) { return Bereichstext(vorlage, b); }
 bool Leitertemperatur_gegeben() { return Leitertemp_Merker == vbTrue && Stromstaerke_Merker == vbFalse; }
+// Only the given current is judged: the other one is derived from it and the bundle count.
+bool Teilleiterstrom_gegeben() {
+    return Leitertemp_Merker == vbFalse && Stromstaerke_Merker == vbTrue && Stromstaerkebuendel_Merker == vbFalse;
+}
+bool Buendelstrom_gegeben() {
+    return Leitertemp_Merker == vbFalse && Stromstaerke_Merker == vbTrue && Stromstaerkebuendel_Merker == vbTrue;
+}
+// A current held as number text outside its physical range; a text that is no number is
+// left to the box's own rule, which never stores one.
+bool Strom_ausserhalb(const std::string& zahltext) {
+    const std::optional<double> wert = Zahl_lesen(zahltext);
+    return wert && !G::Stromstaerke.Enthaelt(*wert);
+}
 
 // A refused range value: the number, its twin and its box are emptied.
 void Wind_leeren() {
@@ -154,12 +168,28 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
     {13, Kirn, [] { return Bodentemp_Text.empty(); }, 0, "Text36", -1,
      M_direkt(UE_, {"Geben Sie die Bodentemperatur in Grad Celsius an !"}),
      M(II, {"You havn't made an input for the ground temperature !", PC})},
+    // Only Kirn reads the ground temperature; the other methods leave it unjudged.
+    {13, Kirn, [] { return !G::Bodentemperatur.Enthaelt(Bodentemp); }, 0, "Text36", -1,
+     M(FE, {B("Die Bodentemperatur liegt nicht innerhalb der Berechnungsbandbreite von {min} bis {max} °C !",
+              G::Bodentemperatur),
+            KE}),
+     M(IK, {B("The input for the ground temperature isn't within the range of {min} to {max} °C !",
+              G::Bodentemperatur),
+            PK})},
     {14, Kirn, [] { return Bodenart_Text.empty(); }, 0, "Text37", -1,
      M_direkt(UE_, {"Geben Sie einen Wert für die Bodenbeschaffenheit an !"}),
      M(II, {"You havn't made an input for the ground reflectivity / albedo !", PC})},
     {15, immer, [] { return Globalstrahlung_Text.empty(); }, 0, "Text14", -1,
      M(UE, {"Es wurde keine Angabe zur", "Globalstrahlung gemacht.", VE}),
      M(II, {"You havn't made an input for the solar heating !", PC})},
+    // The field itself refuses only values above the maximum; a negative radiation (from a
+    // data set, or typed) would turn the solar gain into a loss.
+    {15, immer, [] { return !G::Globalstrahlung.Enthaelt(Globalstrahlung); }, 0, "Text14", -1,
+     M(FE, {B("Die Globalstrahlung liegt nicht innerhalb der Berechnungsbandbreite von {min} bis {max} W / qm !",
+              G::Globalstrahlung),
+            KE}),
+     M(IK, {B("The input for the solar heating isn't within the range of {min} to {max} W / m2 !", G::Globalstrahlung),
+            PK})},
     {16, Kirn, [] { return Bewoelkungsgrad_Text.empty(); }, 0, "Text43", -1,
      M_direkt(UE_, {"Geben Sie bitte einen Wert für die Bewölkung (= Bewölkungsgrad) an !"}),
      M(II, {"You havn't made an input for the clearness ratio !", PC})},
@@ -283,6 +313,19 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
      M(IK, {B("The input for the conductor temperature isn't within the range of {min} to {max} °C !",
               G::Leitertemperatur),
             PK})},
+    // The given current in its physical range, in the box it was given in.
+    {42, Teilleiterstrom_gegeben, [] { return Strom_ausserhalb(Stromstaerke); }, 0, "Text18", -1,
+     M(FE, {B("Die Stromstärke (Teilleiter) liegt nicht innerhalb der Berechnungsbandbreite von {min} bis {max} A !",
+              G::Stromstaerke),
+            KE}),
+     M(IK, {B("The input for the current (single conductor) isn't within the range of {min} to {max} A !",
+              G::Stromstaerke),
+            PK})},
+    {43, Buendelstrom_gegeben, [] { return Strom_ausserhalb(Stromstaerke_Buendel); }, 0, "Text39", -1,
+     M(FE, {B("Die Stromstärke liegt nicht innerhalb der Berechnungsbandbreite von {min} bis {max} A !",
+              G::Stromstaerke),
+            KE}),
+     M(IK, {B("The input for the current isn't within the range of {min} to {max} A !", G::Stromstaerke), PK})},
 };
 
 void M01_stationaer_eingabepruefung() {

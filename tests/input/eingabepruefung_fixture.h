@@ -22,7 +22,8 @@ protected:
         for (const char* name : {"Check2", "Command3", "Check7", "Text41", "Text23", "Text7", "Text40", "Text3",
                                  "Text27", "Text25", "Text24", "Text26", "Text11", "Text1", "Text19", "Text36",
                                  "Text37", "Text14", "Text43", "Text30", "Text29", "Text28", "Text15", "Text44",
-                                 "Text45", "Text17", "Text2", "Text31", "Combo3", "Option1", "Text39", "Text4", "Text16"}) {
+                                 "Text45", "Text17", "Text2", "Text31", "Combo3", "Option1", "Text18", "Text39", "Text4",
+                                 "Text16"}) {
             ui::Control& c = f.Get<ui::Control>(name);
             for (ui::Control* p = &c; p && p != &f; p = p->Container()) {
                 p->SetVisible(true);
@@ -51,8 +52,10 @@ protected:
         Umgebungstemperatur_Text = "35";
         Umgebungstemperatur = 35;
         Bodentemp_Text = "30";
+        Bodentemp = 30;
         Bodenart_Text = "0,1";
         Globalstrahlung_Text = "900";
+        Globalstrahlung = 900;
         Bewoelkungsgrad_Text = "0,5";
         Tag_Text = "21";
         Tag = 21;
@@ -79,6 +82,8 @@ protected:
         Leitertemp = 80;
         Stromstaerke_Text = "";
         Stromstaerke_Buendel_Text = "";
+        Stromstaerke = "0";
+        Stromstaerke_Buendel = "0";
     }
 
     // A steel-cored conductor with every value that any method asks for, heat-capacity

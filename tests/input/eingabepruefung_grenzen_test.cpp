@@ -105,6 +105,29 @@ TEST_F(Grenzen, EachBoundPassesOnItsValueAndFailsBeyondIt) {
          "ok"},
         {"wind NaN from a number text", V::Webs, [] { Windgeschwindigkeit = std::nan(""); }, "V10"},
         {"absorptivity -0.01", V::TB207, [] { Absorptionsverhaeltnis = -0.01; }, "V34"},
+        // The ground temperature is judged only where Kirn, the one method reading it, is chosen.
+        {"ground 1e30 °C with TB 601, TB 207 and Webs", V::TB601_DC,
+         [] { rechnung_cigre207_merker = rechnung_webs_merker = 1, Bodentemp = 1e30; }, "ok"},
+        {"ground -60 °C with the busbar method", V::TBB, [] { Bodentemp = -60; }, "ok"},
+        {"ground -60 °C with all four overhead-line methods", V::Alle_Freileitung, [] { Bodentemp = -60; }, "V13"},
+        {"ground NaN with Kirn", V::Kirn, [] { Bodentemp = std::nan(""); }, "V13"},
+        {"radiation -1 W/m² with the busbar method", V::TBB, [] { Globalstrahlung = -1; }, "V15"},
+        {"radiation NaN", V::Webs, [] { Globalstrahlung = std::nan(""); }, "V15"},
+        // Only the given current is judged, and only when a current is given.
+        {"current 2e6 A while the temperature is given", V::TB207, [] { Stromstaerke = Stromstaerke_Buendel = "2000000"; },
+         "ok"},
+        {"current 1E+30 A in exponent form", V::Kirn,
+         [] {
+             Leitertemp_Merker = vbFalse, Stromstaerke_Merker = vbTrue, Leitertemp_Text = "";
+             Stromstaerke = Stromstaerke_Text = "1E+30";
+         },
+         "V42"},
+        {"bundle current -1 A, its sub-conductor current left at 0", V::TB601_DC,
+         [] {
+             Leitertemp_Merker = vbFalse, Stromstaerke_Merker = Stromstaerkebuendel_Merker = vbTrue, Leitertemp_Text = "";
+             Stromstaerke_Buendel = Stromstaerke_Buendel_Text = "-1";
+         },
+         "V43"},
         {"TB 601 with TB 207 and AC pairs", V::Alle_Freileitung, [] { AC_Wertepaare(); }, "L4"},
         {"TB 601 with AC pairs and no DC data", V::TB601_AC,
          [] {

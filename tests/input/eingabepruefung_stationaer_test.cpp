@@ -110,12 +110,31 @@ const std::vector<Fall>& Faelle() {
         {13, V::Kirn, [] { Bodentemp_Text = ""; }, 0, "Text36", " Unvollständige Eingabe",
          {"Geben Sie die Bodentemperatur in Grad Celsius an !"}, false, S, '-', "Input incomplete !",
          {"You havn't made an input for the ground temperature !", PC}, false},
+        // The physical range of the ground, with Kirn (the one method that reads it).
+        {13, V::Kirn,
+         [] {
+             Bodentemp = -60;
+             Bodentemp_Text = "-60";
+         },
+         0, "Text36", "Fehlerhafte Eingabe",
+         {"Die Bodentemperatur liegt nicht innerhalb der Berechnungsbandbreite von -50 bis 80 °C !", KE}, false, S, 'E',
+         "Input incorrect !", {"The input for the ground temperature isn't within the range of -50 to 80 °C !", PK},
+         false},
         {14, V::Kirn, [] { Bodenart_Text = ""; }, 0, "Text37", " Unvollständige Eingabe",
          {"Geben Sie einen Wert für die Bodenbeschaffenheit an !"}, false, S, '-', "Input incomplete !",
          {"You havn't made an input for the ground reflectivity / albedo !", PC}, false},
         {15, V::TB601_DC, [] { Globalstrahlung_Text = ""; }, 0, "Text14", "Unvollständige Eingabe",
          {"Es wurde keine Angabe zur", "Globalstrahlung gemacht.", VE}, false, S, 'E', "Input incomplete !",
          {"You havn't made an input for the solar heating !", PC}, false},
+        {15, V::TB601_DC,
+         [] {
+             Globalstrahlung = -100;
+             Globalstrahlung_Text = "-100";
+         },
+         0, "Text14", "Fehlerhafte Eingabe",
+         {"Die Globalstrahlung liegt nicht innerhalb der Berechnungsbandbreite von 0 bis 1370 W / qm !", KE}, false, S,
+         'E', "Input incorrect !", {"The input for the solar heating isn't within the range of 0 to 1370 W / m2 !", PK},
+         false},
         {16, V::Kirn, [] { Bewoelkungsgrad_Text = ""; }, 0, "Text43", " Unvollständige Eingabe",
          {"Geben Sie bitte einen Wert für die Bewölkung (= Bewölkungsgrad) an !"}, false, S, '-', "Input incomplete !",
          {"You havn't made an input for the clearness ratio !", PC}, false},
@@ -255,6 +274,27 @@ const std::vector<Fall>& Faelle() {
          {"Die Leitertemperatur liegt nicht innerhalb der Berechnungsbandbreite von -50 bis 500 °C !", KE}, false, S,
          'E', "Input incorrect !", {"The input for the conductor temperature isn't within the range of -50 to 500 °C !", PK},
          false},
+        {42, V::TB207,
+         [] {
+             Leitertemp_Merker = vbFalse;
+             Stromstaerke_Merker = vbTrue;
+             Leitertemp_Text = "";
+             Stromstaerke = Stromstaerke_Text = "-500";
+         },
+         0, "Text18", "Fehlerhafte Eingabe",
+         {"Die Stromstärke (Teilleiter) liegt nicht innerhalb der Berechnungsbandbreite von 0 bis 1000000 A !", KE}, false,
+         S, 'E', "Input incorrect !",
+         {"The input for the current (single conductor) isn't within the range of 0 to 1000000 A !", PK}, false},
+        {43, V::Kirn,
+         [] {
+             Leitertemp_Merker = vbFalse;
+             Stromstaerke_Merker = Stromstaerkebuendel_Merker = vbTrue;
+             Leitertemp_Text = "";
+             Stromstaerke_Buendel = Stromstaerke_Buendel_Text = "1500000";
+         },
+         0, "Text39", "Fehlerhafte Eingabe",
+         {"Die Stromstärke liegt nicht innerhalb der Berechnungsbandbreite von 0 bis 1000000 A !", KE}, false, S, 'E',
+         "Input incorrect !", {"The input for the current isn't within the range of 0 to 1000000 A !", PK}, false},
     };
     return f;
 }
