@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 
+#include "excel/excel_close.h"
 #include "excel/excel_transient.h"
 #include "excel/excel_transient_parallel.h"
 #include "excel_batch_fixture.h"
@@ -171,6 +172,44 @@ TEST_F(ParallelBatch, MessagesOfTheRowsAppearInRowOrder) {
         EXPECT_EQ(folge, folge_eins);
         EXPECT_EQ(drei, eins);
     }
+}
+
+// The workbook closed under a row (as an engine's error handler closes it after its
+// message) stops cell mode after that row: on workers as on one core, the same cells,
+// the same messages and stop texts, no worker left. Here the second row's first message
+// closes it.
+TEST_F(ParallelBatch, TheWorkbookClosedUnderARowStopsCellModeOnWorkersAsOnOneCore) {
+    std::vector<Zelle> fix = Fix_transient({50});
+    fix.push_back(F("C21", 3));
+    const std::vector<Transient_Zeile> zeilen(4, Standard_Zeile);
+    ui.onMessage = [](const sys::RecordingUi::Message&) {
+        if (Excel_Datenzeile == 5) Excel_close();
+    };
+    struct Lauf_Ergebnis {
+        Blatt blatt;
+        size_t meldungen;
+        std::string text1, text2;
+    };
+    std::vector<Lauf_Ergebnis> laeufe;
+    for (int arbeiter : {1, 3}) {
+        SCOPED_TRACE(arbeiter);
+        ui.messages.clear();
+        Excel_Datenzeile = 0;
+        const Blatt m = Lauf(arbeiter, 1, fix, zeilen, "geschlossen" + std::to_string(arbeiter));
+        // The texts after the line naming the workbook.
+        laeufe.push_back({m, ui.messages.size(), Fortschritt_Text1.substr(Fortschritt_Text1.find("wird ge")),
+                          Fortschritt_Text2});
+        EXPECT_EQ(Eingabe_ok, vbFalse);
+        EXPECT_EQ(Fortschritt_Prozent, 0.0f);
+        EXPECT_EQ(Fortschritt_Text2, "");
+        EXPECT_NE(Wert(m, "M4"), "");
+        for (const char* a : {"M6", "M7"}) EXPECT_EQ(Wert(m, a), "") << a;
+        EXPECT_TRUE(Keine_Kinder());
+    }
+    ui.onMessage = nullptr;
+    EXPECT_EQ(laeufe[1].blatt, laeufe[0].blatt);
+    EXPECT_EQ(laeufe[1].meldungen, laeufe[0].meldungen);
+    EXPECT_EQ(laeufe[1].text1, laeufe[0].text1);
 }
 
 // A worker killed before its row, or one that stops answering with its row in hand (the
