@@ -473,3 +473,29 @@ TEST_F(SteadyBatch, OpeningTheWorkbookThatNoProgramCanOpenIsReported) {
     }
     sys::SetShellHookForTest(nullptr, nullptr);
 }
+
+// The counting pass reads no row beyond 100000: with row 100001 still active, the end
+// text says that the rows from there on were not calculated. (Every value fixed: a row
+// reads only its code.)
+TEST_F(SteadyBatch, ActiveRowsBeyondTheLastRowReadAreNamedInTheEndText) {
+    std::vector<Zelle> z = Fix_Webs();
+    for (const Zelle& c : {F("C25", 0.6), F("C26", 90), F("C27", 30)}) z.push_back(c);
+    const std::string pfad = dir.file("lang.xlsx");
+    Erzeugen(pfad, z);
+    {
+        xlsx::Application app = xlsx::Application::CreateObject();
+        xlsx::Workbook mappe = app.Workbooks().Open(pfad);
+        xlsx::Worksheet blatt = mappe.Worksheets("variable_input_result");
+        for (int32_t r = 5; r <= 100001; ++r) blatt.Cells(r, 2).Value(xlsx::Value(1.0));
+        mappe.Close(true);
+        app.Quit();
+    }
+    Starten(pfad);
+    ASSERT_TRUE(Meldungen().empty()) << Meldungen().front();
+    EXPECT_EQ(Fortschritt_Prozent, 100.0f);
+    EXPECT_NE(Fortschritt_Text2.find("insgesamt   99996 Datens"), std::string::npos);
+    EXPECT_TRUE(Endet_mit(Fortschritt_Text2, nl + "Die Zeilen ab Zeile 100001 sind ebenfalls aktiv, wurden aber nicht "
+                                                  "berechnet:" + nl + "ein Arbeitsblatt fasst höchstens 99996 "
+                                                  "Berechnungszeilen." + nl))
+        << Fortschritt_Text2;
+}
