@@ -52,7 +52,8 @@ void Excel_trans_Block_schreiben();
 // Empties N2 to AG2 and the result block, then writes the header of each preload.
 void Excel_trans_Ergebnisbereich_vorbereiten();
 // The user's abort, once Excel is closed: the stop line and what the workbook holds, the
-// results of rows 4 to letzte_Zeile (none when it is below 4).
+// results of rows 4 to letzte_Zeile (none when it is below 4, or when the workbook could
+// not be saved).
 void Excel_trans_Abbruch_melden(int32_t letzte_Zeile);
 
 // The progress of the calculated rows, from the current percentage to 100 %, refreshed

@@ -59,7 +59,8 @@ void Rahmen() {
 }  // namespace
 
 void Excel_trans_Abbruch_melden(int32_t letzte_Zeile) {
-    const bool zeilen = letzte_Zeile >= Excel_trans_erste_Zeile;
+    // The abort's close may have failed (its box said so): then no row's result is saved.
+    const bool zeilen = letzte_Zeile >= Excel_trans_erste_Zeile && !Excel_zuletzt_ungespeichert();
     const std::string von = std::to_string(Excel_trans_erste_Zeile), bis = std::to_string(letzte_Zeile);
     if (LangId == 1)
         Fortschritt_Text1 += "Excel-Berechnung wurde vom Benutzer abgebrochen." + nl +

@@ -476,6 +476,23 @@ TEST_F(TransientBatch, AbortInCellModeKeepsTheRowsDone) {
     }
 }
 
+// An abort whose close cannot save the workbook (it turned read-only): the box names
+// it, and the stop line says that no result was written.
+TEST_F(TransientBatch, AbortWhoseCloseCannotSaveSaysNothingWasWritten) {
+    std::vector<Transient_Zeile> zeilen(20, Standard_Zeile);
+    const std::string pfad = Mappe("abbruch_ungespeichert.xlsx", {50}, zeilen);
+    ui.beiDoEvents = [&pfad] {
+        if (Excel_Datenzeile < 8) return;
+        std::filesystem::permissions(pfad, std::filesystem::perms::owner_read);
+        ui::Default<frm_excel_IO>().Command3.UserClick();
+    };
+    Starten(pfad);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Speichern fehlgeschlagen");
+    EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(1, 0))) << Fortschritt_Text1;
+    EXPECT_EQ(Wert(Lesen(pfad, "variable_input_result"), "M4"), "");
+}
+
 // An abort before fixed_input is read: the stop line, and nothing was written.
 TEST_F(TransientBatch, AbortBeforeTheRowsSaysNothingWasWritten) {
     const std::string pfad = Mappe("abbruch_frueh.xlsx", {50}, {Standard_Zeile}, {V("M4", "alt")});
