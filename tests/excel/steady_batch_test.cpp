@@ -57,6 +57,20 @@ std::vector<Zelle> Zeilen_cfix(const std::vector<Zeile>& zeilen) {
 
 double Zahl(const std::pair<char, std::string>& zelle) { return std::stod(zelle.second); }
 
+// A row's weather in the global state with 80 °C given, as the batch sets it.
+void Zeile_temperatur_gegeben(const Zeile& x) {
+    Windgeschwindigkeit = vb::CSng(x.wind);
+    Windrichtung_Nord = x.richtung;
+    Winkel_W_S = x.richtung - 180;
+    Umgebungstemperatur = x.luft;
+    Leitertemp = 80;
+    Leitertemp_Merker = vbTrue;
+    Stromstaerke_Merker = vbFalse;
+    M01_Winkel_Wind_Seil();
+    Wind90_Antwort = 0;
+    Grashof_Antwort = 0;
+}
+
 }  // namespace
 
 TEST_F(SteadyBatch, RowsWithoutConductorColumnsEqualTheSingleCalculations) {
@@ -222,16 +236,7 @@ TEST_F(SteadyBatch, AcResistancePairsOfFixedInputReachTheTb601Rating) {
     for (size_t i = 0; i < zeilen.size(); ++i) {
         const std::string n = std::to_string(5 + i);
         SCOPED_TRACE("row " + n);
-        Windgeschwindigkeit = vb::CSng(zeilen[i].wind);
-        Windrichtung_Nord = zeilen[i].richtung;
-        Winkel_W_S = zeilen[i].richtung - 180;
-        Umgebungstemperatur = zeilen[i].luft;
-        Leitertemp = 80;
-        Leitertemp_Merker = vbTrue;
-        Stromstaerke_Merker = vbFalse;
-        M01_Winkel_Wind_Seil();
-        Wind90_Antwort = 0;
-        Grashof_Antwort = 0;
+        Zeile_temperatur_gegeben(zeilen[i]);
         for (int k = 0; k < 6; ++k) {
             *acr[k] = r[k];
             *tacr[k] = t[k];
@@ -263,14 +268,7 @@ TEST_F(SteadyBatch, AOneLayerSteelCoredConductorRunsWithTb207Alone) {
     EXPECT_EQ(Eingabe_ok, vbTrue);
     const auto blatt = Lesen(pfad, "variable_input_result");
 
-    Windgeschwindigkeit = vb::CSng(zeilen[0].wind);
-    Windrichtung_Nord = zeilen[0].richtung;
-    Winkel_W_S = zeilen[0].richtung - 180;
-    Umgebungstemperatur = zeilen[0].luft;
-    Leitertemp = 80;
-    Leitertemp_Merker = vbTrue;
-    Stromstaerke_Merker = vbFalse;
-    M01_Winkel_Wind_Seil();
+    Zeile_temperatur_gegeben(zeilen[0]);
     conductor_type = 2;
     DrahtlagenzahlLeiter = 1;
     ST_00_CigreTB207_temp_strom_steady_state();

@@ -34,6 +34,16 @@ protected:
         return pfad;
     }
 
+    // Runs the workbook in a language, the event hook pressing Abort; the result sheet.
+    std::map<std::string, std::pair<char, std::string>> Abgebrochen(int16_t sprache, const std::string& pfad) {
+        LangId = sprache;
+        Excel_geschlossen_Merker = 0;
+        Excel_Datenzeile = 0;
+        Starten(pfad);
+        EXPECT_EQ(Excel_geschlossen_Merker, 1);
+        return Lesen(pfad, "variable_input_result");
+    }
+
     // The row's weather in the global state, as the batch hands it to the engines.
     static void Wetter(const Transient_Zeile& x) {
         Windgeschwindigkeit = static_cast<float>(x.wind);
@@ -252,12 +262,7 @@ TEST_F(TransientBatch, AbortInArrayModeWritesNoResults) {
         if (Fortschritt_Prozent > 3.5f) ui::Default<frm_excel_IO>().Command3.UserClick();
     };
     for (int16_t sprache : {1, 2}) {
-        LangId = sprache;
-        Excel_geschlossen_Merker = 0;
-        Excel_Datenzeile = 0;
-        Starten(pfad);
-        EXPECT_EQ(Excel_geschlossen_Merker, 1);
-        const auto m = Lesen(pfad, "variable_input_result");
+        const auto m = Abgebrochen(sprache, pfad);
         EXPECT_EQ(Wert(m, "N2"), "TATL after 50% PATL Preload");
         EXPECT_EQ(Wert(m, "M4"), "");
         EXPECT_EQ(Wert(m, "N6"), "");
@@ -461,12 +466,7 @@ TEST_F(TransientBatch, AbortInCellModeKeepsTheRowsDone) {
         if (Excel_Datenzeile >= 10) ui::Default<frm_excel_IO>().Command3.UserClick();
     };
     for (int16_t sprache : {1, 2}) {
-        LangId = sprache;
-        Excel_geschlossen_Merker = 0;
-        Excel_Datenzeile = 0;
-        Starten(pfad);
-        EXPECT_EQ(Excel_geschlossen_Merker, 1);
-        const auto m = Lesen(pfad, "variable_input_result");
+        const auto m = Abgebrochen(sprache, pfad);
         const int32_t letzte = static_cast<int32_t>(Excel_Datenzeile) - 1;
         EXPECT_NE(Wert(m, "N" + std::to_string(letzte)), "");
         EXPECT_EQ(Wert(m, "M" + std::to_string(letzte + 1)), "");
