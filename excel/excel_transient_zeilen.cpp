@@ -189,7 +189,8 @@ void Ende() {
                             "The results can be viewed now with Excel within the file: " + nl + "   " +
                             Excel_Arbeitsmappe_Pfad + nl + "in worksheet:   " + name + nl;
     }
-    if (weitere_aktiv) Fortschritt_Text2 += nl + Excel_Zeilen_nicht_berechnet(Excel_trans_letzte_Zeile + 1, Excel_trans_Zeilen);
+    if (weitere_aktiv)
+        Fortschritt_Text2 += nl + Excel_Zeilen_nicht_berechnet(Excel_trans_letzte_Zeile + 1, Excel_trans_Zeilen);
     Fortschritt_Prozent = 100;
     Excel_Fortschritt_zeigen();
     ui::Default<frm_excel_IO>().Label5.SetVisible(false);
@@ -206,10 +207,12 @@ void S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_rechnen_ausgebe
     Excel_Datenzeile = Excel_trans_erste_Zeile;
     ui::Default<frm_excel_IO>().Label6.SetVisible(true);
     Excel_trans_Fortschritt fortschritt(n, " (Zeile für Zeile)", " (row by by)");
+    // After an abort the rows above the current one are in the workbook.
+    auto abgebrochen = [] { Excel_trans_Abbruch_melden(static_cast<int32_t>(Excel_Datenzeile) - 1); };
     switch (Excel_trans_Zelle_parallel(n, fortschritt, [](int32_t i) { Zeile_lesen(Excel_trans_Modus::Zelle, i); })) {
         case Excel_trans_Parallel::Fertig: return Ende();
         case Excel_trans_Parallel::Gestoppt: return Stopp();
-        case Excel_trans_Parallel::Abgebrochen: return Excel_trans_Abbruch_melden(static_cast<int32_t>(Excel_Datenzeile) - 1);
+        case Excel_trans_Parallel::Abgebrochen: return abgebrochen();
         case Excel_trans_Parallel::Nicht: break;
     }
     for (int32_t i = 1; i <= n; ++i) {
@@ -219,7 +222,7 @@ void S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_rechnen_ausgebe
         // The workbook closed under the row (not by the user): its results went nowhere.
         if (Excel_Arbeitsblatt.IsNothing() && Excel_Abbruch_Merker != 1) return Stopp();
         Excel_Datenzeile += 1;
-        if (fortschritt.Zeile_fertig()) return Excel_trans_Abbruch_melden(static_cast<int32_t>(Excel_Datenzeile) - 1);
+        if (fortschritt.Zeile_fertig()) return abgebrochen();
     }
     Ende();
 }

@@ -341,8 +341,9 @@ TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedIsReportedAsStoppedWithItsPath) {
         frm_excel_IO& f = ui::Default<frm_excel_IO>();
         EXPECT_EQ(f.Bezeichnung7.Caption(), "0,0");
         // The rows were good: the stop says the results could not be saved.
-        const std::string stopp = (sprache == 1 ? "Anzahl aktiver Berechnungszeilen: 2" : "number of active calculation rows: 2") +
-                                  nl + nl + Stopp_nicht_gespeichert(sprache);
+        const std::string stopp =
+            (sprache == 1 ? "Anzahl aktiver Berechnungszeilen: 2" : "number of active calculation rows: 2") + nl + nl +
+            Stopp_nicht_gespeichert(sprache);
         const std::string text1 = f.Label1.Caption();
         ASSERT_GE(text1.size(), stopp.size());
         EXPECT_EQ(text1.substr(text1.size() - stopp.size()), stopp);

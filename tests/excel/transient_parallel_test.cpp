@@ -218,8 +218,9 @@ TEST_F(ParallelBatch, TheWorkbookClosedUnderARowStopsCellModeOnWorkersAsOnOneCor
 // normally and no worker is left.
 TEST_F(ParallelBatch, AWorkerKilledOrSilentMidBatchGivesItsRowAnErrorAndAMessage) {
     Excel_trans_Arbeiter_Frist = std::chrono::milliseconds(3000);
-    for (int32_t* ausfall : {&toedliche_zeile, &haengende_zeile})
-    for (int16_t modus : {1, 2}) {
+    const std::pair<int32_t*, int16_t> faelle[] = {
+        {&toedliche_zeile, 1}, {&toedliche_zeile, 2}, {&haengende_zeile, 1}, {&haengende_zeile, 2}};
+    for (const auto& [ausfall, modus] : faelle) {
         SCOPED_TRACE(modus);
         SCOPED_TRACE(ausfall == &toedliche_zeile ? "killed" : "silent");
         ui.messages.clear();
@@ -292,20 +293,17 @@ TEST_F(ParallelBatch, AbortEndsEveryWorker) {
 // finish text, no 100 %, and the file holds no result.
 TEST_F(ParallelBatch, AFailedFinalSaveInArrayModeIsReportedAsStopped) {
     const std::vector<Transient_Zeile> zeilen(4, Standard_Zeile);
-    for (int sprache : {1, 2})
-    for (int arbeiter : {1, 3}) {
+    for (const auto& [sprache, arbeiter] : {std::pair{1, 1}, {1, 3}, {2, 1}, {2, 3}}) {
         SCOPED_TRACE(arbeiter);
         SCOPED_TRACE(sprache);
         LangId = sprache;
         ui.messages.clear();
-        const std::string pfad = dir.file("schreibgeschuetzt" + std::to_string(sprache) + std::to_string(arbeiter) + ".xlsx");
+        const std::string name = "schreibgeschuetzt" + std::to_string(sprache) + std::to_string(arbeiter);
+        const std::string pfad = dir.file(name + ".xlsx");
         ui.beiDoEvents = [&pfad] {
-            if (Fortschritt_Prozent > 3)
-                std::filesystem::permissions(pfad, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
-                                                       std::filesystem::perms::others_read);
+            if (Fortschritt_Prozent > 3) std::filesystem::permissions(pfad, std::filesystem::perms::owner_read);
         };
-        const Blatt m = Lauf(arbeiter, 2, Fix_transient({50}), zeilen,
-                             "schreibgeschuetzt" + std::to_string(sprache) + std::to_string(arbeiter));
+        const Blatt m = Lauf(arbeiter, 2, Fix_transient({50}), zeilen, name);
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].title, sprache == 1 ? "Speichern fehlgeschlagen" : "Saving failed");
         EXPECT_NE(ui.messages[0].prompt.find(pfad), std::string::npos) << ui.messages[0].prompt;
