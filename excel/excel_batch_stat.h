@@ -24,3 +24,6 @@ void S_05_io_excel_Fehlermeldung_Zelle(int32_t zeile, int32_t spalte, const std:
                                        const std::string& detail);
 // The message for a workbook whose results could not be saved: it names the file.
 void Excel_Meldung_nicht_gespeichert(const std::string& pfad);
+// The message for a workbook the desktop could not open (ergebnis: the shell's code, at
+// most 32): the file and the reason.
+void Excel_Meldung_nicht_geoeffnet(const std::string& pfad, int ergebnis);

@@ -5,3 +5,5 @@
 // cannot be saved is let go unsaved after a message naming it: false then, true
 // otherwise.
 bool Excel_close();
+// True when the last call that had a workbook to close let it go unsaved.
+bool Excel_zuletzt_ungespeichert();

@@ -1,6 +1,7 @@
-// The progress display of the batch window, the message for a refused cell and the one
-// for a workbook that could not be saved.
+// The progress display of the batch window, the message for a refused cell and those
+// for a workbook that could not be saved or opened.
 #include <cmath>
+#include <vector>
 
 #include "excel/excel_batch_stat.h"
 #include "excel/excel_state.h"
@@ -59,4 +60,37 @@ void Excel_Meldung_nicht_gespeichert(const std::string& pfad) {
         sys::MsgBox("The results could not be saved in the excel workbook:" + nl + pfad + nl + nl +
                         "The workbook was closed without the results.",
                     sys::vbCritical, "Saving failed");
+}
+
+namespace {
+
+// The reason lines by the shell's code (German, English); another code gives its number.
+struct Oeffnen_Grund {
+    int ergebnis;
+    std::vector<const char*> de, en;
+};
+const Oeffnen_Grund Oeffnen_Gruende[] = {
+    {2, {"Datei wurde nicht gefunden."}, {"file was not found."}},
+    {3, {"Pfad wurde nicht gefunden."}, {"path not found."}},
+    {31,
+     {"ist nicht mit einer Anwendung verknüpft.", "Zum Öffnen der Arbeitsmappe ist die Installation",
+      "eines Tabellenkalkulationsprogrammes (bspw. Excel) auf ihrem PC erforderlich."},
+     {"is not associated with an application.", "Please install a spreadsheet program", "like Excel on your PC."}},
+};
+
+}  // namespace
+
+void Excel_Meldung_nicht_geoeffnet(const std::string& pfad, int ergebnis) {
+    if (LangId != 1 && LangId != 2) return;
+    const bool deutsch = LangId == 1;
+    const std::string& nl = vb::vbCrLf;
+    std::string text = pfad + nl;
+    const Oeffnen_Grund* grund = nullptr;
+    for (const Oeffnen_Grund& g : Oeffnen_Gruende)
+        if (g.ergebnis == ergebnis) grund = &g;
+    if (grund)
+        for (const char* z : deutsch ? grund->de : grund->en) text += std::string(z) + nl;
+    else
+        text += (deutsch ? "Fehlernummer = " : "Error number = ") + std::to_string(ergebnis) + nl;
+    sys::MsgBox(text, sys::vbCritical, deutsch ? "Fehlermeldung" : "Error");
 }

@@ -3,6 +3,7 @@
 
 #include "excel/excel_batch_stat.h"
 #include "excel/excel_close.h"
+#include "excel/excel_lesen.h"
 #include "excel/excel_state.h"
 #include "excel/excel_verbindung.h"
 #include "frame/error_protocol.h"
@@ -59,6 +60,39 @@ void Excel_Stopp_fehlerhafte_Eingabe() {
     Fortschritt_Prozent = 0;
     Excel_Fortschritt_zeigen();
     Excel_close();
+    sys::Ui().SetMousePointer(sys::vbArrow);
+}
+
+bool Excel_Zeile_aktiv(int32_t ab_Zeile) { return Excel_Zelltext_lesen(ab_Zeile, 2) == "1"; }
+
+std::string Excel_Zeilen_nicht_berechnet(int32_t ab_Zeile, int32_t hoechstens) {
+    const std::string& nl = vb::vbCrLf;
+    const std::string ab = std::to_string(ab_Zeile), n = std::to_string(hoechstens);
+    if (LangId == 1)
+        return "Die Zeilen ab Zeile " + ab + " sind ebenfalls aktiv, wurden aber nicht berechnet:" + nl +
+               "ein Arbeitsblatt fasst höchstens " + n + " Berechnungszeilen." + nl;
+    if (LangId == 2)
+        return "The rows from row " + ab + " on are active too but were not calculated:" + nl +
+               "a worksheet holds at most " + n + " calculation rows." + nl;
+    return "";
+}
+
+void Excel_Stopp_nicht_gespeichert() {
+    const std::string& nl = vb::vbCrLf;
+    if (LangId == 1)
+        Fortschritt_Text1 += "Excel-Berechnung wurde abgebrochen:" + nl +
+                             "Die Berechnungsergebnisse konnten nicht in der Arbeitsmappe gespeichert werden." + nl +
+                             "Die Arbeitsmappe wurde ohne die Ergebnisse geschlossen." + nl +
+                             "Bitte prüfen Sie, ob die Arbeitsmappe gespeichert werden kann," + nl +
+                             "und starten Sie anschließend die Berechnung erneut." + nl;
+    else if (LangId == 2)
+        Fortschritt_Text1 += "Excel calculation was stopped:" + nl + "the results could not be saved in the workbook." +
+                             nl + "The workbook was closed without the results." + nl +
+                             "Please check that the workbook can be saved" + nl + "and start the calculation once more." +
+                             nl;
+    Eingabe_ok = vbFalse;
+    Fortschritt_Prozent = 0;
+    Excel_Fortschritt_zeigen();
     sys::Ui().SetMousePointer(sys::vbArrow);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 // What the frames of both Excel batches share: the lock on the input window while a
@@ -29,3 +30,12 @@ bool Excel_Blatt_waehlen_oder_stoppen(const std::string& name, const char* proze
 bool Excel_Mappe_oeffnen(const char* prozedur);
 // Refused input on the current sheet: the stop lines, 0 %, the workbook closed.
 void Excel_Stopp_fehlerhafte_Eingabe();
+// A sheet's rows end at a fixed last row. True when the row after it (ab_Zeile) is still
+// marked active: the batch then says in its end text that those rows were not calculated.
+bool Excel_Zeile_aktiv(int32_t ab_Zeile);
+// That end-text line: the rows from ab_Zeile on were not calculated, a sheet holds at
+// most hoechstens rows.
+std::string Excel_Zeilen_nicht_berechnet(int32_t ab_Zeile, int32_t hoechstens);
+// The workbook could not be saved (Excel_close has said so and let it go): the stop
+// lines saying so, 0 %, the batch counted as failed.
+void Excel_Stopp_nicht_gespeichert();

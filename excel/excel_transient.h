@@ -32,8 +32,10 @@ void S_102_io_excel_Fixed_input_einlesen_pruefen_transient();
 void S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_rechnen_ausgeben_transient_Zelle();
 void S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_transient_Array();
 void S_1032_io_excel_Berechnung_u_Ausgabe_Strom_Temp_transient_Zelle();
-// True when the user aborted the calculation (nothing is written then).
-bool S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transient();
+// How the array calculation ended: every result saved in the workbook, aborted by the
+// user (nothing written), or written but not saved (the workbook was let go unsaved).
+enum class Excel_trans_Blockende { Gespeichert, Abgebrochen, Nicht_gespeichert };
+Excel_trans_Blockende S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transient();
 void S_1033_io_excel_Ausgabe_Array_loeschen_transient();
 // One row's inputs in the order of the input table: wind, angle, emissivity, absorptivity,
 // air temperature, radiation, limit temperature, duration.
@@ -49,6 +51,10 @@ void Excel_trans_Zeile_Zelle(const std::function<void(int32_t spalte, const std:
 void Excel_trans_Block_schreiben();
 // Empties N2 to AG2 and the result block, then writes the header of each preload.
 void Excel_trans_Ergebnisbereich_vorbereiten();
+// The user's abort, once Excel is closed: the stop line and what the workbook holds, the
+// results of rows 4 to letzte_Zeile (none when it is below 4, or when the workbook could
+// not be saved).
+void Excel_trans_Abbruch_melden(int32_t letzte_Zeile);
 
 // The progress of the calculated rows, from the current percentage to 100 %, refreshed
 // by a threshold that shrinks with the row count; at each refresh the elapsed time

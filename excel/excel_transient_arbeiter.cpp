@@ -23,6 +23,7 @@
 #include "platform/ui/control.h"
 
 void (*Excel_trans_Arbeiter_vor_Zeile)(int32_t i) = nullptr;
+std::chrono::milliseconds Excel_trans_Arbeiter_Frist{Excel_trans_Arbeiter_Frist_Vorgabe};
 
 int Excel_trans_Arbeiter_verfuegbar() {
     if (const char* s = std::getenv("KYT_BATCH_WORKERS")) {
@@ -48,6 +49,7 @@ struct Auftrag {
     Excel_trans_Zeileneingabe eingabe;
 };
 
+// The workers' dialog service, made before any fork: a worker starts with nothing to build.
 class Arbeiter_Ui : public sys::UiService {
 public:
     int MsgBox(const std::string&, int, const std::string&) override { throw Fensterbedarf{}; }
@@ -59,7 +61,7 @@ public:
     void SetMousePointer(int) override {}
     int GetMousePointer() const override { return sys::vbDefault; }
     void DoEvents() override {}
-};
+} arbeiter_ui;
 
 bool Schreiben(int fd, const char* p, size_t n) { return whole_file::WriteAll(fd, p, n); }
 
@@ -108,11 +110,8 @@ Ergebnis Zeile_rechnen(Excel_trans_Modus modus, const Auftrag& a) {
     return e;
 }
 
-// The worker's whole life: rows until its pipe closes. The workbook handles it inherited
-// are put out of reach (never released: that would act on the window process's files),
-// and it ends with _exit, running no destructor and no exit handler of the window process.
-[[noreturn]] void Arbeiter(int auftraege, int ergebnisse, Excel_trans_Modus modus) {
-    static Arbeiter_Ui arbeiter_ui;
+// Rows until the pipe closes.
+void Arbeiter_Zeilen(int auftraege, int ergebnisse, Excel_trans_Modus modus) {
     sys::SetUi(&arbeiter_ui);
     ui::DetachViews();
     new xlsx::Workbook(Excel_Arbeitsmappe);
@@ -121,6 +120,7 @@ Ergebnis Zeile_rechnen(Excel_trans_Modus modus, const Auftrag& a) {
     Excel_Arbeitsblatt = {};
     Excel_Arbeitsmappe = {};
     Excel_Anwendung = {};
+    if (Excel_trans_Arbeiter_vor_Zeile) Excel_trans_Arbeiter_vor_Zeile(0);
     for (;;) {
         Auftrag a;
         if (!Lesen(auftraege, reinterpret_cast<char*>(&a), sizeof a)) _exit(0);
@@ -137,6 +137,19 @@ Ergebnis Zeile_rechnen(Excel_trans_Modus modus, const Auftrag& a) {
         const std::string s = Verpacken(a.zeile, e);
         if (!Schreiben(ergebnisse, s.data(), s.size())) _exit(0);
     }
+}
+
+// The worker's whole life: rows until its pipe closes. The workbook handles it inherited
+// are put out of reach (never released: that would act on the window process's files),
+// and it ends with _exit, running no destructor and no exit handler of the window process.
+// Whatever it throws ends it there too: its stack is a copy of the window process's, and
+// unwinding it would run the window's code a second time in the worker.
+[[noreturn]] void Arbeiter(int auftraege, int ergebnisse, Excel_trans_Modus modus) {
+    try {
+        Arbeiter_Zeilen(auftraege, ergebnisse, modus);
+    } catch (...) {
+    }
+    _exit(1);
 }
 
 }  // namespace
@@ -172,6 +185,7 @@ void Schar::Vergeben(int32_t zeile, const Excel_trans_Zeileneingabe& e) {
         if (k == p_.size()) return;  // callers ask Frei() first
         if (Schreiben(p_[k].auftraege, reinterpret_cast<const char*>(&a), sizeof a)) {
             p_[k].zeile = zeile;
+            p_[k].zuletzt = std::chrono::steady_clock::now();
             return;
         }
         Verloren(k);  // died while idle: nothing of it is lost
@@ -184,11 +198,17 @@ bool Schar::Warten(int ms) {
     std::vector<pollfd> fds;
     for (const Prozess& p : p_) fds.push_back({p.ergebnisse, POLLIN, 0});
     const int r = ::poll(fds.data(), fds.size(), ms);
-    if (r <= 0) return false;
     bool neu = false;
-    for (size_t k = fds.size(); k-- > 0;) {
+    for (size_t k = fds.size(); r > 0 && k-- > 0;) {
         if (fds[k].revents == 0) continue;
         if (Einsammeln(k)) neu = true;
+    }
+    // A worker silent with a row in hand far longer than any row takes is hanging: dead.
+    const auto jetzt = std::chrono::steady_clock::now();
+    for (size_t k = p_.size(); k-- > 0;) {
+        if (p_[k].zeile == 0 || jetzt - p_[k].zuletzt <= Excel_trans_Arbeiter_Frist) continue;
+        Verloren(k);
+        neu = true;
     }
     return neu;
 }
@@ -260,6 +280,7 @@ bool Schar::Einsammeln(size_t k) {
         const ssize_t r = ::read(p.ergebnisse, block, sizeof block);
         if (r > 0) {
             p.puffer.append(block, static_cast<size_t>(r));
+            p.zuletzt = std::chrono::steady_clock::now();
             continue;
         }
         if (r < 0 && errno == EINTR) continue;

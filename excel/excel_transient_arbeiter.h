@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -38,11 +39,13 @@ struct Prozess {
     int auftraege = -1;   // write end
     int ergebnisse = -1;  // read end, non-blocking
     int32_t zeile = 0;    // the row in hand, 0 = idle
+    std::chrono::steady_clock::time_point zuletzt{};  // the row handed out or the last bytes sent
     std::string puffer;
 };
 
 // The workers of one batch. A dead worker's row becomes Tot and a new worker takes its
-// place. Writing to a worker that has died must not end this process, so SIGPIPE is
+// place; so does the row of a worker silent for Excel_trans_Arbeiter_Frist, which is
+// killed. Writing to a worker that has died must not end this process, so SIGPIPE is
 // ignored while the workers exist.
 class Schar {
 public:

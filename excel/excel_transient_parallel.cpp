@@ -2,8 +2,8 @@
 // out as workers free up, results taken in row order. This process alone reads and writes
 // the workbook, shows the progress and every message: a row that would show a message in
 // a worker is calculated again here, in its turn, by the one-core code, so its message
-// appears in row order with the user's own answer; a row whose worker died gets the text
-// "Error" and a message naming it.
+// appears in row order with the user's own answer; a row whose worker died, or stopped
+// answering, gets the text "Error" and a message naming it.
 #include "excel/excel_transient_parallel.h"
 
 #include <algorithm>

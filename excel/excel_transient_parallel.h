@@ -6,6 +6,7 @@
 // reads and writes the workbook, shows the progress and every message; the results are
 // taken in row order, so the workbook, the progress and the messages are those of the
 // one-core run.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -17,8 +18,15 @@ int Excel_trans_Arbeiter_verfuegbar();
 // How many workers a batch of n rows runs on: never more than it has rows.
 int Excel_trans_Arbeiterzahl(int32_t n);
 
-// Test hook: runs in a worker just before it calculates row i (1 = first data row).
+// Test hook: runs in a worker as it starts (i = 0) and just before it calculates row i
+// (1 = first data row).
 extern void (*Excel_trans_Arbeiter_vor_Zeile)(int32_t i);
+
+// How long a worker with a row in hand may send nothing before it counts as dead: far
+// above the slowest row of a full workbook (twenty preloads, an hour each), which takes
+// well under a second. Tests shorten it.
+inline constexpr std::chrono::milliseconds Excel_trans_Arbeiter_Frist_Vorgabe{60000};
+extern std::chrono::milliseconds Excel_trans_Arbeiter_Frist;
 
 enum class Excel_trans_Parallel {
     Nicht,        // one core (or no worker could be started): the caller runs the rows itself

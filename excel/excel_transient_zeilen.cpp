@@ -123,6 +123,9 @@ void Zeile_lesen(Excel_trans_Modus modus, int32_t i) {
     for (const Spalte& s : Spalten) Zelle_lesen(s, modus, i);
 }
 
+// Active rows after the last row a sheet holds: named in the end text.
+bool weitere_aktiv = false;
+
 // Counts the unbroken run of "1" in column B from row 4; anything else is refused.
 void Zeilen_zaehlen() {
     std::string kennung = "1";
@@ -140,6 +143,7 @@ void Zeilen_zaehlen() {
         }
         Excel_Datenzeile += 1;
     }
+    weitere_aktiv = Eingabe_ok != 0 && kennung == "1" && Excel_Zeile_aktiv(Excel_trans_letzte_Zeile + 1);
 }
 
 // Start of both modes; false when a row code was refused (the stop texts are shown).
@@ -179,7 +183,7 @@ void Stopp() {
 
 void Ende() {
     // The results are done only once they are in the file: saved first, then reported.
-    if (!Excel_close()) return Stopp();
+    if (!Excel_close()) return Excel_Stopp_nicht_gespeichert();
     const std::string& name = Excel_Arbeitsblatt_Name;
     const std::string anzahl = std::to_string(Excel_Anzahl_aktive_Zeilen);
     if (LangId == 1) {
@@ -194,6 +198,8 @@ void Ende() {
                             "The results can be viewed now with Excel within the file: " + nl + "   " +
                             Excel_Arbeitsmappe_Pfad + nl + "in worksheet:   " + name + nl;
     }
+    if (weitere_aktiv)
+        Fortschritt_Text2 += nl + Excel_Zeilen_nicht_berechnet(Excel_trans_letzte_Zeile + 1, Excel_trans_Zeilen);
     Fortschritt_Prozent = 100;
     Excel_Fortschritt_zeigen();
     ui::Default<frm_excel_IO>().Label5.SetVisible(false);
@@ -210,10 +216,12 @@ void S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_rechnen_ausgebe
     Excel_Datenzeile = Excel_trans_erste_Zeile;
     ui::Default<frm_excel_IO>().Label6.SetVisible(true);
     Excel_trans_Fortschritt fortschritt(n, " (Zeile für Zeile)", " (row by by)");
+    // After an abort the rows above the current one are in the workbook.
+    auto abgebrochen = [] { Excel_trans_Abbruch_melden(static_cast<int32_t>(Excel_Datenzeile) - 1); };
     switch (Excel_trans_Zelle_parallel(n, fortschritt, [](int32_t i) { Zeile_lesen(Excel_trans_Modus::Zelle, i); })) {
         case Excel_trans_Parallel::Fertig: return Ende();
         case Excel_trans_Parallel::Gestoppt: return Stopp();
-        case Excel_trans_Parallel::Abgebrochen: return;
+        case Excel_trans_Parallel::Abgebrochen: return abgebrochen();
         case Excel_trans_Parallel::Nicht: break;
     }
     for (int32_t i = 1; i <= n; ++i) {
@@ -223,7 +231,7 @@ void S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_rechnen_ausgebe
         // The workbook closed under the row (not by the user): its results went nowhere.
         if (Excel_Arbeitsblatt.IsNothing() && Excel_Abbruch_Merker != 1) return Stopp();
         Excel_Datenzeile += 1;
-        if (fortschritt.Zeile_fertig()) return;
+        if (fortschritt.Zeile_fertig()) return abgebrochen();
     }
     Ende();
 }
@@ -244,9 +252,12 @@ void S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_transient_Array
     Fortschritt_Prozent = 3;
     Excel_Fortschritt_zeigen();
     // A workbook that cannot take the emptied result area will not take the results.
-    if (!Excel_close()) return Stopp();
+    if (!Excel_close()) return Excel_Stopp_nicht_gespeichert();
     // A workbook without active rows has nothing to calculate: it ends with 0 rows.
     if (n == 0) return Ende();
-    if (S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transient()) return;
-    Ende();
+    switch (S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transient()) {
+        case Excel_trans_Blockende::Abgebrochen: return Excel_trans_Abbruch_melden(0);
+        case Excel_trans_Blockende::Nicht_gespeichert: return Excel_Stopp_nicht_gespeichert();
+        case Excel_trans_Blockende::Gespeichert: return Ende();
+    }
 }

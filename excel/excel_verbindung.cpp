@@ -87,6 +87,12 @@ std::string Excel_Zelltext(const xlsx::Value& wert) {
     return {};
 }
 
+namespace {
+bool zuletzt_ungespeichert = false;
+}  // namespace
+
+bool Excel_zuletzt_ungespeichert() { return zuletzt_ungespeichert; }
+
 bool Excel_close() {
     if (Excel_Arbeitsmappe.IsNothing()) {
         // Nothing open (or closed already): the unset object passes the central error
@@ -119,6 +125,7 @@ bool Excel_close() {
             }
         }
     }
+    zuletzt_ungespeichert = !gespeichert;
     if (!Excel_Anwendung.IsNothing()) {
         try {
             Excel_Anwendung.Quit();

@@ -9,6 +9,7 @@
 #include "excel/excel_fixed_input.h"
 #include "excel/excel_lesen.h"
 #include "excel/excel_parameter.h"
+#include "excel/excel_rahmen.h"
 #include "excel/excel_state.h"
 #include "excel/excel_texte.h"
 #include "excel/excel_verbindung.h"
@@ -124,6 +125,9 @@ void Zeile_lesen(bool cvar) {
     if (cvar) Leiter_lesen();
 }
 
+// Active rows after the last row the counting pass reads: named in the end text.
+bool weitere_aktiv = false;
+
 // Counting pass: "1" active, blank ends the data, any other code is refused.
 void Zeilen_zaehlen() {
     while (!Excel_Zeilenkennung.empty() && Eingabe_ok != 0 && Excel_Datenzeile <= Excel_Zeile_max) {
@@ -139,6 +143,7 @@ void Zeilen_zaehlen() {
         }
         Excel_Datenzeile += 1;
     }
+    weitere_aktiv = Eingabe_ok != 0 && Excel_Zeilenkennung == "1" && Excel_Zeile_aktiv(Excel_Zeile_max + 1);
 }
 
 void Fehlerende() {
@@ -250,15 +255,13 @@ void Zeilen(bool cvar) {
 
     // The results are done only once they are in the file: saved first, then reported.
     ST_CigreTB601_Fehlertext = "";
-    if (!Excel_close()) {
-        Fehlerende();
-        return;
-    }
+    if (!Excel_close()) return Excel_Stopp_nicht_gespeichert();
     Fortschritt_Text1 += std::string(Deutsch() ? "Bearbeitung Arbeitsblatt   " : "Calculation of worksheet   ") +
                          Excel_Arbeitsblatt_Name + (Deutsch() ? "   ist abgeschlossen." : "   is finished.") + nl + nl;
     Fortschritt_Prozent = 99;
     Fortschritt_zeigen();
     Statistik(verarbeitet, aktiv, inaktiv);
+    if (weitere_aktiv) Fortschritt_Text2 += nl + Excel_Zeilen_nicht_berechnet(Excel_Zeile_max + 1, Excel_Zeile_max - 4);
     Fortschritt_Prozent = 100;
     Fortschritt_zeigen();
 }

@@ -81,7 +81,10 @@ void frm_excel_IO::Command1_Click() {
     Bedienelemente_waehrend_Batch(false);
 }
 
-void frm_excel_IO::Command2_Click() { xlsx::OpenForUser(Excel_Arbeitsmappe_Pfad); }
+void frm_excel_IO::Command2_Click() {
+    const int ergebnis = xlsx::OpenForUser(Excel_Arbeitsmappe_Pfad);
+    if (ergebnis <= 32) Excel_Meldung_nicht_geoeffnet(Excel_Arbeitsmappe_Pfad, ergebnis);
+}
 
 void frm_excel_IO::Command3_Click() {
     sys::Ui().SetMousePointer(sys::vbHourglass);

@@ -93,6 +93,22 @@ inline std::string Wert(const std::map<std::string, std::pair<char, std::string>
     return it == m.end() ? std::string() : it->second.second;
 }
 
+inline bool Endet_mit(const std::string& text, const std::string& ende) {
+    return text.size() >= ende.size() && text.compare(text.size() - ende.size(), ende.size(), ende) == 0;
+}
+
+// The stop lines of a batch whose workbook could not be saved, by language (LangId).
+inline std::string Stopp_nicht_gespeichert(int sprache) {
+    return sprache == 1 ? "Excel-Berechnung wurde abgebrochen:\r\n"
+                          "Die Berechnungsergebnisse konnten nicht in der Arbeitsmappe gespeichert werden.\r\n"
+                          "Die Arbeitsmappe wurde ohne die Ergebnisse geschlossen.\r\n"
+                          "Bitte prüfen Sie, ob die Arbeitsmappe gespeichert werden kann,\r\n"
+                          "und starten Sie anschließend die Berechnung erneut.\r\n"
+                        : "Excel calculation was stopped:\r\nthe results could not be saved in the workbook.\r\n"
+                          "The workbook was closed without the results.\r\n"
+                          "Please check that the workbook can be saved\r\nand start the calculation once more.\r\n";
+}
+
 inline std::map<std::string, std::string> Eintraege(const std::string& pfad) {
     std::map<std::string, std::string> m;
     const std::string out = Run("entries '" + pfad + "'");

@@ -5,6 +5,7 @@
 #include "excel/excel_verbindung.h"
 #include "excel_batch_fixture.h"
 #include "frame/form_main.h"
+#include "platform/system/system.h"
 #include "platform/ui/scripted_modal.h"
 
 using namespace excel_test;
@@ -339,14 +340,10 @@ TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedIsReportedAsStoppedWithItsPath) {
         }
         frm_excel_IO& f = ui::Default<frm_excel_IO>();
         EXPECT_EQ(f.Bezeichnung7.Caption(), "0,0");
+        // The rows were good: the stop says the results could not be saved.
         const std::string stopp =
-            sprache == 1 ? "Anzahl aktiver Berechnungszeilen: 2" + nl + nl + "Excel-Berechnung wurde wegen fehlerhafter" +
-                               nl + "Eingabe-Daten im Excel-Arbeitsblatt" + nl + "   variable_input_result" + nl +
-                               " abgebrochen !" + nl + "Bitte korrigieren Sie zunächst die Daten im Arbeitsblatt" + nl +
-                               "und starten Sie anschließend die Berechnung erneut." + nl
-                         : "number of active calculation rows: 2" + nl + nl + "Excel calculation was stopped" + nl +
-                               "because of incorrect input values in excel worksheet" + nl + "   variable_input_result" +
-                               nl + "Please correct the input values" + nl + "and start the calculation once more." + nl;
+            (sprache == 1 ? "Anzahl aktiver Berechnungszeilen: 2" : "number of active calculation rows: 2") + nl + nl +
+            Stopp_nicht_gespeichert(sprache);
         const std::string text1 = f.Label1.Caption();
         ASSERT_GE(text1.size(), stopp.size());
         EXPECT_EQ(text1.substr(text1.size() - stopp.size()), stopp);
@@ -426,4 +423,80 @@ TEST_F(SteadyBatch, AnOverLongCellTextIsCutInTheCellMessage) {
     const std::string erwartet = "Inkorrekter Eingabewert:" + nl + vb::Left(lang, 100) + "…" + nl;
     EXPECT_NE(ui.messages[0].prompt.find(erwartet), std::string::npos);
     EXPECT_LT(ui.messages[0].prompt.size(), 2000u);
+}
+
+// "Open the current workbook": a workbook the desktop cannot open gets a message naming
+// it and the reason, in both languages; one that opens gets none.
+int shell_antwort = 0;
+std::string shell_pfad;
+TEST_F(SteadyBatch, OpeningTheWorkbookThatNoProgramCanOpenIsReported) {
+    sys::SetShellHookForTest(
+        [](const std::string& p) {
+            shell_pfad = p;
+            return shell_antwort;
+        },
+        nullptr);
+    Excel_Arbeitsmappe_Pfad = dir.file("ergebnis.xlsx");
+    struct Fall {
+        int antwort, sprache;
+        const char* titel;
+        std::string text;
+    };
+    const std::string p = Excel_Arbeitsmappe_Pfad + nl;
+    const Fall faelle[] = {
+        {42, 1, "", ""},
+        {31, 1, "Fehlermeldung",
+         p + "ist nicht mit einer Anwendung verknüpft." + nl + "Zum Öffnen der Arbeitsmappe ist die Installation" + nl +
+             "eines Tabellenkalkulationsprogrammes (bspw. Excel) auf ihrem PC erforderlich." + nl},
+        {31, 2, "Error",
+         p + "is not associated with an application." + nl + "Please install a spreadsheet program" + nl +
+             "like Excel on your PC." + nl},
+        {2, 1, "Fehlermeldung", p + "Datei wurde nicht gefunden." + nl},
+        {3, 2, "Error", p + "path not found." + nl},
+        {0, 1, "Fehlermeldung", p + "Fehlernummer = 0" + nl},
+        {5, 2, "Error", p + "Error number = 5" + nl},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.antwort);
+        LangId = f.sprache;
+        shell_antwort = f.antwort;
+        ui.messages.clear();
+        ui::Default<frm_excel_IO>().Command2.UserClick();
+        EXPECT_EQ(shell_pfad, Excel_Arbeitsmappe_Pfad);
+        if (!*f.titel) {
+            EXPECT_TRUE(ui.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].title, f.titel);
+        EXPECT_EQ(ui.messages[0].prompt, f.text);
+        EXPECT_EQ(ui.messages[0].style, sys::vbCritical);
+    }
+    sys::SetShellHookForTest(nullptr, nullptr);
+}
+
+// The counting pass reads no row beyond 100000: with row 100001 still active, the end
+// text says that the rows from there on were not calculated. (Every value fixed: a row
+// reads only its code.)
+TEST_F(SteadyBatch, ActiveRowsBeyondTheLastRowReadAreNamedInTheEndText) {
+    std::vector<Zelle> z = Fix_Webs();
+    for (const Zelle& c : {F("C25", 0.6), F("C26", 90), F("C27", 30)}) z.push_back(c);
+    const std::string pfad = dir.file("lang.xlsx");
+    Erzeugen(pfad, z);
+    {
+        xlsx::Application app = xlsx::Application::CreateObject();
+        xlsx::Workbook mappe = app.Workbooks().Open(pfad);
+        xlsx::Worksheet blatt = mappe.Worksheets("variable_input_result");
+        for (int32_t r = 5; r <= 100001; ++r) blatt.Cells(r, 2).Value(xlsx::Value(1.0));
+        mappe.Close(true);
+        app.Quit();
+    }
+    Starten(pfad);
+    ASSERT_TRUE(Meldungen().empty()) << Meldungen().front();
+    EXPECT_EQ(Fortschritt_Prozent, 100.0f);
+    EXPECT_NE(Fortschritt_Text2.find("insgesamt   99996 Datens"), std::string::npos);
+    EXPECT_TRUE(Endet_mit(Fortschritt_Text2, nl + "Die Zeilen ab Zeile 100001 sind ebenfalls aktiv, wurden aber nicht "
+                                                  "berechnet:" + nl + "ein Arbeitsblatt fasst höchstens 99996 "
+                                                  "Berechnungszeilen." + nl))
+        << Fortschritt_Text2;
 }

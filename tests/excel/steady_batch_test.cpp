@@ -57,6 +57,20 @@ std::vector<Zelle> Zeilen_cfix(const std::vector<Zeile>& zeilen) {
 
 double Zahl(const std::pair<char, std::string>& zelle) { return std::stod(zelle.second); }
 
+// A row's weather in the global state with 80 °C given, as the batch sets it.
+void Zeile_temperatur_gegeben(const Zeile& x) {
+    Windgeschwindigkeit = vb::CSng(x.wind);
+    Windrichtung_Nord = x.richtung;
+    Winkel_W_S = x.richtung - 180;
+    Umgebungstemperatur = x.luft;
+    Leitertemp = 80;
+    Leitertemp_Merker = vbTrue;
+    Stromstaerke_Merker = vbFalse;
+    M01_Winkel_Wind_Seil();
+    Wind90_Antwort = 0;
+    Grashof_Antwort = 0;
+}
+
 }  // namespace
 
 TEST_F(SteadyBatch, RowsWithoutConductorColumnsEqualTheSingleCalculations) {
@@ -194,4 +208,71 @@ TEST_F(SteadyBatch, AMethodWithoutAResultWritesErrorNeverTheNoValueMark) {
     EXPECT_EQ(Excel_Zelle_lesen(5, 39).kind(), xlsx::Value::Kind::Number);
     EXPECT_EQ(Excel_Zelle_lesen(5, 41).kind(), xlsx::Value::Kind::Number);
     Excel_close();
+}
+
+// Cigre TB 601 with the resistance model of AC resistances given on fixed_input: the
+// frequency in C63 and six pairs of resistance and temperature in C64 to C75, each read
+// from its own row. Each row's current is that of the engine with those six pairs, and
+// not that of the DC model.
+TEST_F(SteadyBatch, AcResistancePairsOfFixedInputReachTheTb601Rating) {
+    const float r[6] = {0.063f, 0.068f, 0.073f, 0.078f, 0.083f, 0.088f};
+    const float t[6] = {20, 40, 60, 80, 100, 120};
+    std::vector<Zelle> zellen = Fix_cfix();
+    for (const Zelle& z : {F("C8", 0), F("C9", 0), F("C61", 2), F("C63", 50)}) zellen.push_back(z);
+    for (int k = 0; k < 6; ++k) {
+        zellen.push_back(F("C" + std::to_string(64 + 2 * k), r[k]));
+        zellen.push_back(F("C" + std::to_string(65 + 2 * k), t[k]));
+    }
+    const std::vector<Zeile> zeilen{{0.6, 90, 35, "1", 0, 0}, {1.2, 45, 30, "1", 0, 0}};
+    for (const Zelle& z : Zeilen_cfix(zeilen)) zellen.push_back(z);
+    const std::string pfad = dir.file("wechselstrom.xlsx");
+    Erzeugen(pfad, zellen);
+    Starten(pfad);
+    ASSERT_TRUE(Meldungen().empty()) << Meldungen().front();
+    const auto blatt = Lesen(pfad, "variable_input_result");
+
+    float* acr[6] = {&ACR1, &ACR2, &ACR3, &ACR4, &ACR5, &ACR6};
+    float* tacr[6] = {&TACR1, &TACR2, &TACR3, &TACR4, &TACR5, &TACR6};
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        const std::string n = std::to_string(5 + i);
+        SCOPED_TRACE("row " + n);
+        Zeile_temperatur_gegeben(zeilen[i]);
+        for (int k = 0; k < 6; ++k) {
+            *acr[k] = r[k];
+            *tacr[k] = t[k];
+        }
+        ACR_Frequenz_Qulim = 50;
+        ACDC_R_Option_Merker = 2;
+        ST_00_CigreTB601_temp_strom_steady_state();
+        const double wechselstrom = vb::CDbl(vb::Format(2 * ST_CigreTB601_Bilanz.I, "####0"));
+        ACDC_R_Option_Merker = 1;
+        ST_00_CigreTB601_temp_strom_steady_state();
+        const double gleichstrom = vb::CDbl(vb::Format(2 * ST_CigreTB601_Bilanz.I, "####0"));
+        EXPECT_EQ(Zahl(blatt.at("AH" + n)), wechselstrom);
+        EXPECT_GT(std::fabs(wechselstrom - gleichstrom), 20);
+    }
+}
+
+// A one-layer steel-cored conductor is refused only where Cigre TB 601 is selected: a
+// batch by Cigre TB 207 alone runs it without a message, at the engine's current for one
+// layer.
+TEST_F(SteadyBatch, AOneLayerSteelCoredConductorRunsWithTb207Alone) {
+    std::vector<Zelle> zellen = Fix_cfix();
+    for (const Zelle& z : {F("C5", 0), F("C6", 1), F("C8", 0), F("C9", 0), F("C79", 1)}) zellen.push_back(z);
+    const std::vector<Zeile> zeilen{{0.6, 90, 35, "1", 0, 0}};
+    for (const Zelle& z : Zeilen_cfix(zeilen)) zellen.push_back(z);
+    const std::string pfad = dir.file("einlagig.xlsx");
+    Erzeugen(pfad, zellen);
+    Starten(pfad);
+    ASSERT_TRUE(Meldungen().empty()) << Meldungen().front();
+    EXPECT_EQ(Eingabe_ok, vbTrue);
+    const auto blatt = Lesen(pfad, "variable_input_result");
+
+    Zeile_temperatur_gegeben(zeilen[0]);
+    conductor_type = 2;
+    DrahtlagenzahlLeiter = 1;
+    ST_00_CigreTB207_temp_strom_steady_state();
+    ASSERT_TRUE(ST_CigreTB207_Fehlertext.empty());
+    EXPECT_EQ(Zahl(blatt.at("AJ5")), vb::CDbl(vb::Format(2 * ST_CigreTB207_Bilanz.I, "####0")));
+    for (const char* c : {"AH", "AL", "AN", "AP"}) EXPECT_EQ(blatt.at(std::string(c) + "5").second, " - ") << c;
 }

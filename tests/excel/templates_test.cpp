@@ -6,9 +6,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <vector>
 #include <string>
 
+#include "excel/excel_parameter.h"
 #include "excel/excel_state.h"
+#include "excel/excel_transient.h"
 #include "excel/frm_excel_IO.h"
 #include "frame/form_main.h"
 #include "frame/mod01.h"
@@ -190,6 +194,84 @@ TEST_P(Templates, CaptionsAreInTheTemplatesLanguage) {
     EXPECT_EQ(fix.Range("A" + std::to_string(zeile)).Value().text(),
               f.sprache == 1 ? "Leiterdurchmesser" : "Conductor diameter");
     mappe.Close();
+    app.Quit();
+}
+
+// Every template's headings and example values sit over the columns the batch reads
+// and writes. Steady: above each result column the method and quantity whose value the
+// batch writes there (the method names given here in the batch's column order), every
+// column the batch reads per row headed by the caption of its row on fixed_input, and
+// every example value in such a column. Transient: "PATL" over column M, where the batch
+// writes it, "TATL" over the twenty preload columns N to AG, and the two example rows
+// holding exactly the eight inputs D to K, each under a heading.
+TEST_P(Templates, HeadingsAndExampleValuesSitOverTheColumnsTheBatchUses) {
+    const Fall& f = GetParam();
+    const std::string mappe = Rechnen(f);
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    xlsx::Application app = xlsx::Application::CreateObject();
+    xlsx::Workbook buch = app.Workbooks().Open(vorlage.string());
+    const xlsx::Worksheet fix = buch.Worksheets("fixed_input");
+    const xlsx::Worksheet var = buch.Worksheets("variable_input_result");
+    auto text = [](const xlsx::Worksheet& b, const std::string& a) {
+        const xlsx::Value v = b.Range(a).Value();
+        return v.IsText() ? v.text() : std::string();
+    };
+    auto spalte = [](int32_t c) { return xlsx::ColumnName(c); };
+
+    if (f.batch == Batch::transient) {
+        EXPECT_EQ(text(var, spalte(Excel_trans_Ergebnisspalte) + "1"), "PATL");
+        EXPECT_TRUE(Ampere(Wert(mappe, spalte(Excel_trans_Ergebnisspalte) + "4")));
+        for (int32_t c = Excel_trans_Ergebnisspalte + 1; c < Excel_trans_Ergebnisspalte + Excel_trans_Spalten; ++c)
+            EXPECT_EQ(text(var, spalte(c) + "1"), "TATL") << spalte(c);
+        EXPECT_EQ(text(var, spalte(Excel_trans_Ergebnisspalte + Excel_trans_Spalten) + "1"), "");
+        EXPECT_EQ(text(var, spalte(Excel_trans_Ergebnisspalte - 1) + "1"), "");
+        for (const char* r : {"4", "5"}) {
+            for (int32_t c = 3; c <= Excel_trans_Ergebnisspalte + Excel_trans_Spalten; ++c) {
+                const bool eingabe = c >= 4 && c <= 11;  // D to K: wind ... duration
+                EXPECT_EQ(var.Range(spalte(c) + r).Value().IsNumber(), eingabe) << spalte(c) << r;
+                if (eingabe) EXPECT_NE(text(var, spalte(c) + "1"), "") << spalte(c);
+            }
+        }
+    } else {
+        const bool cvar = f.batch == Batch::mit_Leiterdaten;
+        const int32_t erste = xlsx::ColumnNumber(cvar ? "BT" : "AH");
+        const char* methoden[5] = {"Cigre TB 601", "Cigre TB 207", "Kirn", "Webs",
+                                   f.sprache == 1 ? "Kreisring-Stromschiene" : "Tubular busbar"};
+        for (int32_t m = 0; m < 5; ++m) {
+            const std::string strom = spalte(erste + 2 * m), temp = spalte(erste + 2 * m + 1);
+            SCOPED_TRACE(strom);
+            const std::string kopf_strom = text(var, strom + "3"), kopf_temp = text(var, temp + "3");
+            EXPECT_EQ(kopf_strom.rfind(std::string(methoden[m]) + ": ", 0), 0u) << kopf_strom;
+            EXPECT_EQ(kopf_temp.rfind(std::string(methoden[m]) + ": ", 0), 0u) << kopf_temp;
+            EXPECT_NE(kopf_strom, kopf_temp);
+            if (m < 4) {
+                EXPECT_TRUE(Ampere(Wert(mappe, strom + "5")));
+                EXPECT_TRUE(Zehntelgrad(Wert(mappe, temp + "6")));
+            }
+        }
+        EXPECT_EQ(text(var, spalte(erste + 10) + "3"), "");
+
+        // The columns the batch reads per row: its parameter tables, and the currents and
+        // the mode, whose columns its row reader holds.
+        std::map<int32_t, int32_t> gelesen;  // column -> row of fixed_input
+        std::vector<const Excel_Parameter*> tabelle;
+        for (const auto* t : {&Excel_Parameter_Standort(), &Excel_Parameter_Leiter_Zeilen()})
+            for (const Excel_Parameter& p : *t) tabelle.push_back(&p);
+        tabelle.push_back(&Excel_Parameter_Leitertemperatur());
+        for (const Excel_Parameter* p : tabelle) {
+            const int32_t c = cvar ? p->spalte_cvar : p->spalte_cfix;
+            if (c && fix.Range("C" + std::to_string(p->zeile_fix)).Value().IsEmpty()) gelesen[c] = p->zeile_fix;
+        }
+        gelesen[cvar ? 29 : 30] = 44;  // current per sub-conductor
+        gelesen[cvar ? 30 : 29] = 45;  // current of the bundle
+        gelesen[32] = 47;              // calculated quantity
+        for (const auto& [c, zeile] : gelesen)
+            EXPECT_EQ(text(var, spalte(c) + "3"), text(fix, "A" + std::to_string(zeile))) << spalte(c);
+        for (const char* r : {"5", "6"})
+            for (int32_t c = 3; c < erste; ++c)
+                if (!var.Range(spalte(c) + r).Value().IsEmpty()) EXPECT_EQ(gelesen.count(c), 1u) << spalte(c) << r;
+    }
+    buch.Close();
     app.Quit();
 }
 

@@ -34,6 +34,16 @@ protected:
         return pfad;
     }
 
+    // Runs the workbook in a language, the event hook pressing Abort; the result sheet.
+    std::map<std::string, std::pair<char, std::string>> Abgebrochen(int16_t sprache, const std::string& pfad) {
+        LangId = sprache;
+        Excel_geschlossen_Merker = 0;
+        Excel_Datenzeile = 0;
+        Starten(pfad);
+        EXPECT_EQ(Excel_geschlossen_Merker, 1);
+        return Lesen(pfad, "variable_input_result");
+    }
+
     // The row's weather in the global state, as the batch hands it to the engines.
     static void Wetter(const Transient_Zeile& x) {
         Windgeschwindigkeit = static_cast<float>(x.wind);
@@ -251,17 +261,20 @@ TEST_F(TransientBatch, AbortInArrayModeWritesNoResults) {
     ui.beiDoEvents = [] {
         if (Fortschritt_Prozent > 3.5f) ui::Default<frm_excel_IO>().Command3.UserClick();
     };
-    Starten(pfad);
-    EXPECT_EQ(Excel_geschlossen_Merker, 1);
-    const auto m = Lesen(pfad, "variable_input_result");
-    EXPECT_EQ(Wert(m, "N2"), "TATL after 50% PATL Preload");
-    EXPECT_EQ(Wert(m, "M4"), "");
-    EXPECT_EQ(Wert(m, "N6"), "");
-    EXPECT_EQ(Fortschritt_Text2, "");
+    for (int16_t sprache : {1, 2}) {
+        const auto m = Abgebrochen(sprache, pfad);
+        EXPECT_EQ(Wert(m, "N2"), "TATL after 50% PATL Preload");
+        EXPECT_EQ(Wert(m, "M4"), "");
+        EXPECT_EQ(Wert(m, "N6"), "");
+        EXPECT_EQ(Fortschritt_Text2, "");
+        EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(sprache, 0))) << Fortschritt_Text1;
+        EXPECT_FALSE(ui::Default<frm_excel_IO>().Label5.Visible());
+    }
 }
 
 // A workbook whose folder is gone by the end cannot be saved: in both modes the batch is
-// reported as stopped, never as finished, and a message names the file.
+// reported as stopped because its results could not be saved, never as finished (nor as
+// refused input), and a message names the file.
 TEST_F(TransientBatch, AWorkbookThatCannotBeSavedIsReportedAsStopped) {
     for (int16_t modus : {1, 2}) {
         SCOPED_TRACE(modus);
@@ -280,12 +293,8 @@ TEST_F(TransientBatch, AWorkbookThatCannotBeSavedIsReportedAsStopped) {
         EXPECT_EQ(ui.messages[0].prompt,
                   "Die Berechnungsergebnisse konnten nicht gespeichert werden in der Excel-Arbeitsmappe:\r\n" + pfad +
                       "\r\n\r\nDie Arbeitsmappe wurde ohne die Ergebnisse geschlossen.");
-        const std::string stopp = "Excel-Berechnung wurde wegen fehlerhafter\r\nEingabe-Daten im Excel-Arbeitsblatt\r\n"
-                                  "   variable_input_result\r\n abgebrochen !\r\n"
-                                  "Bitte korrigieren Sie zunächst die Daten im Arbeitsblatt\r\n"
-                                  "und starten Sie anschließend die Berechnung erneut.\r\n";
-        ASSERT_GE(Fortschritt_Text1.size(), stopp.size());
-        EXPECT_EQ(Fortschritt_Text1.substr(Fortschritt_Text1.size() - stopp.size()), stopp);
+        EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Stopp_nicht_gespeichert(1)));
+        EXPECT_EQ(Fortschritt_Text1.find("fehlerhafter"), std::string::npos);
         EXPECT_EQ(Fortschritt_Text1.find("ist abgeschlossen.\r\n\r\n", Fortschritt_Text1.find("variable_input_result")),
                   std::string::npos);
         EXPECT_EQ(Fortschritt_Text2, "");
@@ -456,14 +465,87 @@ TEST_F(TransientBatch, AbortInCellModeKeepsTheRowsDone) {
     ui.beiDoEvents = [] {
         if (Excel_Datenzeile >= 10) ui::Default<frm_excel_IO>().Command3.UserClick();
     };
+    for (int16_t sprache : {1, 2}) {
+        const auto m = Abgebrochen(sprache, pfad);
+        const int32_t letzte = static_cast<int32_t>(Excel_Datenzeile) - 1;
+        EXPECT_NE(Wert(m, "N" + std::to_string(letzte)), "");
+        EXPECT_EQ(Wert(m, "M" + std::to_string(letzte + 1)), "");
+        EXPECT_EQ(Wert(m, "M63"), "");
+        EXPECT_EQ(Fortschritt_Text2, "");
+        EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(sprache, letzte))) << Fortschritt_Text1;
+    }
+}
+
+// An abort whose close cannot save the workbook (it turned read-only): the box names
+// it, and the stop line says that no result was written.
+TEST_F(TransientBatch, AbortWhoseCloseCannotSaveSaysNothingWasWritten) {
+    std::vector<Transient_Zeile> zeilen(20, Standard_Zeile);
+    const std::string pfad = Mappe("abbruch_ungespeichert.xlsx", {50}, zeilen);
+    ui.beiDoEvents = [&pfad] {
+        if (Excel_Datenzeile < 8) return;
+        std::filesystem::permissions(pfad, std::filesystem::perms::owner_read);
+        ui::Default<frm_excel_IO>().Command3.UserClick();
+    };
+    Starten(pfad);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Speichern fehlgeschlagen");
+    EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(1, 0))) << Fortschritt_Text1;
+    EXPECT_EQ(Wert(Lesen(pfad, "variable_input_result"), "M4"), "");
+}
+
+// An abort before fixed_input is read: the stop line, and nothing was written.
+TEST_F(TransientBatch, AbortBeforeTheRowsSaysNothingWasWritten) {
+    const std::string pfad = Mappe("abbruch_frueh.xlsx", {50}, {Standard_Zeile}, {V("M4", "alt")});
+    ui.beiDoEvents = [] { ui::Default<frm_excel_IO>().Command3.UserClick(); };
     Starten(pfad);
     EXPECT_EQ(Excel_geschlossen_Merker, 1);
-    const auto m = Lesen(pfad, "variable_input_result");
-    const int32_t letzte = static_cast<int32_t>(Excel_Datenzeile) - 1;
-    EXPECT_NE(Wert(m, "N" + std::to_string(letzte)), "");
-    EXPECT_EQ(Wert(m, "M" + std::to_string(letzte + 1)), "");
-    EXPECT_EQ(Wert(m, "M63"), "");
-    EXPECT_EQ(Fortschritt_Text2, "");
+    EXPECT_EQ(Wert(Lesen(pfad, "variable_input_result"), "M4"), "alt");
+    EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(1, 0))) << Fortschritt_Text1;
+}
+
+}  // namespace
+
+namespace {
+
+// A sheet holds rows 4 to 2003. When row 2004 is still marked active, the end text says
+// that the rows from there on were not calculated; a list that ends at row 2003 gets no
+// such line. (Rows whose PATL fails: a quick "Error" each.)
+TEST_F(TransientBatch, ActiveRowsBeyondTheLastRowAreNamedInTheEndText) {
+    const Transient_Zeile schnell{0, 0, 0.1, 0.3, 40, 0, 30, 3600};
+    struct Fall {
+        int16_t modus, sprache;
+        size_t zeilen;
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        {1, 1, 2001,
+         "\r\nDie Zeilen ab Zeile 2004 sind ebenfalls aktiv, wurden aber nicht berechnet:\r\n"
+         "ein Arbeitsblatt fasst höchstens 2000 Berechnungszeilen.\r\n"},
+        {2, 2, 2001,
+         "\r\nThe rows from row 2004 on are active too but were not calculated:\r\n"
+         "a worksheet holds at most 2000 calculation rows.\r\n"},
+        {2, 1, 2000, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.modus);
+        SCOPED_TRACE(f.zeilen);
+        Excel_Zelle_Array_Schreiben_Merker = f.modus;
+        LangId = f.sprache;
+        ui.messages.clear();
+        const std::string pfad =
+            Mappe("lang" + std::to_string(f.modus) + std::to_string(f.zeilen) + ".xlsx", {50},
+                  std::vector<Transient_Zeile>(f.zeilen, schnell));
+        Starten(pfad);
+        ASSERT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
+        EXPECT_EQ(Fortschritt_Prozent, 100.0f);
+        EXPECT_NE(Fortschritt_Text2.find(f.sprache == 1 ? "insgesamt   2000 Datens" : "there are   2000 data sets"),
+                  std::string::npos);
+        if (f.zeile) EXPECT_TRUE(Endet_mit(Fortschritt_Text2, f.zeile)) << Fortschritt_Text2;
+        else EXPECT_EQ(Fortschritt_Text2.find("2004"), std::string::npos) << Fortschritt_Text2;
+        const auto m = Lesen(pfad, "variable_input_result");
+        EXPECT_EQ(Wert(m, "M2003"), "Error");
+        EXPECT_EQ(Wert(m, "M2004"), "");
+    }
 }
 
 }  // namespace

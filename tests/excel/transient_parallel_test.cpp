@@ -7,11 +7,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <new>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "excel/excel_close.h"
 #include "excel/excel_transient.h"
 #include "excel/excel_transient_parallel.h"
 #include "excel_batch_fixture.h"
@@ -23,10 +27,14 @@ namespace {
 
 // Where the workers note each row they calculate ("row pid" lines), for the test to read.
 char protokoll_pfad[4096];
-int32_t toedliche_zeile = 0;  // a worker ends itself before calculating this row
+int32_t toedliche_zeile = 0;   // a worker ends itself before calculating this row
+int32_t haengende_zeile = 0;   // a worker stops answering before calculating this row
 
 void Protokollieren(int32_t i) {
+    if (i == 0) return;
     if (i == toedliche_zeile) ::raise(SIGKILL);
+    // Far longer than the test's limit: the window process must not wait for it.
+    if (i == haengende_zeile) ::sleep(60);
     const int fd = ::open(protokoll_pfad, O_WRONLY | O_APPEND | O_CREAT, 0644);
     if (fd < 0) return;
     const std::string s = std::to_string(i) + " " + std::to_string(::getpid()) + "\n";
@@ -63,11 +71,14 @@ protected:
         const std::string p = dir.file("arbeiter.txt");
         std::snprintf(protokoll_pfad, sizeof protokoll_pfad, "%s", p.c_str());
         toedliche_zeile = 0;
+        haengende_zeile = 0;
         Excel_trans_Arbeiter_vor_Zeile = Protokollieren;
     }
     void TearDown() override {
         Excel_trans_Arbeiter_vor_Zeile = nullptr;
+        Excel_trans_Arbeiter_Frist = Excel_trans_Arbeiter_Frist_Vorgabe;
         toedliche_zeile = 0;
+        haengende_zeile = 0;
         ::unsetenv("KYT_BATCH_WORKERS");
         SteadyBatch::TearDown();
     }
@@ -163,18 +174,62 @@ TEST_F(ParallelBatch, MessagesOfTheRowsAppearInRowOrder) {
     }
 }
 
-// A worker killed before its row: that row gets "Error" and one message naming it, every
-// other row is as on one core, the batch ends normally and no worker is left.
-TEST_F(ParallelBatch, AWorkerKilledMidBatchGivesItsRowAnErrorAndAMessage) {
-    for (int16_t modus : {1, 2}) {
+// The workbook closed under a row (as an engine's error handler closes it after its
+// message) stops cell mode after that row: on workers as on one core, the same cells,
+// the same messages and stop texts, no worker left. Here the second row's first message
+// closes it.
+TEST_F(ParallelBatch, TheWorkbookClosedUnderARowStopsCellModeOnWorkersAsOnOneCore) {
+    std::vector<Zelle> fix = Fix_transient({50});
+    fix.push_back(F("C21", 3));
+    const std::vector<Transient_Zeile> zeilen(4, Standard_Zeile);
+    ui.onMessage = [](const sys::RecordingUi::Message&) {
+        if (Excel_Datenzeile == 5) Excel_close();
+    };
+    struct Lauf_Ergebnis {
+        Blatt blatt;
+        size_t meldungen;
+        std::string text1, text2;
+    };
+    std::vector<Lauf_Ergebnis> laeufe;
+    for (int arbeiter : {1, 3}) {
+        SCOPED_TRACE(arbeiter);
+        ui.messages.clear();
+        Excel_Datenzeile = 0;
+        const Blatt m = Lauf(arbeiter, 1, fix, zeilen, "geschlossen" + std::to_string(arbeiter));
+        // The texts after the line naming the workbook.
+        laeufe.push_back({m, ui.messages.size(), Fortschritt_Text1.substr(Fortschritt_Text1.find("wird ge")),
+                          Fortschritt_Text2});
+        EXPECT_EQ(Eingabe_ok, vbFalse);
+        EXPECT_EQ(Fortschritt_Prozent, 0.0f);
+        EXPECT_EQ(Fortschritt_Text2, "");
+        EXPECT_NE(Wert(m, "M4"), "");
+        for (const char* a : {"M6", "M7"}) EXPECT_EQ(Wert(m, a), "") << a;
+        EXPECT_TRUE(Keine_Kinder());
+    }
+    ui.onMessage = nullptr;
+    EXPECT_EQ(laeufe[1].blatt, laeufe[0].blatt);
+    EXPECT_EQ(laeufe[1].meldungen, laeufe[0].meldungen);
+    EXPECT_EQ(laeufe[1].text1, laeufe[0].text1);
+}
+
+// A worker killed before its row, or one that stops answering with its row in hand (the
+// limit shortened for the test; the worker would be silent for a minute): that row gets
+// "Error" and one message naming it, every other row is as on one core, the batch ends
+// normally and no worker is left.
+TEST_F(ParallelBatch, AWorkerKilledOrSilentMidBatchGivesItsRowAnErrorAndAMessage) {
+    Excel_trans_Arbeiter_Frist = std::chrono::milliseconds(3000);
+    const std::pair<int32_t*, int16_t> faelle[] = {
+        {&toedliche_zeile, 1}, {&toedliche_zeile, 2}, {&haengende_zeile, 1}, {&haengende_zeile, 2}};
+    for (const auto& [ausfall, modus] : faelle) {
         SCOPED_TRACE(modus);
+        SCOPED_TRACE(ausfall == &toedliche_zeile ? "killed" : "silent");
         ui.messages.clear();
         Blatt erwartet = Lauf(1, modus, Fix_transient(Vorlasten), Zeilen, "ganz" + std::to_string(modus));
         for (const char* a : {"N7", "O7", "P7", "Q7"}) erwartet.erase(a);
         erwartet["M7"] = {'s', "Error"};
-        toedliche_zeile = 4;
+        *ausfall = 4;
         const Blatt m = Lauf(3, modus, Fix_transient(Vorlasten), Zeilen, "tot" + std::to_string(modus));
-        toedliche_zeile = 0;
+        *ausfall = 0;
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_NE(ui.messages[0].prompt.find("Zeile 7 "), std::string::npos) << ui.messages[0].prompt;
         EXPECT_NE(ui.messages[0].prompt.find("\"Error\""), std::string::npos);
@@ -194,7 +249,7 @@ TEST_F(ParallelBatch, ARowAWorkerMayNotFinishIsCalculatedByTheWindowProcess) {
         const Blatt eins = Lauf(1, modus, Fix_transient(Vorlasten), Zeilen, "ohne" + std::to_string(modus));
         Excel_trans_Arbeiter_vor_Zeile = [](int32_t i) {
             Protokollieren(i);
-            if (i % 3 == 0) sys::MsgBox("nur im Arbeiter", sys::vbOKOnly, "Test");
+            if (i > 0 && i % 3 == 0) sys::MsgBox("nur im Arbeiter", sys::vbOKOnly, "Test");
         };
         const Blatt m = Lauf(4, modus, Fix_transient(Vorlasten), Zeilen, "zurueck" + std::to_string(modus));
         Excel_trans_Arbeiter_vor_Zeile = Protokollieren;
@@ -216,6 +271,7 @@ TEST_F(ParallelBatch, AbortEndsEveryWorker) {
     EXPECT_EQ(Excel_geschlossen_Merker, 1);
     EXPECT_EQ(Wert(array, "M4"), "");
     EXPECT_EQ(Fortschritt_Text2, "");
+    EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(1, 0))) << Fortschritt_Text1;
     EXPECT_TRUE(Keine_Kinder());
 
     const Blatt zelle = Lauf(4, 1, Fix_transient({50}), viele, "abbruch_zelle");
@@ -227,6 +283,84 @@ TEST_F(ParallelBatch, AbortEndsEveryWorker) {
     EXPECT_EQ(Wert(zelle, "M" + std::to_string(letzte + 1)), "");
     EXPECT_EQ(Wert(zelle, "M43"), "");
     EXPECT_EQ(Fortschritt_Text2, "");
+    EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(1, letzte))) << Fortschritt_Text1;
+    EXPECT_TRUE(Keine_Kinder());
+}
+
+// The final save of array mode fails (the workbook turned read-only while the rows were
+// calculated): on one core and on workers, in both languages, the batch is reported as
+// stopped because its results could not be saved, with the box naming the file; no
+// finish text, no 100 %, and the file holds no result.
+TEST_F(ParallelBatch, AFailedFinalSaveInArrayModeIsReportedAsStopped) {
+    const std::vector<Transient_Zeile> zeilen(4, Standard_Zeile);
+    for (const auto& [sprache, arbeiter] : {std::pair{1, 1}, {1, 3}, {2, 1}, {2, 3}}) {
+        SCOPED_TRACE(arbeiter);
+        SCOPED_TRACE(sprache);
+        LangId = sprache;
+        ui.messages.clear();
+        const std::string name = "schreibgeschuetzt" + std::to_string(sprache) + std::to_string(arbeiter);
+        const std::string pfad = dir.file(name + ".xlsx");
+        ui.beiDoEvents = [&pfad] {
+            if (Fortschritt_Prozent > 3) std::filesystem::permissions(pfad, std::filesystem::perms::owner_read);
+        };
+        const Blatt m = Lauf(arbeiter, 2, Fix_transient({50}), zeilen, name);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].title, sprache == 1 ? "Speichern fehlgeschlagen" : "Saving failed");
+        EXPECT_NE(ui.messages[0].prompt.find(pfad), std::string::npos) << ui.messages[0].prompt;
+        EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Stopp_nicht_gespeichert(sprache))) << Fortschritt_Text1;
+        EXPECT_EQ(Fortschritt_Text2, "");
+        EXPECT_EQ(Fortschritt_Prozent, 0.0f);
+        EXPECT_EQ(Eingabe_ok, vbFalse);
+        EXPECT_EQ(Wert(m, "N2"), "TATL after 50% PATL Preload");
+        EXPECT_EQ(Wert(m, "M4"), "");
+        EXPECT_TRUE(Keine_Kinder());
+    }
+}
+
+// A worker that throws while it starts ends there: it never unwinds into the copy of
+// the window process's stack it runs on (which would go on with the batch, and this
+// test, a second time). Only the first worker throws; every row is as on one core, or
+// "Error" with its message if it had been handed to the worker that ended.
+char gestartet_pfad[4096];
+TEST_F(ParallelBatch, AWorkerThatThrowsAsItStartsEndsThere) {
+    const std::string g = dir.file("gestartet");
+    std::snprintf(gestartet_pfad, sizeof gestartet_pfad, "%s", g.c_str());
+    const std::string entkommen = dir.file("entkommen");
+    const Blatt eins = Lauf(1, 2, Fix_transient(Vorlasten), Zeilen, "start_eins");
+    Excel_trans_Arbeiter_vor_Zeile = [](int32_t i) {
+        if (i == 0 && ::open(gestartet_pfad, O_WRONLY | O_CREAT | O_EXCL, 0644) >= 0) throw std::bad_alloc();
+    };
+    ui.messages.clear();
+    Blatt m;
+    {
+        // Runs in a worker only if the exception unwound out of it.
+        struct Nur_hier {
+            pid_t ich = ::getpid();
+            std::string marke;
+            ~Nur_hier() {
+                if (::getpid() == ich) return;
+                const int fd = ::open(marke.c_str(), O_WRONLY | O_CREAT, 0644);
+                if (fd >= 0) ::close(fd);
+                _exit(3);
+            }
+        } wache{::getpid(), entkommen};
+        m = Lauf(3, 2, Fix_transient(Vorlasten), Zeilen, "start_drei");
+    }
+    Excel_trans_Arbeiter_vor_Zeile = Protokollieren;
+    EXPECT_TRUE(std::filesystem::exists(g));
+    EXPECT_FALSE(std::filesystem::exists(entkommen));
+    size_t fehler = 0;
+    for (int r = 4; r < 4 + static_cast<int>(Zeilen.size()); ++r) {
+        const std::string z = std::to_string(r);
+        if (Wert(m, "M" + z) == "Error" && Wert(eins, "M" + z) != "Error") {
+            ++fehler;
+            continue;
+        }
+        for (const char* c : {"M", "N", "O", "P", "Q"}) EXPECT_EQ(Wert(m, c + z), Wert(eins, c + z)) << c << z;
+    }
+    EXPECT_LE(fehler, 1u);
+    EXPECT_EQ(ui.messages.size(), fehler);
+    EXPECT_EQ(Fortschritt_Prozent, 100.0f);
     EXPECT_TRUE(Keine_Kinder());
 }
 

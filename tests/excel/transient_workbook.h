@@ -42,4 +42,19 @@ inline void Zeilen_transient(std::vector<Zelle>& z, const std::vector<Transient_
 
 inline const Transient_Zeile Standard_Zeile{0.6, 90, 0.5, 0.5, 35, 1000, 80, 900};
 
+// The lines after the user's abort, by language (LangId): the rows 4 to letzte saved, or
+// none written (letzte 0).
+inline std::string Abbruchtext(int sprache, int letzte) {
+    const std::string bis = std::to_string(letzte);
+    if (sprache == 1)
+        return "Excel-Berechnung wurde vom Benutzer abgebrochen.\r\n" +
+               (letzte ? "Die Ergebnisse der Zeilen 4 bis " + bis + " sind in der Arbeitsmappe gespeichert,\r\n"
+                                                                    "die folgenden Zeilen wurden nicht berechnet.\r\n"
+                       : std::string("In die Arbeitsmappe wurden keine Ergebnisse geschrieben.\r\n"));
+    return "Excel calculation was stopped by the user.\r\n" +
+           (letzte ? "The results of rows 4 to " + bis + " are saved in the workbook,\r\n"
+                                                         "the rows after them were not calculated.\r\n"
+                   : std::string("No results were written into the workbook.\r\n"));
+}
+
 }  // namespace excel_test
