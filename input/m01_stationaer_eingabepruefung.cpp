@@ -305,6 +305,15 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
     {40, immer, [] { return Stromstaerke_Buendel_Text.empty() && Stromstaerkebuendel_Merker == vbTrue; }, 0, "Text39",
      -1, M(UE, {"Es wurde keine Angabe zur", "Stromstaerke gemacht.", VE}),
      M(II, {"You havn't made an input for the current!", PC})},
+    // The box of the given quantity itself emptied while another still holds a value (a current
+    // derived by the last calculation, or one given before the mode changed): without these
+    // the calculation would run with the value the box held before.
+    {40, Teilleiterstrom_gegeben, [] { return Stromstaerke_Text.empty(); }, 0, "Text18", -1,
+     M(UE, {"Es wurde keine Angabe zur", "Stromstaerke gemacht.", VE}),
+     M(II, {"You havn't made an input for the current !", PC})},
+    {40, Leitertemperatur_gegeben, [] { return Leitertemp_Text.empty(); }, 0, "Text16", -1,
+     M(UE, {"Es wurde keine Angabe zur", "Leitertemperatur gemacht.", VE}),
+     M(II, {"You havn't made an input for the conductor temperature !", PC})},
     // The given conductor temperature in its physical range, also when it was loaded.
     {41, Leitertemperatur_gegeben, [] { return !G::Leitertemperatur.Enthaelt(Leitertemp); }, 0, "Text16", -1,
      M(FE, {B("Die Leitertemperatur liegt nicht innerhalb der Berechnungsbandbreite von {min} bis {max} °C !",

@@ -265,6 +265,25 @@ const std::vector<Fall>& Faelle() {
          },
          0, "Text39", "Unvollständige Eingabe", {"Es wurde keine Angabe zur", "Stromstaerke gemacht.", VE}, false, S,
          'E', "Input incomplete !", {"You havn't made an input for the current!", PC}, false},
+        // The given box emptied after a calculation filled the other current.
+        {40, V::Webs,
+         [] {
+             Leitertemp_Merker = vbFalse;
+             Stromstaerke_Merker = vbTrue;
+             Leitertemp_Text = "";
+             Stromstaerke_Text = "";
+             Stromstaerke_Buendel = Stromstaerke_Buendel_Text = "1000";
+         },
+         0, "Text18", "Unvollständige Eingabe", {"Es wurde keine Angabe zur", "Stromstaerke gemacht.", VE}, false, S,
+         'E', "Input incomplete !", {"You havn't made an input for the current !", PC}, false},
+        // The temperature given again, its box empty, a current left from the current mode.
+        {40, V::TB601_DC,
+         [] {
+             Leitertemp_Text = "";
+             Stromstaerke = Stromstaerke_Text = "500";
+         },
+         0, "Text16", "Unvollständige Eingabe", {"Es wurde keine Angabe zur", "Leitertemperatur gemacht.", VE}, false,
+         S, 'E', "Input incomplete !", {"You havn't made an input for the conductor temperature !", PC}, false},
         {41, V::Webs,
          [] {
              Leitertemp = 500.5;
