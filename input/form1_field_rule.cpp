@@ -6,6 +6,7 @@
 #include "frame/mod01.h"
 #include "frame/modul_h.h"
 #include "frame/number_field_rule.h"
+#include "input/form1.h"
 #include "platform/system/ui_service.h"
 #include "platform/ui/form.h"
 #include "platform/vb/vb.h"
@@ -122,8 +123,10 @@ void Ausfuehren(const Form1_Feld& f, ui::TextBox& box, const Form1_Feldurteil& u
         auto* text36 = dynamic_cast<ui::TextBox*>(fenster.Find("Text36"));
         if (check1 && text36 && check1->Value() == 1 && rechnung_kirn_merker == 1) text36->SetText(box.Text());
     }
-    if (u.Hinweis)
-        if (ui::Control* hinweis = fenster.Find("Label1", 55)) hinweis->SetVisible(true);
+    if (u.Hinweis) {
+        if (auto* eingabefenster = dynamic_cast<Form1*>(&fenster)) eingabefenster->Eingabe_geaendert();
+        else if (ui::Control* hinweis = fenster.Find("Label1", 55)) hinweis->SetVisible(true);
+    }
 }
 
 bool Refused(const Form1_Feldurteil& u) { return u.art == Art::Keine_Zahl || u.art == Art::Ausserhalb; }

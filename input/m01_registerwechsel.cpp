@@ -58,12 +58,10 @@ void Ergebnisse_leeren(Form1& f) {
         l->SetCaption("");
 }
 
-// Tabs 0 and 1: an earlier result no longer holds. Its values and the start state go
-// too, so that the transient tab opens only after a steady calculation of the inputs
-// as they are now (an input may change on these tabs before tab 3 is chosen directly).
+// Tabs 0 and 1: the save menu, the heat-balance lines and the table go. The result
+// values and the start state stay as long as no input changes (Form1::Ergebnis_veraltet);
+// the transient tab judges them.
 void Ergebnis_zuruecknehmen(Form1& f) {
-    Ergebnisse_leeren(f);
-    f.Startzustand_zuruecknehmen();
     f.mSpeicherndatenbank.SetEnabled(false);
     Waermebilanz_anzeigen = vbTrue;
     f.Label6.SetCaption("");
@@ -124,6 +122,7 @@ bool Stationaer_rechnen(Form1& f) {
     Grashof_Antwort = 0;
     // A refused input must leave no earlier result to start a transient run from.
     Ergebnisse_leeren(f);
+    f.Ergebnis_veraltet = true;
     M01_stationaer_eingabepruefung();
     if (Eingabe_ok != vbTrue) return true;
     M01_Winkel_Wind_Seil();
@@ -151,6 +150,8 @@ bool Stationaer_rechnen(Form1& f) {
             M01_Rechnung_temp_stationaer();
         }
         f.SSTab1.SetTabEnabled(3, true);
+        // The result lines now belong to the inputs, an engine's " Error" included.
+        f.Ergebnis_veraltet = false;
         // The engine has shown its message; its row reads " Error".
         if (!ST_CigreTB601_Fehlertext.empty() || !ST_CigreTB207_Fehlertext.empty()) return false;
     }
@@ -167,9 +168,18 @@ bool Stationaer_rechnen(Form1& f) {
     return true;
 }
 
-// Tab 3: the transient road opens only from a numeric steady result of its method.
+// Tab 3: the transient road opens only from a numeric steady result of its method. A
+// result of inputs changed since is first calculated anew on the result tab, which the
+// user is taken to without a gate's message: that message is for a start state that
+// really cannot be used.
 void Transient_oeffnen(Form1& f) {
     for (const Transientsperre& s : Transientsperren) {
+        if (s.liest_Ergebnis && f.Ergebnis_veraltet) {
+            Ergebnisse_leeren(f);
+            f.Startzustand_zuruecknehmen();
+            f.SSTab1.SetTab(2);
+            return;
+        }
         if (!s.sperrt(f.Label7.Caption(), f.Label22.Caption())) continue;
         f.SSTab1.SetTab(2);
         Melden(s.meldung, "\n\r", sys::vbCritical);

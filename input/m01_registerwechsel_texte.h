@@ -19,6 +19,9 @@ struct Transientsperre {
     // Tested with the captions of Label7 (TB 601) and Label22 (TB 207 or busbar).
     bool (*sperrt)(const std::string& label7, const std::string& label22);
     Zweisprachige_Meldung meldung;
+    // The gate reads the steady result: a result of inputs changed since is calculated
+    // anew before it is judged.
+    bool liest_Ergebnis = true;
 };
 extern const std::vector<Transientsperre> Transientsperren;
 

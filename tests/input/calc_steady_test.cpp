@@ -138,16 +138,17 @@ TEST_F(CalcTest, AFailedCheckLeavesNoEarlierResultOnTheTabAndTheTransientRoadClo
     for (ui::Label* l : {&f.Label4(0), &f.Label4(1), &f.Label5, &f.Label7, &f.Label9, &f.Label16, &f.Label22,
                          &f.Label23, &f.Label24})
         EXPECT_EQ(l->Caption(), "") << l->Name();
-    // Tab 3 is still enabled from the calculation before, but the gate refuses it.
+    // Tab 3 is still enabled from the calculation before, but it needs a steady result
+    // of these inputs: the result tab checks them again and names the missing one, on
+    // its tab; the transient gate's text is not shown, nor anything twice.
     ASSERT_TRUE(f.SSTab1.TabEnabled(3));
     ui.clear();
     f.SSTab1.SetTab(3);
-    EXPECT_NE(f.SSTab1.Tab(), 3);
-    ASSERT_FALSE(ui.messages.empty());
-    bool gate = false;
-    for (const auto& m : ui.messages)
-        gate = gate || m.prompt.find("nach Cigre TB601 kann mit diesen Eingabedaten") != std::string::npos;
-    EXPECT_TRUE(gate);
+    EXPECT_EQ(f.SSTab1.Tab(), 0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Unvollständige Eingabe");
+    EXPECT_NE(ui.messages[0].prompt.find("Windgeschwindigkeit auf Seilhöhe"), std::string::npos);
+    EXPECT_TRUE(f.Label7.Caption().empty());
 }
 
 // A value outside its physical range, typed or taken over from the conductor program,
