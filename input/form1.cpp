@@ -67,11 +67,12 @@ Form1::Form1() : Form("Form1") {
     Command3.Click = [this] { Command3_Click(); };
     Command4.Click = [this] { Command4_Click(); };
     Command9.Click = [this] { Command9_Click(); };
-    // A menu leaves the focus where it is: an entry still being typed is judged first,
-    // and a refused one ends the command (a save would store it otherwise).
+    // A menu leaves the focus where it is. Before a save an entry still being typed is
+    // judged, and a refused one ends the command (it would be stored otherwise); every
+    // other command goes ahead and leaves the entry to be judged when its box is left.
     for (const Menuebefehl& m : Menuebefehle)
-        Get<ui::Menu>(m.name).Click = [this, h = m.handler] {
-            if (Form1_Felder_abschliessen(*this)) (this->*h)();
+        Get<ui::Menu>(m.name).Click = [this, h = m.handler, zuerst = m.Eingabe_zuerst] {
+            if (!zuerst || Form1_Felder_abschliessen(*this)) (this->*h)();
         };
     Form1_Felder_verbinden(*this);
     Projektfelder_verbinden();
