@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "frame/mod01.h"
 #include "frame/modul_h.h"
@@ -20,6 +21,8 @@ Zahlfeld_Eingabe& Eingabe() {
     static Zahlfeld_Eingabe eingabe(Form1_Felder.size());
     return eingabe;
 }
+
+ui::TextBox* abgelehnt_verlassen = nullptr;
 
 // The variables of the row in the current mode (the range ends change with the
 // calculated quantity).
@@ -190,6 +193,7 @@ Form1_Feldurteil Form1_Feld_beurteilen(const Form1_Feld& f, const std::string& t
 }
 
 void Form1_Feld_Change(int zeile, ui::TextBox& box) {
+    abgelehnt_verlassen = nullptr;
     const bool getippt = Eingabe().Aenderung(zeile);
     const Form1_Feld& f = Form1_Felder.at(static_cast<std::size_t>(zeile));
     const Form1_Feldurteil u = Form1_Feld_beurteilen(f, box.Text(), getippt);
@@ -202,8 +206,12 @@ bool Form1_Feld_LostFocus(int zeile, ui::TextBox& box) {
     const Form1_Feld& f = Form1_Felder.at(static_cast<std::size_t>(zeile));
     const Form1_Feldurteil u = Form1_Feld_beurteilen(f, box.Text(), false);
     Ausfuehren(f, box, u);
-    return !Refused(u);
+    if (!Refused(u)) return true;
+    if (!box.HasFocus()) abgelehnt_verlassen = &box;
+    return false;
 }
+
+ui::TextBox* Form1_Feld_abgelehnt_abholen() { return std::exchange(abgelehnt_verlassen, nullptr); }
 
 void Form1_Feld_KeyPress(int zeile, ui::TextBox& box, int16_t& KeyAscii) {
     const Form1_Feld& f = Form1_Felder.at(static_cast<std::size_t>(zeile));

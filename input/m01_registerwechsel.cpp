@@ -20,6 +20,13 @@ namespace {
 
 bool Gewaehlt(int16_t merker) { return merker == 1; }
 
+// The tab page a control lies on, through its frames; -1 outside the tab control.
+int Registerkarte(Form1& f, const ui::Control& c) {
+    for (const ui::Control* k = &c; k; k = k->Container())
+        if (k->Container() == &f.SSTab1) return k->ContainerTab();
+    return -1;
+}
+
 bool Irgendein_Verfahren() {
     return Gewaehlt(rechnung_cigre601_merker) || Gewaehlt(rechnung_cigre207_merker) ||
            Gewaehlt(rechnung_TBB_merker) || Gewaehlt(rechnung_webs_merker) || Gewaehlt(rechnung_kirn_merker);
@@ -211,10 +218,25 @@ void M01_Startzustand_anzeigen() {
     }
 }
 
-void Form1_SSTab1_Click(int16_t /*PreviousTab*/) {
+void Form1_SSTab1_Click(int16_t PreviousTab) {
     Form1& f = ui::Default<Form1>();
-    // An entry still being typed in a box that stays shown is judged before any stage.
-    Form1_Felder_abschliessen(f);
+    // Going back to a refused entry's tab: nothing to do there.
+    static bool zurueck_zur_Eingabe = false;
+    if (zurueck_zur_Eingabe) return;
+    // An entry still being typed is judged before any stage: as its box lost the focus to
+    // the tab change, or here. A refused one has been reported; the result and transient
+    // tabs would report it again as missing, so the window goes back to its tab instead.
+    const bool angenommen = Form1_Felder_abschliessen(f);
+    ui::TextBox* abgelehnt = Form1_Feld_abgelehnt_abholen();
+    if ((!angenommen || abgelehnt) && f.SSTab1.Tab() >= 2) {
+        const int tab = abgelehnt ? Registerkarte(f, *abgelehnt) : PreviousTab;
+        zurueck_zur_Eingabe = true;
+        f.SSTab1.SetTab(tab >= 0 ? tab : PreviousTab);
+        zurueck_zur_Eingabe = false;
+        if (abgelehnt) abgelehnt->SetFocus();
+        sys::Ui().SetMousePointer(sys::vbArrow);
+        return;
+    }
     ST_CigreTB207_Fehlertext.clear();
     ST_CigreTB601_Fehlertext.clear();
     f.Frame4.SetVisible(false);

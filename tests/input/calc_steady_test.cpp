@@ -151,6 +151,43 @@ TEST_F(CalcTest, AFailedCheckLeavesNoEarlierResultOnTheTabAndTheTransientRoadClo
     EXPECT_TRUE(f.Label7.Caption().empty());
 }
 
+// An entry still being typed when the result tab or the transient tab is chosen ("-", no
+// number yet, in a box of the first or of the conductor tab): it is refused once, with
+// its message, and the window goes back to its tab with the focus on it; no steady check
+// reports it again as missing, and nothing is calculated.
+TEST_F(CalcTest, AnEntryRefusedAtTheTabChangeIsReportedOnceAndKeepsItsTab) {
+    struct Fall {
+        const char* box;
+        int tab;
+        int ziel;
+    };
+    const Fall faelle[] = {{"Text1", 0, 2}, {"Text1", 0, 3}, {"Text23", 1, 2}, {"Text23", 1, 3}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.box << " -> tab " << fall.ziel);
+        ui::ResetDefaults();
+        LangId = 1;
+        Form1& f = Gezeigt();
+        Eingeben({Methode::TB601}, Gegeben::Teilleiterstrom, "500");
+        Rechnen();
+        ASSERT_TRUE(vb::IsNumeric(f.Label7.Caption()));
+        const std::string wert = f.Label7.Caption();
+        f.SSTab1.UserSelectTab(fall.tab);
+        ui::TextBox& box = f.Get<ui::TextBox>(fall.box);
+        box.SetFocus();
+        ASSERT_TRUE(box.HasFocus());
+        box.SetText("");
+        box.UserType("-");
+        ui.clear();
+        f.SSTab1.UserSelectTab(fall.ziel);
+        ASSERT_EQ(ui.messages.size(), 1u) << ui.messages.back().prompt;
+        EXPECT_EQ(ui.messages[0].prompt,
+                  "Eingegebener Wert kann nicht als Zahl interpretiert werden. Korrigieren Sie bitte die Eingabe !");
+        EXPECT_EQ(f.SSTab1.Tab(), fall.tab);
+        EXPECT_TRUE(box.HasFocus());
+        EXPECT_EQ(f.Label7.Caption(), wert);  // not calculated again
+    }
+}
+
 // A value outside its physical range, typed or taken over from the conductor program,
 // is refused by the input check with its message and the focus on its field; it never
 // reaches an engine that would end the program on it.
