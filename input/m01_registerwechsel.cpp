@@ -94,7 +94,7 @@ void Rahmen_einrichten(Form1& f, const Tabellenrahmen& r) {
         f.Label37(49).SetCaption(LangId == 1 ? r.von_de : r.von_en);
     }
     f.Label39.SetCaption(r.einheit);
-    if (r.einheit_schritt) f.Label65(3).SetCaption(r.einheit_schritt);
+    f.Label65(3).SetCaption(r.einheit_schritt);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Frame3, &f.Label37(49), &f.Label63(0), &f.Label64(2)})
         c->SetForeColor(r.farbe);
 }

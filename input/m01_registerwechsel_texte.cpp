@@ -50,7 +50,7 @@ const Tabellenrahmen Rahmen_Temperatur_gegeben{"Windgeschwindigkeit- / Leitertem
                                                "Leitertemperatur von:",
                                                "Conductor temperature from:",
                                                "°C",
-                                               nullptr,
+                                               "°C",
                                                0xFF0000};
 const Tabellenrahmen Rahmen_Umgebung_gegeben{"Windgeschwindigkeit- / Umgebungstemperatur- / Strom-Tabelle ",
                                              "Wind speed / ambient temperature / current table ",

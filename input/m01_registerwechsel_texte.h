@@ -32,7 +32,7 @@ struct Tabellenrahmen {
     const char* von_de;
     const char* von_en;
     const char* einheit;         // Label39
-    const char* einheit_schritt; // Label65(3); nullptr leaves it
+    const char* einheit_schritt; // Label65(3), the step's unit
     int32_t farbe;
 };
 extern const Tabellenrahmen Rahmen_Temperatur_gegeben, Rahmen_Umgebung_gegeben, Rahmen_Strom_gegeben;

@@ -300,6 +300,29 @@ TEST_F(CalcTest, TheStepListSelectsTheStoredStepOfItsCase) {
     }
 }
 
+// The units of the table range follow the calculated quantity whichever case came before:
+// "A" while a current is given, "°C" for the range and the step while a temperature is
+// given, the conductor's or the air's.
+TEST_F(CalcTest, TheRangeAndStepUnitsFollowTheCalculatedQuantityBothWays) {
+    Form1& f = F();
+    struct Fall {
+        Gegeben gegeben;
+        int16_t umgebung;  // Umgebungstemperaturmerker
+        const char* einheit;
+    };
+    const Fall faelle[] = {{Gegeben::Teilleiterstrom, 0, "A"}, {Gegeben::Temperatur, 0, "°C"},
+                           {Gegeben::Teilleiterstrom, 0, "A"}, {Gegeben::Temperatur, 1, "°C"},
+                           {Gegeben::Teilleiterstrom, 1, "A"}, {Gegeben::Temperatur, 0, "°C"}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.einheit << " " << fall.umgebung);
+        Eingeben({Methode::Webs}, fall.gegeben, fall.gegeben == Gegeben::Temperatur ? "80" : "400");
+        Umgebungstemperaturmerker = fall.umgebung;
+        Rechnen();
+        EXPECT_EQ(f.Label39.Caption(), fall.einheit);
+        EXPECT_EQ(f.Label65(3).Caption(), fall.einheit);
+    }
+}
+
 // ---- Wind angle and bundle current ---------------------------------------------------
 
 TEST(CalcWinkel, TheWindAngleIsTheAcuteAngleBetweenWindAndAxis) {
