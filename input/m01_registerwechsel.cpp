@@ -130,6 +130,10 @@ bool Stationaer_rechnen(Form1& f) {
     // A refused input must leave no earlier result to start a transient run from.
     Ergebnisse_leeren(f);
     f.Ergebnis_veraltet = true;
+    // The calculation of this tab writes its heat-balance lines, also when no input tab
+    // was left before it (the window opens on tab 0, and a data set read in leaves it
+    // there) and after a sweep or a transient tab switched them off.
+    Waermebilanz_anzeigen = vbTrue;
     M01_stationaer_eingabepruefung();
     if (Eingabe_ok != vbTrue) return true;
     M01_Winkel_Wind_Seil();

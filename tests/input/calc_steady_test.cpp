@@ -323,6 +323,28 @@ TEST_F(CalcTest, TheRangeAndStepUnitsFollowTheCalculatedQuantityBothWays) {
     }
 }
 
+// The heat-balance lines of the Cigre methods show with the first calculation after the
+// program's start, also when the inputs come in without the first tab ever being left (a
+// data set read in leaves the window on it), in both languages.
+TEST_F(CalcTest, TheHeatBalanceLinesShowWithTheFirstCalculationAfterTheStart) {
+    for (int16_t sprache : {1, 2}) {
+        SCOPED_TRACE(sprache);
+        ui::ResetDefaults();
+        MOD01_Startwerte_setzen();
+        LangId = sprache;
+        Berechnungsmodus = 1;
+        Einseil1_dat = ordner.file("einseil1.dat");
+        Form1& f = Gezeigt();
+        Eingeben({Methode::TB601, Methode::TB207}, Gegeben::Teilleiterstrom, "500");
+        ASSERT_EQ(f.SSTab1.Tab(), 0);
+        Rechnen();
+        ASSERT_TRUE(vb::IsNumeric(f.Label7.Caption()));
+        EXPECT_TRUE(f.Frame4.Visible());
+        EXPECT_EQ(f.Label8.Caption().rfind("TB 601:  P Joule ", 0), 0u) << f.Label8.Caption();
+        EXPECT_EQ(f.Label6.Caption().rfind("TB 207 / TBB:  P Joule ", 0), 0u) << f.Label6.Caption();
+    }
+}
+
 // ---- Wind angle and bundle current ---------------------------------------------------
 
 TEST(CalcWinkel, TheWindAngleIsTheAcuteAngleBetweenWindAndAxis) {
