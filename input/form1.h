@@ -185,6 +185,10 @@ public:
     // the resistance model until a steady calculation of the inputs: the transient tab
     // then needs a fresh steady result before it can start from it.
     bool Ergebnis_veraltet = true;
+    // Changes of state have been calculated in this window. Before that the notice
+    // Label1(55) has nothing to refer to: the transient tab hides it, and its commands
+    // take the missing results as out of date.
+    bool Zustaende_gerechnet = false;
 
     // ---- captions (form1_captions.cpp) ----
     void Beschriftung_setzen();

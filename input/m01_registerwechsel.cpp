@@ -203,6 +203,7 @@ void Transient_oeffnen(Form1& f) {
     if (Leiterdaten_ok != vbTrue) return;
     Waermebilanz_anzeigen = vbFalse;
     if (Transientes_Verfahren()) M01_Startzustand_anzeigen();
+    if (!f.Zustaende_gerechnet) f.Label1(55).SetVisible(false);
 }
 
 }  // namespace

@@ -150,6 +150,44 @@ TEST_F(Startzustand, TheConductorChecksOwnTabChoiceLeavesNoFalseGateText) {
     for (const auto& m : ui.messages) ADD_FAILURE() << m.title << ": " << m.prompt;
 }
 
+// The red note that the changes of state shown are out of date needs changes of state
+// that have been calculated: before the first run the transient tab opens without it, also
+// after inputs changed, and the diagram still asks for a calculation first. After a run an
+// input changed shows it.
+TEST_F(Startzustand, TheOutOfDateNoteShowsOnlyOnceChangesOfStateHaveBeenCalculated) {
+    LangId = 1;
+    Form1& f = Gezeigt();
+    Eingeben({Methode::TB601}, Gegeben::Teilleiterstrom, "500");
+    Rechnen();
+    f.SSTab1.UserSelectTab(3);
+    ASSERT_EQ(f.SSTab1.Tab(), 3);
+    EXPECT_FALSE(f.Label1(55).Visible());
+
+    ui.clear();
+    ui.replies = {sys::vbNo};
+    modal.shown.clear();
+    f.Command11.Click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Zustandsberechnung nicht mehr aktuell");
+    EXPECT_TRUE(modal.shown.empty());
+
+    f.SSTab1.UserSelectTab(0);
+    f.Text11.SetText("2");
+    f.SSTab1.UserSelectTab(3);  // to the result tab for a fresh result
+    f.SSTab1.UserSelectTab(3);
+    ASSERT_EQ(f.SSTab1.Tab(), 3);
+    EXPECT_FALSE(f.Label1(55).Visible());
+
+    Transient_gerechnet(1);
+    EXPECT_FALSE(f.Label1(55).Visible());
+    f.SSTab1.UserSelectTab(0);
+    f.Text11.SetText("3");
+    f.SSTab1.UserSelectTab(3);
+    f.SSTab1.UserSelectTab(3);
+    ASSERT_EQ(f.SSTab1.Tab(), 3);
+    EXPECT_TRUE(f.Label1(55).Visible());
+}
+
 // The language chosen from the window's menu writes a shown start state anew in that
 // language, with the same figures; the design texts follow it as before.
 TEST_F(Startzustand, ALanguageSwitchFromTheMenuWritesTheStartStateInTheNewLanguage) {
