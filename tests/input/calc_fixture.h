@@ -164,4 +164,14 @@ protected:
 
     // Selects the result tab as the user does.
     static void Rechnen() { F().SSTab1.SetTab(2); }
+
+    // Change-of-state row zeile: the option of the quantity the run finds (1 current,
+    // 2 temperature, 3 period), then the given values of the fields left enabled.
+    static void Zeile(int zeile, int art, const char* strom, const char* temp, const char* min, const char* sec) {
+        Form1& f = F();
+        f.Zustandsoptionen(zeile)(art).SetValue(true);
+        const char* werte[4] = {strom, temp, min, sec};
+        for (int i = 0; i < 4; ++i)
+            if (f.Zustandsfelder(zeile)(i).Enabled()) f.Zustandsfelder(zeile)(i).SetText(werte[i]);
+    }
 };

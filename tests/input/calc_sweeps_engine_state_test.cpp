@@ -55,10 +55,7 @@ protected:
         Form1& f = F();
         f.SSTab1.UserSelectTab(3);
         EXPECT_EQ(f.SSTab1.Tab(), 3);
-        f.Zustandsoptionen(1)(2).SetValue(true);
-        const char* werte[4] = {"1200", "", "15", "0"};
-        for (int i = 0; i < 4; ++i)
-            if (f.Zustandsfelder(1)(i).Enabled()) f.Zustandsfelder(1)(i).SetText(werte[i]);
+        Zeile(1, 2, "1200", "", "15", "0");
         ui.clear();
         f.Command12.Click();
         for (const auto& m : ui.messages) ADD_FAILURE() << m.title << ": " << m.prompt;

@@ -23,10 +23,7 @@ protected:
         ASSERT_TRUE(vb::IsNumeric(f.Label7.Caption()));
         f.SSTab1.SetTab(3);
         ASSERT_EQ(f.SSTab1.Tab(), 3);
-        f.Zustandsoptionen(1)(2).SetValue(true);
-        const char* werte[4] = {"800", "", "10", "0"};
-        for (int i = 0; i < 4; ++i)
-            if (f.Zustandsfelder(1)(i).Enabled()) f.Zustandsfelder(1)(i).SetText(werte[i]);
+        Zeile(1, 2, "800", "", "10", "0");
         ui.clear();
         f.Command12.Click();
         for (const auto& m : ui.messages) ADD_FAILURE() << m.title << ": " << m.prompt;
