@@ -84,6 +84,19 @@ inline EinseilDatei Drake_Leiter() {
     return d;
 }
 
+// An aluminium tube of 100 mm outer diameter and 10 mm wall, for the busbar method.
+inline EinseilDatei Rohr() {
+    EinseilDatei d = Demo_Leiter();
+    d.text(0, "Rohr 100x10   ");
+    d.f32(154, 3);
+    d.f32(158, 2);
+    d.f32(162, 2827.4f);
+    d.f32(166, 100);
+    d.f32(170, 10);
+    d.f32(436, 0.0105f);
+    return d;
+}
+
 // The methods as the boxes of the first tab name them.
 enum class Methode { TB601, TB207, Webs, Kirn };
 // What the load boxes give: the conductor temperature, the current of one

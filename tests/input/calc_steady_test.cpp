@@ -402,19 +402,6 @@ TEST_F(CalcTest, TheGivenCurrentIsConvertedBetweenSubConductorAndBundle) {
 
 namespace {
 
-// An aluminium tube of 100 mm outer diameter and 10 mm wall, for the busbar method.
-EinseilDatei Rohr() {
-    EinseilDatei d = Demo_Leiter();
-    d.text(0, "Rohr 100x10   ");
-    d.f32(154, 3);
-    d.f32(158, 2);
-    d.f32(162, 2827.4f);
-    d.f32(166, 100);
-    d.f32(170, 10);
-    d.f32(436, 0.0105f);
-    return d;
-}
-
 TEST_F(CalcTest, TheBusbarMethodWritesItsRowInTheSecondLineAndOpensTheTransientRoad) {
     Rohr().schreiben(Einseil1_dat);
     Form1& f = F();

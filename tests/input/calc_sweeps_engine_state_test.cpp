@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "calc_results.h"
+#include "calc_fixture.h"
 #include "input/m01_zustandszeilen.h"
 #include "results/frm_graph_steady.h"
 
@@ -19,14 +19,15 @@ std::array<std::string, 8> Ergebnistab(Form1& f) {
 
 class Sweeps : public CalcTest {
 protected:
-    // Drake, conductor temperature 80 °C, wind 0.6 m/s across the line (a line running
-    // north, wind from the east), 35 °C air, 1000 W/m², 50 Hz; for TB 601 a radial
-    // thermal conductivity of 0.7 W/(m·K) with its knee point above every temperature.
-    void Drake_eingeben(Methode m) {
-        Drake_Leiter().schreiben(ordner.file("einseil1.dat"));
+    // The conductor by the method of box, conductor temperature 80 °C, wind 0.6 m/s across
+    // the line (a line running north, wind from the east), 35 °C air, 1000 W/m², 50 Hz; for
+    // TB 601 a radial thermal conductivity of 0.7 W/(m·K) with its knee point above every
+    // temperature.
+    void Eingeben_mit(ui::CheckBox& box, const EinseilDatei& leiter) {
+        leiter.schreiben(ordner.file("einseil1.dat"));
         Form1& f = F();
         f.SSTab1.SetTab(0);
-        Box(m).SetValue(1);
+        box.SetValue(1);
         Ort_und_Wetter_tippen("0,6", "90");
         f.Text14.SetText("1000");
         Teilleiter_waehlen(1);
@@ -34,7 +35,7 @@ protected:
         f.Text16.SetText("80");
         ASSERT_EQ(S31_Seildatei_einlesen(), Einseil_Ergebnis::Uebernommen);
         if (f.Option11.Enabled()) f.Option11.SetValue(true);
-        if (m == Methode::TB601) {
+        if (&box == &f.Check5) {
             f.Text23.SetText("0,7");
             f.Text7.SetText("200");
             f.Text40.SetText("0,7");
@@ -64,24 +65,30 @@ protected:
     }
 };
 
-// The case by TB 601 reaches 113.3 °C; TB 207 its own figure. After the table
+// Drake by TB 601 reaches 113.3 °C; by TB 207, and an aluminium tube by the busbar method,
+// their own figures (the busbar record is TB 207's). After the table
 // after its printout and after the diagram (each sweeping 60 to 100 °C at winds up to
 // 5 m/s) the same run reaches the same temperature, and the result tab shows the same
 // figures.
 TEST_F(Sweeps, TheTransientRunAndTheResultTabAreThoseOfTheInputsAfterTheTableAndTheDiagram) {
     struct Fall {
-        Methode methode;
+        const char* name;
+        ui::CheckBox Form1::*box;
+        EinseilDatei (*leiter)();
+        ui::Label Form1::*wert;
         const char* erwartet;  // the run's temperature, when known beforehand
     };
-    const Fall faelle[] = {{Methode::TB601, "113,3"}, {Methode::TB207, nullptr}};
+    const Fall faelle[] = {{"TB 601", &Form1::Check5, Drake_Leiter, &Form1::Label7, "113,3"},
+                           {"TB 207", &Form1::Check2, Drake_Leiter, &Form1::Label22, nullptr},
+                           {"busbar", &Form1::Check6, Rohr, &Form1::Label22, nullptr}};
     for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.methode == Methode::TB601 ? "TB 601" : "TB 207");
+        SCOPED_TRACE(fall.name);
         ui::ResetDefaults();
         LangId = 1;
         Form1& f = Gezeigt();
-        Drake_eingeben(fall.methode);
+        Eingeben_mit(f.*fall.box, fall.leiter());
         f.SSTab1.UserSelectTab(2);
-        ASSERT_TRUE(vb::IsNumeric(Wertlabel(fall.methode).Caption()));
+        ASSERT_TRUE(vb::IsNumeric((f.*fall.wert).Caption()));
         const std::array<std::string, 8> tab = Ergebnistab(f);
         const std::string vorher = Transient_rechnen();
         if (fall.erwartet) EXPECT_EQ(vorher, fall.erwartet);
