@@ -2,6 +2,8 @@
 // unloading.
 #include "input/form1.h"
 
+#include <utility>
+
 #include "frame/form_main.h"
 #include "frame/mod01.h"
 #include "input/m01_berechnung.h"
@@ -27,11 +29,16 @@ Form1::Form1() : Form("Form1") {
     Label2(13).SetCaption(Drahtdurchmesser.de);
     for (int i = 0; i < 4; ++i) SSTab1.SetTabCaption(i, Registerkarten[i].de);
 
-    Check2.Click = [this] { Check2_Click(); };
-    Check3.Click = [this] { Check3_Click(); };
-    Check4.Click = [this] { Check4_Click(); };
-    Check5.Click = [this] { Check5_Click(); };
-    Check6.Click = [this] { Check6_Click(); };
+    // A method chosen or dropped changes the steady results shown, though not the changes
+    // of state (the boxes leave the notice Label1(55) alone).
+    const std::pair<ui::CheckBox*, void (Form1::*)()> methoden[] = {
+        {&Check2, &Form1::Check2_Click}, {&Check3, &Form1::Check3_Click}, {&Check4, &Form1::Check4_Click},
+        {&Check5, &Form1::Check5_Click}, {&Check6, &Form1::Check6_Click}};
+    for (const auto& [box, handler] : methoden)
+        box->Click = [this, h = handler] {
+            Ergebnis_veraltet = true;
+            (this->*h)();
+        };
     Option1.Click = [this] { Option1_Click(); };
     Option2.Click = [this] { Option2_Click(); };
     Option9.Click = [this] { Option9_Click(); };
@@ -60,11 +67,12 @@ Form1::Form1() : Form("Form1") {
     Command3.Click = [this] { Command3_Click(); };
     Command4.Click = [this] { Command4_Click(); };
     Command9.Click = [this] { Command9_Click(); };
-    // A menu leaves the focus where it is: an entry still being typed is judged first,
-    // and a refused one ends the command (a save would store it otherwise).
+    // A menu leaves the focus where it is. Before a save an entry still being typed is
+    // judged, and a refused one ends the command (it would be stored otherwise); every
+    // other command goes ahead and leaves the entry to be judged when its box is left.
     for (const Menuebefehl& m : Menuebefehle)
-        Get<ui::Menu>(m.name).Click = [this, h = m.handler] {
-            if (Form1_Felder_abschliessen(*this)) (this->*h)();
+        Get<ui::Menu>(m.name).Click = [this, h = m.handler, zuerst = m.Eingabe_zuerst] {
+            if (!zuerst || Form1_Felder_abschliessen(*this)) (this->*h)();
         };
     Form1_Felder_verbinden(*this);
     Projektfelder_verbinden();
@@ -211,6 +219,11 @@ void Form1::Form_Unload(int& /*Cancel*/) {
     Seildurchmesser = 0;
     DCR_20 = 0;
     Dauerstrombelastbarkeit = 0;
+}
+
+void Form1::Eingabe_geaendert() {
+    Label1(55).SetVisible(true);
+    Ergebnis_veraltet = true;
 }
 
 void Form1::Sperren(ui::TextBox& feld) {

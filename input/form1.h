@@ -177,6 +177,19 @@ public:
     void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
 
+    // ---- whether the results shown belong to the inputs shown (form1.cpp) ----
+    // An input of the calculation changed: the notice Label1(55) that the changes of
+    // state shown are out of date, and the mark that the steady result is.
+    void Eingabe_geaendert();
+    // True from the window's loading and from any change of an input, a chosen method or
+    // the resistance model until a steady calculation of the inputs: the transient tab
+    // then needs a fresh steady result before it can start from it.
+    bool Ergebnis_veraltet = true;
+    // Changes of state have been calculated in this window. Before that the notice
+    // Label1(55) has nothing to refer to: the transient tab hides it, and its commands
+    // take the missing results as out of date.
+    bool Zustaende_gerechnet = false;
+
     // ---- captions (form1_captions.cpp) ----
     void Beschriftung_setzen();
     // Label1(53) and Label1(54) show their design captions again instead of a start state.
@@ -293,6 +306,9 @@ public:
     struct Menuebefehl {
         const char* name;
         void (Form1::*handler)();
+        // The command saves, prints or calculates the inputs: an entry still being typed
+        // is judged first, and a refused one ends the command. The others go ahead.
+        bool Eingabe_zuerst = false;
     };
     static const std::vector<Menuebefehl> Menuebefehle;  // item and its click handler
 

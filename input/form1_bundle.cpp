@@ -15,7 +15,8 @@ void Form1::Combo3_Click() {
         ui::TextBox& strom = Zustandsfelder(zeile)(0);
         if (strom.Enabled() && strom.Change) strom.Change();
     }
-    Label1(55).SetVisible(veraltet || Anzahl_Teilleiter != vorher);
+    Label1(55).SetVisible(veraltet);
+    if (Anzahl_Teilleiter != vorher) Eingabe_geaendert();
 }
 
 void Form1::Combo3_KeyPress(int16_t& KeyAscii) {

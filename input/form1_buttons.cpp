@@ -72,7 +72,7 @@ void Form1::Command4_Click() {
         sys::MsgBox(Eingabemeldung, sys::vbCritical + sys::vbOKOnly,
                     LangId == 1 ? "Keine Seilauswahl erfolgt !" : "Conductor data not selected !");
     }
-    Label1(55).SetVisible(true);
+    Eingabe_geaendert();
 }
 
 void Form1::Command9_Click() {

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "frame/mod01.h"
 #include "frame/modul_h.h"
 #include "frame/number_field_rule.h"
 #include "frame/physical_ranges.h"
+#include "input/form1.h"
 #include "platform/system/ui_service.h"
 #include "platform/ui/form.h"
 #include "platform/vb/vb.h"
@@ -20,6 +22,8 @@ Zahlfeld_Eingabe& Eingabe() {
     static Zahlfeld_Eingabe eingabe(Form1_Felder.size());
     return eingabe;
 }
+
+ui::TextBox* abgelehnt_verlassen = nullptr;
 
 // The variables of the row in the current mode (the range ends change with the
 // calculated quantity).
@@ -123,8 +127,10 @@ void Ausfuehren(const Form1_Feld& f, ui::TextBox& box, const Form1_Feldurteil& u
         auto* text36 = dynamic_cast<ui::TextBox*>(fenster.Find("Text36"));
         if (check1 && text36 && check1->Value() == 1 && rechnung_kirn_merker == 1) text36->SetText(box.Text());
     }
-    if (u.Hinweis)
-        if (ui::Control* hinweis = fenster.Find("Label1", 55)) hinweis->SetVisible(true);
+    if (u.Hinweis) {
+        if (auto* eingabefenster = dynamic_cast<Form1*>(&fenster)) eingabefenster->Eingabe_geaendert();
+        else if (ui::Control* hinweis = fenster.Find("Label1", 55)) hinweis->SetVisible(true);
+    }
 }
 
 bool Refused(const Form1_Feldurteil& u) { return u.art == Art::Keine_Zahl || u.art == Art::Ausserhalb; }
@@ -188,6 +194,7 @@ Form1_Feldurteil Form1_Feld_beurteilen(const Form1_Feld& f, const std::string& t
 }
 
 void Form1_Feld_Change(int zeile, ui::TextBox& box) {
+    abgelehnt_verlassen = nullptr;
     const bool getippt = Eingabe().Aenderung(zeile);
     const Form1_Feld& f = Form1_Felder.at(static_cast<std::size_t>(zeile));
     const Form1_Feldurteil u = Form1_Feld_beurteilen(f, box.Text(), getippt);
@@ -200,8 +207,12 @@ bool Form1_Feld_LostFocus(int zeile, ui::TextBox& box) {
     const Form1_Feld& f = Form1_Felder.at(static_cast<std::size_t>(zeile));
     const Form1_Feldurteil u = Form1_Feld_beurteilen(f, box.Text(), false);
     Ausfuehren(f, box, u);
-    return !Refused(u);
+    if (!Refused(u)) return true;
+    if (!box.HasFocus()) abgelehnt_verlassen = &box;
+    return false;
 }
+
+ui::TextBox* Form1_Feld_abgelehnt_abholen() { return std::exchange(abgelehnt_verlassen, nullptr); }
 
 void Form1_Feld_KeyPress(int zeile, ui::TextBox& box, int16_t& KeyAscii) {
     const Form1_Feld& f = Form1_Felder.at(static_cast<std::size_t>(zeile));

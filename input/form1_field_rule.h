@@ -43,6 +43,11 @@ void Form1_Feld_KeyPress(int zeile, ui::TextBox& box, int16_t& KeyAscii);
 // False when a waiting entry is refused now (the focus is then back on the box).
 bool Form1_Feld_LostFocus(int zeile, ui::TextBox& box);
 
+// The box whose waiting entry was refused while the focus could not come back to it
+// (its tab was being left), or nullptr; taking it forgets it. A change of any box
+// forgets it too.
+ui::TextBox* Form1_Feld_abgelehnt_abholen();
+
 // Finishes every entry still being typed as if its box had been left. The tab change
 // calls it before its stages, and every menu command of the window before it acts,
 // since a menu leaves the focus in the box. False when one of them is refused.

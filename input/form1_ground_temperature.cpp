@@ -15,5 +15,5 @@ void Form1::Check1_Click() {
         Text36.SetEnabled(true);
         Text36.SetBackColor(draw::vbWhite);
     }
-    Label1(55).SetVisible(true);
+    Eingabe_geaendert();
 }

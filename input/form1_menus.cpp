@@ -136,8 +136,8 @@ void Form1::mBeenden_Click() { H_Programm_beenden(); }
 const std::vector<Form1::Menuebefehl> Form1::Menuebefehle{
     {"mneu", &Form1::mneu_Click},
     {"mOeffnendatenbank", &Form1::mOeffnendatenbank_Click},
-    {"mbestehendeDatenbank", &Form1::mbestehendeDatenbank_Click},
-    {"mneueDatenbank", &Form1::mneueDatenbank_Click},
+    {"mbestehendeDatenbank", &Form1::mbestehendeDatenbank_Click, true},
+    {"mneueDatenbank", &Form1::mneueDatenbank_Click, true},
     {"mZurueck", &Form1::mZurueck_Click},
     {"mMeßwertaufnahme", &Form1::mMesswertaufnahme_Click},
     {"mVerzeichnispfad", &Form1::mVerzeichnispfad_Click},

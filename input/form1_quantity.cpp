@@ -68,7 +68,7 @@ void Form1::Option1_Click() {
     Stromstaerke_Merker = vbFalse;
     Stromstaerkebuendel_Merker = vbFalse;
     Messwertfelder(*this, true);
-    Label1(55).SetVisible(true);
+    Eingabe_geaendert();
 }
 
 void Form1::Option2_Click() {
@@ -80,7 +80,7 @@ void Form1::Option2_Click() {
     Stromstaerke_Merker = vbTrue;
     Stromstaerkebuendel_Merker = vbFalse;
     Messwertfelder(*this, false);
-    Label1(55).SetVisible(true);
+    Eingabe_geaendert();
 }
 
 void Form1::Option9_Click() {
@@ -92,7 +92,7 @@ void Form1::Option9_Click() {
     Stromstaerke_Merker = vbTrue;
     Stromstaerkebuendel_Merker = vbTrue;
     Messwertfelder(*this, false);
-    Label1(55).SetVisible(true);
+    Eingabe_geaendert();
 }
 
 void Form1::Option1_KeyPress(int16_t& KeyAscii) {

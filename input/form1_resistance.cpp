@@ -29,7 +29,9 @@ std::vector<ui::Control*> Form1::Widerstandsmodell2() const {
 }
 
 // Both options run this: it decides by the two values, not by the option clicked.
+// Another model changes the steady result (the notice Label1(55) is not the options').
 void Form1::Widerstandsmodell_waehlen() {
+    const int16_t vorher = ACDC_R_Option_Merker;
     const bool dc = Option11.Value();
     const bool ac = Option10.Value();
     if (dc && !ac) {
@@ -41,6 +43,7 @@ void Form1::Widerstandsmodell_waehlen() {
         Faerben(Widerstandsmodell2(), draw::vbBlack);
         Faerben(Widerstandsmodell1(), Farbe_dunkelgrau);
     }
+    if (ACDC_R_Option_Merker != vorher) Ergebnis_veraltet = true;
 }
 
 void Form1::Option10_Click() { Widerstandsmodell_waehlen(); }
@@ -60,5 +63,5 @@ void Form1::Check7_Click() {
         Text41.SetEnabled(true);
         Text41.SetBackColor(draw::vbWhite);
     }
-    Label1(55).SetVisible(true);
+    Eingabe_geaendert();
 }

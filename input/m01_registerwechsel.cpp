@@ -20,6 +20,13 @@ namespace {
 
 bool Gewaehlt(int16_t merker) { return merker == 1; }
 
+// The tab page a control lies on, through its frames; -1 outside the tab control.
+int Registerkarte(Form1& f, const ui::Control& c) {
+    for (const ui::Control* k = &c; k; k = k->Container())
+        if (k->Container() == &f.SSTab1) return k->ContainerTab();
+    return -1;
+}
+
 bool Irgendein_Verfahren() {
     return Gewaehlt(rechnung_cigre601_merker) || Gewaehlt(rechnung_cigre207_merker) ||
            Gewaehlt(rechnung_TBB_merker) || Gewaehlt(rechnung_webs_merker) || Gewaehlt(rechnung_kirn_merker);
@@ -58,12 +65,10 @@ void Ergebnisse_leeren(Form1& f) {
         l->SetCaption("");
 }
 
-// Tabs 0 and 1: an earlier result no longer holds. Its values and the start state go
-// too, so that the transient tab opens only after a steady calculation of the inputs
-// as they are now (an input may change on these tabs before tab 3 is chosen directly).
+// Tabs 0 and 1: the save menu, the heat-balance lines and the table go. The result
+// values and the start state stay as long as no input changes (Form1::Ergebnis_veraltet);
+// the transient tab judges them.
 void Ergebnis_zuruecknehmen(Form1& f) {
-    Ergebnisse_leeren(f);
-    f.Startzustand_zuruecknehmen();
     f.mSpeicherndatenbank.SetEnabled(false);
     Waermebilanz_anzeigen = vbTrue;
     f.Label6.SetCaption("");
@@ -89,7 +94,7 @@ void Rahmen_einrichten(Form1& f, const Tabellenrahmen& r) {
         f.Label37(49).SetCaption(LangId == 1 ? r.von_de : r.von_en);
     }
     f.Label39.SetCaption(r.einheit);
-    if (r.einheit_schritt) f.Label65(3).SetCaption(r.einheit_schritt);
+    f.Label65(3).SetCaption(r.einheit_schritt);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Frame3, &f.Label37(49), &f.Label63(0), &f.Label64(2)})
         c->SetForeColor(r.farbe);
 }
@@ -124,6 +129,11 @@ bool Stationaer_rechnen(Form1& f) {
     Grashof_Antwort = 0;
     // A refused input must leave no earlier result to start a transient run from.
     Ergebnisse_leeren(f);
+    f.Ergebnis_veraltet = true;
+    // The calculation of this tab writes its heat-balance lines, also when no input tab
+    // was left before it (the window opens on tab 0, and a data set read in leaves it
+    // there) and after a sweep or a transient tab switched them off.
+    Waermebilanz_anzeigen = vbTrue;
     M01_stationaer_eingabepruefung();
     if (Eingabe_ok != vbTrue) return true;
     M01_Winkel_Wind_Seil();
@@ -151,6 +161,8 @@ bool Stationaer_rechnen(Form1& f) {
             M01_Rechnung_temp_stationaer();
         }
         f.SSTab1.SetTabEnabled(3, true);
+        // The result lines now belong to the inputs, an engine's " Error" included.
+        f.Ergebnis_veraltet = false;
         // The engine has shown its message; its row reads " Error".
         if (!ST_CigreTB601_Fehlertext.empty() || !ST_CigreTB207_Fehlertext.empty()) return false;
     }
@@ -167,9 +179,18 @@ bool Stationaer_rechnen(Form1& f) {
     return true;
 }
 
-// Tab 3: the transient road opens only from a numeric steady result of its method.
+// Tab 3: the transient road opens only from a numeric steady result of its method. A
+// result of inputs changed since is first calculated anew on the result tab, which the
+// user is taken to without a gate's message: that message is for a start state that
+// really cannot be used.
 void Transient_oeffnen(Form1& f) {
     for (const Transientsperre& s : Transientsperren) {
+        if (s.liest_Ergebnis && f.Ergebnis_veraltet) {
+            Ergebnisse_leeren(f);
+            f.Startzustand_zuruecknehmen();
+            f.SSTab1.SetTab(2);
+            return;
+        }
         if (!s.sperrt(f.Label7.Caption(), f.Label22.Caption())) continue;
         f.SSTab1.SetTab(2);
         Melden(s.meldung, "\n\r", sys::vbCritical);
@@ -182,6 +203,7 @@ void Transient_oeffnen(Form1& f) {
     if (Leiterdaten_ok != vbTrue) return;
     Waermebilanz_anzeigen = vbFalse;
     if (Transientes_Verfahren()) M01_Startzustand_anzeigen();
+    if (!f.Zustaende_gerechnet) f.Label1(55).SetVisible(false);
 }
 
 }  // namespace
@@ -201,10 +223,25 @@ void M01_Startzustand_anzeigen() {
     }
 }
 
-void Form1_SSTab1_Click(int16_t /*PreviousTab*/) {
+void Form1_SSTab1_Click(int16_t PreviousTab) {
     Form1& f = ui::Default<Form1>();
-    // An entry still being typed in a box that stays shown is judged before any stage.
-    Form1_Felder_abschliessen(f);
+    // Going back to a refused entry's tab: nothing to do there.
+    static bool zurueck_zur_Eingabe = false;
+    if (zurueck_zur_Eingabe) return;
+    // An entry still being typed is judged before any stage: as its box lost the focus to
+    // the tab change, or here. A refused one has been reported; the result and transient
+    // tabs would report it again as missing, so the window goes back to its tab instead.
+    const bool angenommen = Form1_Felder_abschliessen(f);
+    ui::TextBox* abgelehnt = Form1_Feld_abgelehnt_abholen();
+    if ((!angenommen || abgelehnt) && f.SSTab1.Tab() >= 2) {
+        const int tab = abgelehnt ? Registerkarte(f, *abgelehnt) : PreviousTab;
+        zurueck_zur_Eingabe = true;
+        f.SSTab1.SetTab(tab >= 0 ? tab : PreviousTab);
+        zurueck_zur_Eingabe = false;
+        if (abgelehnt) abgelehnt->SetFocus();
+        sys::Ui().SetMousePointer(sys::vbArrow);
+        return;
+    }
     ST_CigreTB207_Fehlertext.clear();
     ST_CigreTB601_Fehlertext.clear();
     f.Frame4.SetVisible(false);

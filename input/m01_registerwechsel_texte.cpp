@@ -22,7 +22,8 @@ const std::vector<Transientsperre> Transientsperren{
        " eines einzigen Berechungsverfahrens Cigre TB207 oder Cigre TB601 gestartet werden!"},
       "",
       {"A unsteady-state-calculation can only be started",
-       "by selecting a single calculation method: Cigre TB207 OR Cigre TB601 !"}}},
+       "by selecting a single calculation method: Cigre TB207 OR Cigre TB601 !"}},
+     false},
     {[](const std::string&, const std::string& l22) { return !Zahl(l22) && rechnung_cigre207_merker == 1; },
      {"",
       {"Eine transiente Berechnung nach Cigre TB207 kann mit diesen Eingabedaten",
@@ -49,7 +50,7 @@ const Tabellenrahmen Rahmen_Temperatur_gegeben{"Windgeschwindigkeit- / Leitertem
                                                "Leitertemperatur von:",
                                                "Conductor temperature from:",
                                                "°C",
-                                               nullptr,
+                                               "°C",
                                                0xFF0000};
 const Tabellenrahmen Rahmen_Umgebung_gegeben{"Windgeschwindigkeit- / Umgebungstemperatur- / Strom-Tabelle ",
                                              "Wind speed / ambient temperature / current table ",

@@ -19,6 +19,9 @@ struct Transientsperre {
     // Tested with the captions of Label7 (TB 601) and Label22 (TB 207 or busbar).
     bool (*sperrt)(const std::string& label7, const std::string& label22);
     Zweisprachige_Meldung meldung;
+    // The gate reads the steady result: a result of inputs changed since is calculated
+    // anew before it is judged.
+    bool liest_Ergebnis = true;
 };
 extern const std::vector<Transientsperre> Transientsperren;
 
@@ -29,7 +32,7 @@ struct Tabellenrahmen {
     const char* von_de;
     const char* von_en;
     const char* einheit;         // Label39
-    const char* einheit_schritt; // Label65(3); nullptr leaves it
+    const char* einheit_schritt; // Label65(3), the step's unit
     int32_t farbe;
 };
 extern const Tabellenrahmen Rahmen_Temperatur_gegeben, Rahmen_Umgebung_gegeben, Rahmen_Strom_gegeben;

@@ -1,6 +1,6 @@
 // The commands of the transient tab: run, diagram, print, and the clear button of each
-// change-of-state row. The out-of-date notice Label1(55) is the only record of whether
-// the results shown belong to the inputs shown.
+// change-of-state row. The out-of-date notice Label1(55) records whether the results
+// shown belong to the inputs shown, once a run has shown any (Form1::Zustaende_gerechnet).
 #include "engines/steady/cigre601_input.h"
 #include "engines/steady/tb207_module.h"
 #include "engines/transient/transient_module.h"
@@ -40,6 +40,9 @@ void Neuberechnung_fragen() {
                     de ? "Zustandsberechnung nicht mehr aktuell" : "change-of-state are no longer valid"));
 }
 
+// The changes of state shown are out of date, or none have been calculated yet.
+bool Veraltet(Form1& f) { return f.Label1(55).Visible() || !f.Zustaende_gerechnet; }
+
 bool Abgebrochen() {
     for (int16_t n = 1; n <= 6; ++n)
         if (Zustand16(n).Abbruch_merker == 1) return true;
@@ -49,7 +52,7 @@ bool Abgebrochen() {
 // Before the diagram or the printout: results out of date are recalculated when the
 // user agrees. False when the user declines or the run fails (the pointer is back).
 bool Ergebnisse_aktualisiert(Form1& f) {
-    if (!f.Label1(55).Visible()) return true;
+    if (!Veraltet(f)) return true;
     Neuberechnung_fragen();
     if (MsgBox_Antwort == sys::vbNo) return false;
     if (!Transient_pruefen_und_rechnen()) {
@@ -79,6 +82,7 @@ bool Transient_pruefen_und_rechnen() {
     // No transient method chosen, or a run the engine abandoned (it has shown why): the
     // results on the tab stay marked as out of date.
     if (!fehlertext || !fehlertext->empty() || Abgebrochen()) return false;
+    f.Zustaende_gerechnet = true;
     f.Label1(55).SetVisible(false);
     return true;
 }
@@ -99,7 +103,7 @@ void Form1_Command11_Click() {
 void Form1_Command14_Click() {
     Form1& f = ui::Default<Form1>();
     Druckart = 4;
-    const bool veraltet = f.Label1(55).Visible();
+    const bool veraltet = Veraltet(f);
     if (!Ergebnisse_aktualisiert(f)) return;
     if (!veraltet) sys::Ui().SetMousePointer(sys::vbArrow);
     if (Transientergebnisse_drucken) Transientergebnisse_drucken();

@@ -45,6 +45,7 @@ private:
 void Ausdruck_stationaer() {
     Freileitungsausdruck_einrichten();
     Druckwerte werte;
+    Motorzustand_Sicherung motoren;
     Waermebilanz_anzeigen = vbFalse;
     Druckart = 1;
     if (Druckvorschau == 1) {

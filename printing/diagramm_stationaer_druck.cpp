@@ -78,6 +78,7 @@ private:
 void S02_Print_Graph_Steady(draw::Surface& ausgabe) {
     draw::Surface& s = ausgabe;
     Sechs_Eingaben eingaben;
+    Motorzustand_Sicherung motoren;
     Lauf schritt(s, "S02_Print_Graph_Steady");
     try {
         bool weiter = true;

@@ -1,6 +1,13 @@
 #include "results/m06_sicherung.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "engines/steady/kirn_module.h"
+#include "engines/steady/tb207_module.h"
+#include "engines/steady/webs_module.h"
 #include "frame/mod01.h"
+#include "input/form1.h"
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 #include "results/m06_zustand.h"
@@ -30,6 +37,56 @@ void Rechenwerte_zurueckschreiben() {
 
 void Stromstaerke_zurueckschreiben(double gesichert) {
     if (vb::IsNumeric(Stromstaerke)) Stromstaerke = vb::CStr(gesichert);
+}
+
+namespace {
+
+// The result tab's lines the Cigre drivers write at every point.
+std::array<ui::Label*, 5> Treiberzeilen(Form1& f) { return {&f.Label26, &f.Label20, &f.Label21, &f.Label6, &f.Label8}; }
+
+}  // namespace
+
+Motorzustand_Sicherung::Motorzustand_Sicherung()
+    : tb601_eingabe_(ST_CigreTB601_Eingabe),
+      tb601_bilanz_(ST_CigreTB601_Bilanz),
+      tsurface_(Tsurface),
+      tcore_(Tcore),
+      skin_(ST_CigreTB601_Skineffektfaktor),
+      skin_anzeige_(ST_CigreTB601_Skineffektfaktor_Anzeige),
+      magnet_(ST_CigreTB601_Magnetfaktor),
+      skin_kiessling_(ST_CigreTB601_Skineffektfaktor_Kiessling),
+      tb207_eingabe_(ST_CigreTB207_Eingabe),
+      tb207_bilanz_(ST_CigreTB207_Bilanz),
+      webs_eingabe_(Webs_Eingabe),
+      kirn_eingabe_(Kirn_Eingabe),
+      fenster_(ui::LoadedDefault<Form1>() != nullptr) {
+    std::copy(std::begin(ST_CigreTB601_Widerstandspaare), std::end(ST_CigreTB601_Widerstandspaare),
+              widerstandspaare_.begin());
+    if (!fenster_) return;
+    const std::array<ui::Label*, 5> zeilen = Treiberzeilen(ui::Default<Form1>());
+    for (std::size_t i = 0; i < zeilen.size(); ++i) zeilen_[i] = zeilen[i]->Caption();
+}
+
+Motorzustand_Sicherung::~Motorzustand_Sicherung() {
+    ST_CigreTB601_Eingabe = tb601_eingabe_;
+    ST_CigreTB601_Bilanz = tb601_bilanz_;
+    Tsurface = tsurface_;
+    Tcore = tcore_;
+    ST_CigreTB601_Skineffektfaktor = skin_;
+    ST_CigreTB601_Skineffektfaktor_Anzeige = skin_anzeige_;
+    ST_CigreTB601_Magnetfaktor = magnet_;
+    ST_CigreTB601_Skineffektfaktor_Kiessling = skin_kiessling_;
+    std::copy(widerstandspaare_.begin(), widerstandspaare_.end(), std::begin(ST_CigreTB601_Widerstandspaare));
+    ST_CigreTB207_Eingabe = tb207_eingabe_;
+    ST_CigreTB207_Bilanz = tb207_bilanz_;
+    Webs_Eingabe = webs_eingabe_;
+    Kirn_Eingabe = kirn_eingabe_;
+    // The window may have been closed meanwhile: a new one has its own design lines.
+    if (!fenster_) return;
+    if (Form1* f = ui::LoadedDefault<Form1>()) {
+        const std::array<ui::Label*, 5> zeilen = Treiberzeilen(*f);
+        for (std::size_t i = 0; i < zeilen.size(); ++i) zeilen[i]->SetCaption(zeilen_[i]);
+    }
 }
 
 Eingaben_Sicherung::Eingaben_Sicherung()

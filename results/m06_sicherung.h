@@ -1,9 +1,44 @@
 #pragma once
 // The inputs a sweep varies (tables, the steady diagram) and the guard that puts them
 // back: it copies them into their saved copies when the sweep starts and back when it
-// ends, on every way out, a trapped run-time error included.
+// ends, on every way out, a trapped run-time error included. The engines' own state
+// comes back with them.
+#include <array>
 #include <cstdint>
 #include <string>
+
+#include "engines/steady/cigre601_input.h"
+#include "engines/steady/kirn_input.h"
+#include "engines/steady/tb207_input.h"
+#include "engines/steady/webs_input.h"
+
+// The engine modules' state a sweep refills at every point, and the guard that puts it
+// back: the input records of Cigre TB 601, TB 207 (and the busbar), Webs and Kirn, the
+// Cigre operating points with the TB 601 surface and core temperatures and factors, and
+// the result tab's lines the Cigre drivers write (the TB 601 factors
+// Label26, Label20, Label21 and both heat-balance lines). The transient runs start from
+// the records the steady calculation left, and the result tab belongs to that
+// calculation, so neither may keep a sweep's last point. The error texts are the
+// sweep's own: it leaves them empty after a failed point.
+class Motorzustand_Sicherung {
+public:
+    Motorzustand_Sicherung();
+    ~Motorzustand_Sicherung();
+    Motorzustand_Sicherung(const Motorzustand_Sicherung&) = delete;
+    Motorzustand_Sicherung& operator=(const Motorzustand_Sicherung&) = delete;
+
+private:
+    Tb601SteadyInput tb601_eingabe_;
+    HeatBalance tb601_bilanz_;
+    double tsurface_, tcore_, skin_, skin_anzeige_, magnet_, skin_kiessling_;
+    std::array<Tb601ResistancePair, 6> widerstandspaare_;
+    Tb207SteadyInput tb207_eingabe_;
+    HeatBalance tb207_bilanz_;
+    WebsEingabe webs_eingabe_;
+    KirnEingabe kirn_eingabe_;
+    bool fenster_;  // the input window was loaded: its lines are kept
+    std::array<std::string, 5> zeilen_;
+};
 
 class Eingaben_Sicherung {
 public:
@@ -19,6 +54,8 @@ private:
     // a text that is no number (none calculated yet) comes back unchanged.
     std::string stromstaerke_text_;
     bool stromstaerke_zahl_;
+    // Destroyed after the body above: the engine state comes back last.
+    Motorzustand_Sicherung motoren_;
 };
 
 // The values the sweeps and printouts recompute into their saved copies (*_Sicherung):

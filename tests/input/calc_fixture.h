@@ -53,6 +53,51 @@ inline EinseilDatei Demo_Leiter() {
     return d;
 }
 
+// Drake, 795 kcmil 26/7 ACSR (26 x 4.442 mm Al over 7 x 3.454 mm steel, 28.14 mm), as the
+// conductor-database program's list has it.
+inline EinseilDatei Drake_Leiter() {
+    EinseilDatei d = Demo_Leiter();
+    for (std::size_t i = 0; i < 150; ++i) d.bytes[i] = ' ';
+    d.text(0, "Drake");
+    d.text(50, "795 kcmil 26/7 ACSR");
+    d.text(100, "ASTM B232/B232M");
+    d.i16(150, 0);
+    d.i16(152, 0);
+    d.f32(154, 2);
+    d.f32(158, 1);
+    d.f32(162, 468.5f);
+    d.f32(166, 28.14f);
+    for (std::size_t i = 186; i < 436; ++i) d.bytes[i] = ' ';
+    d.text(186, "26 x 4,442 mm Al 1350-H19 + 7 x 3,454 mm St; 1,108 in");
+    d.f32(436, 0.0713f);
+    d.f32(440, 0);
+    d.f32(444, 0);
+    d.f32(496, 0);
+    d.f32(500, 0);
+    d.i16(504, 26);
+    d.f32(506, 4.442f);
+    d.i16(510, 2);
+    d.f32(512, 402.8f);
+    d.i16(556, 7);
+    d.f32(558, 3.454f);
+    d.f32(562, 10.36f);
+    d.f32(566, 65.6f);
+    return d;
+}
+
+// An aluminium tube of 100 mm outer diameter and 10 mm wall, for the busbar method.
+inline EinseilDatei Rohr() {
+    EinseilDatei d = Demo_Leiter();
+    d.text(0, "Rohr 100x10   ");
+    d.f32(154, 3);
+    d.f32(158, 2);
+    d.f32(162, 2827.4f);
+    d.f32(166, 100);
+    d.f32(170, 10);
+    d.f32(436, 0.0105f);
+    return d;
+}
+
 // The methods as the boxes of the first tab name them.
 enum class Methode { TB601, TB207, Webs, Kirn };
 // What the load boxes give: the conductor temperature, the current of one
@@ -139,4 +184,14 @@ protected:
 
     // Selects the result tab as the user does.
     static void Rechnen() { F().SSTab1.SetTab(2); }
+
+    // Change-of-state row zeile: the option of the quantity the run finds (1 current,
+    // 2 temperature, 3 period), then the given values of the fields left enabled.
+    static void Zeile(int zeile, int art, const char* strom, const char* temp, const char* min, const char* sec) {
+        Form1& f = F();
+        f.Zustandsoptionen(zeile)(art).SetValue(true);
+        const char* werte[4] = {strom, temp, min, sec};
+        for (int i = 0; i < 4; ++i)
+            if (f.Zustandsfelder(zeile)(i).Enabled()) f.Zustandsfelder(zeile)(i).SetText(werte[i]);
+    }
 };

@@ -157,16 +157,54 @@ TEST_F(CalcTest, AFailedCheckLeavesNoEarlierResultOnTheTabAndTheTransientRoadClo
     for (ui::Label* l : {&f.Label4(0), &f.Label4(1), &f.Label5, &f.Label7, &f.Label9, &f.Label16, &f.Label22,
                          &f.Label23, &f.Label24})
         EXPECT_EQ(l->Caption(), "") << l->Name();
-    // Tab 3 is still enabled from the calculation before, but the gate refuses it.
+    // Tab 3 is still enabled from the calculation before, but it needs a steady result
+    // of these inputs: the result tab checks them again and names the missing one, on
+    // its tab; the transient gate's text is not shown, nor anything twice.
     ASSERT_TRUE(f.SSTab1.TabEnabled(3));
     ui.clear();
     f.SSTab1.SetTab(3);
-    EXPECT_NE(f.SSTab1.Tab(), 3);
-    ASSERT_FALSE(ui.messages.empty());
-    bool gate = false;
-    for (const auto& m : ui.messages)
-        gate = gate || m.prompt.find("nach Cigre TB601 kann mit diesen Eingabedaten") != std::string::npos;
-    EXPECT_TRUE(gate);
+    EXPECT_EQ(f.SSTab1.Tab(), 0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Unvollständige Eingabe");
+    EXPECT_NE(ui.messages[0].prompt.find("Windgeschwindigkeit auf Seilhöhe"), std::string::npos);
+    EXPECT_TRUE(f.Label7.Caption().empty());
+}
+
+// An entry still being typed when the result tab or the transient tab is chosen ("-", no
+// number yet, in a box of the first or of the conductor tab): it is refused once, with
+// its message, and the window goes back to its tab with the focus on it; no steady check
+// reports it again as missing, and nothing is calculated.
+TEST_F(CalcTest, AnEntryRefusedAtTheTabChangeIsReportedOnceAndKeepsItsTab) {
+    struct Fall {
+        const char* box;
+        int tab;
+        int ziel;
+    };
+    const Fall faelle[] = {{"Text1", 0, 2}, {"Text1", 0, 3}, {"Text23", 1, 2}, {"Text23", 1, 3}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.box << " -> tab " << fall.ziel);
+        ui::ResetDefaults();
+        LangId = 1;
+        Form1& f = Gezeigt();
+        Eingeben({Methode::TB601}, Gegeben::Teilleiterstrom, "500");
+        Rechnen();
+        ASSERT_TRUE(vb::IsNumeric(f.Label7.Caption()));
+        const std::string wert = f.Label7.Caption();
+        f.SSTab1.UserSelectTab(fall.tab);
+        ui::TextBox& box = f.Get<ui::TextBox>(fall.box);
+        box.SetFocus();
+        ASSERT_TRUE(box.HasFocus());
+        box.SetText("");
+        box.UserType("-");
+        ui.clear();
+        f.SSTab1.UserSelectTab(fall.ziel);
+        ASSERT_EQ(ui.messages.size(), 1u) << ui.messages.back().prompt;
+        EXPECT_EQ(ui.messages[0].prompt,
+                  "Eingegebener Wert kann nicht als Zahl interpretiert werden. Korrigieren Sie bitte die Eingabe !");
+        EXPECT_EQ(f.SSTab1.Tab(), fall.tab);
+        EXPECT_TRUE(box.HasFocus());
+        EXPECT_EQ(f.Label7.Caption(), wert);  // not calculated again
+    }
 }
 
 // A value outside its physical range, typed or taken over from the conductor program,
@@ -281,6 +319,51 @@ TEST_F(CalcTest, TheStepListSelectsTheStoredStepOfItsCase) {
     }
 }
 
+// The units of the table range follow the calculated quantity whichever case came before:
+// "A" while a current is given, "°C" for the range and the step while a temperature is
+// given, the conductor's or the air's.
+TEST_F(CalcTest, TheRangeAndStepUnitsFollowTheCalculatedQuantityBothWays) {
+    Form1& f = F();
+    struct Fall {
+        Gegeben gegeben;
+        int16_t umgebung;  // Umgebungstemperaturmerker
+        const char* einheit;
+    };
+    const Fall faelle[] = {{Gegeben::Teilleiterstrom, 0, "A"}, {Gegeben::Temperatur, 0, "°C"},
+                           {Gegeben::Teilleiterstrom, 0, "A"}, {Gegeben::Temperatur, 1, "°C"},
+                           {Gegeben::Teilleiterstrom, 1, "A"}, {Gegeben::Temperatur, 0, "°C"}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.einheit << " " << fall.umgebung);
+        Eingeben({Methode::Webs}, fall.gegeben, fall.gegeben == Gegeben::Temperatur ? "80" : "400");
+        Umgebungstemperaturmerker = fall.umgebung;
+        Rechnen();
+        EXPECT_EQ(f.Label39.Caption(), fall.einheit);
+        EXPECT_EQ(f.Label65(3).Caption(), fall.einheit);
+    }
+}
+
+// The heat-balance lines of the Cigre methods show with the first calculation after the
+// program's start, also when the inputs come in without the first tab ever being left (a
+// data set read in leaves the window on it), in both languages.
+TEST_F(CalcTest, TheHeatBalanceLinesShowWithTheFirstCalculationAfterTheStart) {
+    for (int16_t sprache : {1, 2}) {
+        SCOPED_TRACE(sprache);
+        ui::ResetDefaults();
+        MOD01_Startwerte_setzen();
+        LangId = sprache;
+        Berechnungsmodus = 1;
+        Einseil1_dat = ordner.file("einseil1.dat");
+        Form1& f = Gezeigt();
+        Eingeben({Methode::TB601, Methode::TB207}, Gegeben::Teilleiterstrom, "500");
+        ASSERT_EQ(f.SSTab1.Tab(), 0);
+        Rechnen();
+        ASSERT_TRUE(vb::IsNumeric(f.Label7.Caption()));
+        EXPECT_TRUE(f.Frame4.Visible());
+        EXPECT_EQ(f.Label8.Caption().rfind("TB 601:  P Joule ", 0), 0u) << f.Label8.Caption();
+        EXPECT_EQ(f.Label6.Caption().rfind("TB 207 / TBB:  P Joule ", 0), 0u) << f.Label6.Caption();
+    }
+}
+
 // ---- Wind angle and bundle current ---------------------------------------------------
 
 TEST(CalcWinkel, TheWindAngleIsTheAcuteAngleBetweenWindAndAxis) {
@@ -337,19 +420,6 @@ TEST_F(CalcTest, TheGivenCurrentIsConvertedBetweenSubConductorAndBundle) {
 }  // namespace
 
 namespace {
-
-// An aluminium tube of 100 mm outer diameter and 10 mm wall, for the busbar method.
-EinseilDatei Rohr() {
-    EinseilDatei d = Demo_Leiter();
-    d.text(0, "Rohr 100x10   ");
-    d.f32(154, 3);
-    d.f32(158, 2);
-    d.f32(162, 2827.4f);
-    d.f32(166, 100);
-    d.f32(170, 10);
-    d.f32(436, 0.0105f);
-    return d;
-}
 
 TEST_F(CalcTest, TheBusbarMethodWritesItsRowInTheSecondLineAndOpensTheTransientRoad) {
     Rohr().schreiben(Einseil1_dat);

@@ -23,14 +23,6 @@ protected:
         ASSERT_EQ(F().SSTab1.Tab(), 3);
         ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].prompt;
     }
-    // Row zeile: the option of the quantity the run finds, then the three given values.
-    static void Zeile(int zeile, int art, const char* strom, const char* temp, const char* min, const char* sec) {
-        Form1& f = F();
-        f.Zustandsoptionen(zeile)(art).SetValue(true);
-        const char* werte[4] = {strom, temp, min, sec};
-        for (int i = 0; i < 4; ++i)
-            if (f.Zustandsfelder(zeile)(i).Enabled()) f.Zustandsfelder(zeile)(i).SetText(werte[i]);
-    }
 };
 
 TEST_F(CalcTransient, TheOptionOfARowDecidesWhichFieldsTakeInput) {

@@ -3,6 +3,7 @@
 // questions of "new calculation" and "exit".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "frame/mod01.h"
 #include "frame/settings.h"
 #include "input/form1.h"
+#include "input/form1_field_rule.h"
 #include "input/form1_fixture.h"
 #include "platform/ini/ini.h"
 #include "platform/system/system.h"
@@ -231,6 +233,101 @@ TEST_F(Form1Menues, LanguageDialogItemTogglesAndStoresItsSetting) {
         EXPECT_EQ(ShowDialog, wert);
         EXPECT_EQ(Einstellung("ShowDialog"), text);
         EXPECT_EQ(f.m_sprachwahlprogrammstart.Checked(), wert == vbTrue);
+    }
+}
+
+// An entry still being typed ("-" in the wind direction, no number yet) when a menu is
+// chosen: the commands that save judge it first, refuse it with its message and do not
+// run; every other command runs as if nothing were typed, with its own question where it
+// has one, and the entry is judged when its box is left. The table holds every menu
+// command of the window.
+TEST_F(Form1Menues, OnlyTheSaveCommandsJudgeAnEntryStillBeingTypedFirst) {
+    struct Zeile {
+        const char* item;
+        bool zuerst;                  // the entry is judged first
+        std::function<bool()> lief;  // the command ran: its effect read back
+    };
+    const auto gezeigt = [this](const char* fenster) {
+        return [this, fenster] {
+            for (const std::string& n : modal.shown)
+                if (n == fenster) return true;
+            return false;
+        };
+    };
+    const auto gefragt = [this](const char* text) {
+        return [this, text] {
+            for (const auto& m : ui.messages)
+                if (m.prompt.find(text) != std::string::npos) return true;
+            return false;
+        };
+    };
+    const auto datei_gefragt = [this] { return !ui.fileRequests.empty(); };
+    const std::vector<Zeile> zeilen{
+        {"mneu", false, gefragt("neue Berechnung")},
+        {"mOeffnendatenbank", false, datei_gefragt},
+        {"mbestehendeDatenbank", true, datei_gefragt},
+        {"mneueDatenbank", true, datei_gefragt},
+        {"mZurueck", false, [] { return !ui::IsLoaded<Form1>(); }},
+        {"mMeßwertaufnahme", false, gezeigt("frm_mess_01")},
+        {"mVerzeichnispfad", false, gezeigt("frm_selectPath")},
+        {"mVerzeichnispfad_berech", false, gezeigt("frm_selectPath")},
+        {"mVerzeichnispfad_worstc", false, gezeigt("frm_selectPath")},
+        {"mBerechnungs_e", false, gezeigt("frm_prog_config")},
+        {"mDruckvorschau_ein", false, [] { return Druckvorschau == 1; }},
+        {"mDruckvorschau_aus", false, [] { return Druckvorschau == 2; }},
+        {"mstart_startfenster", false, [] { return startfenster == 1; }},
+        {"mstartMesswertaufnahme", false, [] { return startfenster == 2; }},
+        {"m_userinterface_english", false, [] { return LangId == 2; }},
+        {"m_userinterface_german", false, [] { return LangId == 1 && Einstellung("LangId") == "1"; }},
+        {"m_printer_english", false, [] { return LangId_print == 2; }},
+        {"m_printer_german", false, [] { return LangId_print == 1; }},
+        {"m_sprachwahlprogrammstart", false, [] { return Einstellung("ShowDialog") != "<none>"; }},
+        {"muserbook", false, [] { return !Geoeffnet.empty(); }},
+        {"mquicktutorial", false, [] { return !Geoeffnet.empty(); }},
+        {"mshortdescription", false, [] { return !Geoeffnet.empty(); }},
+        {"mInfo1", false, gezeigt("frm_info_kyt")},
+        {"mBeenden", false, gefragt("beenden")},
+    };
+    // In the language the window has when the box is left.
+    const std::string keine_Zahl[] = {
+        "Eingegebener Wert kann nicht als Zahl interpretiert werden. Korrigieren Sie bitte die Eingabe !",
+        "Input value can not be identified as a number. Please correct your input data !"};
+    const auto abgelehnt = [&] {
+        int n = 0;
+        for (const auto& m : ui.messages) n += m.prompt == keine_Zahl[0] || m.prompt == keine_Zahl[1];
+        return n;
+    };
+    for (const Form1::Menuebefehl& befehl : Form1::Menuebefehle) {
+        SCOPED_TRACE(befehl.name);
+        const auto zeile = std::find_if(zeilen.begin(), zeilen.end(),
+                                        [&](const Zeile& z) { return std::string(z.item) == befehl.name; });
+        ASSERT_NE(zeile, zeilen.end()) << "a menu command the table does not name";
+        ui::ResetDefaults();
+        ::setenv("KYT_USER_SETTINGS", dir.file(std::string("user_") + std::to_string(zeile - zeilen.begin())).c_str(), 1);
+        LangId = 1;
+        LangId_print = 0;
+        Druckvorschau = 0;
+        startfenster = 0;
+        MOD01_Programmtexte_setzen();
+        Geoeffnet.clear();
+        for (const char* fenster : {"frm_mess_01", "frm_selectPath", "frm_prog_config", "frm_info_kyt"})
+            Schliessen(fenster);
+        modal.shown.clear();
+        Form1& f = Gezeigt();
+        f.Text1.SetFocus();
+        f.Text1.UserType("-");
+        ui.clear();
+        ui.replies.push_back(sys::vbNo);  // to the question of "new" and of "exit"
+        f.Get<ui::Menu>(befehl.name).Click();
+        EXPECT_EQ(befehl.Eingabe_zuerst, zeile->zuerst);
+        EXPECT_EQ(abgelehnt(), zeile->zuerst ? 1 : 0);
+        EXPECT_EQ(zeile->lief(), !zeile->zuerst);
+        EXPECT_FALSE(ui.ended);
+        if (zeile->zuerst || !ui::IsLoaded<Form1>()) continue;
+        // Not judged yet: leaving the box judges it, once.
+        ui.clear();
+        EXPECT_FALSE(Form1_Felder_abschliessen(F()));
+        EXPECT_EQ(abgelehnt(), 1);
     }
 }
 

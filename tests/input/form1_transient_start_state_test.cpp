@@ -23,10 +23,7 @@ protected:
         ASSERT_TRUE(vb::IsNumeric(f.Label7.Caption()));
         f.SSTab1.SetTab(3);
         ASSERT_EQ(f.SSTab1.Tab(), 3);
-        f.Zustandsoptionen(1)(2).SetValue(true);
-        const char* werte[4] = {"800", "", "10", "0"};
-        for (int i = 0; i < 4; ++i)
-            if (f.Zustandsfelder(1)(i).Enabled()) f.Zustandsfelder(1)(i).SetText(werte[i]);
+        Zeile(1, 2, "800", "", "10", "0");
         ui.clear();
         f.Command12.Click();
         for (const auto& m : ui.messages) ADD_FAILURE() << m.title << ": " << m.prompt;
@@ -36,8 +33,9 @@ protected:
 
 // An input changed on the first tab, or another conductor taken over on the second, after
 // a steady calculation: choosing the transient tab directly must not start from the old
-// result. The tab falls back to the result tab, which calculates anew; then the start
-// state and the run are those of the inputs as they are now.
+// result. The user is taken to the result tab, which calculates anew, without the gate's
+// text that the inputs cannot be a start state; then the start state and the run are
+// those of the inputs as they are now.
 TEST_F(Startzustand, AChangedInputOrConductorNeedsAFreshSteadyResultBeforeTheTransientTab) {
     const std::function<void(Form1&)> aenderungen[] = {
         [](Form1& f) {
@@ -66,10 +64,7 @@ TEST_F(Startzustand, AChangedInputOrConductorNeedsAFreshSteadyResultBeforeTheTra
         ui.clear();
         f.SSTab1.UserSelectTab(3);
         EXPECT_EQ(f.SSTab1.Tab(), 2);
-        ASSERT_FALSE(ui.messages.empty());
-        EXPECT_EQ(ui.messages.back().prompt,
-                  "Eine transiente Berechnung nach Cigre TB601 kann mit diesen Eingabedaten\n\r"
-                  " als Ausgangszustand nicht gestartet werden!\n\r");
+        for (const auto& m : ui.messages) ADD_FAILURE() << m.title << ": " << m.prompt;
         // The result tab has calculated the new inputs.
         ASSERT_TRUE(vb::IsNumeric(f.Label7.Caption()));
         const double neu = Zustand0_Temp;
@@ -87,6 +82,109 @@ TEST_F(Startzustand, AChangedInputOrConductorNeedsAFreshSteadyResultBeforeTheTra
     }
 }
 
+// Leaving for an input tab and coming back with nothing changed: the results and the start
+// state stay, and the transient tab opens at once, without a message, whichever input tab
+// was visited; the run starts from the same state.
+TEST_F(Startzustand, AVisitToAnInputTabWithNothingChangedKeepsTheResultsAndOpensTheTransientTab) {
+    for (int eingabetab : {0, 1}) {
+        SCOPED_TRACE(eingabetab);
+        ui::ResetDefaults();
+        LangId = 1;
+        Form1& f = Gezeigt();
+        Transient_gerechnet(1);
+        const std::string wert = f.Label7.Caption(), strom = f.Label1(53).Caption(), temp = f.Label1(54).Caption();
+        const std::string ergebnis = f.Zustandsfelder(1)(1).Text();
+        const double start = Zustand0_Temp;
+
+        ui.clear();
+        f.SSTab1.UserSelectTab(eingabetab);
+        ASSERT_EQ(f.SSTab1.Tab(), eingabetab);
+        f.SSTab1.UserSelectTab(3);
+        EXPECT_EQ(f.SSTab1.Tab(), 3);
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages[0].prompt;
+        EXPECT_EQ(f.Label7.Caption(), wert);
+        EXPECT_EQ(f.Label1(53).Caption(), strom);
+        EXPECT_EQ(f.Label1(54).Caption(), temp);
+        f.Command12.Click();
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(Zustand0_Temp, start);
+        EXPECT_EQ(f.Zustandsfelder(1)(1).Text(), ergebnis);
+    }
+}
+
+// The transient conductor check finds the specific heat of the layers missing and selects
+// the conductor tab. Coming back with nothing changed, the check says so again, never the
+// gate's text; a complete conductor taken over then leads through a fresh steady result to
+// the transient tab without any message.
+TEST_F(Startzustand, TheConductorChecksOwnTabChoiceLeavesNoFalseGateText) {
+    LangId = 1;
+    Form1& f = Gezeigt();
+    EinseilDatei ohne_Waerme = Demo_Leiter();
+    ohne_Waerme.f64(524, 0);  // specific heat of the layers
+    ohne_Waerme.schreiben(ordner.file("einseil1.dat"));
+    Eingeben({Methode::TB601}, Gegeben::Teilleiterstrom, "500");
+    Rechnen();
+    ASSERT_TRUE(vb::IsNumeric(f.Label7.Caption()));
+    const std::string Waerme = "spezifischen Wärmekapazität";
+    const std::string Gate = "nach Cigre TB601 kann mit diesen Eingabedaten";
+    for (int versuch = 1; versuch <= 2; ++versuch) {
+        SCOPED_TRACE(versuch);
+        ui.clear();
+        f.SSTab1.UserSelectTab(3);
+        EXPECT_EQ(f.SSTab1.Tab(), 1);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].prompt.find(Waerme), std::string::npos) << ui.messages[0].prompt;
+        EXPECT_EQ(ui.messages[0].prompt.find(Gate), std::string::npos);
+    }
+    Demo_Leiter().schreiben(ordner.file("einseil1.dat"));
+    f.Command4.UserClick();
+    ui.clear();
+    f.SSTab1.UserSelectTab(3);
+    EXPECT_EQ(f.SSTab1.Tab(), 2);
+    ASSERT_TRUE(vb::IsNumeric(f.Label7.Caption()));
+    f.SSTab1.UserSelectTab(3);
+    EXPECT_EQ(f.SSTab1.Tab(), 3);
+    for (const auto& m : ui.messages) ADD_FAILURE() << m.title << ": " << m.prompt;
+}
+
+// The red note that the changes of state shown are out of date needs changes of state
+// that have been calculated: before the first run the transient tab opens without it, also
+// after inputs changed, and the diagram still asks for a calculation first. After a run an
+// input changed shows it.
+TEST_F(Startzustand, TheOutOfDateNoteShowsOnlyOnceChangesOfStateHaveBeenCalculated) {
+    LangId = 1;
+    Form1& f = Gezeigt();
+    Eingeben({Methode::TB601}, Gegeben::Teilleiterstrom, "500");
+    Rechnen();
+    f.SSTab1.UserSelectTab(3);
+    ASSERT_EQ(f.SSTab1.Tab(), 3);
+    EXPECT_FALSE(f.Label1(55).Visible());
+
+    ui.clear();
+    ui.replies = {sys::vbNo};
+    modal.shown.clear();
+    f.Command11.Click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, "Zustandsberechnung nicht mehr aktuell");
+    EXPECT_TRUE(modal.shown.empty());
+
+    f.SSTab1.UserSelectTab(0);
+    f.Text11.SetText("2");
+    f.SSTab1.UserSelectTab(3);  // to the result tab for a fresh result
+    f.SSTab1.UserSelectTab(3);
+    ASSERT_EQ(f.SSTab1.Tab(), 3);
+    EXPECT_FALSE(f.Label1(55).Visible());
+
+    Transient_gerechnet(1);
+    EXPECT_FALSE(f.Label1(55).Visible());
+    f.SSTab1.UserSelectTab(0);
+    f.Text11.SetText("3");
+    f.SSTab1.UserSelectTab(3);
+    f.SSTab1.UserSelectTab(3);
+    ASSERT_EQ(f.SSTab1.Tab(), 3);
+    EXPECT_TRUE(f.Label1(55).Visible());
+}
+
 // The language chosen from the window's menu writes a shown start state anew in that
 // language, with the same figures; the design texts follow it as before.
 TEST_F(Startzustand, ALanguageSwitchFromTheMenuWritesTheStartStateInTheNewLanguage) {
@@ -102,8 +200,14 @@ TEST_F(Startzustand, ALanguageSwitchFromTheMenuWritesTheStartStateInTheNewLangua
     f.Get<ui::Menu>("m_userinterface_german").Click();
     EXPECT_EQ(f.Label1(53).Caption(), "Stromstärke des Doppel-Leiter im Ausgangszustand :   1000 A");
     EXPECT_EQ(f.Label1(54).Caption(), "Leitertemperatur im Ausgangszustand :   " + temp + " °C");
-    // Back on the first tab the start state is withdrawn: the design texts, in English too.
+    // Back on the first tab with nothing changed, the start state stays.
     f.SSTab1.UserSelectTab(0);
+    EXPECT_EQ(f.Label1(53).Caption(), "Stromstärke des Doppel-Leiter im Ausgangszustand :   1000 A");
+    // An input changed: the transient tab withdraws the start state while the result tab
+    // calculates anew; the design texts show, in English too.
+    f.Text11.SetText("5");
+    f.SSTab1.UserSelectTab(3);
+    EXPECT_EQ(f.SSTab1.Tab(), 2);
     EXPECT_EQ(f.Label1(53).Caption(), "Stromstärke des Einzel-Leiteres im Ausgangszustand:");
     f.Get<ui::Menu>("m_userinterface_english").Click();
     EXPECT_EQ(f.Label1(53).Caption(), "current of single conductor at starting situation:");
