@@ -2,6 +2,7 @@
 // columns it does not know and rows of an older layout stay as they stand, and a list that
 // cannot be read is not written at all. Each damaged form a user may have, then a save.
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -189,52 +190,133 @@ TEST_F(SeildbEigeneListe, AnUnknownColumnKeepsItsCells) {
     EXPECT_EQ(seildb::Liste_lesen(datei, fehler, false).leiter[0]["GMR"], "11.9");
 }
 
+// What a read of a list and a save of a new conductor to it gave.
+struct Beobachtung {
+    bool lesbar = true;
+    std::size_t leiter = 0;
+    std::vector<std::string> fehler_en, fehler_datei;
+    bool gespeichert = true;
+    std::string meldung;
+};
+
+Beobachtung Lesen_und_speichern(const std::string& datei, const std::vector<std::string>& neu) {
+    Beobachtung b;
+    std::vector<seildb::Listenfehler> fehler;
+    seildb::Listendatei eigene = seildb::Liste_lesen(datei, fehler, false);
+    b.lesbar = eigene.lesbar;
+    b.leiter = eigene.leiter.size();
+    for (const auto& f : fehler) {
+        b.fehler_en.push_back(f.en);
+        b.fehler_datei.push_back(f.datei);
+    }
+    const seildb::Ergebnis e = seildb::Speichern(neu, "", eigene, 2);
+    b.gespeichert = e.ok;
+    b.meldung = e.meldung;
+    return b;
+}
+
+// The same as an unprivileged user, so that file permissions bind when the tests run as
+// the superuser: a forked child drops to "nobody" and hands its findings back line by line.
+Beobachtung Als_Nutzer_nobody(const std::string& datei, const std::vector<std::string>& neu) {
+    int rohr[2];
+    if (::pipe(rohr) != 0) return {};
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(rohr[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        const Beobachtung b = Lesen_und_speichern(datei, neu);
+        std::string text = std::to_string(b.lesbar) + "\n" + std::to_string(b.leiter) + "\n" +
+                           std::to_string(b.gespeichert) + "\n" + std::to_string(b.fehler_en.size()) + "\n";
+        for (std::size_t i = 0; i < b.fehler_en.size(); ++i) text += b.fehler_en[i] + "\n" + b.fehler_datei[i] + "\n";
+        text += b.meldung;
+        const char* p = text.data();
+        for (std::size_t n = text.size(); n > 0;) {
+            const ssize_t k = ::write(rohr[1], p, n);
+            if (k <= 0) ::_exit(3);
+            p += k;
+            n -= static_cast<std::size_t>(k);
+        }
+        ::_exit(0);
+    }
+    ::close(rohr[1]);
+    std::string text;
+    char puffer[4096];
+    for (ssize_t k; (k = ::read(rohr[0], puffer, sizeof puffer)) > 0;) text.append(puffer, static_cast<std::size_t>(k));
+    ::close(rohr[0]);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the unprivileged reader failed";
+    Beobachtung b;
+    std::size_t a = 0;
+    auto zeile = [&] {
+        const std::size_t nl = text.find('\n', a);
+        std::string z = text.substr(a, nl == std::string::npos ? std::string::npos : nl - a);
+        a = nl == std::string::npos ? text.size() : nl + 1;
+        return z;
+    };
+    b.lesbar = zeile() == "1";
+    b.leiter = std::stoul("0" + zeile());
+    b.gespeichert = zeile() == "1";
+    const std::size_t n = std::stoul("0" + zeile());
+    for (std::size_t i = 0; i < n; ++i) {
+        b.fehler_en.push_back(zeile());
+        b.fehler_datei.push_back(zeile());
+    }
+    b.meldung = text.substr(a);
+    return b;
+}
+
 // A list that is there but cannot be read is reported, shows empty, and a save neither
 // writes it nor replaces it: the message names the file.
 TEST_F(SeildbEigeneListe, AListThatCannotBeReadIsNeverOverwritten) {
     TempDir tmp;
+    // The unprivileged reader must reach the files.
+    ::chmod(tmp.path().c_str(), 0777);
     const std::string inhalt = seildb::Liste_text({a, b});
     struct Fall {
         const char* fall;
         std::function<std::string(const std::string&)> machen;  // the path to use
         const char* en;
+        bool fremder_nutzer;  // read by another user than the file's owner
     };
     const Fall faelle[] = {
         {"no permission to read",
          [&](const std::string& p) {
              WriteFile(p, inhalt);
-             ::chmod(p.c_str(), 0200);
+             ::chmod(p.c_str(), 0600);
              return p;
          },
-         "It cannot be read: Permission denied."},
+         "It cannot be read: Permission denied.", true},
         {"far larger than any list",
          [&](const std::string& p) {
              WriteFile(p, inhalt + std::string(seildb::Liste_max_Bytes, '#'));
              return p;
          },
-         "The file is larger than 4 MB, far larger than any conductor list, and is not read."},
+         "The file is larger than 4 MB, far larger than any conductor list, and is not read.", false},
         {"a FIFO",
          [&](const std::string& p) {
              ::mkfifo(p.c_str(), 0600);
              return p;
          },
-         "It is not a regular file and is not read."},
+         "It is not a regular file and is not read.", false},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.fall);
         const std::string datei = c.machen(tmp.file(std::string(c.fall) + ".tsv"));
-        if (std::string(c.fall) == "no permission to read" && ::geteuid() == 0) continue;  // root reads anyway
         struct stat vorher;
         ASSERT_EQ(::stat(datei.c_str(), &vorher), 0);
-        std::vector<seildb::Listenfehler> fehler;
-        seildb::Listendatei eigene = seildb::Liste_lesen(datei, fehler, false);
-        EXPECT_FALSE(eigene.lesbar);
-        EXPECT_TRUE(eigene.leiter.empty());
-        ASSERT_EQ(fehler.size(), 1u);
-        EXPECT_EQ(fehler[0].en, c.en);
-        EXPECT_EQ(fehler[0].datei, datei);
-        const seildb::Ergebnis e = seildb::Speichern(neu, "", eigene, 2);
-        EXPECT_FALSE(e.ok);
+        // As the superuser the file's owner is root and "nobody" is the other user; as
+        // anyone else the owner's read bit is taken away.
+        if (c.fremder_nutzer && ::geteuid() != 0) ::chmod(datei.c_str(), 0200);
+        if (c.fremder_nutzer && ::geteuid() != 0) ASSERT_EQ(::stat(datei.c_str(), &vorher), 0);
+        const Beobachtung e = c.fremder_nutzer && ::geteuid() == 0 ? Als_Nutzer_nobody(datei, neu)
+                                                                   : Lesen_und_speichern(datei, neu);
+        EXPECT_FALSE(e.lesbar);
+        EXPECT_EQ(e.leiter, 0u);
+        ASSERT_EQ(e.fehler_en.size(), 1u);
+        EXPECT_EQ(e.fehler_en[0], c.en);
+        EXPECT_EQ(e.fehler_datei[0], datei);
+        EXPECT_FALSE(e.gespeichert);
         EXPECT_EQ(e.meldung, "The own conductor list could not be saved:\n" + datei + ": " + c.en +
                                  " The file stays as it is.");
         struct stat nachher;
@@ -243,6 +325,7 @@ TEST_F(SeildbEigeneListe, AListThatCannotBeReadIsNeverOverwritten) {
         EXPECT_EQ(nachher.st_size, vorher.st_size);
         EXPECT_EQ(nachher.st_mode, vorher.st_mode);
     }
+    EXPECT_EQ(ReadFile(tmp.file("no permission to read.tsv")), inhalt);
 }
 
 // The message of the faults stays the size of a screen: the first faults per file, the
