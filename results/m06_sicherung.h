@@ -1,8 +1,8 @@
 #pragma once
-// The inputs a sweep varies (tables, the steady diagram) and the guard that puts them
-// back: it copies them into their saved copies when the sweep starts and back when it
-// ends, on every way out, a trapped run-time error included. The engines' own state
-// comes back with them.
+// The inputs a sweep varies (tables, the steady diagram, the steady printout) and the
+// guard that puts them back: it copies them into their saved copies when the sweep starts
+// and back when it ends, on every way out, a trapped run-time error included. The
+// engines' own state comes back with them.
 #include <array>
 #include <cstdint>
 #include <string>
