@@ -5,6 +5,7 @@
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 #include "printing/drucker.h"
+#include "printing/tbb_ausdruck_daten.h"
 
 namespace lsdruck {
 
@@ -59,17 +60,6 @@ void Kasten(draw::Surface& s, double x1, double y1, double x2, double y2) {
 
 namespace {
 
-struct Buendel {
-    const char* de;
-    const char* en;
-};
-constexpr Buendel kBuendel[8] = {
-    {"Einzel-Leiter", "single conductor"},  {"Doppel-Leiter", "2-conductor-bundle"},
-    {"3er-Leiter", "3-conductor-bundle"},   {"4er-Leiter", "4-conductor-bundle"},
-    {"5er-Leiter", "5-conductor-bundle"},   {"6er-Leiter", "6-conductor-bundle"},
-    {"7er-Leiter", "7-conductor-bundle"},   {"8er-Leiter", "8-conductor-bundle"},
-};
-
 std::string Posten(const char* de, const char* en, double wert, const char* muster, const char* einheit) {
     return std::string(Text(de, en)) + vb::Format(wert, muster) + einheit;
 }
@@ -78,8 +68,8 @@ std::string Posten(const char* de, const char* en, double wert, const char* must
 
 std::string Buendelname(bool deutsch) {
     if (Anzahl_Teilleiter < 1 || Anzahl_Teilleiter > 8) return "";
-    const Buendel& b = kBuendel[Anzahl_Teilleiter - 1];
-    return deutsch ? b.de : b.en;
+    const druck::schiene::Zweisprachig& w = druck::schiene::Buendelwort[Anzahl_Teilleiter];
+    return deutsch ? w.de : w.en;
 }
 
 std::string Wind_Posten() {

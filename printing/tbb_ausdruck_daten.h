@@ -29,7 +29,7 @@ extern const Zweisprachig Leiterart[5];         // conductor_type 0..4
 extern const Zweisprachig Leiteroberflaeche[3];  // conductor_shape 0..2
 
 // Bundle words by Anzahl_Teilleiter 1..8 (index 0 unused); the overhead-conductor
-// printout and the table pages take them too.
+// printout, the table pages and the landscape pages take them too.
 extern const Zweisprachig Buendelwort[9];
 // The bundle word of a steady printout's result sentence in the print language, empty
 // outside 1..8; in English the sentence that gives the current ends with it and " is".
