@@ -306,8 +306,8 @@ public:
     struct Menuebefehl {
         const char* name;
         void (Form1::*handler)();
-        // The command saves, prints or calculates the inputs: an entry still being typed
-        // is judged first, and a refused one ends the command. The others go ahead.
+        // The command saves the inputs: an entry still being typed is judged first, and a
+        // refused one ends the command. The others go ahead.
         bool Eingabe_zuerst = false;
     };
     static const std::vector<Menuebefehl> Menuebefehle;  // item and its click handler

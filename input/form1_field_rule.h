@@ -49,8 +49,8 @@ bool Form1_Feld_LostFocus(int zeile, ui::TextBox& box);
 ui::TextBox* Form1_Feld_abgelehnt_abholen();
 
 // Finishes every entry still being typed as if its box had been left. The tab change
-// calls it before its stages, and every menu command of the window before it acts,
-// since a menu leaves the focus in the box. False when one of them is refused.
+// calls it before its stages, and the save commands of the menu before they act, since
+// a menu leaves the focus in the box. False when one of them is refused.
 bool Form1_Felder_abschliessen(ui::Form& fenster);
 
 // Connects the handlers (and the length limits) of every row whose box the window has.
