@@ -18,6 +18,7 @@
 #include "input/form1.h"
 #include "input/form1_field_rule.h"
 #include "input/form1_fixture.h"
+#include "input/stahlaluseil.h"
 #include "platform/draw/color.h"
 #include "platform/system/ui_service.h"
 #include "platform/ui/form.h"
@@ -32,55 +33,6 @@ const char* const Beschriftungen[] = {
     "Bezeichnung6", "Bezeichnung14", "Label46", "Label29", "Label31", "Label34", "Label35", "Label38", "Label30",
     "Label40", "Label41", "Label42", "Label43", "Label44", "Label47", "Label10", "Label11", "Label25", "Label27",
     "Label14", "Label19", "Label28", "Label32", "Bezeichnung15", "Label17", "Bezeichnung17"};
-
-// A steel-cored conductor, 2 = type, 1 = round wires.
-EinseilDatei Stahlaluseil() {
-    EinseilDatei d;
-    d.text(0, "  Al/St 265/35");
-    d.text(50, "ACSR");
-    d.text(100, "EN 50182");
-    d.i16(150, 2001);
-    d.i16(152, 3);
-    d.f32(154, 2);
-    d.f32(158, 1);
-    d.f32(162, 297.7f);
-    d.f32(166, 22.4f);
-    d.f32(170, 4.25f);
-    for (std::size_t i = 186; i < 436; ++i) d.bytes[i] = ' ';
-    d.text(188, "Testseil");
-    d.f32(436, 0.1089f);
-    d.f32(440, 9.07f);
-    d.f32(444, 50);
-    const float acr[] = {0.1119f, 0.1201f, 0.1302f, 0.1403f, 0.1504f, 0.1605f};
-    const float tacr[] = {20, 40, 60, 80, 100, 120};
-    for (int i = 0; i < 6; ++i) {
-        d.f32(448 + 8 * i, acr[i]);
-        d.f32(452 + 8 * i, tacr[i]);
-    }
-    d.f32(496, 680);
-    d.f32(500, 80);
-    d.i16(504, 24);
-    d.f32(506, 3.6f);
-    d.i16(510, 2);
-    d.f32(512, 261.6f);
-    d.f64(516, 2703);
-    d.f64(524, 897);
-    d.f64(532, 3.8);
-    d.f32(540, 28.264f);
-    d.f64(544, 4.03);
-    d.f32(552, 8);
-    d.i16(556, 7);
-    d.f32(558, 2.5f);
-    d.f32(562, 7.5f);
-    d.f32(566, 34.4f);
-    d.f64(570, 7780);
-    d.f64(578, 481);
-    d.f64(586, 1);
-    d.f32(594, 191.6f);
-    d.f64(598, 4.5);
-    d.f32(606, 0);
-    return d;
-}
 
 class EinseilImport : public ::testing::Test {
 protected:
