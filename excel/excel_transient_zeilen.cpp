@@ -255,9 +255,7 @@ void S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_transient_Array
     if (!Excel_close()) return Excel_Stopp_nicht_gespeichert();
     // A workbook without active rows has nothing to calculate: it ends with 0 rows.
     if (n == 0) return Ende();
-    switch (S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transient()) {
-        case Excel_trans_Blockende::Abgebrochen: return Excel_trans_Abbruch_melden(0);
-        case Excel_trans_Blockende::Nicht_gespeichert: return Excel_Stopp_nicht_gespeichert();
-        case Excel_trans_Blockende::Gespeichert: return Ende();
-    }
+    if (S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transient())
+        return Excel_trans_Abbruch_melden(0);
+    Ende();
 }
