@@ -14,14 +14,12 @@ using namespace excel_test;
 
 namespace {
 
-class TransientBatch : public SteadyBatch {
+class TransientBatch : public TransientBatchBase {
 protected:
     void SetUp() override {
-        SteadyBatch::SetUp();
+        TransientBatchBase::SetUp();
         if (IsSkipped()) return;
-        Excel_Berechnungsart = 2;
         Excel_Zelle_Array_Schreiben_Merker = 1;
-        Tb601ReferenceMasses();
     }
 
     std::string Mappe(const std::string& name, const std::vector<double>& prozente, const std::vector<Transient_Zeile>& zeilen,
