@@ -1,7 +1,6 @@
 // The progress display of the batch window, the message for a refused cell and those
 // for a workbook that could not be saved or opened.
 #include <cmath>
-#include <vector>
 
 #include "excel/excel_batch_stat.h"
 #include "excel/excel_state.h"
@@ -64,12 +63,14 @@ void Excel_Meldung_nicht_gespeichert(const std::string& pfad) {
 
 namespace {
 
-// The reason lines by the shell's code (German, English); another code gives its number.
+// The reason lines by the shell's code (German, English; unused places nullptr);
+// another code gives its number.
 struct Oeffnen_Grund {
     int ergebnis;
-    std::vector<const char*> de, en;
+    const char* de[3];
+    const char* en[3];
 };
-const Oeffnen_Grund Oeffnen_Gruende[] = {
+constexpr Oeffnen_Grund Oeffnen_Gruende[] = {
     {2, {"Datei wurde nicht gefunden."}, {"file was not found."}},
     {3, {"Pfad wurde nicht gefunden."}, {"path not found."}},
     {31,
@@ -88,9 +89,11 @@ void Excel_Meldung_nicht_geoeffnet(const std::string& pfad, int ergebnis) {
     const Oeffnen_Grund* grund = nullptr;
     for (const Oeffnen_Grund& g : Oeffnen_Gruende)
         if (g.ergebnis == ergebnis) grund = &g;
-    if (grund)
-        for (const char* z : deutsch ? grund->de : grund->en) text += std::string(z) + nl;
-    else
+    if (grund) {
+        for (const char* z : deutsch ? grund->de : grund->en)
+            if (z) text += std::string(z) + nl;
+    } else {
         text += (deutsch ? "Fehlernummer = " : "Error number = ") + std::to_string(ergebnis) + nl;
+    }
     sys::MsgBox(text, sys::vbCritical, deutsch ? "Fehlermeldung" : "Error");
 }

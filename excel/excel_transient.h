@@ -32,10 +32,9 @@ void S_102_io_excel_Fixed_input_einlesen_pruefen_transient();
 void S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_rechnen_ausgeben_transient_Zelle();
 void S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_transient_Array();
 void S_1032_io_excel_Berechnung_u_Ausgabe_Strom_Temp_transient_Zelle();
-// How the array calculation ended: every result saved in the workbook, aborted by the
-// user (nothing written), or written but not saved (the workbook was let go unsaved).
-enum class Excel_trans_Blockende { Gespeichert, Abgebrochen, Nicht_gespeichert };
-Excel_trans_Blockende S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transient();
+// Calculates every row and writes the results into the reopened workbook, which the
+// caller closes (and so saves); true when the user aborted (nothing is written then).
+bool S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transient();
 void S_1033_io_excel_Ausgabe_Array_loeschen_transient();
 // One row's inputs in the order of the input table: wind, angle, emissivity, absorptivity,
 // air temperature, radiation, limit temperature, duration.

@@ -195,12 +195,12 @@ void Schar::Vergeben(int32_t zeile, const Excel_trans_Zeileneingabe& e) {
 
 bool Schar::Warten(int ms) {
     if (p_.empty()) return false;
-    std::vector<pollfd> fds;
-    for (const Prozess& p : p_) fds.push_back({p.ergebnisse, POLLIN, 0});
-    const int r = ::poll(fds.data(), fds.size(), ms);
+    fds_.clear();
+    for (const Prozess& p : p_) fds_.push_back({p.ergebnisse, POLLIN, 0});
+    const int r = ::poll(fds_.data(), fds_.size(), ms);
     bool neu = false;
-    for (size_t k = fds.size(); r > 0 && k-- > 0;) {
-        if (fds[k].revents == 0) continue;
+    for (size_t k = fds_.size(); r > 0 && k-- > 0;) {
+        if (fds_[k].revents == 0) continue;
         if (Einsammeln(k)) neu = true;
     }
     // A worker silent with a row in hand far longer than any row takes is hanging: dead.

@@ -4,6 +4,7 @@
 // (globals, function statics, the search cache) as it stands; it calculates the rows
 // handed to it one at a time by the one-core procedures and sends their texts back. A
 // worker shows nothing, asks nothing, touches no view and never the workbook.
+#include <poll.h>
 #include <signal.h>
 #include <sys/types.h>
 
@@ -80,6 +81,8 @@ private:
     Excel_trans_Modus modus_;
     std::vector<Prozess> p_;
     std::map<int32_t, Ergebnis> fertig_;
+    // What Warten polls, kept so that waiting for a row allocates nothing.
+    std::vector<pollfd> fds_;
     struct sigaction alt_ {};
 };
 

@@ -110,17 +110,17 @@ void Excel_trans_Zeile_Array(int32_t i) {
         Excel_trans_Ergebnis(k + 1, i) = TATL_rechnen(k, Excel_trans_Modus::Array);
 }
 
-Excel_trans_Blockende S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transient() {
+bool S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transient() {
     Zeile_vorbereiten();
     ui::Default<frm_excel_IO>().Label6.SetVisible(true);
     const int32_t n = Excel_Anzahl_aktive_Zeilen;
     Excel_trans_Fortschritt fortschritt(n, " (Array)", " (Array)");
     switch (Excel_trans_Array_parallel(n, fortschritt)) {
-        case Excel_trans_Parallel::Abgebrochen: return Excel_trans_Blockende::Abgebrochen;
+        case Excel_trans_Parallel::Abgebrochen: return true;
         case Excel_trans_Parallel::Nicht:
             for (int32_t i = 1; i <= n; ++i) {
                 Excel_trans_Zeile_Array(i);
-                if (fortschritt.Zeile_fertig()) return Excel_trans_Blockende::Abgebrochen;
+                if (fortschritt.Zeile_fertig()) return true;
             }
             break;
         default: break;
@@ -131,9 +131,8 @@ Excel_trans_Blockende S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_S
     Excel_Arbeitsblatt_Name = "variable_input_result";
     if (!Excel_Arbeitsblatt_waehlen(Excel_Arbeitsblatt_Name)) throw vb::VbError(vb::errSubscript);
     Excel_trans_Block_schreiben();
-    const bool gespeichert = Excel_close();
     ST_CigreTB601_Fehlertext = "";
-    return gespeichert ? Excel_trans_Blockende::Gespeichert : Excel_trans_Blockende::Nicht_gespeichert;
+    return false;
 }
 
 Excel_trans_Fortschritt::Excel_trans_Fortschritt(int32_t zeilen, const char* suffix_de, const char* suffix_en)

@@ -76,17 +76,17 @@ const Spalte Spalten[8] = {
      {"Minimum value for TATL-time is 1 sec", "Maximum value for for TATL-time is 3600 sec / 60 min"}},
 };
 
-void Detail(const char* const zeilen[2], const Physikalischer_Bereich* bereich = nullptr) {
+void Detail(const char* const zeilen[2]) {
     Meldungstext_Excel = "";
     for (int i = 0; i < 2; ++i)
-        if (zeilen[i]) Meldungstext_Excel += (bereich ? Bereichstext(zeilen[i], *bereich) : zeilen[i]) + nl;
+        if (zeilen[i]) Meldungstext_Excel += std::string(zeilen[i]) + nl;
 }
 
 void Bereichsdetail(const Spalte& s, Excel_trans_Modus modus) {
+    if (s.physik) return Excel_Physik_Detail(*s.physik);
     const bool array = modus == Excel_trans_Modus::Array && s.de_array[0];
-    const Physikalischer_Bereich* bereich = s.physik ? &s.physik->bereich : nullptr;
-    if (LangId == 1) Detail(s.physik ? s.physik->de : (array ? s.de_array : s.de), bereich);
-    else if (LangId == 2) Detail(s.physik ? s.physik->en : (array ? s.en_array : s.en), bereich);
+    if (LangId == 1) Detail(array ? s.de_array : s.de);
+    else if (LangId == 2) Detail(array ? s.en_array : s.en);
 }
 
 // Reads and checks one input cell of the row; array mode stores it in table row i.
@@ -255,9 +255,7 @@ void S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_transient_Array
     if (!Excel_close()) return Excel_Stopp_nicht_gespeichert();
     // A workbook without active rows has nothing to calculate: it ends with 0 rows.
     if (n == 0) return Ende();
-    switch (S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transient()) {
-        case Excel_trans_Blockende::Abgebrochen: return Excel_trans_Abbruch_melden(0);
-        case Excel_trans_Blockende::Nicht_gespeichert: return Excel_Stopp_nicht_gespeichert();
-        case Excel_trans_Blockende::Gespeichert: return Ende();
-    }
+    if (S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transient())
+        return Excel_trans_Abbruch_melden(0);
+    Ende();
 }

@@ -14,14 +14,12 @@ using namespace excel_test;
 
 namespace {
 
-class TransientBatch : public SteadyBatch {
+class TransientBatch : public TransientBatchBase {
 protected:
     void SetUp() override {
-        SteadyBatch::SetUp();
+        TransientBatchBase::SetUp();
         if (IsSkipped()) return;
-        Excel_Berechnungsart = 2;
         Excel_Zelle_Array_Schreiben_Merker = 1;
-        Tb601ReferenceMasses();
     }
 
     std::string Mappe(const std::string& name, const std::vector<double>& prozente, const std::vector<Transient_Zeile>& zeilen,
@@ -423,8 +421,9 @@ TEST_F(TransientBatch, ConductorCellsOutsideTheirPhysicalRangeAreRefused) {
         if (f.detail) EXPECT_NE(m[0].find(f.detail), std::string::npos) << m[0];
         EXPECT_EQ(Eingabe_ok, 0);
         EXPECT_EQ(Fortschritt_Prozent, 0.0f);
-        EXPECT_EQ(Wert(Lesen(pfad, "variable_input_result"), "M4"), "");
-        EXPECT_EQ(Wert(Lesen(pfad, "variable_input_result"), "N4"), "");
+        const auto blatt = Lesen(pfad, "variable_input_result");
+        EXPECT_EQ(Wert(blatt, "M4"), "");
+        EXPECT_EQ(Wert(blatt, "N4"), "");
     }
 }
 
@@ -502,10 +501,6 @@ TEST_F(TransientBatch, AbortBeforeTheRowsSaysNothingWasWritten) {
     EXPECT_EQ(Wert(Lesen(pfad, "variable_input_result"), "M4"), "alt");
     EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(1, 0))) << Fortschritt_Text1;
 }
-
-}  // namespace
-
-namespace {
 
 // A sheet holds rows 4 to 2003. When row 2004 is still marked active, the end text says
 // that the rows from there on were not calculated; a list that ends at row 2003 gets no

@@ -61,13 +61,11 @@ const std::vector<double> Vorlasten{5, 50, 90, 99};
 
 using Blatt = std::map<std::string, std::pair<char, std::string>>;
 
-class ParallelBatch : public SteadyBatch {
+class ParallelBatch : public TransientBatchBase {
 protected:
     void SetUp() override {
-        SteadyBatch::SetUp();
+        TransientBatchBase::SetUp();
         if (IsSkipped()) return;
-        Excel_Berechnungsart = 2;
-        Tb601ReferenceMasses();
         const std::string p = dir.file("arbeiter.txt");
         std::snprintf(protokoll_pfad, sizeof protokoll_pfad, "%s", p.c_str());
         toedliche_zeile = 0;
@@ -80,7 +78,7 @@ protected:
         toedliche_zeile = 0;
         haengende_zeile = 0;
         ::unsetenv("KYT_BATCH_WORKERS");
-        SteadyBatch::TearDown();
+        TransientBatchBase::TearDown();
     }
 
     // Runs the batch with the given workers and write mode and returns the result sheet.

@@ -146,13 +146,11 @@ const Spalte_zeile Zeilenspalten[] = {
      }},
 };
 
-class TransientPhysicalRanges : public SteadyBatch {
+class TransientPhysicalRanges : public TransientBatchBase {
 protected:
     void SetUp() override {
-        SteadyBatch::SetUp();
+        TransientBatchBase::SetUp();
         if (IsSkipped()) return;
-        Excel_Berechnungsart = 2;
-        Tb601ReferenceMasses();
         vorlage = dir.file("vorlage.xlsx");
         std::vector<Zelle> z = Fix_transient({50});
         Zeilen_transient(z, {Standard_Zeile});

@@ -42,6 +42,18 @@ inline void Zeilen_transient(std::vector<Zelle>& z, const std::vector<Transient_
 
 inline const Transient_Zeile Standard_Zeile{0.6, 90, 0.5, 0.5, 35, 1000, 80, 900};
 
+// The batch window set for the transient batch, with the masses of the reference
+// conductor the workbooks carry.
+class TransientBatchBase : public SteadyBatch {
+protected:
+    void SetUp() override {
+        SteadyBatch::SetUp();
+        if (IsSkipped()) return;
+        Excel_Berechnungsart = 2;
+        Tb601ReferenceMasses();
+    }
+};
+
 // The lines after the user's abort, by language (LangId): the rows 4 to letzte saved, or
 // none written (letzte 0).
 inline std::string Abbruchtext(int sprache, int letzte) {
