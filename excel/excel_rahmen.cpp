@@ -6,6 +6,7 @@
 #include "excel/excel_lesen.h"
 #include "excel/excel_state.h"
 #include "excel/excel_verbindung.h"
+#include "excel/frm_excel_IO.h"
 #include "frame/error_protocol.h"
 #include "frame/mod01.h"
 #include "platform/system/ui_service.h"
@@ -93,6 +94,8 @@ void Excel_Stopp_nicht_gespeichert() {
     Eingabe_ok = vbFalse;
     Fortschritt_Prozent = 0;
     Excel_Fortschritt_zeigen();
+    // The batch is over: the note on how long it may take goes, as at its other ends.
+    ui::Default<frm_excel_IO>().Label5.SetVisible(false);
     sys::Ui().SetMousePointer(sys::vbArrow);
 }
 

@@ -211,11 +211,12 @@ TEST_F(ParallelBatch, TheWorkbookClosedUnderARowStopsCellModeOnWorkersAsOnOneCor
 }
 
 // A worker killed before its row, or one that stops answering with its row in hand (the
-// limit shortened for the test; the worker would be silent for a minute): that row gets
+// limit shortened for the test, yet far above a healthy row of this workbook even on a
+// loaded machine; the worker would be silent for a minute): that row gets
 // "Error" and one message naming it, every other row is as on one core, the batch ends
 // normally and no worker is left.
 TEST_F(ParallelBatch, AWorkerKilledOrSilentMidBatchGivesItsRowAnErrorAndAMessage) {
-    Excel_trans_Arbeiter_Frist = std::chrono::milliseconds(3000);
+    Excel_trans_Arbeiter_Frist = std::chrono::milliseconds(10000);
     const std::pair<int32_t*, int16_t> faelle[] = {
         {&toedliche_zeile, 1}, {&toedliche_zeile, 2}, {&haengende_zeile, 1}, {&haengende_zeile, 2}};
     for (const auto& [ausfall, modus] : faelle) {
@@ -309,6 +310,7 @@ TEST_F(ParallelBatch, AFailedFinalSaveInArrayModeIsReportedAsStopped) {
         EXPECT_EQ(Fortschritt_Text2, "");
         EXPECT_EQ(Fortschritt_Prozent, 0.0f);
         EXPECT_EQ(Eingabe_ok, vbFalse);
+        EXPECT_FALSE(ui::Default<frm_excel_IO>().Label5.Visible());  // the batch is over
         EXPECT_EQ(Wert(m, "N2"), "TATL after 50% PATL Preload");
         EXPECT_EQ(Wert(m, "M4"), "");
         EXPECT_TRUE(Keine_Kinder());
