@@ -97,6 +97,19 @@ int CreateCopy(const fs::path& target, std::string& name, int& error) {
     return -1;
 }
 
+// Permission bits a file created now gets (0666 less the process's file-mode mask), read
+// without changing the mask, which other threads may be using at the same time.
+unsigned NewFilePermissions() {
+    unsigned mask = 022;  // the usual mask, if the kernel does not report it
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
+        std::fclose(f);
+    }
+    return 0666u & ~mask;
+}
+
 void SyncFolder(const fs::path& folder) {
     const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
@@ -264,17 +277,6 @@ bool WriteAll(int fd, const void* data, std::size_t n) {
         n -= static_cast<std::size_t>(k);
     }
     return true;
-}
-
-unsigned NewFilePermissions() {
-    unsigned mask = 022;  // the usual mask, if the kernel does not report it
-    if (FILE* f = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, f))
-            if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
-        std::fclose(f);
-    }
-    return 0666u & ~mask;
 }
 
 void SetBeforeRenameHookForTest(void (*hook)(const std::string& copy)) { beforeRenameHook.store(hook); }
