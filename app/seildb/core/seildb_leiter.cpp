@@ -18,14 +18,16 @@ Fehler Fehler_fuer(int feld, const std::string& de, const std::string& en) { ret
 std::string Zitat_de(const Feld& f) { return "\u201E" + vb::Trim(Beschriftung(f, 1)) + "\u201C"; }
 std::string Zitat_en(const Feld& f) { return "\"" + vb::Trim(Beschriftung(f, 2)) + "\""; }
 
-// A limit as the range messages write it (a whole one in full), with the user's decimal
-// separator.
-std::string Grenze(double v) {
-    std::string s = Bereichszahl(v);
+// A number text of the data file with the user's decimal separator.
+std::string Mit_Trenner(std::string s) {
     for (char& c : s)
         if (c == '.') c = vb::DecimalSeparator();
     return s;
 }
+
+// A limit as the range messages write it (a whole one in full), with the user's decimal
+// separator.
+std::string Grenze(double v) { return Mit_Trenner(Bereichszahl(v)); }
 
 std::string Mit_Einheit(const Feld& f, double v) {
     return Grenze(v) + (f.einheit[0] ? std::string(" ") + f.einheit : std::string());
@@ -229,10 +231,7 @@ std::string Zitierbar(const std::string& text) {
 
 std::string Anzeige(int feld, const std::string& wert) {
     if (Felder().at(static_cast<std::size_t>(feld)).art == Feldart::Text) return wert;
-    std::string s = wert;
-    for (char& c : s)
-        if (c == '.') c = vb::DecimalSeparator();
-    return s;
+    return Mit_Trenner(wert);
 }
 
 }  // namespace seildb
