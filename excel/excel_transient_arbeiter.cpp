@@ -63,8 +63,6 @@ public:
     void DoEvents() override {}
 } arbeiter_ui;
 
-bool Schreiben(int fd, const char* p, size_t n) { return whole_file::WriteAll(fd, p, n); }
-
 bool Lesen(int fd, char* p, size_t n) {
     while (n > 0) {
         const ssize_t r = ::read(fd, p, n);
@@ -131,11 +129,11 @@ void Arbeiter_Zeilen(int auftraege, int ergebnisse, Excel_trans_Modus modus) {
         } catch (...) {
             // Its state may be half-way now: the row goes back and this worker ends.
             const std::string s = Verpacken(a.zeile, Ergebnis{Art::Fenster, {}});
-            Schreiben(ergebnisse, s.data(), s.size());
+            whole_file::WriteAll(ergebnisse, s.data(), s.size());
             _exit(0);
         }
         const std::string s = Verpacken(a.zeile, e);
-        if (!Schreiben(ergebnisse, s.data(), s.size())) _exit(0);
+        if (!whole_file::WriteAll(ergebnisse, s.data(), s.size())) _exit(0);
     }
 }
 
@@ -183,7 +181,7 @@ void Schar::Vergeben(int32_t zeile, const Excel_trans_Zeileneingabe& e) {
         size_t k = 0;
         while (k < p_.size() && p_[k].zeile != 0) ++k;
         if (k == p_.size()) return;  // callers ask Frei() first
-        if (Schreiben(p_[k].auftraege, reinterpret_cast<const char*>(&a), sizeof a)) {
+        if (whole_file::WriteAll(p_[k].auftraege, &a, sizeof a)) {
             p_[k].zeile = zeile;
             p_[k].zuletzt = std::chrono::steady_clock::now();
             return;

@@ -97,6 +97,19 @@ int CreateCopy(const fs::path& target, std::string& name, int& error) {
     return -1;
 }
 
+// Permission bits a file created now gets (0666 less the process's file-mode mask), read
+// without changing the mask, which other threads may be using at the same time.
+unsigned NewFilePermissions() {
+    unsigned mask = 022;  // the usual mask, if the kernel does not report it
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
+        std::fclose(f);
+    }
+    return 0666u & ~mask;
+}
+
 void SyncFolder(const fs::path& folder) {
     const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
@@ -118,6 +131,47 @@ bool FollowLinks(fs::path& target) {
     return false;
 }
 
+// Target, and the file's status when there is one (exists false for a missing file).
+Result Examine(const std::string& path, struct stat& st, bool& exists) {
+    exists = false;
+    fs::path target = path;
+    // Renaming over the link would leave the file it leads to unchanged.
+    if (!FollowLinks(target)) return Failed(Fault::System, errno ? errno : ELOOP, path);
+    if (::stat(target.c_str(), &st) != 0) {
+        if (errno == ENOENT) return {Fault::None, 0, target.string()};
+        return Failed(Fault::System, errno, target.string());
+    }
+    exists = true;
+    if (!S_ISREG(st.st_mode)) return Failed(Fault::NotRegular, 0, target.string());
+    // The rename would succeed in a writable folder: a file without any write bit (which
+    // binds the superuser too, as a read-only attribute does) or one this user may not
+    // write stays as it is.
+    if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
+        return Failed(Fault::ReadOnly, 0, target.string());
+    return {Fault::None, 0, target.string()};
+}
+
+// RemoveStaleCopies for the file its links lead to.
+void RemoveStaleCopiesOf(const fs::path& target) {
+    std::error_code ec;
+    const std::string prefix = CopyPrefix(target);
+    for (fs::directory_iterator it(Folder(target), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!IsOurCopyName(name, prefix)) continue;
+        struct stat st;
+        if (::lstat(it->path().c_str(), &st) != 0 || !OnlyOurs(st)) continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        // A write still running holds the copy's lock; one nobody holds was left by a write
+        // that never finished. The file opened must be the one looked at.
+        struct stat opened;
+        if (::fstat(fd, &opened) == 0 && opened.st_ino == st.st_ino && opened.st_dev == st.st_dev &&
+            OnlyOurs(opened) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(it->path().c_str());
+        ::close(fd);
+    }
+}
+
 }  // namespace
 
 std::string Result::Text() const {
@@ -133,30 +187,18 @@ std::string Result::Text() const {
 }
 
 Result Target(const std::string& path) {
-    fs::path target = path;
-    // Renaming over the link would leave the file it leads to unchanged.
-    if (!FollowLinks(target)) return Failed(Fault::System, errno ? errno : ELOOP, path);
     struct stat st;
-    if (::stat(target.c_str(), &st) != 0) {
-        if (errno == ENOENT) return {Fault::None, 0, target.string()};
-        return Failed(Fault::System, errno, target.string());
-    }
-    if (!S_ISREG(st.st_mode)) return Failed(Fault::NotRegular, 0, target.string());
-    // The rename would succeed in a writable folder: a file without any write bit (which
-    // binds the superuser too, as a read-only attribute does) or one this user may not
-    // write stays as it is.
-    if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
-        return Failed(Fault::ReadOnly, 0, target.string());
-    return {Fault::None, 0, target.string()};
+    bool exists;
+    return Examine(path, st, exists);
 }
 
 Result Write(const std::string& path, std::string_view bytes) {
-    Result r = Target(path);
+    struct stat old;
+    bool existed;
+    Result r = Examine(path, old, existed);
     if (!r) return r;
     const fs::path target = r.target;
-    RemoveStaleCopies(r.target);
-    struct stat old;
-    const bool existed = ::stat(target.c_str(), &old) == 0;
+    RemoveStaleCopiesOf(target);
 
     std::string copy;
     int error = 0;
@@ -197,24 +239,7 @@ Result Write(const std::string& path, std::string_view bytes) {
 
 void RemoveStaleCopies(const std::string& path) {
     fs::path target(path);
-    if (!FollowLinks(target)) return;
-    std::error_code ec;
-    const std::string prefix = CopyPrefix(target);
-    for (fs::directory_iterator it(Folder(target), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (!IsOurCopyName(name, prefix)) continue;
-        struct stat st;
-        if (::lstat(it->path().c_str(), &st) != 0 || !OnlyOurs(st)) continue;
-        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
-        // A write still running holds the copy's lock; one nobody holds was left by a write
-        // that never finished. The file opened must be the one looked at.
-        struct stat opened;
-        if (::fstat(fd, &opened) == 0 && opened.st_ino == st.st_ino && opened.st_dev == st.st_dev &&
-            OnlyOurs(opened) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(it->path().c_str());
-        ::close(fd);
-    }
+    if (FollowLinks(target)) RemoveStaleCopiesOf(target);
 }
 
 Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes) {
@@ -264,17 +289,6 @@ bool WriteAll(int fd, const void* data, std::size_t n) {
         n -= static_cast<std::size_t>(k);
     }
     return true;
-}
-
-unsigned NewFilePermissions() {
-    unsigned mask = 022;  // the usual mask, if the kernel does not report it
-    if (FILE* f = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, f))
-            if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
-        std::fclose(f);
-    }
-    return 0666u & ~mask;
 }
 
 void SetBeforeRenameHookForTest(void (*hook)(const std::string& copy)) { beforeRenameHook.store(hook); }

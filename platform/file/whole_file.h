@@ -51,10 +51,6 @@ Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes);
 // Writes all n bytes to fd, again after an interruption; false on a failure (errno set).
 bool WriteAll(int fd, const void* data, std::size_t n);
 
-// Permission bits a file created now gets (0666 less the process's file-mode mask), read
-// without changing the mask, which other threads may be using at the same time.
-unsigned NewFilePermissions();
-
 // Tests only: called with the copy's path once it is written and synced, before the rename
 // (a test stops a forked writer there, as a kill would). nullptr removes it.
 void SetBeforeRenameHookForTest(void (*hook)(const std::string& copy));

@@ -1,7 +1,6 @@
 // A workbook made from nothing: the smallest package a spreadsheet program opens
 // without repair (content types, relationships, workbook, sheets, a style sheet).
 // Cells are then written through the ordinary open, write and save path.
-#include <sys/stat.h>
 #include <zip.h>
 
 #include <algorithm>

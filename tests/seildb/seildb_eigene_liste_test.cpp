@@ -9,6 +9,7 @@
 
 #include "app/seildb/core/seildb_ablauf.h"
 #include "app/seildb/core/seildb_listenmeldung.h"
+#include "platform/file/whole_file.h"
 #include "seildb_fixture.h"
 #include "support/temp_dir.h"
 #include "support/write_protect.h"
@@ -229,14 +230,7 @@ Beobachtung Als_Nutzer_nobody(const std::string& datei, const std::vector<std::s
                            std::to_string(b.gespeichert) + "\n" + std::to_string(b.fehler_en.size()) + "\n";
         for (std::size_t i = 0; i < b.fehler_en.size(); ++i) text += b.fehler_en[i] + "\n" + b.fehler_datei[i] + "\n";
         text += b.meldung;
-        const char* p = text.data();
-        for (std::size_t n = text.size(); n > 0;) {
-            const ssize_t k = ::write(rohr[1], p, n);
-            if (k <= 0) ::_exit(3);
-            p += k;
-            n -= static_cast<std::size_t>(k);
-        }
-        ::_exit(0);
+        ::_exit(whole_file::WriteAll(rohr[1], text.data(), text.size()) ? 0 : 3);
     }
     ::close(rohr[1]);
     std::string text;

@@ -46,7 +46,6 @@ void Leiter_setzen(const seildb::Leiter& l) {
     T_Koeff_DC_Resist_traeger_quadrat = Einfach(l, "T_Koeff_DC_Resist_traeger_quadrat");
 }
 
-
 TEST_F(CalcTest, AConductorTakenInTheDatabaseProgramIsRatedOnTheResultTab) {
     const auto liste = Geliefert();
     const struct {

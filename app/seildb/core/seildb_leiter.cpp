@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "frame/number_field_rule.h"
+#include "frame/physical_ranges.h"
 #include "platform/vb/vb.h"
 
 namespace seildb {
@@ -17,18 +18,16 @@ Fehler Fehler_fuer(int feld, const std::string& de, const std::string& en) { ret
 std::string Zitat_de(const Feld& f) { return "\u201E" + vb::Trim(Beschriftung(f, 1)) + "\u201C"; }
 std::string Zitat_en(const Feld& f) { return "\"" + vb::Trim(Beschriftung(f, 2)) + "\""; }
 
-// A limit as the window writes numbers: shortest form, the user's decimal separator.
-std::string Grenze(double v) {
-    char puffer[32];
-    // A whole limit in full ("1000000", not the shorter "1e+06").
-    const auto r = v == std::trunc(v) && std::fabs(v) < 1e15
-                       ? std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::fixed)
-                       : std::to_chars(puffer, puffer + sizeof puffer, v);
-    std::string s(puffer, r.ptr);
+// A number text of the data file with the user's decimal separator.
+std::string Mit_Trenner(std::string s) {
     for (char& c : s)
         if (c == '.') c = vb::DecimalSeparator();
     return s;
 }
+
+// A limit as the range messages write it (a whole one in full), with the user's decimal
+// separator.
+std::string Grenze(double v) { return Mit_Trenner(Bereichszahl(v)); }
 
 std::string Mit_Einheit(const Feld& f, double v) {
     return Grenze(v) + (f.einheit[0] ? std::string(" ") + f.einheit : std::string());
@@ -226,21 +225,13 @@ std::optional<Fehler> Eingabe_lesen(int feld, const std::string& eingabe, std::s
 }
 
 std::string Zitierbar(const std::string& text) {
-    constexpr std::size_t kZeichen = 40;
-    std::size_t zeichen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a character
-        if (zeichen++ == kZeichen) return text.substr(0, i) + "\u2026";
-    }
-    return text;
+    constexpr int64_t kZeichen = 40;
+    return vb::Len(text) <= kZeichen ? text : vb::Left(text, kZeichen) + "\u2026";
 }
 
 std::string Anzeige(int feld, const std::string& wert) {
     if (Felder().at(static_cast<std::size_t>(feld)).art == Feldart::Text) return wert;
-    std::string s = wert;
-    for (char& c : s)
-        if (c == '.') c = vb::DecimalSeparator();
-    return s;
+    return Mit_Trenner(wert);
 }
 
 }  // namespace seildb

@@ -40,6 +40,15 @@ std::vector<int> Spaltenfelder(const std::vector<std::string>& namen) {
     return felder;
 }
 
+// The fields no column of the header holds (the header's Spaltenfelder), in field order.
+std::vector<std::size_t> Fehlende_Felder(const std::vector<int>& spalte_feld) {
+    std::vector<std::size_t> fehlend;
+    for (std::size_t f = 0; f < Felder().size(); ++f)
+        if (std::find(spalte_feld.begin(), spalte_feld.end(), static_cast<int>(f)) == spalte_feld.end())
+            fehlend.push_back(f);
+    return fehlend;
+}
+
 // The file's lines as they stand; a CR before the line break belongs to the break.
 std::vector<Listenzeile> Zeilen(const std::string& text) {
     std::vector<Listenzeile> zeilen;
@@ -101,19 +110,15 @@ Listendatei Liste_aus_Text(const std::string& pfad, const std::string& text, std
         if (d.kopf < 0) {
             d.kopf = static_cast<int>(i);
             spalte_feld = Spaltenfelder(z);
-            std::vector<bool> da(Felder().size(), false);
-            for (std::size_t k = 0; k < z.size(); ++k) {
-                if (spalte_feld[k] >= 0) da[static_cast<std::size_t>(spalte_feld[k])] = true;
+            for (std::size_t k = 0; k < z.size(); ++k)
                 if (spalte_feld[k] == Spalte_unbekannt)
                     melden(i,
                            "Die Spalte \u201E" + Zitierbar(z[k]) +
                                "\u201C ist unbekannt; ihre Werte werden nicht gelesen, die Zeilen schon.",
                            "Unknown column \"" + Zitierbar(z[k]) + "\": its cells are not read, the rows are.");
-            }
-            for (std::size_t f = 0; f < da.size(); ++f)
-                if (!da[f])
-                    melden(i, std::string("Die Spalte \u201E") + Felder()[f].name + "\u201C fehlt; ihre Werte gelten als leer.",
-                           std::string("The column \"") + Felder()[f].name + "\" is missing; its cells count as empty.");
+            for (std::size_t f : Fehlende_Felder(spalte_feld))
+                melden(i, std::string("Die Spalte \u201E") + Felder()[f].name + "\u201C fehlt; ihre Werte gelten als leer.",
+                       std::string("The column \"") + Felder()[f].name + "\" is missing; its cells count as empty.");
             continue;
         }
         if (z.size() != spalte_feld.size()) {
@@ -172,22 +177,21 @@ std::string Liste_mit(const Listendatei& liste, const Leiter& leiter) {
     // Columns the header lacks go to its end; each row gets empty cells for them, which
     // read as the row read before.
     std::vector<std::string> spalten = Zellen(zeilen[kopf].text);
+    std::vector<int> felder = Spaltenfelder(spalten);
     std::vector<std::string> fehlend;
-    for (const Feld& f : Felder())
-        if (std::find(spalten.begin(), spalten.end(), f.name) == spalten.end())
-            fehlend.push_back(f.name);
-    if (std::find(spalten.begin(), spalten.end(), Spalte_Quelle) == spalten.end()) fehlend.push_back(Spalte_Quelle);
+    for (std::size_t f : Fehlende_Felder(felder)) fehlend.push_back(Felder()[f].name);
+    if (std::find(felder.begin(), felder.end(), Spalte_fuer_Quelle) == felder.end()) fehlend.push_back(Spalte_Quelle);
     if (!fehlend.empty()) {
         zeilen[kopf].text += "\t" + Verbunden(fehlend);
         for (std::size_t i = kopf + 1; i < zeilen.size(); ++i)
             if (!Ohne_Daten(zeilen[i].text)) zeilen[i].text += std::string(fehlend.size(), '\t');
         spalten.insert(spalten.end(), fehlend.begin(), fehlend.end());
+        felder = Spaltenfelder(spalten);
     }
 
     // The conductor in the file's columns; a column of an unknown name keeps its cell.
     auto Zeile_fuer = [&](std::vector<std::string> zellen) {
         zellen.resize(spalten.size());
-        const std::vector<int> felder = Spaltenfelder(spalten);
         for (std::size_t k = 0; k < spalten.size(); ++k) {
             if (felder[k] == Spalte_fuer_Quelle) zellen[k] = leiter.quelle;
             else if (felder[k] >= 0) zellen[k] = leiter.werte[static_cast<std::size_t>(felder[k])];
