@@ -127,7 +127,8 @@ TEST_F(SeildbEigeneListe, ASaveKeepsEveryLineItCouldNotRead) {
 }
 
 // An older list (a column missing) reads with that field empty; the save adds the column at
-// the end of the header and an empty cell to each row, so each row reads as before.
+// the end of the header and an empty cell to each row, so each row reads as before. A
+// damaged line, which fits neither header, stays as it stands.
 TEST_F(SeildbEigeneListe, AnOlderHeaderIsReadAndExtendedWithoutLosingARow) {
     TempDir tmp;
     const std::string datei = tmp.file("seildb_eigene_leiter.tsv");
@@ -148,8 +149,9 @@ TEST_F(SeildbEigeneListe, AnOlderHeaderIsReadAndExtendedWithoutLosingARow) {
     ASSERT_EQ(nz.size(), az.size() + 1);
     EXPECT_EQ(nz[0], az[0]);  // the comment
     EXPECT_EQ(nz[1], az[1].substr(0, az[1].size() - 1) + "\tGMR\n");
-    for (std::size_t i = 2; i < az.size(); ++i)
+    for (std::size_t i = 2; i + 1 < az.size(); ++i)
         EXPECT_EQ(nz[i], az[i].substr(0, az[i].size() - 1) + "\t\n") << i;  // one empty cell more
+    EXPECT_EQ(nz[az.size() - 1], "kaputt\n");
     fehler.clear();
     const auto gelesen = seildb::Liste_lesen(datei, fehler, false).leiter;
     ASSERT_EQ(gelesen.size(), 3u);

@@ -174,8 +174,9 @@ std::string Liste_mit(const Listendatei& liste, const Leiter& leiter) {
     }
     const std::string ende = zeilen[kopf].ende.empty() ? "\n" : zeilen[kopf].ende;
 
-    // Columns the header lacks go to its end; each row gets empty cells for them, which
-    // read as the row read before.
+    // Columns the header lacks go to its end; each row that fits the header gets empty
+    // cells for them, which read as the row read before. A line of another width was not
+    // understood and stays as it stands.
     std::vector<std::string> spalten = Zellen(zeilen[kopf].text);
     std::vector<int> felder = Spaltenfelder(spalten);
     std::vector<std::string> fehlend;
@@ -184,7 +185,8 @@ std::string Liste_mit(const Listendatei& liste, const Leiter& leiter) {
     if (!fehlend.empty()) {
         zeilen[kopf].text += "\t" + Verbunden(fehlend);
         for (std::size_t i = kopf + 1; i < zeilen.size(); ++i)
-            if (!Ohne_Daten(zeilen[i].text)) zeilen[i].text += std::string(fehlend.size(), '\t');
+            if (!Ohne_Daten(zeilen[i].text) && Zellen(zeilen[i].text).size() == spalten.size())
+                zeilen[i].text += std::string(fehlend.size(), '\t');
         spalten.insert(spalten.end(), fehlend.begin(), fehlend.end());
         felder = Spaltenfelder(spalten);
     }
