@@ -69,8 +69,7 @@ void In_neuer_Datenbank_speichern_Befehl() {
 void Schnellzugriff_auswaehlen_Befehl() {
     Worstcase_Merker = vbTrue;
     // Loading opens the table; a load that found no row closed the dialog again.
-    frm_db_open& dialog = ui::Default<frm_db_open>();
-    if (dialog.IsLoaded()) dialog.Show(ui::vbModal);
+    ui::ShowDefault<frm_db_open>(ui::vbModal);
 }
 
 bool Schnellzugriff_speichern_Befehl() {

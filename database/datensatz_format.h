@@ -41,9 +41,9 @@ int16_t Methodenflag(const std::string& text);
 
 // The characters refused when typed into a new table's name (codes of code page 1252).
 extern const std::vector<int16_t> Tabellenname_gesperrte_Tasten;
-// KeyPress filter of the name fields: a refused character is cancelled with the beep.
 // Whether a character code is one of those refused in table names.
 bool Tabellenname_Zeichen_gesperrt(int32_t code);
+// KeyPress filter of the name fields: a refused character is cancelled with the beep.
 void Tabellenname_Tastenfilter(int16_t& KeyAscii);
 // The system's beep; the program sets it, and without it a refused key is only dropped.
 extern std::function<void()> Tabellenname_Signalton;

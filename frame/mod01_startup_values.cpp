@@ -1,5 +1,6 @@
 #include "frame/mod01.h"
 #include "frame/mod01_clear.h"
+#include "frame/settings.h"
 
 void MOD01_Programmtexte_setzen() {
     Programmname_de = "WUX V.8.2";
@@ -62,7 +63,7 @@ void MOD01_Startwerte_setzen() {
     Worstcase_Merker = vbFalse;
     Reset_Eingaben_aktiv = vbTrue;
     Aufbau_Form1_aktiv = vbTrue;
-    INI_Vorgabe = "kein Eintrag gefunden";
+    INI_Vorgabe = INI_kein_Eintrag;
     LangId_default = 1;
     cigre_TKW_merker = 1;
     cigre_TKW_merker_Text.assign(1, '1');  // assign(): g++ 12 warns falsely (-Wrestrict) on = "1" here

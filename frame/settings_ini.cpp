@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr const char* kKeinEintrag = INI_kein_Eintrag;
-
 std::string Ziffern(int16_t wert) { return std::to_string(wert); }
 
 // A setting and its text twin from the INI file; without a valid entry the text shows
@@ -57,14 +55,14 @@ const IniZahlSchluessel INI_MUCOM{"WUX", "MUCOM", 2, 128, {1, 2, 3, 4}, 4};
 const IniZahlSchluessel INI_MGCOM{"WUX", "MGCOM", 1, 128, {1, 2, 3, 4}, 4};
 
 std::string INI_Wert_lesen(const std::string& abschnitt, const std::string& schluessel, int puffergroesse) {
-    INI_Vorgabe = kKeinEintrag;
+    INI_Vorgabe = INI_kein_Eintrag;
     INI_Puffer = ini::GetPrivateProfileString(abschnitt, schluessel, INI_Vorgabe, INI_Datei, puffergroesse);
     return vb::Trim(INI_Puffer);
 }
 
 bool INI_Pfad_lesen(const std::string& abschnitt, const std::string& schluessel, std::string& pfad) {
     pfad = INI_Wert_lesen(abschnitt, schluessel, 512);
-    return !(pfad.empty() || pfad.rfind(kKeinEintrag, 0) == 0);
+    return !(pfad.empty() || pfad.rfind(INI_kein_Eintrag, 0) == 0);
 }
 
 IniZahl INI_Zahl_lesen(const IniZahlSchluessel& k) {

@@ -118,8 +118,7 @@ void frm_graph_steady::Command6_Click() {
 
 void Diagramm_stationaer_zeigen() {
     // the set-up at loading may close the window again
-    frm_graph_steady& f = ui::Default<frm_graph_steady>();
-    if (f.IsLoaded()) f.Show(ui::vbModal);
+    ui::ShowDefault<frm_graph_steady>(ui::vbModal);
 }
 
 void Diagramm_Eingaben_zurueckschreiben() {

@@ -46,14 +46,12 @@ std::string Einpassen(draw::Surface& s, const std::string& text, double breite) 
     while (s.TextWidth(text) > breite && s.FontSize > kKleinste_Schrift)
         s.FontSize = std::max(kKleinste_Schrift, s.FontSize - 0.5);
     if (s.TextWidth(text) <= breite) return text;
-    std::string t = text;
-    while (!t.empty() && s.TextWidth(t + kAuslassung) > breite) {
-        // Whole characters only: step back over UTF-8 continuation bytes.
-        std::size_t n = t.size() - 1;
-        while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
-        t.erase(n);
+    // Whole characters only, each shorter start measured once.
+    for (int64_t n = vb::Len(text); n >= 0; --n) {
+        std::string t = vb::Left(text, n) + kAuslassung;
+        if (s.TextWidth(t) <= breite) return t;
     }
-    return s.TextWidth(t + kAuslassung) <= breite ? t + kAuslassung : std::string();
+    return {};
 }
 
 void Posten(draw::Surface& s, int x, int bis, int y, Stil stil, const std::string& text, bool oben) {

@@ -16,9 +16,6 @@
 
 using namespace ksfehler;
 
-// The same characters as the calculation data sets' name fields.
-bool KS_Tabellenname_Zeichen_verboten(int16_t code) { return Tabellenname_Zeichen_gesperrt(code); }
-
 // A name pasted into the field passes the same filter as typed keys: refused
 // characters (and control characters) are taken out again, with the beep.
 bool KS_Tabellenname_bereinigen(ui::TextBox& box) {
@@ -31,8 +28,7 @@ bool KS_Tabellenname_bereinigen(ui::TextBox& box) {
         int code = c;
         if (n == 2 && i + 1 < text.size())
             code = ((c & 0x1F) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
-        const bool weg = code < 32 || code == '"' || (code < 256 && KS_Tabellenname_Zeichen_verboten(
-                                                                       static_cast<int16_t>(code)));
+        const bool weg = code < 32 || code == '"' || (code < 256 && Tabellenname_Zeichen_gesperrt(code));
         if (!weg) rein += text.substr(i, n);
         i += n;
     }

@@ -14,12 +14,9 @@
 #include "platform/ui/array.h"
 #include "platform/ui/form.h"
 
-// The name filter of both dialogs: whether a typed character (Windows code page
-// code) is refused in a table name; the list of the calculation data sets' name fields.
-bool KS_Tabellenname_Zeichen_verboten(int16_t code);
-// A name pasted into the field passes the same filter as typed keys: refused
-// characters, control characters and double quotes are taken out again, with the
-// beep. True when the text was changed.
+// A name pasted into the field passes the same filter as typed keys (the calculation
+// data sets' Tabellenname_Zeichen_gesperrt): refused characters, control characters and
+// double quotes are taken out again, with the beep. True when the text was changed.
 bool KS_Tabellenname_bereinigen(ui::TextBox& box);
 // The name field's change handler of both dialogs (their keys pass the calculation data
 // sets' Tabellenname_Tastenfilter). A changed name is cleaned first (the field then

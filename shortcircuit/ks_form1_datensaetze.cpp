@@ -53,21 +53,13 @@ int Reservierter_Name(const std::string& pfad) {
     return 0;
 }
 
-// Shows a dialog modally; a dialog that closed itself while loading is not shown
-// (and not loaded a second time).
-template <class F>
-void Modal_zeigen() {
-    F& dialog = ui::Default<F>();
-    if (dialog.IsLoaded()) dialog.Show(ui::vbModal);
-}
-
 }  // namespace
 
 void KS_Form1::mOeffnendatenbank_Click() {
     try {
         Datenbankpfad_oeffnen = Datei_waehlen(false, "Datenbank (Access-Format) oeffnen ...", kFilter_de, "", "*.mdb");
         sys::Ui().SetMousePointer(sys::vbHourglass);
-        Modal_zeigen<Ks_Form4>();
+        ui::ShowDefault<Ks_Form4>(ui::vbModal);
     } catch (const vb::VbError& e) {
         KS_Lokale_Fehlermeldung(" Fehler in Funktion Form1_mDateioeffnen_mdb_click", e, 1, Alle,
                                 {{364, {}, false, true}});
@@ -79,7 +71,7 @@ void KS_Form1::mbestehendeDatenbank_Click() {
         Datenbankpfad_speichern = Datei_waehlen(true, "Speichern in bestehender Datenbank (Access-Format) ...",
                                                 kFilter_de, Berechnungsdaten, Berechnungsdaten);
         sys::Ui().SetMousePointer(sys::vbHourglass);
-        Modal_zeigen<Ks_Form3>();
+        ui::ShowDefault<Ks_Form3>(ui::vbModal);
     } catch (const vb::VbError& e) {
         KS_Lokale_Fehlermeldung(" Fehler in Funktion Form1_Dateispeichern_mdb", e, 1, Alle);
     }
@@ -108,7 +100,7 @@ void KS_Form1::mneueDatenbank_Click() {
             }
         }
         sys::Ui().SetMousePointer(sys::vbHourglass);
-        Modal_zeigen<Ks_Form8>();
+        ui::ShowDefault<Ks_Form8>(ui::vbModal);
     } catch (const vb::VbError& e) {
         KS_Lokale_Fehlermeldung(" Fehler in Funktion Form1_mneueDatenbank_Click", e, 1, Fall11 | Fall32755 | Vorgabe,
                                 {{364, {}, false, true}});
@@ -117,7 +109,7 @@ void KS_Form1::mneueDatenbank_Click() {
 
 void KS_Form1::Befehl5_Click() {
     Standardfall_Merker = vbTrue;
-    Modal_zeigen<Ks_Form4>();
+    ui::ShowDefault<Ks_Form4>(ui::vbModal);
     sys::Ui().SetMousePointer(sys::vbArrow);
 }
 

@@ -181,6 +181,13 @@ F& Default() {
     if (!f->IsLoaded()) f->Load();
     return static_cast<F&>(*f);
 }
+// Shows the default instance of F; one whose Form_Load closed it again is neither shown
+// nor loaded a second time (Show on the closed instance would load it afresh).
+template <class F>
+void ShowDefault(int modal = vbModeless) {
+    F& f = Default<F>();
+    if (f.IsLoaded()) f.Show(modal);
+}
 // The default instance when it exists and is loaded, else nullptr (loads nothing).
 template <class F>
 F* LoadedDefault() {

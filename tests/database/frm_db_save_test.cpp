@@ -31,6 +31,15 @@ protected:
         modal.On<frm_db_save>("frm_db_save", aktion);
         In_bestehender_Datenbank_speichern_Befehl();
     }
+    // The target of the save: the new table "Leitung B", or the first listed table.
+    static void Ziel(frm_db_save& f, bool neue_Tabelle) {
+        if (neue_Tabelle) {
+            f.Text1.UserType("Leitung B");
+        } else {
+            f.Option1.UserClick();
+            f.Combo1.UserSelect(0);
+        }
+    }
 };
 
 TEST_F(Speichern_Dialog, CaptionsInBothLanguages) {
@@ -244,12 +253,7 @@ TEST_F(Speichern_Dialog, AFailedSaveIsTakenBackWhileTheDatabaseStaysOpen) {
     for (bool neu : {true, false}) {
         SCOPED_TRACE(neu ? "new table" : "listed table");
         Bestehend(pfad, [&](frm_db_save& f) {
-            if (neu) {
-                f.Text1.UserType("Leitung B");
-            } else {
-                f.Option1.UserClick();
-                f.Combo1.UserSelect(0);
-            }
+            Ziel(f, neu);
             Projekt = std::string(120, 'x');  // longer than its column: the row fails half-way
             rec.clear();
             f.Command1.UserClick();
@@ -344,12 +348,7 @@ TEST_F(Speichern_Dialog, AWriteProtectedDatabaseOrAMissingFolderIsReportedAndNot
             SCOPED_TRACE(neue_Tabelle ? "new table" : "existing table");
             rec.clear();
             Bestehend(pfad, [&](frm_db_save& f) {
-                if (neue_Tabelle) {
-                    f.Text1.UserType("Leitung B");
-                } else {
-                    f.Option1.UserClick();
-                    f.Combo1.UserSelect(0);
-                }
+                Ziel(f, neue_Tabelle);
                 f.Command1.UserClick();
                 EXPECT_EQ(rec.messages.size(), 1u);
                 EXPECT_TRUE(f.IsLoaded());  // the user may choose again or go back

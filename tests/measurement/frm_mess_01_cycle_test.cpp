@@ -209,40 +209,37 @@ TEST_F(MessZyklus, ALengthChosenDuringACycleMovesItsEnd) {
     EXPECT_EQ(Ini("Messzyklusdauer"), "10");
 }
 
+// A length beyond the store ends the cycle when the store is full. Timer events that
+// come after the sample that filled it (several fall due in one pass of a busy waiting
+// loop) store nothing and leave the samples as they are.
 TEST_F(MessZyklus, ALengthBeyondTheStoreEndsTheCycleWhenTheStoreIsFull) {
     SetIni("Messzyklusdauer", "20");
-    frm_mess_01& f = F();
-    Hoehe();
-    ui.schritt = 550;
-    f.Command1.UserClick();
-    EXPECT_EQ(f.Messwert_Anzahl, frm_mess_01::Speichergroesse);
-    EXPECT_EQ(ui::Clock().Now(), frm_mess_01::Speichergroesse * 550);  // about 15.6 minutes, not 20
-    EXPECT_EQ(f.Label16.Caption(), "-");
-    EXPECT_TRUE(f.Picture3.Visible());
-    EXPECT_TRUE(f.Command1.Enabled());
-}
+    constexpr int voll = frm_mess_01::Speichergroesse;
+    for (int schritt : {550, 2000}) {  // 2000: three or four samples fall due in each pass
+        SCOPED_TRACE(schritt);
+        frm_mess_01& f = F();
+        Hoehe();
+        ui.schritt = schritt;
+        const int64_t beginn = ui::Clock().Now();
+        f.Command1.UserClick();
+        ASSERT_EQ(f.Messwert_Anzahl, voll);
+        if (schritt == 550) EXPECT_EQ(ui::Clock().Now() - beginn, voll * 550);  // about 15.6 minutes, not 20
+        EXPECT_FALSE(f.Zeit_Messwert(voll).empty());
+        EXPECT_EQ(f.Label16.Caption(), "-");
+        EXPECT_TRUE(f.Picture3.Visible());  // evaluated and signalled as usual
+        EXPECT_TRUE(f.Command1.Enabled());
 
-// Timer events that come after the sample that filled the store (several fall due in
-// one pass of a busy waiting loop) store nothing and leave the samples as they are.
-TEST_F(MessZyklus, TimerEventsAfterTheStoreIsFullStoreNothing) {
-    SetIni("Messzyklusdauer", "20");
-    frm_mess_01& f = F();
-    Hoehe();
-    ui.schritt = 2000;  // three or four samples fall due in each pass
-    f.Command1.UserClick();
-    ASSERT_EQ(f.Messwert_Anzahl, frm_mess_01::Speichergroesse);
-    EXPECT_FALSE(f.Zeit_Messwert(frm_mess_01::Speichergroesse).empty());
-    EXPECT_TRUE(f.Picture3.Visible());  // evaluated and signalled as usual
-    EXPECT_EQ(f.Label16.Caption(), "-");
-
-    // One more event straight after: refused, the cycle marked to stop.
-    f.Messzyklus_Stopp = vbFalse;
-    const std::string letzte = f.Zeit_Messwert(frm_mess_01::Speichergroesse);
-    EXPECT_NO_THROW(f.S62_Timer_Ereignis());
-    EXPECT_EQ(f.Messwert_Anzahl, frm_mess_01::Speichergroesse);
-    EXPECT_EQ(f.Auswertung_Anzahl, frm_mess_01::Speichergroesse);
-    EXPECT_EQ(f.Zeit_Messwert(frm_mess_01::Speichergroesse), letzte);
-    EXPECT_EQ(f.Messzyklus_Stopp, vbTrue);
+        // One more event straight after: refused, the cycle marked to stop.
+        f.Messzyklus_Stopp = vbFalse;
+        const std::string letzte = f.Zeit_Messwert(voll);
+        EXPECT_NO_THROW(f.S62_Timer_Ereignis());
+        EXPECT_EQ(f.Messwert_Anzahl, voll);
+        EXPECT_EQ(f.Auswertung_Anzahl, voll);
+        EXPECT_EQ(f.Zeit_Messwert(voll), letzte);
+        EXPECT_EQ(f.Messzyklus_Stopp, vbTrue);
+        f.Unload();
+        ui::PurgeUnloaded();
+    }
 }
 
 TEST_F(MessZyklus, ClosingTheWindowEndsAWaitingCycle) {

@@ -665,9 +665,9 @@ TEST_F(KsDatensatz, OpenDialogPanelsFollowTheScreen) {
 TEST_F(KsDatensatz, NameFiltersRefuseEveryListedCharacterAndPassTheLetterK) {
     const int16_t verboten[] = {36, 33, 37, 38, 47, 40, 41, 61, 63, 96, 123, 91, 93, 125, 92,
                                 180, 42, 43, 126, 39, 35, 246, 228, 252, 223, 44, 59, 58, 46, 45};
-    for (int16_t c : verboten) EXPECT_TRUE(KS_Tabellenname_Zeichen_verboten(c)) << c;
+    for (int16_t c : verboten) EXPECT_TRUE(Tabellenname_Zeichen_gesperrt(c)) << c;
     for (int16_t c : std::initializer_list<int16_t>{'k', 'K', 'A', 'z', '0', ' ', '_', 196, 214, 220, 8, 13})  // Ä Ö Ü, Backspace, Enter pass
-        EXPECT_FALSE(KS_Tabellenname_Zeichen_verboten(c)) << c;
+        EXPECT_FALSE(Tabellenname_Zeichen_gesperrt(c)) << c;
 
     // A refused key is dropped with the beep; a 31st character is not taken.
     int pieps = 0;
