@@ -27,10 +27,13 @@ fs::path Folder(const fs::path& file) { return file.has_parent_path() ? file.par
 
 // The copy beside a file: ".<name>.kyt-save." then a random part and a check code made
 // from the file's name and that part. A user's file that merely looks alike (a backup
-// named ".book.xlsx.kyt-save.backup") lacks the code.
+// named ".book.xlsx.kyt-save.backup") lacks the code. A file whose name leaves no room for
+// that in the folder's longest name gets a copy without its name (".kyt-save." and the two
+// parts); the code, made from the whole name all the same, still binds it to that file.
 constexpr std::size_t kRandomChars = 10;
 constexpr std::size_t kCheckChars = 6;
 constexpr char kAlphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr char kShortPrefix[] = ".kyt-save.";
 
 std::string CopyPrefix(const fs::path& target) { return "." + target.filename().string() + ".kyt-save."; }
 
@@ -49,19 +52,29 @@ std::string CheckCode(const std::string& prefix, std::string_view random) {
 }
 
 bool IsOurCopyName(const std::string& name, const std::string& prefix) {
-    if (name.size() != prefix.size() + kRandomChars + kCheckChars || name.compare(0, prefix.size(), prefix) != 0)
-        return false;
-    const std::string_view random(name.data() + prefix.size(), kRandomChars);
-    return name.compare(prefix.size() + kRandomChars, kCheckChars, CheckCode(prefix, random)) == 0;
+    for (const std::string_view start : {std::string_view(prefix), std::string_view(kShortPrefix)}) {
+        if (name.size() != start.size() + kRandomChars + kCheckChars || name.compare(0, start.size(), start) != 0)
+            continue;
+        const std::string_view random(name.data() + start.size(), kRandomChars);
+        if (name.compare(start.size() + kRandomChars, kCheckChars, CheckCode(prefix, random)) == 0) return true;
+    }
+    return false;
 }
 
-std::string NewCopyName(const fs::path& target) {
+// The longest name the folder takes (in bytes).
+std::size_t NameMax(const fs::path& folder) {
+    const long n = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return n > 0 ? static_cast<std::size_t>(n) : 255;
+}
+
+std::string NewCopyName(const fs::path& target, std::size_t name_max) {
     // Drawn afresh each time: forked workers must not repeat their parent's names.
     std::random_device rng;
     const std::string prefix = CopyPrefix(target);
     std::string random;
     for (std::size_t i = 0; i < kRandomChars; ++i) random.push_back(kAlphabet[rng() % 62]);
-    return (Folder(target) / (prefix + random + CheckCode(prefix, random))).string();
+    const bool fits = prefix.size() + kRandomChars + kCheckChars <= name_max;
+    return (Folder(target) / ((fits ? prefix : kShortPrefix) + random + CheckCode(prefix, random))).string();
 }
 
 // A regular file with no other name, belonging to this user.
@@ -71,8 +84,9 @@ bool OnlyOurs(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_nlink
 // copy). A cleaner may take a copy away between its creation and the lock: then it is no
 // longer linked and a new one is made.
 int CreateCopy(const fs::path& target, std::string& name, int& error) {
+    const std::size_t name_max = NameMax(Folder(target));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = NewCopyName(target);
+        name = NewCopyName(target, name_max);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
@@ -118,17 +132,31 @@ void SyncFolder(const fs::path& folder) {
     }
 }
 
-// The end of path's chain of links (a missing file there is fine); false on a loop.
-bool FollowLinks(fs::path& target) {
+// Whether the link (its own status in st) may be followed. In a folder other users may
+// write (world-writable or sticky) only a link of this user or of the folder's owner is,
+// as the kernel rules for links in sticky folders: we follow links ourselves, so its rule
+// never applies, and a link planted there would lead our write to any file we may write.
+bool MayFollow(const fs::path& link, const struct stat& st) {
+    if (st.st_uid == ::geteuid()) return true;
+    struct stat folder;
+    if (::stat(Folder(link).c_str(), &folder) != 0) return false;
+    return (folder.st_mode & (S_ISVTX | S_IWOTH)) == 0 || st.st_uid == folder.st_uid;
+}
+
+// The end of path's chain of links in target (a missing file there is fine). Fails on a
+// loop (System) or on a link that may not be followed (ForeignLink, naming that link).
+Result FollowLinks(fs::path& target) {
+    const std::string path = target.string();
     for (int hop = 0; hop < 40; ++hop) {
+        struct stat st;
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {Fault::None, 0, target.string()};
+        if (!MayFollow(target, st)) return Failed(Fault::ForeignLink, 0, target.string());
         std::error_code ec;
-        if (!fs::is_symlink(target, ec)) return true;
         const fs::path next = fs::read_symlink(target, ec);
-        if (ec) return false;
+        if (ec) return Failed(Fault::System, ec.value(), path);
         target = next.is_absolute() ? next : Folder(target) / next;
     }
-    errno = ELOOP;
-    return false;
+    return Failed(Fault::System, ELOOP, path);
 }
 
 // Target, and the file's status when there is one (exists false for a missing file).
@@ -136,7 +164,7 @@ Result Examine(const std::string& path, struct stat& st, bool& exists) {
     exists = false;
     fs::path target = path;
     // Renaming over the link would leave the file it leads to unchanged.
-    if (!FollowLinks(target)) return Failed(Fault::System, errno ? errno : ELOOP, path);
+    if (Result r = FollowLinks(target); !r) return r;
     if (::stat(target.c_str(), &st) != 0) {
         if (errno == ENOENT) return {Fault::None, 0, target.string()};
         return Failed(Fault::System, errno, target.string());
@@ -178,6 +206,7 @@ std::string Result::Text() const {
     switch (fault) {
         case Fault::None: return {};
         case Fault::NotRegular: return "not a regular file";
+        case Fault::ForeignLink: return "a link of another user in a shared folder";
         case Fault::ReadOnly: return "read-only";
         case Fault::TooLarge: return "too large";
         case Fault::Missing: return std::strerror(ENOENT);
@@ -204,8 +233,9 @@ Result Write(const std::string& path, std::string_view bytes) {
     int error = 0;
     const int fd = CreateCopy(target, copy, error);
     if (fd < 0) return Failed(Fault::System, error, r.target);
-    // The lock lives in a duplicate until the copy has its final name.
-    const int lock = ::dup(fd);
+    // The lock lives in a duplicate until the copy has its final name (closed on exec, as
+    // the copy's own descriptor: a program started meanwhile must not hold it).
+    const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     auto fail = [&](int e) {
         ::unlink(copy.c_str());
         if (lock >= 0) ::close(lock);
@@ -238,6 +268,7 @@ Result Write(const std::string& path, std::string_view bytes) {
 }
 
 void RemoveStaleCopies(const std::string& path) {
+    if (path.empty()) return;
     fs::path target(path);
     if (FollowLinks(target)) RemoveStaleCopiesOf(target);
 }

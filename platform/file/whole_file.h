@@ -3,9 +3,10 @@
 // the conductor lists. A write goes into a copy beside the file, is synced, and is renamed
 // over the file, so that a reader (this program or another) sees the old content or the new
 // one, never half of it, and a failure leaves the old file as it was. A symbolic link is
-// written through to the file it leads to; a target that is no regular file, or that may not
-// be written, is refused; the file keeps its permissions (and its owner where the system
-// lets us). A write that was killed leaves its copy behind: the next write of that file, or
+// written through to the file it leads to, unless it lies in a folder other users may write
+// and belongs neither to this user nor to the folder's owner; a target that is no regular
+// file, or that may not be written, is refused; the file keeps its permissions (and its
+// owner where the system lets us). A write that was killed leaves its copy behind: the next write of that file, or
 // RemoveStaleCopies, takes it away. Only copies this helper made are ever removed.
 #include <cstddef>
 #include <string>
@@ -15,17 +16,18 @@ namespace whole_file {
 
 enum class Fault {
     None,
-    NotRegular,  // the file (after its links) is a folder, a FIFO, a device, ...
-    ReadOnly,    // no write bit at all, or not writable by this user
-    TooLarge,    // reading: larger than the caller's limit
-    Missing,     // reading: there is no such file
-    System,      // a system call failed; the error number is in Result::error
+    NotRegular,   // the file (after its links) is a folder, a FIFO, a device, ...
+    ForeignLink,  // a link in a folder others may write, of neither this user nor its owner
+    ReadOnly,     // no write bit at all, or not writable by this user
+    TooLarge,     // reading: larger than the caller's limit
+    Missing,      // reading: there is no such file
+    System,       // a system call failed; the error number is in Result::error
 };
 
 struct Result {
     Fault fault = Fault::None;
     int error = 0;       // errno of a System fault
-    std::string target;  // the file meant: the end of the path's chain of links
+    std::string target;  // the file meant: the end of the path's chain of links (or the ForeignLink)
     explicit operator bool() const { return fault == Fault::None; }
     // The reason in English ("not a regular file", "read-only", the system's text).
     std::string Text() const;
@@ -38,9 +40,9 @@ Result Target(const std::string& path);
 // Makes bytes the whole content of path, all or nothing (see above).
 Result Write(const std::string& path, std::string_view bytes);
 
-// Removes copies that interrupted writes of path left beside it. A copy counts as one of
-// ours only when its name carries this helper's check code for that file, it is a regular
-// file with no other link, it belongs to this user, and no running write holds it.
+// Removes copies that interrupted writes of path left beside it (none for ""). A copy counts
+// as one of ours only when its name carries this helper's check code for that file, it is a
+// regular file with no other link, it belongs to this user, and no running write holds it.
 void RemoveStaleCopies(const std::string& path);
 
 // Reads the regular file at path whole into bytes; refused when it holds more than

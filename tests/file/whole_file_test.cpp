@@ -3,6 +3,7 @@
 // left by killed writes removed by the next write, but nothing else beside the file.
 #include "platform/file/whole_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "support/interrupted_write.h"
+#include "support/special_file.h"
 #include "support/temp_dir.h"
 #include "support/write_protect.h"
 
@@ -91,16 +93,20 @@ TEST(WholeFile, RefusesWhatIsNoRegularFileOrMayNotBeWritten) {
     fs::create_directory(dir.path() / "folder");
     ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
     fs::create_symlink(dir.file("fifo"), dir.path() / "to_fifo");
-    fs::create_symlink("/dev/null", dir.path() / "to_device");
+    // A device of our own (a socket where the tests may make none): a fault here must not
+    // replace one of the machine's.
+    const fs::file_type device = testing_support::MakeSpecialFile(dir.file("device"));
+    ASSERT_NE(device, fs::file_type::not_found);
+    fs::create_symlink(dir.file("device"), dir.path() / "to_device");
     fs::create_symlink(dir.file("folder"), dir.path() / "to_folder");
-    for (const char* name : {"folder", "fifo", "to_fifo", "to_device", "to_folder"}) {
+    for (const char* name : {"folder", "fifo", "to_fifo", "device", "to_device", "to_folder"}) {
         SCOPED_TRACE(name);
         const whole_file::Result r = whole_file::Write(dir.file(name), "record");
         EXPECT_EQ(r.fault, whole_file::Fault::NotRegular);
         EXPECT_EQ(r.Text(), "not a regular file");
     }
     EXPECT_TRUE(fs::is_fifo(dir.path() / "fifo"));
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_EQ(fs::symlink_status(dir.path() / "device").type(), device);
     EXPECT_TRUE(fs::is_empty(dir.path() / "folder"));
 
     const std::string ro = dir.file("ro.ini");
@@ -115,7 +121,7 @@ TEST(WholeFile, RefusesWhatIsNoRegularFileOrMayNotBeWritten) {
     }
     EXPECT_EQ(ReadFile(ro), "keep");
     EXPECT_EQ(FolderListing(dir.path()),
-              (std::vector<std::string>{"fifo", "folder", "ro.ini", "to_device", "to_fifo", "to_folder"}));
+              (std::vector<std::string>{"device", "fifo", "folder", "ro.ini", "to_device", "to_fifo", "to_folder"}));
 }
 
 // Killed writes leave their copies: the next write of that file removes them. A write
@@ -179,6 +185,204 @@ TEST(WholeFile, ReadsARegularFileUpToItsLimit) {
     ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
     EXPECT_EQ(whole_file::Read(dir.file("fifo"), 10, bytes).fault, whole_file::Fault::NotRegular);  // no wait
     EXPECT_EQ(whole_file::Read(dir.path().string(), 10, bytes).fault, whole_file::Fault::NotRegular);
+}
+
+// A file that reports no size but has content (as files under /proc do) is still read only
+// up to the limit; one without an end (the page map of a process, 8 bytes for each page of
+// its address space) gives "too large" at the limit instead of filling the memory.
+TEST(WholeFile, AFileThatReportsNoSizeIsReadOnlyUpToTheLimit) {
+    std::string bytes;
+    ASSERT_EQ(fs::file_size("/proc/self/maps"), 0u);
+    ASSERT_TRUE(whole_file::Read("/proc/self/maps", 1 << 20, bytes));
+    ASSERT_GT(bytes.size(), 100u);
+    EXPECT_EQ(whole_file::Read("/proc/self/maps", 100, bytes).fault, whole_file::Fault::TooLarge);
+    EXPECT_TRUE(bytes.empty());
+    ASSERT_EQ(fs::file_size("/proc/self/pagemap"), 0u);
+    const whole_file::Result r = whole_file::Read("/proc/self/pagemap", 1 << 20, bytes);
+    EXPECT_EQ(r.fault, whole_file::Fault::TooLarge) << r.Text();
+    EXPECT_TRUE(bytes.empty());
+}
+
+// A file whose name leaves no room for the copy's long name (up to the longest name the
+// folder takes, 255 bytes) is written through a copy of a short name; its check code binds
+// it to that file all the same, so the next write removes it and leaves the short copy of
+// another file alone.
+TEST(WholeFile, WritesAFileWhoseNameIsAsLongAsTheFolderAllows) {
+    TempDir dir;
+    ASSERT_EQ(::pathconf(dir.path().c_str(), _PC_NAME_MAX), 255);
+    const std::string other = dir.file(std::string(251, 'o') + ".tsv");
+    const std::string others_copy = testing_support::KilledWrite(other, "other");
+    ASSERT_FALSE(others_copy.empty());
+    const struct {
+        std::size_t length;
+        bool long_copy_name;  // the copy's name starts with the file's: it fits in 255 bytes
+    } faelle[] = {{228, true}, {229, false}, {255, false}};
+    std::vector<std::string> names;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.length);
+        const std::string name = std::string(f.length - 4, 'n') + ".tsv";
+        const std::string path = dir.file(name);
+        names.push_back(name);
+        const whole_file::Result r = whole_file::Write(path, "first");
+        ASSERT_TRUE(r) << r.Text();
+        EXPECT_EQ(ReadFile(path), "first");
+        const std::string copy = fs::path(testing_support::KilledWrite(path, "killed")).filename().string();
+        if (f.long_copy_name) {
+            EXPECT_EQ(copy.size(), 255u);
+            EXPECT_EQ(copy.rfind("." + name + ".kyt-save.", 0), 0u) << copy;
+        } else {
+            EXPECT_EQ(copy.size(), 26u);
+            EXPECT_EQ(copy.rfind(".kyt-save.", 0), 0u) << copy;
+        }
+        ASSERT_TRUE(fs::exists(dir.path() / copy));
+        ASSERT_TRUE(whole_file::Write(path, "second"));
+        EXPECT_EQ(ReadFile(path), "second");
+        EXPECT_FALSE(fs::exists(dir.path() / copy));
+    }
+    names.push_back(fs::path(others_copy).filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(FolderListing(dir.path()), names);
+    whole_file::RemoveStaleCopies(other);
+    EXPECT_FALSE(fs::exists(others_copy));
+}
+
+// The descriptors that hold the copy (and its lock) while it is written close on exec: a
+// program started meanwhile would otherwise hold the lock, and keep a killed write's copy
+// from ever being removed.
+std::vector<int> gCopyDescriptorFlags;
+
+void NoteCopyDescriptors(const std::string& copy) {
+    struct stat c;
+    if (::stat(copy.c_str(), &c) != 0) return;
+    for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(e.path().filename().string());
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && st.st_dev == c.st_dev && st.st_ino == c.st_ino)
+            gCopyDescriptorFlags.push_back(::fcntl(fd, F_GETFD));
+    }
+}
+
+TEST(WholeFile, TheDescriptorsHoldingTheCopyCloseOnExec) {
+    TempDir dir;
+    gCopyDescriptorFlags.clear();
+    whole_file::SetBeforeRenameHookForTest(NoteCopyDescriptors);
+    const whole_file::Result r = whole_file::Write(dir.file("vzm_8261.ini"), "[Seildatei]\n");
+    whole_file::SetBeforeRenameHookForTest(nullptr);
+    ASSERT_TRUE(r) << r.Text();
+    ASSERT_FALSE(gCopyDescriptorFlags.empty()) << "no descriptor holds the copy before its rename";
+    for (int flags : gCopyDescriptorFlags) EXPECT_TRUE(flags >= 0 && (flags & FD_CLOEXEC)) << flags;
+}
+
+// Links in a folder other users may write (world-writable or sticky, as the common
+// application-data folder is): followed only when they belong to this user or to the
+// folder's owner, as the kernel does for its own path walks. A link of another user there
+// is refused at whatever hop of a chain it stands, naming it, and the file it leads to
+// stays as it was (or is not made); in a folder only its owner writes, links are followed
+// as before.
+class SharedFolderLinks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directory(dir.path() / "victim");
+        WriteFile(victim, "secret");
+        fs::create_directory(dir.path() / "shared");
+    }
+    // A link at link_path to to, owned by owner.
+    static void Link(const std::string& to, const std::string& link_path, uid_t owner) {
+        fs::create_symlink(to, link_path);
+        ASSERT_EQ(::lchown(link_path.c_str(), owner, static_cast<gid_t>(-1)), 0);
+    }
+    void SharedFolder(mode_t mode, uid_t owner) {
+        ASSERT_EQ(::chown(dir.file("shared").c_str(), owner, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(::chmod(dir.file("shared").c_str(), mode), 0);
+    }
+    // Writes through path and checks whether the link was followed.
+    void ExpectFollowed(const std::string& path, bool followed, const std::string& refused_link) {
+        WriteFile(victim, "secret");
+        std::error_code ec;
+        fs::remove(dir.file("victim/new"), ec);
+        for (const std::string& end : {std::string("victim.txt"), std::string("new")}) {
+            const std::string link = path + (end == "new" ? ".new" : "");
+            SCOPED_TRACE(link);
+            const whole_file::Result r = whole_file::Write(link, "planted");
+            const std::string target = dir.file("victim/" + end);
+            if (followed) {
+                EXPECT_TRUE(r) << r.Text();
+                EXPECT_EQ(ReadFile(target), "planted");
+                continue;
+            }
+            EXPECT_EQ(r.fault, whole_file::Fault::ForeignLink);
+            EXPECT_EQ(r.target, end == "new" ? refused_link + ".new" : refused_link);
+            EXPECT_EQ(r.Text(), "a link of another user in a shared folder");
+            EXPECT_EQ(whole_file::Target(link).fault, whole_file::Fault::ForeignLink);
+            if (end == "new") EXPECT_FALSE(fs::exists(target));
+            else EXPECT_EQ(ReadFile(target), "secret");
+        }
+        const std::vector<std::string> made{"new", "victim.txt"}, untouched{"victim.txt"};
+        EXPECT_EQ(FolderListing(dir.path() / "victim"), followed ? made : untouched);
+    }
+    // Links named name and name.new to the victim's file and to a file not there yet.
+    void Links(const std::string& name, uid_t owner) {
+        Link(victim, dir.file(name), owner);
+        Link(dir.file("victim/new"), dir.file(name + ".new"), owner);
+    }
+
+    TempDir dir;
+    const std::string victim = dir.file("victim/victim.txt");
+    const uid_t me = ::geteuid();
+};
+
+// Without the superuser no link of another user can be made: the user's own links.
+TEST_F(SharedFolderLinks, TheUsersOwnLinksAreFollowedInAnyFolder) {
+    for (mode_t mode : {01777u, 0777u, 0700u}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(dir.file("shared").c_str(), mode), 0);
+        const std::string name = "shared/mine" + std::to_string(mode);
+        Links(name, me);
+        ExpectFollowed(dir.file(name), true, "");
+    }
+}
+
+TEST_F(SharedFolderLinks, AnotherUsersLinkIsFollowedOnlyWhereOnlyItsOwnerOrTheFoldersWrites) {
+    if (me != 0) GTEST_SKIP() << "links of another user need the superuser";
+    const uid_t other = 65534, third = 65533;
+    const struct {
+        const char* fall;
+        mode_t mode;
+        uid_t folder_owner;
+        uid_t link_owner;
+        bool followed;
+    } faelle[] = {
+        {"sticky, world-writable: another user's link", 01777, me, other, false},
+        {"world-writable, not sticky", 0777, me, other, false},
+        {"sticky, writable by its group only", 01770, me, other, false},
+        {"sticky, world-writable: the folder owner's link", 01777, other, other, true},
+        {"sticky, world-writable: the user's link in another's folder", 01777, other, me, true},
+        {"sticky, world-writable: a third user's link in another's folder", 01777, other, third, false},
+        {"private folder: another user's link", 0755, me, other, true},
+    };
+    int n = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        SharedFolder(f.mode, f.folder_owner);
+        const std::string name = "shared/link" + std::to_string(++n);
+        Links(name, f.link_owner);
+        ExpectFollowed(dir.file(name), f.followed, dir.file(name));
+    }
+    // At every hop of a chain: the user's link in a private folder leads to another user's
+    // link in the shared one, which is the one refused and named.
+    SharedFolder(01777, me);
+    Links("shared/second", other);
+    Link(dir.file("shared/second"), dir.file("first"), me);
+    Link(dir.file("shared/second.new"), dir.file("first.new"), me);
+    ExpectFollowed(dir.file("first"), false, dir.file("shared/second"));
+    // A link of another user is also refused at the start: the copies of killed writes the
+    // file it leads to has are not looked for there.
+    const std::string copy = testing_support::KilledWrite(victim, "half");
+    whole_file::RemoveStaleCopies(dir.file("shared/link1"));
+    EXPECT_TRUE(fs::exists(copy));
+    Link(victim, dir.file("shared/mine"), me);
+    whole_file::RemoveStaleCopies(dir.file("shared/mine"));
+    EXPECT_FALSE(fs::exists(copy));
 }
 
 }  // namespace
