@@ -11,6 +11,7 @@
 #include "database/einseil_lesen.h"
 #include "seildb_fixture.h"
 #include "support/interrupted_write.h"
+#include "support/special_file.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -188,10 +189,13 @@ TEST_F(SeildbTest, TheRecordIsWrittenThroughLinksAndOnlyIntoARegularFile) {
 
     ASSERT_EQ(::mkfifo(tmp.file("fifo").c_str(), 0600), 0);
     fs::create_directory(tmp.path() / "ordner");
-    fs::create_symlink("/dev/null", tmp.path() / "geraet");
-    for (const char* name : {"fifo", "ordner", "geraet"}) {
+    // A device of our own (a socket where the tests may make none), behind a link.
+    const fs::file_type geraet = testing_support::MakeSpecialFile(tmp.file("geraet"));
+    ASSERT_NE(geraet, fs::file_type::not_found);
+    fs::create_symlink(tmp.file("geraet"), tmp.path() / "zum_geraet");
+    for (const char* name : {"fifo", "ordner", "zum_geraet"}) {
         SCOPED_TRACE(name);
-        const std::string ziel = name == std::string("geraet") ? "/dev/null" : tmp.file(name);
+        const std::string ziel = name == std::string("zum_geraet") ? tmp.file("geraet") : tmp.file(name);
         e = seildb::Uebernehmen(boxen, tmp.file(name), 2);
         EXPECT_FALSE(e.ok);
         EXPECT_EQ(e.meldung, "The conductor file could not be written; it stays as it was:\n" + ziel +
@@ -202,7 +206,7 @@ TEST_F(SeildbTest, TheRecordIsWrittenThroughLinksAndOnlyIntoARegularFile) {
     }
     EXPECT_TRUE(fs::is_fifo(tmp.path() / "fifo"));
     EXPECT_TRUE(fs::is_directory(tmp.path() / "ordner"));
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_EQ(fs::symlink_status(tmp.path() / "geraet").type(), geraet);
 }
 
 }  // namespace
