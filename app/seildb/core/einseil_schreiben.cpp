@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "app/seildb/core/seildb_texte.h"
+#include "app/seildb/core/seildb_dateigrund.h"
 
 namespace seildb {
 
@@ -69,15 +69,7 @@ Satzbytes EinseilSatz_kodieren(const EinseilSatz& satz) {
     return b;
 }
 
-std::string Schreibgrund(const whole_file::Result& r, int sprache) {
-    std::string grund;
-    switch (r.fault) {
-        case whole_file::Fault::NotRegular: grund = Text_von(Text::Keine_Datei, sprache); break;
-        case whole_file::Fault::ReadOnly: grund = Text_von(Text::Schreibgeschuetzt, sprache); break;
-        default: grund = r.Text();
-    }
-    return r.target + ": " + grund;
-}
+std::string Schreibgrund(const whole_file::Result& r, int sprache) { return r.target + ": " + Dateigrund(r, sprache); }
 
 bool EinseilSatz_schreiben(const std::string& pfad, const EinseilSatz& satz, std::string* fehler, int sprache) {
     const Satzbytes b = EinseilSatz_kodieren(satz);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "app/seildb/core/seildb_dateigrund.h"
 #include "platform/file/whole_file.h"
 
 namespace seildb {
@@ -78,7 +79,8 @@ Listenfehler Nicht_gelesen(const std::string& pfad, const whole_file::Result& r)
     if (r.fault == whole_file::Fault::NotRegular)
         return {pfad, 0, "Sie ist keine gewöhnliche Datei und wird nicht gelesen.",
                 "It is not a regular file and is not read."};
-    return {pfad, 0, "Sie kann nicht gelesen werden: " + r.Text() + ".", "It cannot be read: " + r.Text() + "."};
+    return {pfad, 0, "Sie kann nicht gelesen werden: " + Dateigrund(r, 1) + ".",
+            "It cannot be read: " + Dateigrund(r, 2) + "."};
 }
 
 }  // namespace

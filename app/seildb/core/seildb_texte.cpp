@@ -38,6 +38,8 @@ const Eintrag kTexte[] = {
      "Seildatei nicht:",
      "The settings file cannot be written; without its entry the main program does not find the conductor file:"},
     {Text::Keine_Datei, "keine gewöhnliche Datei", "not a regular file"},
+    {Text::Fremde_Verknuepfung, "eine Verknüpfung eines anderen Benutzers in einem gemeinsamen Ordner",
+     "a link of another user in a shared folder"},
     {Text::Schreibgeschuetzt, "schreibgeschützt", "read-only"},
 };
 

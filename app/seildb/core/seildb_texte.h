@@ -22,6 +22,7 @@ enum class Text {
     Kein_Austausch,      // no common application-data folder: nowhere to write
     Ini_schreibgeschuetzt,  // the INI file cannot take the exchange file's key
     Keine_Datei,         // a file to write is a folder, a FIFO, a device ...
+    Fremde_Verknuepfung,  // a link in a shared folder is another user's: not followed
     Schreibgeschuetzt,   // a file to write may not be written
 };
 

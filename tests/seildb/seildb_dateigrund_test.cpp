@@ -1,0 +1,116 @@
+// Why a file of the program could not be read or written, as the user reads it: in German
+// the system's common reasons in German with its own text after it, in English the
+// system's text; a link another user planted in the shared folder is refused, named.
+#include "app/seildb/core/seildb_dateigrund.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "app/seildb/core/seildb_ablauf.h"
+#include "seildb_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+
+TEST(SeildbDateigrund, TheCommonSystemReasonsAreGivenInGermanWithTheSystemsText) {
+    const struct {
+        int fehler;
+        const char* de;
+    } gruende[] = {
+        {EACCES, "keine Berechtigung"},
+        {EPERM, "keine Berechtigung"},
+        {ENOENT, "nicht gefunden"},
+        {ENOSPC, "kein Speicherplatz mehr"},
+        {EDQUOT, "kein Speicherplatz mehr"},
+        {EROFS, "schreibgeschütztes Dateisystem"},
+        {ENAMETOOLONG, "Name zu lang"},
+        {EFBIG, "Datei zu groß"},
+    };
+    for (const auto& g : gruende) {
+        SCOPED_TRACE(g.fehler);
+        const whole_file::Result r{whole_file::Fault::System, g.fehler, "/x"};
+        const std::string system = std::strerror(g.fehler);
+        EXPECT_EQ(seildb::Dateigrund(r, 1), g.de + (" (" + system + ")"));
+        EXPECT_EQ(seildb::Dateigrund(r, 2), system);
+    }
+    // A missing file read is the reason "not found"; a rare reason stays the system's text.
+    EXPECT_EQ(seildb::Dateigrund({whole_file::Fault::Missing, ENOENT, "/x"}, 1),
+              "nicht gefunden (" + std::string(std::strerror(ENOENT)) + ")");
+    EXPECT_EQ(seildb::Dateigrund({whole_file::Fault::System, EXDEV, "/x"}, 1), std::strerror(EXDEV));
+
+    const struct {
+        whole_file::Fault fehler;
+        const char* de;
+        const char* en;
+    } eigene[] = {
+        {whole_file::Fault::NotRegular, "keine gewöhnliche Datei", "not a regular file"},
+        {whole_file::Fault::ForeignLink, "eine Verknüpfung eines anderen Benutzers in einem gemeinsamen Ordner",
+         "a link of another user in a shared folder"},
+        {whole_file::Fault::ReadOnly, "schreibgeschützt", "read-only"},
+    };
+    for (const auto& g : eigene) {
+        SCOPED_TRACE(g.en);
+        EXPECT_EQ(seildb::Dateigrund({g.fehler, 0, "/x"}, 1), g.de);
+        EXPECT_EQ(seildb::Dateigrund({g.fehler, 0, "/x"}, 2), g.en);
+    }
+}
+
+// As the messages show them: a record into a folder that is not there, a list that is not.
+TEST_F(SeildbTest, TheMessagesGiveTheReasonInTheInterfaceLanguage) {
+    TempDir tmp;
+    const auto boxen = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
+    const std::string datei = tmp.file("fehlt/einseil1.dat");
+    const std::string system = std::strerror(ENOENT);
+    EXPECT_EQ(seildb::Uebernehmen(boxen, datei, 1).meldung,
+              "Die Seildatei konnte nicht geschrieben werden; sie bleibt, wie sie war:\n" + datei +
+                  ": nicht gefunden (" + system + ")");
+    EXPECT_EQ(seildb::Uebernehmen(boxen, datei, 2).meldung,
+              "The conductor file could not be written; it stays as it was:\n" + datei + ": " + system);
+    std::vector<seildb::Listenfehler> fehler;
+    seildb::Liste_lesen(tmp.file("liste.tsv"), fehler, true);
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(fehler[0].de, "Sie kann nicht gelesen werden: nicht gefunden (" + system + ").");
+    EXPECT_EQ(fehler[0].en, "It cannot be read: " + system + ".");
+}
+
+// In the common application-data folder (world-writable and sticky) another user's link in
+// the place of the exchange file or the own list leads no write of ours to the file it
+// names: refused, naming the link, in both languages.
+TEST_F(SeildbTest, AnotherUsersLinkInTheSharedFolderIsRefusedNamingIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "links of another user need the superuser";
+    TempDir tmp;
+    fs::create_directory(tmp.path() / "opfer");
+    const std::string opfer = tmp.file("opfer/geheim.txt");
+    testing_support::WriteFile(opfer, "geheim");
+    fs::create_directory(tmp.path() / "gemeinsam");
+    ASSERT_EQ(::chmod(tmp.file("gemeinsam").c_str(), 01777), 0);
+    const std::string austausch = tmp.file("gemeinsam/einseil1.dat");
+    const std::string liste = tmp.file("gemeinsam/seildb_eigene_leiter.tsv");
+    for (const std::string& link : {austausch, liste}) {
+        fs::create_symlink(link == austausch ? opfer : tmp.file("opfer/neu.tsv"), link);
+        ASSERT_EQ(::lchown(link.c_str(), 65534, static_cast<gid_t>(-1)), 0);
+    }
+    const auto boxen = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
+    EXPECT_EQ(seildb::Uebernehmen(boxen, austausch, 1).meldung,
+              "Die Seildatei konnte nicht geschrieben werden; sie bleibt, wie sie war:\n" + austausch +
+                  ": eine Verknüpfung eines anderen Benutzers in einem gemeinsamen Ordner");
+    EXPECT_EQ(seildb::Uebernehmen(boxen, austausch, 2).meldung,
+              "The conductor file could not be written; it stays as it was:\n" + austausch +
+                  ": a link of another user in a shared folder");
+    seildb::Listendatei eigene{liste};
+    const seildb::Ergebnis e = seildb::Speichern(boxen, "", eigene, 2);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.meldung, "The own conductor list could not be saved:\n" + liste +
+                             ": a link of another user in a shared folder");
+    EXPECT_EQ(testing_support::ReadFile(opfer), "geheim");
+    EXPECT_EQ(testing_support::FolderListing(tmp.path() / "opfer"), std::vector<std::string>{"geheim.txt"});
+}
+
+}  // namespace
