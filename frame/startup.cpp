@@ -14,6 +14,7 @@
 #include "frame/standard_case_path.h"
 #include "input/form1.h"
 #include "platform/dao/dao.h"
+#include "platform/file/whole_file.h"
 #include "platform/ini/ini.h"
 #include "platform/system/system.h"
 #include "platform/system/ui_service.h"
@@ -201,6 +202,10 @@ void S00_Start_Programminitialisierung(int16_t Programmstart) {
     });
 
     // From here on a failing step is passed over.
+    // Copies that killed saves of either program left beside the files they share.
+    Schritt_ohne_Meldung([] {
+        for (const std::string& datei : {INI_Datei, Einseil1_dat}) whole_file::RemoveStaleCopies(datei);
+    });
     Schritt_ohne_Meldung([] { DAO_Workspace = dao::DBEngine.Workspaces(0); });
     Schritt_ohne_Meldung([] {
         Berechnungsmodus = 0;

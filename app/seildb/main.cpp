@@ -9,6 +9,7 @@
 #include "app/seildb/core/seildb_liste.h"
 #include "app/seildb/core/seildb_listenmeldung.h"
 #include "app/seildb/core/seildb_pfade.h"
+#include "app/seildb/core/seildb_reste.h"
 #include "app/seildb/core/seildb_texte.h"
 #include "app/seildb/seildb_fenster.h"
 #include "frame/mod01.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         for (seildb::Leiter& l : eigene.leiter) l.eigen = true;
     }
     const seildb::Austauschziel austausch = qlim.empty() ? seildb::Austauschziel() : seildb::Austauschdatei(qlim);
+    seildb::Reste_entfernen(qlim, austausch.pfad);
 
     SeildbFenster fenster(std::move(liste), std::move(eigene), austausch, sprache);
     // A normal window with the focus, as the main program starts it.

@@ -8,6 +8,7 @@
 #include "frame/startup.h"
 #include "input/form1.h"
 #include "startup_fixture.h"
+#include "support/interrupted_write.h"
 
 namespace {
 
@@ -65,6 +66,21 @@ TEST_F(Startup, OperatingSystemOutsideFiveToElevenEndsWithTheMessageOfTheLanguag
         // The program ends before the main window exists.
         EXPECT_EQ(ui::LoadedDefault<form_main>(), nullptr);
     }
+}
+
+// Copies that killed saves of either program left beside the INI file and the exchange
+// record go at start, not only at the next save of the same file; another file's stays.
+TEST_F(Startup, CopiesOfKilledSavesOfTheSharedFilesGoAtStart) {
+    UsualIni();
+    Language(2);
+    const std::string reste[] = {testing_support::KilledWrite(IniPath(), "halb"),
+                                 testing_support::KilledWrite(appdata + "/einseil1.dat", "halb")};
+    const std::string fremd = testing_support::KilledWrite(appdata + "/notizen.txt", "halb");
+    for (const std::string& r : reste) ASSERT_TRUE(std::filesystem::exists(r)) << r;
+    S00_Start_Programminitialisierung(vbTrue);
+    EXPECT_TRUE(recorder.messages.empty());
+    for (const std::string& r : reste) EXPECT_FALSE(std::filesystem::exists(r)) << r;
+    EXPECT_TRUE(std::filesystem::exists(fremd));
 }
 
 TEST_F(Startup, IniWithoutExchangeFileKeyEndsWithItsMessage) {
