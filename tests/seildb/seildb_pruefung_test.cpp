@@ -89,6 +89,32 @@ TEST_F(SeildbTest, TextsTheRecordCannotHoldAreRefused) {
     EXPECT_TRUE(seildb::Uebernehmen(boxen, tmp.file("e.dat"), 1).ok);
 }
 
+// A message quotes what the user typed whole up to 40 characters (not bytes: an umlaut is
+// two of them) and cuts a longer text after the 40th with "…".
+TEST_F(SeildbTest, AQuotedTextIsCutOnlyPastFortyCharacters) {
+    const int feld = seildb::Feldindex("Seildurchmesser");
+    const std::string ae = "\u00E4";
+    const struct {
+        std::size_t zeichen;
+        bool gekuerzt;
+    } faelle[] = {{39, false}, {40, false}, {41, true}};
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.zeichen);
+        std::string text, zitat;
+        for (std::size_t i = 0; i < c.zeichen; ++i) {
+            text += i % 2 ? "x" : ae;
+            if (i < 40) zitat = text;
+        }
+        if (c.gekuerzt) zitat += "\u2026";
+        std::string wert;
+        const auto f = seildb::Eingabe_lesen(feld, text, wert);
+        ASSERT_TRUE(f);
+        EXPECT_NE(f->de.find("\u201E" + zitat + "\u201C."), std::string::npos) << f->de;
+        EXPECT_NE(f->en.find("\"" + zitat + "\"."), std::string::npos) << f->en;
+        EXPECT_EQ(seildb::Zitierbar(text), zitat);
+    }
+}
+
 TEST_F(SeildbTest, FieldsThatContradictEachOtherAreRefused) {
     const auto liste = Geliefert();
     const auto seil = Boxen(Gelistet(liste, "243-AL1/39-ST1A"));
