@@ -39,6 +39,11 @@ const Eintrag kTexte[] = {
      "The settings file cannot be written; without its entry the main program does not find the conductor file:"},
     {Text::Keine_Datei, "keine gewöhnliche Datei", "not a regular file"},
     {Text::Schreibgeschuetzt, "schreibgeschützt", "read-only"},
+    {Text::Kein_Satz,
+     "keine Seildatei, sondern eine andere Datei, die nicht ersetzt wird (der Eintrag Einseil1_dat der "
+     "Einstellungsdatei nennt sie)",
+     "not a conductor file but another file, which is not replaced (the entry Einseil1_dat of the settings file "
+     "names it)"},
 };
 
 }  // namespace

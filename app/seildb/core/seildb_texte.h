@@ -23,6 +23,7 @@ enum class Text {
     Ini_schreibgeschuetzt,  // the INI file cannot take the exchange file's key
     Keine_Datei,         // a file to write is a folder, a FIFO, a device ...
     Schreibgeschuetzt,   // a file to write may not be written
+    Kein_Satz,           // the file the exchange record would replace is no exchange record
 };
 
 // The text in the language (1 German, anything else English).
