@@ -50,8 +50,8 @@ std::vector<std::size_t> Fehlende_Felder(const std::vector<int>& spalte_feld) {
     return fehlend;
 }
 
-// The file's lines as they stand, each with its break: LF, CR LF, or a CR alone (as older
-// editors end lines, or one line a user's editor left so).
+// The file's lines as they stand, each with its break: LF, CR LF, or a CR alone (older
+// editors end every line so, and an editor may leave one such line at the end).
 std::vector<Listenzeile> Zeilen(const std::string& text) {
     std::vector<Listenzeile> zeilen;
     std::size_t anfang = 0;

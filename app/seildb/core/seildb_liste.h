@@ -70,8 +70,9 @@ std::string Liste_text(const std::vector<Leiter>& leiter);
 
 // The text of the list with the conductor put in: it replaces the line of the first one
 // of the same first designation (cells of unknown columns kept), else it is added at the
-// end. A header without some of the fields gets their columns at its end, and every row
-// empty cells for them, so that each row still reads as it did.
+// end, with the break the header has (each other line keeps its own, and a last line
+// without one gets it). A header without some of the fields gets their columns at its
+// end, and every row empty cells for them, so that each row still reads as it did.
 std::string Liste_mit(const Listendatei& liste, const Leiter& leiter);
 
 }  // namespace seildb
