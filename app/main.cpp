@@ -5,6 +5,7 @@
 #include "frame/mod01_program.h"
 #include "frame/startup.h"
 #include "measurement/frm_mess_01.h"
+#include "platform/system/system.h"
 #include "platform/system/ui_service.h"
 #include "printing/drucker.h"
 #include "qt/painter_surface.h"
@@ -12,6 +13,7 @@
 #include "qt/view.h"
 
 int main(int argc, char** argv) {
+    sys::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(sys::AppTitle()));
     qtview::QtUiService service;

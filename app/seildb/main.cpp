@@ -14,8 +14,10 @@
 #include "app/seildb/seildb_fenster.h"
 #include "frame/mod01.h"
 #include "frame/settings.h"
+#include "platform/system/system.h"
 
 int main(int argc, char** argv) {
+    sys::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     // The interface language of the main program, from the same per-user setting.
     Einstellung_LangId_lesen();

@@ -86,6 +86,10 @@ int SpawnDetached(const std::string& program, const std::vector<std::string>& ar
         sigset_t none;
         sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        // An ignored signal outlives exec: the program started gets the usual file-size limit.
+        struct sigaction standard {};
+        standard.sa_handler = SIG_DFL;
+        ::sigaction(SIGXFSZ, &standard, nullptr);
         int devnull = ::open("/dev/null", O_RDWR);
         if (devnull >= 0) {
             ::dup2(devnull, STDIN_FILENO);

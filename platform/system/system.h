@@ -36,6 +36,12 @@ bool PathIsDirectory(const std::string& path);
 // 31 no associated program.
 int ShellOpen(const std::string& path);
 
+// Start-up of each of the system's programs: a write past the file-size limit (ulimit -f)
+// then fails with EFBIG, which the write's own message reports, instead of the signal
+// ending the program with its results unsaved. Programs started from here get the
+// signal's default back.
+void IgnoreFileSizeSignal();
+
 // Starts a program, detached. False when it cannot be started.
 bool StartProgram(const std::string& path);
 

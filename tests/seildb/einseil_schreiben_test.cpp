@@ -131,12 +131,16 @@ TEST(EinseilSchreiben, NumbersAtTheirOffsetsLittleEndian) {
 // A failed write leaves the old file as it was and no half-written file beside it.
 TEST_F(SeildbTest, ARecordIsWrittenAllOrNothing) {
     TempDir tmp;
-    const auto l = Gelistet(Geliefert(), "243-AL1/39-ST1A");
-    // Replacing a longer file: the new one is exactly one record.
+    const auto liste = Geliefert();
+    const auto l = Gelistet(liste, "243-AL1/39-ST1A");
+    // Replacing the record of an earlier take: the new one is exactly one record.
     const std::string datei = tmp.file("einseil1.dat");
-    testing_support::WriteFile(datei, std::string(2000, 'x'));
+    ASSERT_TRUE(seildb::Uebernehmen(Boxen(Gelistet(liste, "117-AL1")), datei, 2).ok);
     ASSERT_TRUE(seildb::Uebernehmen(Boxen(l), datei, 2).ok);
     EXPECT_EQ(fs::file_size(datei), 714u);
+    EinseilSatz s;
+    ASSERT_TRUE(EinseilSatz_lesen(datei, s));
+    EXPECT_EQ(EinseilSatz_Text(s.Bezeichnung1), T(l, "Bezeichnung1", 50));
 
     const struct {
         const char* fall;
@@ -168,7 +172,8 @@ TEST_F(SeildbTest, TheRecordIsWrittenThroughLinksAndOnlyIntoARegularFile) {
     const auto boxen = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
     fs::create_directory(tmp.path() / "real");
     const std::string real = tmp.file("real/einseil1.dat");
-    testing_support::WriteFile(real, "alt");
+    const seildb::Satzbytes alt = seildb::EinseilSatz_kodieren(EinseilSatz{});
+    testing_support::WriteFile(real, std::string(alt.begin(), alt.end()));
     ::chmod(real.c_str(), 0600);
     fs::create_symlink(real, tmp.path() / "link.dat");
     const std::string stale = testing_support::KilledWrite(real, "half");
@@ -207,6 +212,62 @@ TEST_F(SeildbTest, TheRecordIsWrittenThroughLinksAndOnlyIntoARegularFile) {
     EXPECT_TRUE(fs::is_fifo(tmp.path() / "fifo"));
     EXPECT_TRUE(fs::is_directory(tmp.path() / "ordner"));
     EXPECT_EQ(fs::symlink_status(tmp.path() / "geraet").type(), geraet);
+}
+
+// The INI entry may name any file. Take replaces only what is surely a record: an empty
+// file or one of the record's 714 bytes whose variable texts lie within it, as the reader
+// takes it. Any other file stays byte for byte, and the message names it in both languages.
+TEST_F(SeildbTest, TakeReplacesOnlyAnEarlierRecordOrAnEmptyFile) {
+    const auto l = Gelistet(Geliefert(), "243-AL1/39-ST1A");
+    EinseilSatz frueher;
+    frueher.Texte_68_77[0] = std::string(20, 'T');  // the texts fill the record to its last byte
+    const seildb::Satzbytes satzbytes = seildb::EinseilSatz_kodieren(frueher);
+    const std::string satz(satzbytes.begin(), satzbytes.end());
+    std::string beschaedigt = satz;
+    beschaedigt[674] = 41;  // the first text's length runs one byte past the record
+    const struct {
+        const char* fall;
+        std::string inhalt;
+        bool ersetzt;
+        bool ueber_link;
+    } faelle[] = {
+        {"an empty file", "", true, false},
+        {"an earlier record", satz, true, false},
+        {"an earlier record through a link", satz, true, true},
+        {"a user's text file", "Meine Notizen\n", false, false},
+        {"a user's text file through a link", "Meine Notizen\n", false, true},
+        {"a text of the record's size", std::string(714, 'x'), false, false},
+        {"a record one byte short", satz.substr(0, 713), false, false},
+        {"a record and one byte more", satz + '\0', false, false},
+        {"a longer file", std::string(2000, 'x'), false, false},
+        {"a record whose text runs past its end", beschaedigt, false, false},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.fall);
+        TempDir tmp;
+        const std::string datei = tmp.file("notizen.txt");
+        testing_support::WriteFile(datei, c.inhalt);
+        const std::string pfad = c.ueber_link ? tmp.file("einseil1.dat") : datei;
+        if (c.ueber_link) fs::create_symlink(datei, pfad);
+        const seildb::Ergebnis e = seildb::Uebernehmen(Boxen(l), pfad, 2);
+        EXPECT_EQ(e.ok, c.ersetzt) << e.meldung;
+        if (c.ersetzt) {
+            EinseilSatz s;
+            ASSERT_TRUE(EinseilSatz_lesen(datei, s));
+            EXPECT_EQ(EinseilSatz_Text(s.Bezeichnung1), T(l, "Bezeichnung1", 50));
+            continue;
+        }
+        EXPECT_EQ(testing_support::ReadFile(datei), c.inhalt);
+        EXPECT_EQ(e.meldung, "The conductor file could not be written; it stays as it was:\n" + datei +
+                                 ": not a conductor file but another file, which is not replaced (the entry "
+                                 "Einseil1_dat of the settings file names it)");
+        EXPECT_EQ(seildb::Uebernehmen(Boxen(l), pfad, 1).meldung,
+                  "Die Seildatei konnte nicht geschrieben werden; sie bleibt, wie sie war:\n" + datei +
+                      ": keine Seildatei, sondern eine andere Datei, die nicht ersetzt wird (der Eintrag "
+                      "Einseil1_dat der Einstellungsdatei nennt sie)");
+        EXPECT_EQ(testing_support::ReadFile(datei), c.inhalt);
+        EXPECT_EQ(testing_support::FolderListing(tmp.path()).size(), c.ueber_link ? 2u : 1u);
+    }
 }
 
 }  // namespace

@@ -73,8 +73,9 @@ protected:
     std::vector<std::string> neu;
 };
 
-// Damaged lines: each stays byte for byte, the rows read before read as before, and the
-// new conductor is added as the last line.
+// Damaged lines, and lists as other editors save them: each line stays byte for byte, the
+// rows read before read as before, and the new conductor is added as the last line, with
+// the file's line break (a break completed where the file ended without one).
 TEST_F(SeildbEigeneListe, ASaveKeepsEveryLineItCouldNotRead) {
     const std::string gut = seildb::Liste_text({a, b});
     const auto gz = Zeilen(gut);
@@ -82,23 +83,33 @@ TEST_F(SeildbEigeneListe, ASaveKeepsEveryLineItCouldNotRead) {
     ausser_reichweite["Bezeichnung1"] = "Zu dick";
     ausser_reichweite["Normmonat"] = "13";
     const std::string monat13 = Zeilen(seildb::Liste_text({ausser_reichweite}))[1];
+    auto ohne_bruch = [](const std::string& zeile) { return zeile.substr(0, zeile.size() - 1); };
+    const std::string bom = "\xEF\xBB\xBF";
     const struct {
         const char* fall;
         std::string text;
-        int gelesen;  // conductors read before the save
+        int gelesen;            // conductors read before the save (a, then b)
+        const char* abschluss;  // what the save puts after the last line before its own
+        const char* bruch;      // the break of the line added
     } faelle[] = {
-        {"a line with one column too many", gz[0] + gz[1] + gz[1].substr(0, gz[1].size() - 1) + "\textra\n" + gz[2], 2},
-        {"a line with too few columns", gz[0] + "nur\tzwei\n" + gz[1] + gz[2], 2},
-        {"a value out of range (month 13)", gz[0] + gz[1] + monat13 + gz[2], 2},
-        {"comments and blank lines", "# meine Seile\n\n" + gz[0] + "# alt:\n" + gz[1] + "\n" + gz[2], 2},
+        {"a line with one column too many", gz[0] + gz[1] + ohne_bruch(gz[1]) + "\textra\n" + gz[2], 2, "", "\n"},
+        {"a line with too few columns", gz[0] + "nur\tzwei\n" + gz[1] + gz[2], 2, "", "\n"},
+        {"a value out of range (month 13)", gz[0] + gz[1] + monat13 + gz[2], 2, "", "\n"},
+        {"comments and blank lines", "# meine Seile\n\n" + gz[0] + "# alt:\n" + gz[1] + "\n" + gz[2], 2, "", "\n"},
         {"CRLF line breaks and no break at the end",
-         gz[0].substr(0, gz[0].size() - 1) + "\r\n" + gz[1].substr(0, gz[1].size() - 1) + "\r\n" +
-             gz[2].substr(0, gz[2].size() - 1),
-         2},
-        {"a header only", gz[0], 0},
-        {"comments only", "# leer\n", 0},
-        {"an empty file", "", 0},
+         ohne_bruch(gz[0]) + "\r\n" + ohne_bruch(gz[1]) + "\r\n" + ohne_bruch(gz[2]), 2, "\r\n", "\r\n"},
+        {"CR line breaks", ohne_bruch(gz[0]) + "\r" + ohne_bruch(gz[1]) + "\r" + ohne_bruch(gz[2]) + "\r", 2, "",
+         "\r"},
+        {"CR line breaks and no break at the end", ohne_bruch(gz[0]) + "\r" + ohne_bruch(gz[1]) + "\r" + ohne_bruch(gz[2]),
+         2, "\r", "\r"},
+        {"LF line breaks, the last line ending in a bare CR", gz[0] + gz[1] + ohne_bruch(gz[2]) + "\r", 2, "", "\n"},
+        {"a byte-order mark", bom + gut, 2, "", "\n"},
+        {"a byte-order mark and comments only", bom + "# leer\n", 0, "", "\n"},
+        {"a header only", gz[0], 0, "", "\n"},
+        {"comments only", "# leer\n", 0, "", "\n"},
+        {"an empty file", "", 0, "", "\n"},
     };
+    const seildb::Leiter* zuvor_gelistet[] = {&a, &b};
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.fall);
         TempDir tmp;
@@ -107,16 +118,17 @@ TEST_F(SeildbEigeneListe, ASaveKeepsEveryLineItCouldNotRead) {
         std::vector<seildb::Listenfehler> fehler;
         const auto vorher = seildb::Liste_lesen(datei, fehler, false).leiter;
         ASSERT_EQ(static_cast<int>(vorher.size()), c.gelesen);
+        for (int i = 0; i < c.gelesen; ++i) EXPECT_EQ(vorher[i].werte, zuvor_gelistet[i]->werte);
         const std::string nachher = Speichern_in(datei, c.gelesen + 1);
-        // Every byte the user had, then the new line (a break completed where the file
-        // ended without one).
-        std::string alt = c.text;
-        if (!alt.empty() && alt.back() != '\n') alt += "\r\n";
+        // Every byte the user had, then the new line.
+        std::string alt = c.text + c.abschluss;
         if (c.text.find("Bezeichnung1\t") == std::string::npos) alt += Zeilen(seildb::Liste_text({}))[0];
         ASSERT_EQ(nachher.compare(0, alt.size(), alt), 0) << nachher;
-        const auto neue_zeilen = Zeilen(nachher.substr(alt.size()));
-        ASSERT_EQ(neue_zeilen.size(), 1u);
-        EXPECT_EQ(neue_zeilen[0].rfind("Neues Seil\t", 0), 0u);
+        const std::string neue_zeile = nachher.substr(alt.size());
+        const std::string bruch = c.bruch;
+        EXPECT_EQ(neue_zeile.rfind("Neues Seil\t", 0), 0u);
+        EXPECT_EQ(neue_zeile.find_first_of("\r\n"), neue_zeile.size() - bruch.size());
+        EXPECT_EQ(neue_zeile.substr(neue_zeile.size() - bruch.size()), bruch);
         fehler.clear();
         const auto gelesen = seildb::Liste_lesen(datei, fehler, false).leiter;
         ASSERT_EQ(static_cast<int>(gelesen.size()), c.gelesen + 1);
@@ -295,6 +307,14 @@ TEST_F(SeildbEigeneListe, AListThatCannotBeReadIsNeverOverwritten) {
              return p;
          },
          "It is not a regular file and is not read.", false},
+        {"no header line: a conductor's line first",
+         [&](const std::string& p) {
+             WriteFile(p, "# meine Seile\n" + inhalt.substr(inhalt.find('\n') + 1));
+             return p;
+         },
+         "Its first line names no column of a conductor list (such as \"Bezeichnung1\"): it has no header line and "
+         "is not read.",
+         false},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.fall);
@@ -322,6 +342,22 @@ TEST_F(SeildbEigeneListe, AListThatCannotBeReadIsNeverOverwritten) {
         EXPECT_EQ(nachher.st_mode, vorher.st_mode);
     }
     EXPECT_EQ(ReadFile(tmp.file("no permission to read.tsv")), inhalt);
+
+    // The list without a header, in German.
+    const std::string ohne_kopf = tmp.file("no header line: a conductor's line first.tsv");
+    const std::string text = ReadFile(ohne_kopf);
+    std::vector<seildb::Listenfehler> fehler;
+    seildb::Listendatei eigene = seildb::Liste_lesen(ohne_kopf, fehler, false);
+    ASSERT_EQ(fehler.size(), 1u);
+    const std::string grund =
+        "Ihre erste Zeile nennt keine Spalte einer Leiterliste (wie \u201EBezeichnung1\u201C): Ihr fehlt die "
+        "Kopfzeile, und sie wird nicht gelesen.";
+    EXPECT_EQ(fehler[0].de, grund);
+    const seildb::Ergebnis e = seildb::Speichern(neu, "", eigene, 1);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.meldung, "Die eigene Leiterliste konnte nicht gespeichert werden:\n" + ohne_kopf + ": " + grund +
+                             " Die Datei bleibt, wie sie ist.");
+    EXPECT_EQ(ReadFile(ohne_kopf), text);
 }
 
 // The message of the faults stays the size of a screen: the first faults per file, the
@@ -338,7 +374,9 @@ TEST_F(SeildbEigeneListe, TheFaultMessageIsLimited) {
     seildb::Liste_lesen(datei, fehler, false);
     std::vector<seildb::Listenfehler> geliefert{{"/opt/kyt/seildb_leiter.tsv", 3, "de", "shipped row"}};
     fehler.insert(fehler.begin(), geliefert.begin(), geliefert.end());
-    ASSERT_EQ(fehler.size(), 2002u);
+    // The faults beyond those the message shows are only counted.
+    ASSERT_EQ(fehler.size(), 1 + seildb::Listenmeldung_max_Fehler);
+    EXPECT_EQ(fehler.back().weitere, 2001u - seildb::Listenmeldung_max_Fehler);
     const std::string m = seildb::Listenmeldung(fehler, 2);
     const std::string erwartet =
         "Not everything of this conductor list was read:\n/opt/kyt/seildb_leiter.tsv\nLine 3: shipped row\n\n"
@@ -354,6 +392,26 @@ TEST_F(SeildbEigeneListe, TheFaultMessageIsLimited) {
     const std::string rest_de = "\n\u2026 und 1993 weitere.";
     EXPECT_EQ(de.substr(de.size() - rest_de.size()), rest_de);
     EXPECT_EQ(seildb::Listenmeldung({}, 1), "");
+}
+
+// A list of nothing but tabs after its header, as large as a list may be: one unknown
+// column per tab. The read keeps the faults the message shows and counts the rest, rather
+// than a record per column.
+TEST_F(SeildbEigeneListe, AListOfTabsKeepsOnlyTheFaultsTheMessageShows) {
+    TempDir tmp;
+    const std::string datei = tmp.file("eigene.tsv");
+    const std::string kopf = Zeilen(seildb::Liste_text({}))[0];
+    const std::size_t tabs = seildb::Liste_max_Bytes - kopf.size() - 1;
+    WriteFile(datei, kopf.substr(0, kopf.size() - 1) + std::string(tabs, '\t') + "\n");
+    std::vector<seildb::Listenfehler> fehler;
+    const seildb::Listendatei liste = seildb::Liste_lesen(datei, fehler, false);
+    EXPECT_TRUE(liste.lesbar);
+    ASSERT_EQ(fehler.size(), seildb::Listenmeldung_max_Fehler);
+    EXPECT_EQ(fehler.back().weitere, tabs - seildb::Listenmeldung_max_Fehler);
+    for (const auto& f : fehler) EXPECT_EQ(f.en, "Unknown column \"\": its cells are not read, the rows are.");
+    const std::string m = seildb::Listenmeldung(fehler, 2);
+    const std::string rest = "\n\u2026 and " + std::to_string(tabs - seildb::Listenmeldung_max_Fehler) + " more.";
+    EXPECT_EQ(m.substr(m.size() - rest.size()), rest);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "app/seildb/core/seildb_dateigrund.h"
+#include "app/seildb/core/seildb_texte.h"
+#include "database/einseil_lesen.h"
 
 namespace seildb {
 
@@ -51,6 +53,16 @@ private:
     std::size_t pos_ = 0;
 };
 
+// A file the record may replace: an empty one, or one of the record's size and form (its
+// variable texts within the record, as the main program's reader takes it).
+bool Ersetzbar(const std::string& bytes) {
+    if (bytes.empty()) return true;
+    if (bytes.size() != static_cast<std::size_t>(EinseilSatz_Laenge)) return false;
+    EinseilBefund befund;
+    EinseilSatz_dekodieren(reinterpret_cast<const unsigned char*>(bytes.data()), &befund);
+    return befund.art == EinseilBefund::Gelesen;
+}
+
 }  // namespace
 
 Satzbytes EinseilSatz_kodieren(const EinseilSatz& satz) {
@@ -73,6 +85,18 @@ std::string Schreibgrund(const whole_file::Result& r, int sprache) { return r.ta
 
 bool EinseilSatz_schreiben(const std::string& pfad, const EinseilSatz& satz, std::string* fehler, int sprache) {
     const Satzbytes b = EinseilSatz_kodieren(satz);
+    // The INI entry may name any file: only a record (or an empty file) is replaced.
+    if (const whole_file::Result ziel = whole_file::Target(pfad)) {
+        std::string alt;
+        const whole_file::Result gelesen = whole_file::Read(ziel.target, b.size(), alt);
+        if (gelesen.fault != whole_file::Fault::Missing && !(gelesen && Ersetzbar(alt))) {
+            if (fehler)
+                *fehler = gelesen || gelesen.fault == whole_file::Fault::TooLarge
+                              ? ziel.target + ": " + Text_von(Text::Kein_Satz, sprache)
+                              : Schreibgrund(gelesen, sprache);
+            return false;
+        }
+    }
     const whole_file::Result r =
         whole_file::Write(pfad, std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
     if (!r && fehler) *fehler = Schreibgrund(r, sprache);

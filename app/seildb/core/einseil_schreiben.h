@@ -23,8 +23,10 @@ Satzbytes EinseilSatz_kodieren(const EinseilSatz& satz);
 std::string Schreibgrund(const whole_file::Result& r, int sprache);
 
 // The record as the exchange file at pfad, written whole (platform/file/whole_file.h): a
-// link is written through, a target that is no regular file is refused. On failure the
-// file is unchanged and fehler (when given) holds the reason.
+// link is written through, a target that is no regular file is refused, and so is an
+// existing file that is neither empty nor an exchange record (its size and form): the INI
+// entry may name a user's own file. On failure the file is unchanged and fehler (when
+// given) holds the reason, naming the file.
 bool EinseilSatz_schreiben(const std::string& pfad, const EinseilSatz& satz, std::string* fehler = nullptr,
                            int sprache = 2);
 

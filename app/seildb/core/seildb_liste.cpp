@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 
 #include "app/seildb/core/seildb_dateigrund.h"
 #include "platform/file/whole_file.h"
@@ -50,24 +51,44 @@ std::vector<std::size_t> Fehlende_Felder(const std::vector<int>& spalte_feld) {
     return fehlend;
 }
 
-// The file's lines as they stand; a CR before the line break belongs to the break.
+// The file's lines as they stand, each with its break: LF, CR LF, or a CR alone (older
+// editors end every line so, and an editor may leave one such line at the end).
 std::vector<Listenzeile> Zeilen(const std::string& text) {
     std::vector<Listenzeile> zeilen;
     std::size_t anfang = 0;
     while (anfang < text.size()) {
-        const std::size_t nl = text.find('\n', anfang);
+        const std::size_t bruch = text.find_first_of("\r\n", anfang);
         Listenzeile z;
-        z.text = text.substr(anfang, nl == std::string::npos ? std::string::npos : nl - anfang);
-        z.ende = nl == std::string::npos ? "" : "\n";
-        if (!z.text.empty() && z.text.back() == '\r') {
-            z.text.pop_back();
-            z.ende.insert(0, "\r");
+        z.text = text.substr(anfang, bruch == std::string::npos ? std::string::npos : bruch - anfang);
+        anfang = text.size();
+        if (bruch != std::string::npos) {
+            z.ende = text.compare(bruch, 2, "\r\n") == 0 ? "\r\n" : text.substr(bruch, 1);
+            anfang = bruch + z.ende.size();
         }
         zeilen.push_back(std::move(z));
-        anfang = nl == std::string::npos ? text.size() : nl + 1;
     }
     return zeilen;
 }
+
+// The break a line added to the list takes: the header's, else the first one the file has.
+std::string Dateiende(const std::vector<Listenzeile>& zeilen, std::size_t kopf) {
+    if (kopf < zeilen.size() && !zeilen[kopf].ende.empty()) return zeilen[kopf].ende;
+    for (const Listenzeile& z : zeilen)
+        if (!z.ende.empty()) return z.ende;
+    return "\n";
+}
+
+constexpr std::string_view Bytereihenfolgemarke = "\xEF\xBB\xBF";
+
+// A header names at least one column a list has; a first line that names none is a
+// conductor's (a list someone wrote without its header), not a header.
+bool Ist_Kopf(const std::vector<int>& spalte_feld) {
+    return std::any_of(spalte_feld.begin(), spalte_feld.end(), [](int f) { return f != Spalte_unbekannt; });
+}
+
+struct Texte {
+    std::string de, en;
+};
 
 Listenfehler Nicht_gelesen(const std::string& pfad, const whole_file::Result& r) {
     if (r.fault == whole_file::Fault::TooLarge)
@@ -100,35 +121,62 @@ Listendatei Liste_lesen(const std::string& pfad, std::vector<Listenfehler>& fehl
 
 Listendatei Liste_aus_Text(const std::string& pfad, const std::string& text, std::vector<Listenfehler>& fehler) {
     Listendatei d{pfad};
-    d.zeilen = Zeilen(text);
+    const bool mit_bom = text.compare(0, Bytereihenfolgemarke.size(), Bytereihenfolgemarke) == 0;
+    if (mit_bom) d.bom = Bytereihenfolgemarke;
+    d.zeilen = Zeilen(mit_bom ? text.substr(Bytereihenfolgemarke.size()) : text);
     std::vector<int> spalte_feld;
-    auto melden = [&](std::size_t i, std::string de, std::string en) {
-        fehler.push_back({pfad, static_cast<int>(i) + 1, std::move(de), std::move(en)});
+    // The texts are made only for the faults kept: a list damaged in every cell must not
+    // cost a record per cell.
+    std::size_t gemeldet = 0;
+    auto melden = [&](std::size_t i, auto texte) {
+        if (gemeldet == Listenmeldung_max_Fehler) {
+            ++fehler.back().weitere;
+            return;
+        }
+        ++gemeldet;
+        Texte t = texte();
+        fehler.push_back({pfad, static_cast<int>(i) + 1, std::move(t.de), std::move(t.en)});
     };
     for (std::size_t i = 0; i < d.zeilen.size(); ++i) {
         Listenzeile& zeile = d.zeilen[i];
         if (Ohne_Daten(zeile.text)) continue;
         const std::vector<std::string> z = Zellen(zeile.text);
         if (d.kopf < 0) {
-            d.kopf = static_cast<int>(i);
             spalte_feld = Spaltenfelder(z);
+            if (!Ist_Kopf(spalte_feld)) {
+                // Its rows would be read against a conductor's figures, and a save would
+                // append field names to that conductor's line.
+                fehler.push_back({pfad, 0,
+                                  "Ihre erste Zeile nennt keine Spalte einer Leiterliste (wie \u201EBezeichnung1\u201C): "
+                                  "Ihr fehlt die Kopfzeile, und sie wird nicht gelesen.",
+                                  "Its first line names no column of a conductor list (such as \"Bezeichnung1\"): it "
+                                  "has no header line and is not read."});
+                d.lesbar = false;
+                return d;
+            }
+            d.kopf = static_cast<int>(i);
             for (std::size_t k = 0; k < z.size(); ++k)
                 if (spalte_feld[k] == Spalte_unbekannt)
-                    melden(i,
-                           "Die Spalte \u201E" + Zitierbar(z[k]) +
-                               "\u201C ist unbekannt; ihre Werte werden nicht gelesen, die Zeilen schon.",
-                           "Unknown column \"" + Zitierbar(z[k]) + "\": its cells are not read, the rows are.");
+                    melden(i, [&] {
+                        return Texte{"Die Spalte \u201E" + Zitierbar(z[k]) +
+                                         "\u201C ist unbekannt; ihre Werte werden nicht gelesen, die Zeilen schon.",
+                                     "Unknown column \"" + Zitierbar(z[k]) + "\": its cells are not read, the rows are."};
+                    });
             for (std::size_t f : Fehlende_Felder(spalte_feld))
-                melden(i, std::string("Die Spalte \u201E") + Felder()[f].name + "\u201C fehlt; ihre Werte gelten als leer.",
-                       std::string("The column \"") + Felder()[f].name + "\" is missing; its cells count as empty.");
+                melden(i, [&] {
+                    return Texte{std::string("Die Spalte \u201E") + Felder()[f].name +
+                                     "\u201C fehlt; ihre Werte gelten als leer.",
+                                 std::string("The column \"") + Felder()[f].name + "\" is missing; its cells count as empty."};
+                });
             continue;
         }
         if (z.size() != spalte_feld.size()) {
-            melden(i,
-                   "Die Zeile hat " + std::to_string(z.size()) + " statt " + std::to_string(spalte_feld.size()) +
-                       " Spalten; sie wird übergangen.",
-                   "The line has " + std::to_string(z.size()) + " columns instead of " +
-                       std::to_string(spalte_feld.size()) + "; it is left out.");
+            melden(i, [&] {
+                return Texte{"Die Zeile hat " + std::to_string(z.size()) + " statt " +
+                                 std::to_string(spalte_feld.size()) + " Spalten; sie wird übergangen.",
+                             "The line has " + std::to_string(z.size()) + " columns instead of " +
+                                 std::to_string(spalte_feld.size()) + "; it is left out."};
+            });
             continue;
         }
         Leiter l;
@@ -138,15 +186,15 @@ Listendatei Liste_aus_Text(const std::string& pfad, const std::string& text, std
         }
         EinseilSatz satz;
         if (const auto f = Satz_bilden(l, satz)) {
-            melden(i, f->de + " Die Zeile wird übergangen.", f->en + " The line is left out.");
+            melden(i, [&] { return Texte{f->de + " Die Zeile wird übergangen.", f->en + " The line is left out."}; });
             continue;
         }
         zeile.leiter = static_cast<int>(d.leiter.size());
         d.leiter.push_back(std::move(l));
     }
     if (d.kopf < 0 && !d.zeilen.empty())
-        fehler.push_back({pfad, static_cast<int>(d.zeilen.size()), "Die Leiterliste hat keine Kopfzeile.",
-                          "The conductor list has no header."});
+        melden(d.zeilen.size() - 1,
+               [] { return Texte{"Die Leiterliste hat keine Kopfzeile.", "The conductor list has no header."}; });
     return d;
 }
 
@@ -171,10 +219,10 @@ std::string Liste_mit(const Listendatei& liste, const Leiter& leiter) {
     if (liste.kopf < 0) {  // blank lines and comments only, or nothing at all
         std::string neu = Liste_text({});
         neu.pop_back();
-        anhaengen(neu, "\n");
+        anhaengen(neu, Dateiende(zeilen, zeilen.size()));
         kopf = zeilen.size() - 1;
     }
-    const std::string ende = zeilen[kopf].ende.empty() ? "\n" : zeilen[kopf].ende;
+    const std::string ende = Dateiende(zeilen, kopf);
 
     // Columns the header lacks go to its end; each row that fits the header gets empty
     // cells for them, which read as the row read before. A line of another width was not
@@ -211,7 +259,7 @@ std::string Liste_mit(const Listendatei& liste, const Leiter& leiter) {
         }
     if (!ersetzt) anhaengen(Zeile_fuer({}), ende);
 
-    std::string text;
+    std::string text = liste.bom;
     for (const Listenzeile& z : zeilen) text += z.text + z.ende;
     return text;
 }

@@ -18,6 +18,7 @@ std::string Listenmeldung(const std::vector<Listenfehler>& fehler, int sprache) 
         std::size_t gezeigt = 0, weitere = 0;
         for (const Listenfehler& f : fehler) {
             if (f.datei != datei) continue;
+            weitere += f.weitere;  // counted by the reader, never kept
             if (gezeigt == Listenmeldung_max_Fehler) {
                 ++weitere;
                 continue;

@@ -9,9 +9,6 @@
 
 namespace seildb {
 
-// Faults shown per list file; the rest are counted.
-inline constexpr std::size_t Listenmeldung_max_Fehler = 8;
-
 // The text of the message ("" when there is no fault), in the interface language.
 std::string Listenmeldung(const std::vector<Listenfehler>& fehler, int sprache);
 

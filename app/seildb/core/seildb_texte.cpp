@@ -41,6 +41,11 @@ const Eintrag kTexte[] = {
     {Text::Fremde_Verknuepfung, "eine Verknüpfung eines anderen Benutzers in einem gemeinsamen Ordner",
      "a link of another user in a shared folder"},
     {Text::Schreibgeschuetzt, "schreibgeschützt", "read-only"},
+    {Text::Kein_Satz,
+     "keine Seildatei, sondern eine andere Datei, die nicht ersetzt wird (der Eintrag Einseil1_dat der "
+     "Einstellungsdatei nennt sie)",
+     "not a conductor file but another file, which is not replaced (the entry Einseil1_dat of the settings file "
+     "names it)"},
 };
 
 }  // namespace

@@ -24,6 +24,7 @@ enum class Text {
     Keine_Datei,         // a file to write is a folder, a FIFO, a device ...
     Fremde_Verknuepfung,  // a link in a shared folder is another user's: not followed
     Schreibgeschuetzt,   // a file to write may not be written
+    Kein_Satz,           // the file the exchange record would replace is no exchange record
 };
 
 // The text in the language (1 German, anything else English).
