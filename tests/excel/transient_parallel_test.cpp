@@ -270,7 +270,7 @@ TEST_F(ParallelBatch, AbortEndsEveryWorker) {
     EXPECT_EQ(Excel_geschlossen_Merker, 1);
     EXPECT_EQ(Wert(array, "M4"), "");
     EXPECT_EQ(Fortschritt_Text2, "");
-    EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(1, 0))) << Fortschritt_Text1;
+    EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(1, 0, true))) << Fortschritt_Text1;
     EXPECT_TRUE(Keine_Kinder());
 
     const Blatt zelle = Lauf(4, 1, Fix_transient({50}), viele, "abbruch_zelle");
@@ -282,7 +282,7 @@ TEST_F(ParallelBatch, AbortEndsEveryWorker) {
     EXPECT_EQ(Wert(zelle, "M" + std::to_string(letzte + 1)), "");
     EXPECT_EQ(Wert(zelle, "M43"), "");
     EXPECT_EQ(Fortschritt_Text2, "");
-    EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(1, letzte))) << Fortschritt_Text1;
+    EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(1, letzte, true))) << Fortschritt_Text1;
     EXPECT_TRUE(Keine_Kinder());
 }
 
