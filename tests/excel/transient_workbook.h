@@ -72,8 +72,9 @@ inline std::string Abbruchtext(int sprache, int letzte, bool geleert) {
            (letzte >= 4 ? "The results of rows 4 to " + bis +
                               " are saved in the workbook,\r\n"
                               "the rows after them were not calculated and their earlier results were cleared.\r\n"
-            : geleert ? std::string("The earlier results in the workbook were cleared, no new results were written.\r\n")
-                      : std::string("No results were written into the workbook.\r\n"));
+            : geleert
+                ? std::string("The earlier results in the workbook were cleared, no new results were written.\r\n")
+                : std::string("No results were written into the workbook.\r\n"));
 }
 
 }  // namespace excel_test
