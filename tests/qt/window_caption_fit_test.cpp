@@ -105,7 +105,7 @@ std::vector<Fenster> Alle_Fenster() {
         Mit<frm_graph_unsteady>("frm_graph_unsteady, black background", &frm_graph_unsteady::Beschriftung_setzen,
                                 [](frm_graph_unsteady& f) { f.Command6.SetCaption(Text(f.Hintergrund_schwarz)); }),
         Mit("frm_print_preview", &frm_print_preview::SetLanguageCaptions),
-        Mit<frm_mess_01>("frm_mess_01", &frm_mess_01::SetLanguageCaptions),
+        Mit("frm_mess_01", &frm_mess_01::SetLanguageCaptions),
         Mit("frm_mess_open", &frm_mess_open::SetLanguageCaptions),
         Mit("KS_Form1", &KS_Form1::KS_Form1_Beschriftungen_setzen),
         Mit("Ks_Form3", &Ks_Form3::Ks_Form3_Beschriftungen_setzen),
