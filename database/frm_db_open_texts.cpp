@@ -38,7 +38,7 @@ const frm_db_open::Zweisprachig frm_db_open::Frage_Tabelle{
     "Wollen Sie die  aktuelle Tabelle wirklich löschen?\r\nAlle darin enthaltenen Datensätze gehen verloren !",
     "Do you really want to delete this table ?\r\nAll data records in this table will be deleted !"};
 
-const ui::FormSpec frm_db_open::Entwurf{.width = 11400, .height = 8790, .scaleWidth = 11280, .scaleHeight = 8130};
+const ui::FormSpec frm_db_open::Entwurf{.width = 12000, .height = 8790, .scaleWidth = 11880, .scaleHeight = 8130};
 
 namespace {
 
@@ -76,17 +76,17 @@ std::vector<ui::ControlSpec> Entwurfstabelle() {
     t.push_back({.kind = Kind::Label, .name = "Label9", .container = "Picture1", .left = 0, .top = 360,
                  .width = 5400, .height = 255, .caption = "Datensatz", .captionEn = "Data record",
                  .alignment = ui::vbCenter});
-    t.push_back({.kind = Kind::CommandButton, .name = "Command1", .left = 6360, .top = 120, .width = 4680,
+    t.push_back({.kind = Kind::CommandButton, .name = "Command1", .left = 6960, .top = 120, .width = 4680,
                  .height = 495, .caption = "Angezeigten Datensatz übernehmen", .captionEn = "Take over data record",
                  .visible = false, .tabIndex = 2});
-    t.push_back({.kind = Kind::CommandButton, .name = "Command2", .left = 6360, .top = 700, .width = 4680,
+    t.push_back({.kind = Kind::CommandButton, .name = "Command2", .left = 6960, .top = 700, .width = 4680,
                  .height = 495, .caption = "Angezeigten Datensatz löschen", .captionEn = "Delete data record",
                  .visible = false, .tabIndex = 3});
-    t.push_back({.kind = Kind::CommandButton, .name = "Command3", .left = 6360, .top = 1280, .width = 4680,
+    t.push_back({.kind = Kind::CommandButton, .name = "Command3", .left = 6960, .top = 1280, .width = 4680,
                  .height = 495, .caption = "Angezeigte Tabelle löschen", .captionEn = "Delete table", .tabIndex = 4});
 
     // The preview area.
-    t.push_back({.kind = Kind::PictureBox, .name = "Picture4", .left = 240, .top = 2040, .width = 10800,
+    t.push_back({.kind = Kind::PictureBox, .name = "Picture4", .left = 240, .top = 2040, .width = 11400,
                  .height = 5940, .visible = false, .borderStyle = 0});
     t.push_back(Rahmen("Frame1", 0, 0, 5280, 1560, "Angaben zum Projekt: ", "Project data :"));
     const struct { const char* name; int wert; const char* de; const char* en; } projekt[] = {
@@ -96,7 +96,7 @@ std::vector<ui::ControlSpec> Entwurfstabelle() {
         t.push_back(Beschriftung(projekt[i].name, -1, "Frame1", 120, 300 + 300 * i, 1560, projekt[i].de, projekt[i].en));
         t.push_back(Wert("Label14", projekt[i].wert, "Frame1", 1740, 285 + 300 * i, 3420));
     }
-    t.push_back(Rahmen("Frame4", 5400, 0, 5400, 1560, "Verfahren zur Bestimmung des Leiterseiles nach ...",
+    t.push_back(Rahmen("Frame4", 5400, 0, 6000, 1560, "Verfahren zur Bestimmung des Leiterseiles nach ...",
                        "Calculation method by ..."));
     const struct { const char* name; const char* de; const char* en; } methoden[] = {
         {"Label11", "Cigre TB 601 - 2014 ( Leiterseil > 100°C / statisch && transient )",
@@ -108,12 +108,12 @@ std::vector<ui::ControlSpec> Entwurfstabelle() {
         {"Label5", "WEBS - 1963 ( Leiterseil / statisch )", "WEBS - 1963 (overhead conductor / steady state)"},
         {"Label7", "KIRN - 1987  ( Leiterseil / statisch )", "KIRN - 1987  (overhead conductor / steady state)"}};
     for (int i = 0; i < 5; ++i) {
-        ui::ControlSpec m = Beschriftung(methoden[i].name, -1, "Frame4", 120, 280 + 250 * i, 5160, methoden[i].de,
+        ui::ControlSpec m = Beschriftung(methoden[i].name, -1, "Frame4", 120, 280 + 250 * i, 5760, methoden[i].de,
                                          methoden[i].en);
         m.foreColor = draw::RGB(0, 0, 160);
         t.push_back(m);
     }
-    t.push_back(Rahmen("Frame2", 0, 1620, 10800, 1860, "Leiterdaten", "Conductor data :"));
+    t.push_back(Rahmen("Frame2", 0, 1620, 11400, 1860, "Leiterdaten", "Conductor data :"));
     const struct { const char* de; const char* en; const char* wert; } leiter[] = {
         {"Bezeichnung 1:", "Identificator 1 :", "Label12"}, {"Bezeichnung 2:", "Identificator 2 :", "Label13"},
         {"Norm:", "Standard :", "Bezeichnung54"}, {"gültig ab (Jahr):", "valid since (year) :", "Label15"},
@@ -122,8 +122,8 @@ std::vector<ui::ControlSpec> Entwurfstabelle() {
         t.push_back(Beschriftung("Bezeichnung21", i, "Frame2", 120, 280 + 300 * i, 1860, leiter[i].de, leiter[i].en));
         t.push_back(Wert(leiter[i].wert, -1, "Frame2", 2040, 265 + 300 * i, 3000));
     }
-    ui::ControlSpec art = Wert("Label18", -1, "Frame2", 5280, 265, 5400, 705);
-    ui::ControlSpec form = Wert("Label21", -1, "Frame2", 5280, 1060, 5400, 705);
+    ui::ControlSpec art = Wert("Label18", -1, "Frame2", 5280, 265, 6000, 705);
+    ui::ControlSpec form = Wert("Label21", -1, "Frame2", 5280, 1060, 6000, 705);
     t.push_back(art);
     t.push_back(form);
     t.push_back(Rahmen("Frame3", 0, 3540, 5280, 960, "Geographische Angaben :", "Geographical data :", false));
@@ -133,7 +133,7 @@ std::vector<ui::ControlSpec> Entwurfstabelle() {
     t.push_back(Beschriftung("Bezeichnung18", -1, "Frame3", 120, 600, 3600, "Winkel Leiter-/ Nordrichtung :",
                              "Conductor angle relative to North :"));
     t.push_back(Wert("Label27", 2, "Frame3", 3780, 585, 1380));
-    t.push_back(Rahmen("Frame5", 5400, 3540, 5400, 1260, " Angaben zur Umgebung :", " Ambient data :", false));
+    t.push_back(Rahmen("Frame5", 5400, 3540, 6000, 1260, " Angaben zur Umgebung :", " Ambient data :", false));
     const struct { const char* name; int wert; const char* de; const char* en; } umgebung[] = {
         {"Label32", 18, "Umgebungstemperatur :", "Ambient temperature :"},
         {"Label30", 10, "Windgeschwindigkeit :", "Wind speed :"},
@@ -143,7 +143,7 @@ std::vector<ui::ControlSpec> Entwurfstabelle() {
                                  umgebung[i].en));
         t.push_back(Wert("Label14", umgebung[i].wert, "Frame5", 3780, 285 + 300 * i, 1500));
     }
-    t.push_back(Rahmen("Frame7", 0, 4860, 10800, 1020, "Angaben zur Leitung :", "Overhead line data :", false));
+    t.push_back(Rahmen("Frame7", 0, 4860, 11400, 1020, "Angaben zur Leitung :", "Overhead line data :", false));
     const struct { int index; double l, top; const char* de; const char* en; int wert; } leitung[] = {
         {0, 120, 300, "Stromstärke (Teilleiter) : ", "Current (single conductor) : ", 4},
         {1, 5520, 300, "Anzahl Teilleiter :", "Number of conductors :", 5},

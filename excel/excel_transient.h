@@ -52,8 +52,9 @@ void Excel_trans_Block_schreiben();
 void Excel_trans_Ergebnisbereich_vorbereiten();
 // The user's abort, once Excel is closed: the stop line and what the workbook holds, the
 // results of rows 4 to letzte_Zeile (none when it is below 4, or when the workbook could
-// not be saved).
-void Excel_trans_Abbruch_melden(int32_t letzte_Zeile);
+// not be saved). geleert: the run had emptied the result area, so that what the workbook
+// held below those rows is gone once it is saved.
+void Excel_trans_Abbruch_melden(int32_t letzte_Zeile, bool geleert);
 
 // The progress of the calculated rows, from the current percentage to 100 %, refreshed
 // by a threshold that shrinks with the row count; at each refresh the elapsed time

@@ -30,7 +30,7 @@ void Rahmen() {
     if (Excel_Abbruch_Merker == 1) {
         Excel_geschlossen_Merker = 1;
         Excel_close();
-        return Excel_trans_Abbruch_melden(0);
+        return Excel_trans_Abbruch_melden(0, false);
     }
 
     S_102_io_excel_Fixed_input_einlesen_pruefen_transient();
@@ -58,21 +58,27 @@ void Rahmen() {
 
 }  // namespace
 
-void Excel_trans_Abbruch_melden(int32_t letzte_Zeile) {
-    // The abort's close may have failed (its box said so): then no row's result is saved.
-    const bool zeilen = letzte_Zeile >= Excel_trans_erste_Zeile && !Excel_zuletzt_ungespeichert();
+void Excel_trans_Abbruch_melden(int32_t letzte_Zeile, bool geleert) {
+    // The abort's close may have failed (its box said so): then the workbook keeps what it
+    // held before the run, and no row's result is saved.
+    const bool gespeichert = !Excel_zuletzt_ungespeichert();
+    const bool zeilen = letzte_Zeile >= Excel_trans_erste_Zeile && gespeichert;
     const std::string von = std::to_string(Excel_trans_erste_Zeile), bis = std::to_string(letzte_Zeile);
-    if (LangId == 1)
-        Fortschritt_Text1 += "Excel-Berechnung wurde vom Benutzer abgebrochen." + nl +
-                             (zeilen ? "Die Ergebnisse der Zeilen " + von + " bis " + bis +
-                                           " sind in der Arbeitsmappe gespeichert," + nl +
-                                           "die folgenden Zeilen wurden nicht berechnet." + nl
-                                     : "In die Arbeitsmappe wurden keine Ergebnisse geschrieben." + nl);
-    else if (LangId == 2)
-        Fortschritt_Text1 += "Excel calculation was stopped by the user." + nl +
-                             (zeilen ? "The results of rows " + von + " to " + bis + " are saved in the workbook," + nl +
-                                           "the rows after them were not calculated." + nl
-                                     : "No results were written into the workbook." + nl);
+    const bool de = LangId == 1;
+    std::string stand;  // what the workbook holds now
+    if (zeilen)
+        stand = de ? "Die Ergebnisse der Zeilen " + von + " bis " + bis + " sind in der Arbeitsmappe gespeichert," +
+                         nl + "die folgenden Zeilen wurden nicht berechnet, ihre früheren Ergebnisse wurden gelöscht."
+                   : "The results of rows " + von + " to " + bis + " are saved in the workbook," + nl +
+                         "the rows after them were not calculated and their earlier results were cleared.";
+    else if (geleert && gespeichert)
+        stand = de ? "Die früheren Ergebnisse der Arbeitsmappe wurden gelöscht, neue wurden nicht geschrieben."
+                   : "The earlier results in the workbook were cleared, no new results were written.";
+    else
+        stand = de ? "In die Arbeitsmappe wurden keine Ergebnisse geschrieben."
+                   : "No results were written into the workbook.";
+    if (LangId == 1) Fortschritt_Text1 += "Excel-Berechnung wurde vom Benutzer abgebrochen." + nl + stand + nl;
+    else if (LangId == 2) Fortschritt_Text1 += "Excel calculation was stopped by the user." + nl + stand + nl;
     Excel_Fortschritt_zeigen();
     ui::Default<frm_excel_IO>().Label5.SetVisible(false);
     sys::Ui().SetMousePointer(sys::vbArrow);

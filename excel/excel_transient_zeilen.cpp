@@ -216,8 +216,8 @@ void S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_rechnen_ausgebe
     Excel_Datenzeile = Excel_trans_erste_Zeile;
     ui::Default<frm_excel_IO>().Label6.SetVisible(true);
     Excel_trans_Fortschritt fortschritt(n, " (Zeile für Zeile)", " (row by by)");
-    // After an abort the rows above the current one are in the workbook.
-    auto abgebrochen = [] { Excel_trans_Abbruch_melden(static_cast<int32_t>(Excel_Datenzeile) - 1); };
+    // After an abort the rows above the current one are in the workbook, the rest emptied.
+    auto abgebrochen = [] { Excel_trans_Abbruch_melden(static_cast<int32_t>(Excel_Datenzeile) - 1, true); };
     switch (Excel_trans_Zelle_parallel(n, fortschritt, [](int32_t i) { Zeile_lesen(Excel_trans_Modus::Zelle, i); })) {
         case Excel_trans_Parallel::Fertig: return Ende();
         case Excel_trans_Parallel::Gestoppt: return Stopp();
@@ -256,6 +256,6 @@ void S_103_io_excel_Eingabe_variabel_horizontal_einlesen_pruefen_transient_Array
     // A workbook without active rows has nothing to calculate: it ends with 0 rows.
     if (n == 0) return Ende();
     if (S_1032_io_excel_rechnen_Array_einschreiben_Excel_Ausgabe_Strom_Temp_transient())
-        return Excel_trans_Abbruch_melden(0);
+        return Excel_trans_Abbruch_melden(0, true);
     Ende();
 }

@@ -21,18 +21,18 @@ const ui::FormSpec frm_excel_IO::Entwurf{.caption = "Berechnungen mit Excel-Arbe
 const std::vector<ui::ControlSpec> frm_excel_IO::Steuerelemente{
     {.kind = Kind::Label, .name = "Label4", .left = 50, .top = 159, .width = 11700, .height = 424,
      .font = Schrift_fett, .alignment = ui::vbCenter},
-    {.kind = Kind::Frame, .name = "Frame2", .left = 540, .top = 636, .width = 10900, .height = 689,
+    {.kind = Kind::Frame, .name = "Frame2", .left = 50, .top = 636, .width = 11700, .height = 689,
      .caption = "Vorauswahl Excel-Berechnung mit / ohne Editier-Option von Leiterdaten in Arbeitsblatt < "
                 "variable_input_result >",
      .captionEn = "Pre-selection Excel calculation with / without editing option for conductor data in "
                   "worksheet < variable_input_result >",
      .font = Schrift},
-    {.kind = Kind::OptionButton, .name = "Option8", .container = "Frame2", .left = 100, .top = 250, .width = 5400,
+    {.kind = Kind::OptionButton, .name = "Option8", .container = "Frame2", .left = 100, .top = 250, .width = 5800,
      .height = 350, .caption = " ohne Leiterdaten in Arbeitsblatt < variable_input_result > (cfix.xlsx)",
      .captionEn = " without conductor data in worksheet < variable_input_result > (cfix.xlsx)", .tabIndex = 0,
      .font = Schrift},
-    {.kind = Kind::OptionButton, .name = "Option7", .container = "Frame2", .left = 5600, .top = 250,
-     .width = 5250, .height = 350,
+    {.kind = Kind::OptionButton, .name = "Option7", .container = "Frame2", .left = 5950, .top = 250,
+     .width = 5650, .height = 350,
      .caption = " mit Leiterdaten in Arbeitsblatt < variable_input_result >  (cvar.xlsx)",
      .captionEn = " with conductor data in worksheet < variable_input_result > (cvar.xlsx)", .tabIndex = 1,
      .font = Schrift},

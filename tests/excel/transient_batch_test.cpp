@@ -251,7 +251,8 @@ TEST_F(TransientBatch, NoRowsAndUnknownWriteModeEndCleanly) {
 }
 
 // Abort in array mode at the first refresh: Excel closed, headers and an empty block
-// saved; the frame takes its normal end.
+// saved, so the stop text says the earlier results are gone; the frame takes its normal
+// end.
 TEST_F(TransientBatch, AbortInArrayModeWritesNoResults) {
     Excel_Zelle_Array_Schreiben_Merker = 2;
     const std::string pfad = Mappe("abbruch.xlsx", {50}, {Standard_Zeile, Standard_Zeile, Standard_Zeile},
@@ -265,7 +266,7 @@ TEST_F(TransientBatch, AbortInArrayModeWritesNoResults) {
         EXPECT_EQ(Wert(m, "M4"), "");
         EXPECT_EQ(Wert(m, "N6"), "");
         EXPECT_EQ(Fortschritt_Text2, "");
-        EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(sprache, 0))) << Fortschritt_Text1;
+        EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(sprache, 0, true))) << Fortschritt_Text1;
         EXPECT_FALSE(ui::Default<frm_excel_IO>().Label5.Visible());
     }
 }
@@ -457,29 +458,33 @@ TEST_F(TransientBatch, MissingRowsSheetStopsTheBatch) {
     EXPECT_EQ(Aufbau_Form1_aktiv, vbTrue);
 }
 
-// Abort in cell mode at a refresh: the rows done stay saved, the rest stays empty.
+// Abort in cell mode at a refresh: the rows done stay saved, the rest stays empty, and
+// the stop text says that the earlier results of the rows after them are gone.
 TEST_F(TransientBatch, AbortInCellModeKeepsTheRowsDone) {
     std::vector<Transient_Zeile> zeilen(60, Standard_Zeile);
-    const std::string pfad = Mappe("abbruch_zelle.xlsx", {50}, zeilen);
     ui.beiDoEvents = [] {
         if (Excel_Datenzeile >= 10) ui::Default<frm_excel_IO>().Command3.UserClick();
     };
     for (int16_t sprache : {1, 2}) {
+        const std::string pfad = Mappe("abbruch_zelle" + std::to_string(sprache) + ".xlsx", {50}, zeilen,
+                                       {V("M40", "alt"), V("N63", "alt")});
         const auto m = Abgebrochen(sprache, pfad);
         const int32_t letzte = static_cast<int32_t>(Excel_Datenzeile) - 1;
         EXPECT_NE(Wert(m, "N" + std::to_string(letzte)), "");
         EXPECT_EQ(Wert(m, "M" + std::to_string(letzte + 1)), "");
-        EXPECT_EQ(Wert(m, "M63"), "");
+        EXPECT_LT(letzte, 40);
+        for (const char* a : {"M40", "N63", "M63"}) EXPECT_EQ(Wert(m, a), "") << a;
         EXPECT_EQ(Fortschritt_Text2, "");
-        EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(sprache, letzte))) << Fortschritt_Text1;
+        EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(sprache, letzte, true))) << Fortschritt_Text1;
     }
 }
 
 // An abort whose close cannot save the workbook (it turned read-only): the box names
-// it, and the stop line says that no result was written.
+// it, and the stop line says that no result was written; what the workbook held before
+// the run is still there.
 TEST_F(TransientBatch, AbortWhoseCloseCannotSaveSaysNothingWasWritten) {
     std::vector<Transient_Zeile> zeilen(20, Standard_Zeile);
-    const std::string pfad = Mappe("abbruch_ungespeichert.xlsx", {50}, zeilen);
+    const std::string pfad = Mappe("abbruch_ungespeichert.xlsx", {50}, zeilen, {V("N20", "alt")});
     ui.beiDoEvents = [&pfad] {
         if (Excel_Datenzeile < 8) return;
         std::filesystem::permissions(pfad, std::filesystem::perms::owner_read);
@@ -488,8 +493,10 @@ TEST_F(TransientBatch, AbortWhoseCloseCannotSaveSaysNothingWasWritten) {
     Starten(pfad);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Speichern fehlgeschlagen");
-    EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(1, 0))) << Fortschritt_Text1;
-    EXPECT_EQ(Wert(Lesen(pfad, "variable_input_result"), "M4"), "");
+    EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(1, 0, false))) << Fortschritt_Text1;
+    const auto m = Lesen(pfad, "variable_input_result");
+    EXPECT_EQ(Wert(m, "M4"), "");
+    EXPECT_EQ(Wert(m, "N20"), "alt");
 }
 
 // An abort before fixed_input is read: the stop line, and nothing was written.
@@ -499,7 +506,7 @@ TEST_F(TransientBatch, AbortBeforeTheRowsSaysNothingWasWritten) {
     Starten(pfad);
     EXPECT_EQ(Excel_geschlossen_Merker, 1);
     EXPECT_EQ(Wert(Lesen(pfad, "variable_input_result"), "M4"), "alt");
-    EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(1, 0))) << Fortschritt_Text1;
+    EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(1, 0, false))) << Fortschritt_Text1;
 }
 
 // A sheet holds rows 4 to 2003. When row 2004 is still marked active, the end text says

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -270,7 +271,7 @@ TEST_F(ParallelBatch, AbortEndsEveryWorker) {
     EXPECT_EQ(Excel_geschlossen_Merker, 1);
     EXPECT_EQ(Wert(array, "M4"), "");
     EXPECT_EQ(Fortschritt_Text2, "");
-    EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(1, 0))) << Fortschritt_Text1;
+    EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(1, 0, true))) << Fortschritt_Text1;
     EXPECT_TRUE(Keine_Kinder());
 
     const Blatt zelle = Lauf(4, 1, Fix_transient({50}), viele, "abbruch_zelle");
@@ -282,8 +283,45 @@ TEST_F(ParallelBatch, AbortEndsEveryWorker) {
     EXPECT_EQ(Wert(zelle, "M" + std::to_string(letzte + 1)), "");
     EXPECT_EQ(Wert(zelle, "M43"), "");
     EXPECT_EQ(Fortschritt_Text2, "");
-    EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(1, letzte))) << Fortschritt_Text1;
+    EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(1, letzte, true))) << Fortschritt_Text1;
     EXPECT_TRUE(Keine_Kinder());
+}
+
+// The abort while the window process waits for a worker that stopped answering with the
+// first row in hand: the batch stops within moments of the click, not when the worker's
+// limit runs out, with the abort's text and no message about the worker, in both write
+// modes; nothing was saved beyond the emptied result area, and no worker is left.
+TEST_F(ParallelBatch, AbortWhileWaitingForAHangingWorkerStopsAtOnce) {
+    using Uhr = std::chrono::steady_clock;
+    Excel_trans_Arbeiter_Frist = std::chrono::milliseconds(15000);
+    std::optional<Uhr::time_point> zeilen_ab, geklickt;
+    ui.beiDoEvents = [&zeilen_ab, &geklickt] {
+        if (Fortschritt_Prozent < 2 || geklickt) return;  // the rows have not started yet
+        if (!zeilen_ab) zeilen_ab = Uhr::now();
+        if (Uhr::now() - *zeilen_ab < std::chrono::seconds(1)) return;
+        geklickt = Uhr::now();
+        ui::Default<frm_excel_IO>().Command3.UserClick();
+    };
+    std::vector<Zelle> fix = Fix_transient({50});
+    fix.push_back(V("M8", "alt"));
+    for (int16_t modus : {2, 1}) {
+        SCOPED_TRACE(modus);
+        ui.messages.clear();
+        zeilen_ab.reset();
+        geklickt.reset();
+        haengende_zeile = 1;
+        const Blatt m = Lauf(2, modus, fix, Zeilen, "haengt" + std::to_string(modus));
+        const Uhr::time_point ende = Uhr::now();
+        haengende_zeile = 0;
+        ASSERT_TRUE(geklickt.has_value());
+        EXPECT_LT(ende - *geklickt, std::chrono::seconds(4));
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
+        EXPECT_EQ(Excel_geschlossen_Merker, 1);
+        for (const char* a : {"M4", "M5", "M8"}) EXPECT_EQ(Wert(m, a), "") << a;
+        EXPECT_EQ(Fortschritt_Text2, "");
+        EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Abbruchtext(1, modus == 1 ? 3 : 0, true))) << Fortschritt_Text1;
+        EXPECT_TRUE(Keine_Kinder());
+    }
 }
 
 // The final save of array mode fails (the workbook turned read-only while the rows were
@@ -317,15 +355,31 @@ TEST_F(ParallelBatch, AFailedFinalSaveInArrayModeIsReportedAsStopped) {
     }
 }
 
+// An exit handler of this process: it notes in a file when it runs in another process,
+// which only a worker that ended by a normal exit could make it do.
+char ausgang_pfad[4096];
+pid_t ausgang_prozess = 0;
+void Ausgang_notieren() {
+    if (::getpid() == ausgang_prozess || ausgang_pfad[0] == '\0') return;
+    const int fd = ::open(ausgang_pfad, O_WRONLY | O_CREAT, 0644);
+    if (fd >= 0) ::close(fd);
+}
+
 // A worker that throws while it starts ends there: it never unwinds into the copy of
 // the window process's stack it runs on (which would go on with the batch, and this
-// test, a second time). Only the first worker throws; every row is as on one core, or
-// "Error" with its message if it had been handed to the worker that ended.
+// test, a second time), nor runs the window process's exit handlers. Only the first
+// worker throws; every row is as on one core, or "Error" with its message if it had been
+// handed to the worker that ended.
 char gestartet_pfad[4096];
 TEST_F(ParallelBatch, AWorkerThatThrowsAsItStartsEndsThere) {
     const std::string g = dir.file("gestartet");
     std::snprintf(gestartet_pfad, sizeof gestartet_pfad, "%s", g.c_str());
     const std::string entkommen = dir.file("entkommen");
+    const std::string ausgang = dir.file("ausgang");
+    std::snprintf(ausgang_pfad, sizeof ausgang_pfad, "%s", ausgang.c_str());
+    ausgang_prozess = ::getpid();
+    static const bool angemeldet = std::atexit(Ausgang_notieren) == 0;
+    ASSERT_TRUE(angemeldet);
     const Blatt eins = Lauf(1, 2, Fix_transient(Vorlasten), Zeilen, "start_eins");
     Excel_trans_Arbeiter_vor_Zeile = [](int32_t i) {
         if (i == 0 && ::open(gestartet_pfad, O_WRONLY | O_CREAT | O_EXCL, 0644) >= 0) throw std::bad_alloc();
@@ -349,6 +403,8 @@ TEST_F(ParallelBatch, AWorkerThatThrowsAsItStartsEndsThere) {
     Excel_trans_Arbeiter_vor_Zeile = Protokollieren;
     EXPECT_TRUE(std::filesystem::exists(g));
     EXPECT_FALSE(std::filesystem::exists(entkommen));
+    EXPECT_FALSE(std::filesystem::exists(ausgang)) << "a worker ran this process's exit handlers";
+    ausgang_pfad[0] = '\0';
     size_t fehler = 0;
     for (int r = 4; r < 4 + static_cast<int>(Zeilen.size()); ++r) {
         const std::string z = std::to_string(r);

@@ -55,18 +55,26 @@ protected:
 };
 
 // The lines after the user's abort, by language (LangId): the rows 4 to letzte saved, or
-// none written (letzte 0).
-inline std::string Abbruchtext(int sprache, int letzte) {
+// none (letzte below 4); geleert: the emptied result area is in the file, so the earlier
+// results are gone.
+inline std::string Abbruchtext(int sprache, int letzte, bool geleert) {
     const std::string bis = std::to_string(letzte);
     if (sprache == 1)
         return "Excel-Berechnung wurde vom Benutzer abgebrochen.\r\n" +
-               (letzte ? "Die Ergebnisse der Zeilen 4 bis " + bis + " sind in der Arbeitsmappe gespeichert,\r\n"
-                                                                    "die folgenden Zeilen wurden nicht berechnet.\r\n"
-                       : std::string("In die Arbeitsmappe wurden keine Ergebnisse geschrieben.\r\n"));
+               (letzte >= 4 ? "Die Ergebnisse der Zeilen 4 bis " + bis +
+                                  " sind in der Arbeitsmappe gespeichert,\r\n"
+                                  "die folgenden Zeilen wurden nicht berechnet, ihre früheren Ergebnisse wurden "
+                                  "gelöscht.\r\n"
+                : geleert ? std::string("Die früheren Ergebnisse der Arbeitsmappe wurden gelöscht, neue wurden nicht "
+                                        "geschrieben.\r\n")
+                          : std::string("In die Arbeitsmappe wurden keine Ergebnisse geschrieben.\r\n"));
     return "Excel calculation was stopped by the user.\r\n" +
-           (letzte ? "The results of rows 4 to " + bis + " are saved in the workbook,\r\n"
-                                                         "the rows after them were not calculated.\r\n"
-                   : std::string("No results were written into the workbook.\r\n"));
+           (letzte >= 4 ? "The results of rows 4 to " + bis +
+                              " are saved in the workbook,\r\n"
+                              "the rows after them were not calculated and their earlier results were cleared.\r\n"
+            : geleert
+                ? std::string("The earlier results in the workbook were cleared, no new results were written.\r\n")
+                : std::string("No results were written into the workbook.\r\n"));
 }
 
 }  // namespace excel_test
