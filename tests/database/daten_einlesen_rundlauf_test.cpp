@@ -80,7 +80,23 @@ std::map<std::string, std::string> Ohne_Ladeformen(std::map<std::string, std::st
     return m;
 }
 
-class Rundlauf : public LadeTest {};
+class Rundlauf : public LadeTest {
+protected:
+    // Saves the inputs, empties them and loads the row back without a message: the inputs
+    // are those saved, apart from what the method does not store.
+    void Speichern_und_zurueckladen() {
+        const auto eingaben = Eingaben();
+        Speichern();
+        M01_Eingabe_zuruecksetzen();
+        ASSERT_NE(Eingaben(), eingaben);
+        F().SSTab1.SetTab(0);
+        ui.clear();
+        ASSERT_TRUE(S30_Access_Daten_einlesen());
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
+        DAO_Database.Close();
+        EXPECT_EQ(Unterschiede(Ohne_Ungenutzte(eingaben), Ohne_Ungenutzte(Eingaben())), "");
+    }
+};
 
 TEST_F(Rundlauf, EveryMethodAndModeLoadsBackToTheSameInputsWindowAndResults) {
     const Fall faelle[] = {
@@ -105,18 +121,8 @@ TEST_F(Rundlauf, EveryMethodAndModeLoadsBackToTheSameInputsWindowAndResults) {
         Rechnen();
         f.SSTab1.SetTab(0);
         Rechnen();  // a second time: the first run of the process leaves one balance line empty
-        const auto eingaben = Eingaben();
         const auto fenster = Fensterinhalt(F());
-        Speichern();
-
-        M01_Eingabe_zuruecksetzen();
-        ASSERT_NE(Eingaben(), eingaben);
-        F().SSTab1.SetTab(0);
-        ui.clear();
-        ASSERT_TRUE(S30_Access_Daten_einlesen());
-        EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
-        DAO_Database.Close();
-        EXPECT_EQ(Unterschiede(Ohne_Ungenutzte(eingaben), Ohne_Ungenutzte(Eingaben())), "");
+        ASSERT_NO_FATAL_FAILURE(Speichern_und_zurueckladen());
 
         ui.clear();
         Rechnen();
@@ -196,22 +202,12 @@ TEST_F(Rundlauf, FractionsTypedIntoEveryBoxComeBackAsTyped) {
                 EXPECT_EQ(f.Text18.Text(), last.text18);
                 EXPECT_EQ(f.Text39.Text(), last.text39);
             }
-            const auto eingaben = Eingaben();
             const auto fenster = Fensterinhalt(f);
-            Speichern();
-
-            M01_Eingabe_zuruecksetzen();
-            ASSERT_NE(Eingaben(), eingaben);
-            F().SSTab1.SetTab(0);
-            ui.clear();
-            ASSERT_TRUE(S30_Access_Daten_einlesen());
-            EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
-            DAO_Database.Close();
+            ASSERT_NO_FATAL_FAILURE(Speichern_und_zurueckladen());
             for (const Feld& feld : felder)
                 if (gilt(feld.wann)) EXPECT_EQ((F().*feld.box).Text(), feld.text) << feld.text;
             EXPECT_EQ(F().Zustandsfelder(1)(0).Text(), "1234,5");
             EXPECT_EQ(F().Zustandsfelder(2)(1).Text(), "95,5");
-            EXPECT_EQ(Unterschiede(Ohne_Ungenutzte(eingaben), Ohne_Ungenutzte(Eingaben())), "");
 
             ui.clear();
             Rechnen();

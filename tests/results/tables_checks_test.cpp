@@ -60,6 +60,19 @@ protected:
         ui.clear();
     }
 
+    // A refused table: the focus on the control of the check, nothing computed, the
+    // previous table with its flags and caption left alone.
+    void Verweigert(const char* fokus, const std::vector<std::string>& gitter) {
+        ASSERT_NE(F().ActiveControl(), nullptr);
+        EXPECT_EQ(F().ActiveControl()->Name(), fokus);
+        EXPECT_EQ(Eingabe_ok, vbFalse);
+        EXPECT_TRUE(stellvertreter::laeufe.empty());
+        EXPECT_EQ(Spalte(1), gitter);
+        EXPECT_EQ(Tabelle_Strom_Merker, 7);
+        EXPECT_EQ(Tabelle_Temp_Merker, 8);
+        EXPECT_EQ(F().Befehl6.Caption(), "vorher");
+    }
+
     void Jede_Pruefung(const std::vector<Tabellenpruefung>& tabelle, bool temperaturtabelle, bool umgebung) {
         for (const Tabellenpruefung& p : tabelle) {
             for (int16_t lang : {1, 2}) {
@@ -85,14 +98,7 @@ protected:
                 EXPECT_EQ(m.title, lang == 1 ? p.titel_de : p.titel_en);
                 EXPECT_EQ(m.style, sys::vbCritical + sys::vbOKOnly);
                 EXPECT_EQ(Eingabemeldung, m.prompt);
-                ASSERT_NE(F().ActiveControl(), nullptr);
-                EXPECT_EQ(F().ActiveControl()->Name(), p.fokus);
-                EXPECT_EQ(Eingabe_ok, vbFalse);
-                EXPECT_TRUE(stellvertreter::laeufe.empty());
-                EXPECT_EQ(Spalte(1), gitter);
-                EXPECT_EQ(Tabelle_Strom_Merker, 7);
-                EXPECT_EQ(Tabelle_Temp_Merker, 8);
-                EXPECT_EQ(F().Befehl6.Caption(), "vorher");
+                Verweigert(p.fokus, gitter);
                 EXPECT_EQ(Leitertemp, 81.5);
                 EXPECT_EQ(Stromstaerke, "500");
                 EXPECT_EQ(ui.GetMousePointer(), sys::vbArrow);
@@ -260,13 +266,7 @@ TEST_F(TablesChecksTest, EndsOutsideTheRangeOfTheQuantityTheRowsVaryAreRefused) 
             EXPECT_EQ(ui.messages[0].prompt, lang == 1 ? c.de : c.en);
             EXPECT_EQ(ui.messages[0].title, lang == 1 ? c.titel_de : c.titel_en);
             EXPECT_EQ(ui.messages[0].style, sys::vbCritical + sys::vbOKOnly);
-            ASSERT_NE(F().ActiveControl(), nullptr);
-            EXPECT_EQ(F().ActiveControl()->Name(), c.fokus);
-            EXPECT_EQ(Eingabe_ok, vbFalse);
-            EXPECT_TRUE(stellvertreter::laeufe.empty());
-            EXPECT_EQ(Spalte(1), gitter);
-            EXPECT_EQ(Tabelle_Strom_Merker, 7);
-            EXPECT_EQ(F().Befehl6.Caption(), "vorher");
+            Verweigert(c.fokus, gitter);
         }
     }
 }
