@@ -9,12 +9,13 @@ namespace {
 
 constexpr double kKein_Messwert = 9999;
 
-// A measured value stored as it stands; a table without the field has none.
-void Messwert(const Datensatz_Zeile& z, const char* feld, double& v, ui::TextBox& box, const char* maske) {
+// A measured value stored as it stands, shown with its stored digits; a table without the
+// field has none.
+void Messwert(const Datensatz_Zeile& z, const char* feld, double& v, ui::TextBox& box) {
     const dao::Value* w = z.Wert(feld);
     v = w ? w->ToDouble() : kKein_Messwert;
     Feld_fehlt_merker = 0;
-    box.SetText(v < kKein_Messwert ? vb::Format(v, maske) : std::string());
+    box.SetText(v < kKein_Messwert ? z.Zahl_wie_gespeichert(feld) : std::string());
 }
 
 }  // namespace
@@ -59,8 +60,8 @@ void Bemessung_Bereiche_Messwerte_einlesen(const Datensatz_Zeile& z, Form1& f) {
         Wind& w = winde[i];
         if (vb::IsNumeric(z.Text(feld))) {
             w.wert = z.Single(feld);
-            w.text = vb::CStr(w.wert);
-            w.box.SetText(vb::Format(w.wert, "##0.0#"));
+            w.text = z.Zahl_wie_gespeichert(feld);
+            w.box.SetText(w.text);
         } else {
             w.box.SetText("");
             w.text.clear();
@@ -68,6 +69,6 @@ void Bemessung_Bereiche_Messwerte_einlesen(const Datensatz_Zeile& z, Form1& f) {
     }
 
     Feld_fehlt_merker = 0;
-    Messwert(z, "Messwert_Strom_db", Messwert_Strom, f.Text46, "###0.0");
-    Messwert(z, "Messwert_Temperatur_db", Messwert_Temperatur, f.Text47, "###0.0#");
+    Messwert(z, "Messwert_Strom_db", Messwert_Strom, f.Text46);
+    Messwert(z, "Messwert_Temperatur_db", Messwert_Temperatur, f.Text47);
 }

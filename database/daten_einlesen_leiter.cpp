@@ -75,15 +75,15 @@ void GMR_einlesen(const Datensatz_Zeile& z, Form1& f, bool anwendbar) {
     } else if (z.Double("GMR_db") > 0) {
         GMR_Text = text;
         GMR = z.Single("GMR_db");
-        f.Text41.SetText(vb::Format(GMR, "#0.00##"));
+        f.Text41.SetText(z.Zahl_wie_gespeichert("GMR_db"));
     }
 }
 
-// An input box of the knee-point area: the field through the mask, or 0 and empty.
-void Kniepunktfeld(const Datensatz_Zeile& z, const char* feld, float& v, ui::TextBox& box, const char* maske) {
+// An input box of the knee-point area: the field with its stored digits, or 0 and empty.
+void Kniepunktfeld(const Datensatz_Zeile& z, const char* feld, float& v, ui::TextBox& box) {
     if (z.Hat_Zahl(feld)) {
         v = z.Single(feld);
-        box.SetText(vb::Format(v, maske));
+        box.SetText(z.Zahl_wie_gespeichert(feld));
     } else {
         v = 0;
         box.SetText("");
@@ -101,18 +101,16 @@ void Kniepunkt_einlesen(const Datensatz_Zeile& z, Form1& f) {
     const bool verbund = tb601 && (conductor_type == 2 || conductor_type == 4);
     f.Frame8.SetVisible(homogen || verbund);
     if (homogen || verbund) {
-        Kniepunktfeld(z, "radialthermalconductivity_unter_KPT_db", radialthermalconductivity_unter_KPT, f.Text23,
-                      "##0.0#");
+        Kniepunktfeld(z, "radialthermalconductivity_unter_KPT_db", radialthermalconductivity_unter_KPT, f.Text23);
         Zeigen({&f.Text23, &f.Label2(55), &f.Label1(49)}, true);
     } else {
         Kniepunktfeld_leeren(radialthermalconductivity_unter_KPT, radialthermalconductivity_unter_KPT_Text, f.Text23);
         Zeigen({&f.Text23, &f.Label2(55), &f.Label1(49)}, false);
     }
     if (verbund) {
-        Kniepunktfeld(z, "KniepunktTemperatur_db", KniepunktTemperatur, f.Text7, "###0");
+        Kniepunktfeld(z, "KniepunktTemperatur_db", KniepunktTemperatur, f.Text7);
         Zeigen({&f.Text7, &f.Label2(54), &f.Label1(40)}, true);
-        Kniepunktfeld(z, "radialthermalconductivity_ueber_KPT_db", radialthermalconductivity_ueber_KPT, f.Text40,
-                      "##0.0#");
+        Kniepunktfeld(z, "radialthermalconductivity_ueber_KPT_db", radialthermalconductivity_ueber_KPT, f.Text40);
         Zeigen({&f.Text40, &f.Label2(56), &f.Label1(50)}, true);
     } else {
         Kniepunktfeld_leeren(KniepunktTemperatur, KniepunktTemperatur_Text, f.Text7);

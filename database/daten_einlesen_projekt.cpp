@@ -5,6 +5,7 @@
 #include "platform/draw/color.h"
 #include "frame/mod01.h"
 #include "input/form1.h"
+#include "input/m01_berechnung.h"
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 
@@ -13,13 +14,12 @@ namespace {
 constexpr int32_t kWeiss = 0xFFFFFF;
 
 // The numeric-field rule: the twin takes the field's text; a number goes into the
-// variable and, shown through the mask or in its general form, into the box.
-void Regel(const Datensatz_Zeile& z, const char* feld, double& v, std::string& zwilling, ui::TextBox& box,
-           const char* maske = nullptr) {
+// variable and, with every digit stored, into the box.
+void Regel(const Datensatz_Zeile& z, const char* feld, double& v, std::string& zwilling, ui::TextBox& box) {
     zwilling = z.Text(feld);
     if (vb::IsNumeric(zwilling)) {
         v = z.Double(feld);
-        box.SetText(maske ? vb::Format(v, maske) : vb::CStr(v));
+        box.SetText(z.Zahl_wie_gespeichert(feld));
     } else {
         v = 0;
         zwilling.clear();
@@ -45,8 +45,6 @@ void Ergebniszeilen_TB601(Form1& f, bool sichtbar) {
 
 // A text with one blank, the writer's form of an empty one, reads as empty.
 std::string Projekttext(const Datensatz_Zeile& z, const char* feld) { return vb::Trim(z.Text(feld)); }
-
-std::string Strommaske(double wert) { return wert < 100 ? "##0.0" : "####00"; }
 
 void Messwertfelder(Form1& f, bool strom_sichtbar) {
     if (Mess_merker != -1) return;
@@ -182,7 +180,7 @@ void Projekt_Ort_Last_einlesen(const Datensatz_Zeile& z, Form1& f) {
     Windgeschwindigkeit_Text = z.Text("Windgeschwindigkeit_db");
     if (vb::IsNumeric(Windgeschwindigkeit_Text)) {
         Windgeschwindigkeit = z.Double("Windgeschwindigkeit_db");
-        f.Text11.SetText(vb::Format(Windgeschwindigkeit, "##0.0#"));
+        f.Text11.SetText(z.Zahl_wie_gespeichert("Windgeschwindigkeit_db"));
     } else {
         Leeren(Windgeschwindigkeit, Windgeschwindigkeit_Text, f.Text11);
     }
@@ -198,8 +196,8 @@ void Projekt_Ort_Last_einlesen(const Datensatz_Zeile& z, Form1& f) {
         f.Text1.SetText("");
     }
 
-    Regel(z, "Umgebungstemperatur_db", Umgebungstemperatur, Umgebungstemperatur_Text, f.Text19, "###0.0");
-    Regel(z, "Globalstrahlung_db", Globalstrahlung, Globalstrahlung_Text, f.Text14, "####0");
+    Regel(z, "Umgebungstemperatur_db", Umgebungstemperatur, Umgebungstemperatur_Text, f.Text19);
+    Regel(z, "Globalstrahlung_db", Globalstrahlung, Globalstrahlung_Text, f.Text14);
 
     // Ground temperature tied to the ambient one: the box's handler sets the flag.
     const int16_t boden_wie_luft = z.Integer("Umgebungstemperaturmerker_db");
@@ -230,10 +228,10 @@ void Projekt_Ort_Last_einlesen(const Datensatz_Zeile& z, Form1& f) {
 
     // The frequency is loaded for every method: the writer always stores it, and the
     // input check asks for it with Kirn too, so a cleared one would stop the loaded case.
-    // Kept in single precision, as the column holds it: 16.7 shows as 16.7000007629395.
+    // The digits of the column, not those of its single: 16.7 shows as 16.7.
     if (z.Hat_Zahl("Netzfrequenz_db")) {
-        Netzfrequenz = z.Single("Netzfrequenz_db");
-        f.Text17.SetText(vb::CStr(Netzfrequenz));
+        Netzfrequenz = z.Double("Netzfrequenz_db");
+        f.Text17.SetText(z.Zahl_wie_gespeichert("Netzfrequenz_db"));
     } else {
         Leeren(Netzfrequenz, Netzfrequenz_Text, f.Text17);
     }
@@ -275,14 +273,6 @@ void Projekt_Ort_Last_einlesen(const Datensatz_Zeile& z, Form1& f) {
         Leitertemp_Merker = 0;
         Stromstaerke_Merker = -1;
         Stromstaerkebuendel_Merker = buendel ? -1 : 0;
-        // The current that stays is the one the box shows, and the bundle current is
-        // derived from it, so that screen and calculation agree (the boxes' change
-        // handlers store the same; set here as well for a box that already showed it).
-        const double gespeichert = z.Double("Stromstaerke_db");
-        const std::string gezeigt = vb::Format(gespeichert, Strommaske(gespeichert));
-        f.Text18.SetText(gezeigt);
-        const double teil = vb::CDbl(gezeigt);
-        Stromstaerke = vb::CStr(teil);
         if (buendel) {
             Sperren_grau(f.Text18, false);
             Sperren_grau(f.Text16, true);
@@ -291,12 +281,24 @@ void Projekt_Ort_Last_einlesen(const Datensatz_Zeile& z, Form1& f) {
             Freigeben(f.Text18);
             Sperren_grau(f.Text16, true);
         }
-        if (buendel || Anzahl_Teilleiter > 0) {
-            const double b = teil * Anzahl_Teilleiter;
-            const std::string buendel_gezeigt = vb::Format(b, Strommaske(b));
-            f.Text39.SetText(buendel_gezeigt);
-            Stromstaerke_Buendel = vb::CStr(vb::CDbl(buendel_gezeigt));
+        // The field holds the current of one sub-conductor. Given, it shows with its stored
+        // digits; derived from a typed bundle current, it leads back to the shortest bundle
+        // current that the calculation divides into the same value. The other box then
+        // follows as the calculation fills it, so that screen and calculation agree with
+        // those before the save.
+        if (buendel) {
+            const float teil = static_cast<float>(z.Wert("Stromstaerke_db")->ToDouble());
+            const int16_t n = Anzahl_Teilleiter;
+            // Earlier versions could store the full quotient instead of the shown one.
+            const double b = Kuerzeste_Zahl(z.Double("Stromstaerke_db") * n, [teil, n](double b) {
+                return vb::CSng(Teilleiterstrom_Text(b, n)) == teil || static_cast<float>(b / n) == teil;
+            });
+            f.Text39.SetText(vb::CStr(b));
+        } else {
+            f.Text18.SetText(z.Zahl_wie_gespeichert("Stromstaerke_db"));
+            Stromstaerke = vb::CStr(vb::CDbl(f.Text18.Text()));
         }
+        M01_Strom_Teilleiter_Buendel();
         if (!buendel) Sperren_grau(f.Text39, false);
         Messwertfelder(f, false);
     }

@@ -1,5 +1,6 @@
 #include "database/daten_einlesen_zeile.h"
 
+#include <cmath>
 #include <functional>
 
 #include "database/datensatz_format.h"
@@ -49,6 +50,7 @@ std::string Datensatz_Zeile::Text(const std::string& feld) const {
 double Datensatz_Zeile::Double(const std::string& feld) const {
     return wandeln(feld, [&] { return vb::CDbl(Stumm(feld)); });
 }
+std::string Datensatz_Zeile::Zahl_wie_gespeichert(const std::string& feld) const { return vb::CStr(Double(feld)); }
 float Datensatz_Zeile::Single(const std::string& feld) const {
     return wandeln(feld, [&] { return vb::CSng(Stumm(feld)); });
 }
@@ -66,6 +68,20 @@ bool Datensatz_Zeile::Wahrheitswert(const std::string& feld) const {
 }
 bool Datensatz_Zeile::Numerisch(const std::string& feld) const { return vb::IsNumeric(Stumm(feld)); }
 bool Datensatz_Zeile::Hat_Zahl(const std::string& feld) const { return vb::IsNumeric(Text(feld)); }
+
+double Kuerzeste_Zahl(double naeherung, const std::function<bool(double)>& passt) {
+    if (naeherung == 0 || !std::isfinite(naeherung)) return naeherung;
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(naeherung))));
+    for (int stellen = 1; stellen <= 15; ++stellen) {
+        // Rounded to this many significant digits; the power of ten taken whole, never
+        // as an inexact fraction.
+        const int k = stellen - 1 - exponent;
+        const double zahl = k >= 0 ? std::round(naeherung * std::pow(10.0, k)) / std::pow(10.0, k)
+                                   : std::round(naeherung / std::pow(10.0, -k)) * std::pow(10.0, -k);
+        if (passt(zahl)) return zahl;
+    }
+    return naeherung;
+}
 
 Methoden_im_Datensatz Methoden_lesen(const Datensatz_Zeile& z) {
     auto flag = [&](const char* feld) { return wandeln(feld, [&] { return Methodenflag(z.Stumm(feld)); }); };

@@ -2,6 +2,7 @@
 // One row of a calculation table, read whole before anything of the inputs changes, and
 // the conversions the loader makes of its fields.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -28,6 +29,10 @@ public:
 
     // Conversions without a test; each throws Ladefehler naming the field.
     double Double(const std::string& feld) const;
+    // The stored number in the general text form, with every digit the column holds: a
+    // value as the user typed it comes back as typed, so that the box's own handler stores
+    // the number it stored before the save.
+    std::string Zahl_wie_gespeichert(const std::string& feld) const;
     float Single(const std::string& feld) const;
     int16_t Integer(const std::string& feld) const;
     int16_t Integer_ueber_Single(const std::string& feld) const;
@@ -41,6 +46,11 @@ public:
 private:
     std::map<std::string, dao::Value> felder_;  // by the name in lower case
 };
+
+// The number with the fewest significant digits near naeherung for which passt holds, or
+// naeherung itself when none does: a value the window derived from a typed one (a bundle
+// current divided among its sub-conductors) leads back to the typed value.
+double Kuerzeste_Zahl(double naeherung, const std::function<bool(double)>& passt);
 
 // The method flags of a row, read as the loader reads them: a flag is selected when its
 // field reads 1; an empty (Null) flag reads as 0, as rows of former versions hold them.

@@ -72,10 +72,19 @@ void Zustaende_einlesen(const Datensatz_Zeile& z, Form1& f) {
         for (int e = 0; e <= 3; ++e) felder(e).SetBackColor(berechnet(e) ? Form1::Farbe_grau : draw::vbWindowBackground);
 
         // Each put runs the field's own change handler, which stores twin and value: the
-        // current becomes the shown bundle current divided by the sub-conductors.
-        if (!berechnet(0)) felder(0).SetText(vb::Format(s.strom * Anzahl_Teilleiter, "####0"));
-        if (!berechnet(1)) felder(1).SetText(vb::Format(s.temp, "####0.0"));
-        if (!berechnet(2)) felder(2).SetText(vb::Format(s.min, "#####0"));
-        if (!berechnet(3)) felder(3).SetText(vb::Format(s.sec, "#####0"));
+        // current becomes the shown bundle current divided by the sub-conductors. The
+        // stored current is that of one sub-conductor; the box shows the shortest bundle
+        // current the handler divides into the same single, the others their stored digits.
+        if (!berechnet(0)) {
+            const float teil = static_cast<float>(z.Wert(n + "_Strom_db")->ToDouble());
+            const int16_t m = Anzahl_Teilleiter >= 1 ? Anzahl_Teilleiter : int16_t{1};
+            const double buendel = Kuerzeste_Zahl(s.strom * m, [teil, m](double b) {
+                return static_cast<float>(static_cast<double>(static_cast<float>(b)) / m) == teil;
+            });
+            felder(0).SetText(vb::CStr(buendel));
+        }
+        if (!berechnet(1)) felder(1).SetText(z.Zahl_wie_gespeichert(n + "_TEMP_db"));
+        if (!berechnet(2)) felder(2).SetText(z.Zahl_wie_gespeichert(n + "_min_db"));
+        if (!berechnet(3)) felder(3).SetText(z.Zahl_wie_gespeichert(n + "_sec_db"));
     }
 }

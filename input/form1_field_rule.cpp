@@ -39,7 +39,16 @@ struct Ziel {
 
 bool Ziel_waehlen(const Form1_Feld& f, Ziel& z) {
     z = {f.zahl, f.zwilling, f.hat_min, f.hat_max, f.min, f.max, f.ueber, f.unter, f.minus};
-    if (f.gruppe != Form1_Feldgruppe::Bereich || Leitertemp_Merker) return true;
+    if (f.gruppe != Form1_Feldgruppe::Bereich) return true;
+    if (Leitertemp_Merker) {
+        // The rows vary the ambient temperature: its range, its message.
+        if (Umgebungstemperaturmerker == 1 && f.umgebung) {
+            z.min = physikalisch::Umgebungstemperatur.min;
+            z.max = physikalisch::Umgebungstemperatur.max;
+            z.ueber = z.unter = f.umgebung;
+        }
+        return true;
+    }
     if (!Stromstaerke_Merker) return false;
     // A current: no lower end, and a lone minus is no number.
     z = {f.zahl_strom, f.zwilling_strom, false, true, 0, physikalisch::Stromstaerke.max, f.ueber_strom, nullptr, {}};
@@ -210,6 +219,29 @@ bool Form1_Feld_LostFocus(int zeile, ui::TextBox& box) {
     if (!Refused(u)) return true;
     if (!box.HasFocus()) abgelehnt_verlassen = &box;
     return false;
+}
+
+bool Form1_Bereichsenden_pruefen(ui::Form& fenster) {
+    for (const char* name : {"Text5", "Text6"}) {
+        const int zeile = Form1_Feld_Zeile(name);
+        if (zeile < 0) continue;
+        const Form1_Feld& f = Form1_Felder[static_cast<std::size_t>(zeile)];
+        Ziel z;
+        if (!Ziel_waehlen(f, z) || z.zwilling->empty() || *z.zwilling == "-") continue;
+        const double wert = std::visit(
+            [](auto* p) -> double {
+                if constexpr (std::is_same_v<std::remove_pointer_t<decltype(p)>, std::string>) return vb::CDbl(*p);
+                else return static_cast<double>(*p);
+            },
+            z.zahl);
+        const bool ueber = z.hat_max && wert > z.max;
+        const bool unter = !ueber && z.hat_min && wert < z.min;
+        if (!ueber && !unter) continue;
+        if (const Form1_Meldung* m = ueber ? z.ueber : z.unter) Zeigen(*m);
+        if (ui::Control* box = fenster.Find(name)) box->SetFocus();
+        return false;
+    }
+    return true;
 }
 
 ui::TextBox* Form1_Feld_abgelehnt_abholen() { return std::exchange(abgelehnt_verlassen, nullptr); }

@@ -48,6 +48,12 @@ bool Form1_Feld_LostFocus(int zeile, ui::TextBox& box);
 // forgets it too.
 ui::TextBox* Form1_Feld_abgelehnt_abholen();
 
+// Judges the values the two range ends hold against what their boxes take in the current
+// mode: a value typed before the ground was tied to the air, or loaded, may belong to
+// another quantity's range. The first end outside shows its box's message and gets the
+// focus; false then. Ends without a value are left to the range checks.
+bool Form1_Bereichsenden_pruefen(ui::Form& fenster);
+
 // Finishes every entry still being typed as if its box had been left. The tab change
 // calls it before its stages, and the save commands of the menu before they act, since
 // a menu leaves the focus in the box. False when one of them is refused.

@@ -94,7 +94,8 @@ Form1_Feld Leiterwert(const char* name, float* wert, std::string* text, const ch
             .weiter = weiter, .weiter_wenn_aktiv = true};
 }
 
-// An end of the table range: a temperature or a current, by the calculated quantity.
+// An end of the table range: a temperature or a current, by the calculated quantity; the
+// temperature is the ambient one while the ground is tied to it.
 Form1_Feld Bereichsende(const char* name, double* temp, std::string* temp_text, double* strom,
                         std::string* strom_text, const char* weiter) {
     return {.name = name, .gruppe = G::Bereich, .zahl = temp, .zwilling = temp_text, .wandlung = W::Ganz,
@@ -102,7 +103,8 @@ Form1_Feld Bereichsende(const char* name, double* temp, std::string* temp_text, 
             .ueber = &Bereich_Temperatur_hoch,
             .unter = &Temperatur_tief, .leert_ausserhalb = FZZ, .leert_keine_Zahl = FZZ,
             .minus = {.erlaubt = true}, .leer = L::behalten, .Hinweis = false, .weiter = weiter,
-            .zahl_strom = strom, .zwilling_strom = strom_text, .ueber_strom = &Bereich_Strom_hoch};
+            .zahl_strom = strom, .zwilling_strom = strom_text, .ueber_strom = &Bereich_Strom_hoch,
+            .umgebung = &Form1_Meldung_Umgebungstemperatur()};
 }
 
 // A measured value: 9999 when empty or no number, never a message.
@@ -112,6 +114,20 @@ Form1_Feld Messwert(const char* name, double* wert, std::string* text, Form1_Tas
 }
 
 }  // namespace
+
+// Built on first use: the steady input check copies its lines while its own table is made.
+const Form1_Meldung& Form1_Meldung_Umgebungstemperatur() {
+    static const Form1_Meldung m{
+        "Fehlerhafte Eingabe",
+        {B("Die Umgebungstemperatur liegt nicht innerhalb der Berechnungsbandbreite von {min} bis {max} °C !",
+           P::Umgebungstemperatur),
+         "Bitte korrigieren Sie ihre Eingabe !"},
+        "Input incorrect !",
+        {B("The input for the ambient temperature isn't within the range of {min} to {max} °C !",
+           P::Umgebungstemperatur),
+         "Please correct your input !"}};
+    return m;
+}
 
 const Form1_Meldung Form1_Meldung_keine_Zahl{
     "Fehlerhafte Eingabe",

@@ -22,6 +22,9 @@ struct Form1_Meldung {
 // The not-a-number message of every number field.
 extern const Form1_Meldung Form1_Meldung_keine_Zahl;
 
+// The ambient temperature outside its physical range (the steady input check shows it too).
+const Form1_Meldung& Form1_Meldung_Umgebungstemperatur();
+
 // Prompt and title in the language LangId (1 German, 2 English).
 std::string Form1_Meldung_Text(const Form1_Meldung& m, int langId);
 std::string Form1_Meldung_Titel(const Form1_Meldung& m, int langId);
@@ -94,6 +97,9 @@ struct Form1_Feld {
     double* zahl_strom = nullptr;
     std::string* zwilling_strom = nullptr;
     const Form1_Meldung* ueber_strom = nullptr;
+    // While the temperature rows vary the ambient temperature (Umgebungstemperaturmerker 1)
+    // the temperature takes the ambient range, with this message at both ends.
+    const Form1_Meldung* umgebung = nullptr;
     // After the pattern, the ambient temperature is copied into the ground temperature
     // while Check1 is ticked and Kirn is chosen.
     bool Bodentemperatur_folgt = false;

@@ -4,6 +4,7 @@
 
 #include "frame/mod01.h"
 #include "input/form1.h"
+#include "input/form1_field_rule.h"
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 #include "results/frm_graph_steady.h"
@@ -139,6 +140,11 @@ bool Form1::Diagrammbereich_pruefen() {
         }
         Eingabe_ok = vbFalse;
         Get<ui::Control>(p.fokus).SetFocus();
+        return false;
+    }
+    // The curves over the ambient temperature take only its range, as the table's rows.
+    if (!Form1_Bereichsenden_pruefen(*this)) {
+        Eingabe_ok = vbFalse;
         return false;
     }
     return true;

@@ -22,6 +22,8 @@ void M01_Winkel_Wind_Seil();
 // The given current of one sub-conductor becomes the bundle current in Text39, or the
 // given bundle current becomes the current of one sub-conductor in Text18.
 void M01_Strom_Teilleiter_Buendel();
+// The current of one sub-conductor as Text18 shows it when the bundle's current is given.
+std::string Teilleiterstrom_Text(double buendel, int16_t n);
 
 // The steady calculation of every chosen method with its result sentence on tab 2:
 // current given (temperatures sought) and conductor temperature given (currents sought).

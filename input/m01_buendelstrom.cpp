@@ -5,6 +5,11 @@
 #include "input/m01_berechnung.h"
 #include "platform/vb/vb.h"
 
+std::string Teilleiterstrom_Text(double buendel, int16_t n) {
+    const double wert = vb::CDbl(vb::CStr(buendel / n));
+    return vb::Format(wert, wert < 100 ? "##0.00" : "####0.00");
+}
+
 void M01_Strom_Teilleiter_Buendel() {
     Form1& f = ui::Default<Form1>();
     if (Stromstaerke_Merker == vbTrue && Stromstaerkebuendel_Merker == vbFalse) {
@@ -14,9 +19,10 @@ void M01_Strom_Teilleiter_Buendel() {
         return;
     }
     if (Stromstaerkebuendel_Merker == vbTrue && Anzahl_Teilleiter >= 1 && Anzahl_Teilleiter < 20) {
-        const double teil = vb::CDbl(Stromstaerke_Buendel) / Anzahl_Teilleiter;
-        Stromstaerke = vb::CStr(teil);
-        const double wert = vb::CDbl(Stromstaerke);
-        f.Text18.SetText(vb::Format(wert, wert < 100 ? "##0.00" : "####0.00"));
+        f.Text18.SetText(Teilleiterstrom_Text(vb::CDbl(Stromstaerke_Buendel), Anzahl_Teilleiter));
+        // The engines compute with the current the box shows, also when it showed it
+        // already and so ran no change handler: each calculation of the same inputs, and
+        // of a data set saved from them, gets the same current.
+        Stromstaerke = vb::CStr(vb::CDbl(f.Text18.Text()));
     }
 }

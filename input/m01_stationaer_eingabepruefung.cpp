@@ -7,6 +7,7 @@
 #include "frame/physical_ranges.h"
 #include "input/eingabepruefung.h"
 #include "input/form1.h"
+#include "input/form1_field_table.h"
 
 namespace {
 
@@ -159,12 +160,8 @@ const std::vector<Eingabepruefung> Pruefungen_Verfahren_Ort_Wetter_Last{
      M(II, {"You havn't made an input for the ambient temperature !", PC})},
     // The physical range, whatever door the value came in by (typed, a data set).
     {12, immer, [] { return !G::Umgebungstemperatur.Enthaelt(Umgebungstemperatur); }, 0, "Text19", -1,
-     M(FE, {B("Die Umgebungstemperatur liegt nicht innerhalb der Berechnungsbandbreite von {min} bis {max} °C !",
-              G::Umgebungstemperatur),
-            KE}),
-     M(IK, {B("The input for the ambient temperature isn't within the range of {min} to {max} °C !",
-              G::Umgebungstemperatur),
-            PK})},
+     M(Form1_Meldung_Umgebungstemperatur().titel_de, Form1_Meldung_Umgebungstemperatur().zeilen_de),
+     M(Form1_Meldung_Umgebungstemperatur().titel_en, Form1_Meldung_Umgebungstemperatur().zeilen_en)},
     {13, Kirn, [] { return Bodentemp_Text.empty(); }, 0, "Text36", -1,
      M_direkt(UE_, {"Geben Sie die Bodentemperatur in Grad Celsius an !"}),
      M(II, {"You havn't made an input for the ground temperature !", PC})},

@@ -8,6 +8,7 @@
 #include "frame/error_protocol.h"
 #include "frame/mod01.h"
 #include "input/form1.h"
+#include "input/form1_field_rule.h"
 #include "platform/system/ui_service.h"
 #include "platform/ui/form.h"
 #include "platform/vb/vb.h"
@@ -153,6 +154,11 @@ bool Tabellenbereich_pruefen(const std::vector<Tabellenpruefung>& pruefungen, co
         }
         Eingabe_ok = vbFalse;
         ui::Default<Form1>().Get<ui::Control>(p.fokus).SetFocus();
+        return false;
+    }
+    // Rows over the ambient temperature take only its range, whenever the ends were typed.
+    if (!Form1_Bereichsenden_pruefen(ui::Default<Form1>())) {
+        Eingabe_ok = vbFalse;
         return false;
     }
     return true;

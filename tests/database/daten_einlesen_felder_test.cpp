@@ -1,5 +1,5 @@
 // Single fields of a stored row and what the loader makes of them: the shown text
-// through the field's mask, the variable, the conditions of the methods.
+// (a typed value with every digit stored), the variable, the conditions of the methods.
 #include <functional>
 
 #include "daten_einlesen_fixture.h"
@@ -47,18 +47,25 @@ TEST_F(Felder, EachFieldLoadsAsItsRuleSays) {
              EXPECT_EQ(geogr_Breite, 0);
              EXPECT_EQ(Tag, 0);
          }},
-        {"wind 3.456 through ##0.0#", Methode::TB601, {{"Windgeschwindigkeit_db", dao::Value(3.456)}},
-         [](Form1& f) { EXPECT_EQ(f.Text11.Text(), "3,46"); }},
-        {"wind 3 shows 3,0", Methode::TB601, {{"Windgeschwindigkeit_db", dao::Value(3.0)}},
-         [](Form1& f) { EXPECT_EQ(f.Text11.Text(), "3,0"); }},
-        {"ambient 35 and radiation 900.4", Methode::TB601,
-         {{"Umgebungstemperatur_db", dao::Value(35.0)}, {"Globalstrahlung_db", dao::Value(900.4)}},
+        {"wind 3.456 with its digits", Methode::TB601, {{"Windgeschwindigkeit_db", dao::Value(3.456)}},
          [](Form1& f) {
-             EXPECT_EQ(f.Text19.Text(), "35,0");
-             EXPECT_EQ(f.Text14.Text(), "900");
+             EXPECT_EQ(f.Text11.Text(), "3,456");
+             EXPECT_EQ(Windgeschwindigkeit, static_cast<double>(3.456f));
          }},
-        {"frequency 16.7 in single precision", Methode::TB601, {{"Netzfrequenz_db", dao::Value(16.7f)}},
-         [](Form1&) { EXPECT_NEAR(Netzfrequenz, 16.7, 1e-6); }},
+        {"wind 3 shows 3", Methode::TB601, {{"Windgeschwindigkeit_db", dao::Value(3.0)}},
+         [](Form1& f) { EXPECT_EQ(f.Text11.Text(), "3"); }},
+        {"ambient 35 and radiation 1210.44", Methode::TB601,
+         {{"Umgebungstemperatur_db", dao::Value(35.0)}, {"Globalstrahlung_db", dao::Value(1210.44f)}},
+         [](Form1& f) {
+             EXPECT_EQ(f.Text19.Text(), "35");
+             EXPECT_EQ(f.Text14.Text(), "1210,44");
+             EXPECT_EQ(Globalstrahlung, 1210.44);
+         }},
+        {"frequency 16.7 with the digits of the column", Methode::TB601, {{"Netzfrequenz_db", dao::Value(16.7f)}},
+         [](Form1& f) {
+             EXPECT_EQ(f.Text17.Text(), "16,7");
+             EXPECT_EQ(Netzfrequenz, 16.7);
+         }},
         {"frequency loaded with Kirn alone", Methode::Kirn, {{"Netzfrequenz_db", dao::Value(50.0f)}},
          [](Form1& f) {
              EXPECT_EQ(f.Text17.Text(), "50");
@@ -73,13 +80,13 @@ TEST_F(Felder, EachFieldLoadsAsItsRuleSays) {
          }},
         {"9 sub-conductors read as one", Methode::TB601, {{"Anzahl_Teilleiter_db", dao::Value(9.0f)}},
          [](Form1&) { EXPECT_EQ(Anzahl_Teilleiter, 1); }},
-        {"GMR through #0.00##", Methode::TB601,
+        {"GMR with its seven digits", Methode::TB601,
          {{"GMR_Merker_db", dao::Value(1.0f)}, {"GMR_db", dao::Value(1.234567f)}},
          [](Form1& f) {
              EXPECT_EQ(f.Check7.Value(), 1);
              EXPECT_TRUE(f.Text41.Enabled());
-             EXPECT_EQ(f.Text41.Text(), "1,2346");
-             EXPECT_EQ(GMR, 1.2346f);
+             EXPECT_EQ(f.Text41.Text(), "1,234567");
+             EXPECT_EQ(GMR, 1.234567f);
          }},
         {"GMR flag with GMR 0", Methode::TB601, {{"GMR_Merker_db", dao::Value(1.0f)}, {"GMR_db", dao::Value(0.0f)}},
          [](Form1& f) {
@@ -87,10 +94,10 @@ TEST_F(Felder, EachFieldLoadsAsItsRuleSays) {
              EXPECT_EQ(f.Text41.Text(), "");
              EXPECT_EQ(GMR, 0);
          }},
-        {"knee point 85.6 shows 86", Methode::TB601, {{"KniepunktTemperatur_db", dao::Value(85.6f)}},
+        {"knee point 85.6 shows 85,6", Methode::TB601, {{"KniepunktTemperatur_db", dao::Value(85.6f)}},
          [](Form1& f) {
-             EXPECT_EQ(f.Text7.Text(), "86");
-             EXPECT_EQ(KniepunktTemperatur, 86);
+             EXPECT_EQ(f.Text7.Text(), "85,6");
+             EXPECT_EQ(KniepunktTemperatur, 85.6f);
              EXPECT_TRUE(f.Frame8.Visible());
          }},
         {"homogeneous conductor: knee point not read", Methode::TB601,
@@ -135,11 +142,11 @@ TEST_F(Felder, EachFieldLoadsAsItsRuleSays) {
          }},
         {"table wind 0.6 in single precision", Methode::TB601, {{"Wind3_db", dao::Value(0.6f)}},
          [](Form1& f) { EXPECT_EQ(f.Text10.Text(), "0,6"); }},
-        {"measured values through their masks", Methode::TB601,
+        {"measured values with their digits", Methode::TB601,
          {{"Messwert_Strom_db", dao::Value(512.26)}, {"Messwert_Temperatur_db", dao::Value(61.126)}},
          [](Form1& f) {
-             EXPECT_EQ(f.Text46.Text(), "512,3");
-             EXPECT_EQ(f.Text47.Text(), "61,13");
+             EXPECT_EQ(f.Text46.Text(), "512,26");
+             EXPECT_EQ(f.Text47.Text(), "61,126");
          }},
         {"measured value 9999 and more is none", Methode::TB601,
          {{"Messwert_Strom_db", dao::Value(9999.0)}, {"Messwert_Temperatur_db", dao::Value(10000.0)}},

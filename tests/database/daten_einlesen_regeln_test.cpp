@@ -219,9 +219,8 @@ TEST_F(Laden, ARowWithoutMethodIsAnnouncedAndLoadsTheSiteAsIfEveryMethodWereChos
     }
 }
 
-// The boxes show the current through their masks, and the inputs hold what they show:
-// the bundle is derived from the shown current of one sub-conductor, and keeps the
-// value its own box shows.
+// The box shows the stored current of one sub-conductor with its digits, and the inputs
+// hold what the boxes show: the bundle is derived from it as the calculation derives it.
 TEST_F(Laden, TheGivenCurrentIsTheOneTheBoxesShow) {
     const struct {
         const char* strom;
@@ -230,9 +229,9 @@ TEST_F(Laden, TheGivenCurrentIsTheOneTheBoxesShow) {
         const char* text39;
         double strom_wert, buendel_wert;
     } faelle[] = {
-        {"123,4", 2, "123", "246", 123, 246},    // "####00" from 100 A on
-        {"99,94", 2, "99,9", "200", 99.9, 200},  // one decimal below 100 A; 199.8 shows as 200
-        {"50", 1, "50,0", "50,0", 50, 50},
+        {"123,4", 2, "123,4", "246,8", 123.4, 246.8},
+        {"99,94", 2, "99,94", "199,88", 99.94, 199.88},
+        {"50", 1, "50", "50", 50, 50},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.strom);
@@ -245,6 +244,37 @@ TEST_F(Laden, TheGivenCurrentIsTheOneTheBoxesShow) {
         EXPECT_DOUBLE_EQ(vb::CDbl(Stromstaerke_Buendel), fall.buendel_wert);
         EXPECT_EQ(Stromstaerke_Merker, -1);
         EXPECT_FALSE(F().Text39.Enabled());
+        DAO_Database.Close();
+    }
+}
+
+// With the bundle current given, the row holds only the current of one sub-conductor as
+// the calculation derived it (two decimals; the full quotient in rows of earlier
+// versions). The bundle box shows the shortest current that gives it again, the other box
+// and the engines' current follow as the calculation derives them.
+TEST_F(Laden, TheGivenBundleCurrentComesBackFromTheStoredSubConductorCurrent) {
+    const struct {
+        int n;
+        float gespeichert;
+        const char* text39;
+        const char* text18;
+    } faelle[] = {
+        {3, 333.33f, "1000", "333,33"},     {3, 333.57f, "1000,7", "333,57"},
+        {3, 333.566667f, "1000,7", "333,57"}, {2, 617.25f, "1234,5", "617,25"},
+        {1, 99.5f, "99,5", "99,50"},         {4, 0.25f, "1", "0,25"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.text39);
+        M01_Eingabe_zuruecksetzen();
+        Eingeben({Methode::TB601}, Gegeben::Buendelstrom, "1", fall.n);
+        Speichern();
+        Feld_setzen("Stromstaerke_db", dao::Value(fall.gespeichert));
+        ASSERT_TRUE(Laden_());
+        EXPECT_EQ(Stromstaerkebuendel_Merker, -1);
+        EXPECT_EQ(F().Text39.Text(), fall.text39);
+        EXPECT_EQ(F().Text18.Text(), fall.text18);
+        EXPECT_EQ(Stromstaerke, vb::CStr(vb::CDbl(fall.text18)));
+        EXPECT_TRUE(F().Text39.Enabled());
         DAO_Database.Close();
     }
 }
@@ -314,9 +344,9 @@ TEST_F(Laden, ChangesOfStateLoadUpToTheFirstNotInUse) {
         const char* texte[4];
         bool frei[4];
     } erwartet[] = {
-        {1, 1, {"", "80,0", "15", "0"}, {false, true, true, true}},
-        {2, 2, {"501", "", "5", "30"}, {true, false, true, true}},
-        {3, 3, {"600", "70,0", "", ""}, {true, true, false, false}},
+        {1, 1, {"", "80", "15", "0"}, {false, true, true, true}},
+        {2, 2, {"500,8", "", "5", "30"}, {true, false, true, true}},
+        {3, 3, {"600", "70", "", ""}, {true, true, false, false}},
     };
     for (const auto& e : erwartet) {
         SCOPED_TRACE(e.k);
@@ -330,9 +360,9 @@ TEST_F(Laden, ChangesOfStateLoadUpToTheFirstNotInUse) {
     EXPECT_EQ(Z1_merker, 1);
     EXPECT_EQ(Z1_Strom, 0);  // the computed quantity is not read
     EXPECT_EQ(Z1_TEMP, 80);
-    // The field shows the bundle in whole amperes (2 x 250.4 as 501); the current is that
-    // shown bundle divided by the two sub-conductors.
-    EXPECT_DOUBLE_EQ(Z2_Strom, 250.5);
+    // The field shows the bundle (2 x 250.4); the current is that shown bundle divided by
+    // the two sub-conductors, the stored single again.
+    EXPECT_EQ(static_cast<float>(Z2_Strom), 250.4f);
     EXPECT_EQ(Z2_TEMP, 0);
     EXPECT_EQ(Z3_min, 0);
     EXPECT_EQ(Z3_sec, 0);

@@ -71,16 +71,32 @@ std::map<std::string, std::string> Ohne_Ungenutzte(std::map<std::string, std::st
 
 // The loader's own display forms, which differ from those of the conductor import: the
 // month without a leading zero, AC resistances and a zero coefficient through "#0.00###"
-// and "###0.00#", the GMR box in the window colour, the ground-temperature box white, the
-// derived sub-conductor current through "##0.0" / "####00". Their values are compared above.
+// and "###0.00#", the GMR box in the window colour, the ground-temperature box white.
+// Their values are compared above.
 std::map<std::string, std::string> Ohne_Ladeformen(std::map<std::string, std::string> m) {
     for (const char* n : {"Bezeichnung4", "Label29", "Label30", "Label31", "Label34", "Label35", "Label38", "Label68_11",
-                          "Label68_6", "Text41", "Text36", "Text18"})
+                          "Label68_6", "Text41", "Text36"})
         m.erase(n);
     return m;
 }
 
-class Rundlauf : public LadeTest {};
+class Rundlauf : public LadeTest {
+protected:
+    // Saves the inputs, empties them and loads the row back without a message: the inputs
+    // are those saved, apart from what the method does not store.
+    void Speichern_und_zurueckladen() {
+        const auto eingaben = Eingaben();
+        Speichern();
+        M01_Eingabe_zuruecksetzen();
+        ASSERT_NE(Eingaben(), eingaben);
+        F().SSTab1.SetTab(0);
+        ui.clear();
+        ASSERT_TRUE(S30_Access_Daten_einlesen());
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
+        DAO_Database.Close();
+        EXPECT_EQ(Unterschiede(Ohne_Ungenutzte(eingaben), Ohne_Ungenutzte(Eingaben())), "");
+    }
+};
 
 TEST_F(Rundlauf, EveryMethodAndModeLoadsBackToTheSameInputsWindowAndResults) {
     const Fall faelle[] = {
@@ -97,29 +113,16 @@ TEST_F(Rundlauf, EveryMethodAndModeLoadsBackToTheSameInputsWindowAndResults) {
                      fall.wert + " n=" + std::to_string(fall.teilleiter));
         M01_Eingabe_zuruecksetzen();
         Eingeben({fall.methode}, fall.gegeben, fall.wert, fall.teilleiter);
-        // The boxes hold what their masks show, as a loaded row shows it, and the
-        // table range is given.
+        // The table range is given.
         Form1& f = F();
-        f.Text19.SetText("35,0");
         f.Text14.SetText("850");  // 900 W/m² puts the solar gain on a rounding edge of its display
-        if (rechnung_cigre601_merker == 1) f.Text40.SetText("2,0");
         f.Text5.SetText(fall.gegeben == Gegeben::Temperatur ? "20" : "100");
         f.Text6.SetText(fall.gegeben == Gegeben::Temperatur ? "150" : "1000");
         Rechnen();
         f.SSTab1.SetTab(0);
         Rechnen();  // a second time: the first run of the process leaves one balance line empty
-        const auto eingaben = Eingaben();
         const auto fenster = Fensterinhalt(F());
-        Speichern();
-
-        M01_Eingabe_zuruecksetzen();
-        ASSERT_NE(Eingaben(), eingaben);
-        F().SSTab1.SetTab(0);
-        ui.clear();
-        ASSERT_TRUE(S30_Access_Daten_einlesen());
-        EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
-        DAO_Database.Close();
-        EXPECT_EQ(Unterschiede(Ohne_Ungenutzte(eingaben), Ohne_Ungenutzte(Eingaben())), "");
+        ASSERT_NO_FATAL_FAILURE(Speichern_und_zurueckladen());
 
         ui.clear();
         Rechnen();
@@ -128,6 +131,96 @@ TEST_F(Rundlauf, EveryMethodAndModeLoadsBackToTheSameInputsWindowAndResults) {
         ++gelaufen;
     }
     EXPECT_EQ(gelaufen, 12);
+}
+
+// A fraction typed into every box whose number the data set stores comes back as typed,
+// so that the calculation after the loading is the one before the save: per method and
+// given quantity (the bundle cases on two and three sub-conductors), every box shows its
+// typed text again, the inputs are the same, and after the calculation so is the whole
+// window with the result tab. The bundle current of 1000.7 A on three sub-conductors is
+// stored only as 333.57 A per sub-conductor; it comes back as 1000.7. Whole-number boxes
+// (date and time, range ends, seconds and minutes of a change) take whole numbers.
+TEST_F(Rundlauf, FractionsTypedIntoEveryBoxComeBackAsTyped) {
+    enum Wann { immer, Webs_Kirn, Kirn, Cigre, TB601 };
+    struct Feld {
+        ui::TextBox Form1::*box;
+        const char* text;
+        Wann wann;
+    };
+    const Feld felder[] = {
+        {&Form1::Text3, "123,45", immer},   {&Form1::Text27, "10,25", immer},   {&Form1::Text25, "50,125", Webs_Kirn},
+        {&Form1::Text24, "10,25", Webs_Kirn}, {&Form1::Text26, "15,5", Webs_Kirn}, {&Form1::Text11, "0,61", immer},
+        {&Form1::Text1, "70,25", immer},     {&Form1::Text19, "35,25", immer},   {&Form1::Text36, "30,75", Kirn},
+        {&Form1::Text37, "0,15", Kirn},     {&Form1::Text14, "1210,44", immer}, {&Form1::Text43, "0,45", Kirn},
+        {&Form1::Text44, "312,5", Kirn},    {&Form1::Text45, "1,25", Kirn},     {&Form1::Text17, "50,5", immer},
+        {&Form1::Text2, "0,55", immer},     {&Form1::Text31, "0,65", Cigre},    {&Form1::Text23, "1,55", TB601},
+        {&Form1::Text7, "90,5", TB601},     {&Form1::Text40, "2,05", TB601},    {&Form1::Text41, "8,125", TB601},
+        {&Form1::Text8, "0,35", immer},     {&Form1::Text9, "1,25", immer},     {&Form1::Text10, "2,5", immer},
+        {&Form1::Text12, "5,125", immer},   {&Form1::Text13, "7,75", immer},    {&Form1::Text38, "10,5", immer},
+        {&Form1::Text46, "512,26", immer},  {&Form1::Text47, "61,126", immer},
+    };
+    struct Last {
+        Gegeben gegeben;
+        const char* wert;
+        int teilleiter;
+        const char* text18;  // what the sub-conductor box shows ("" none)
+        const char* text39;  // what the bundle box shows
+    };
+    const Last lasten[] = {
+        {Gegeben::Temperatur, "80,5", 2, "", ""},
+        {Gegeben::Teilleiterstrom, "345,67", 2, "345,67", "691,34"},
+        {Gegeben::Buendelstrom, "1000,7", 3, "333,57", "1000,7"},
+    };
+    for (Methode methode : {Methode::TB601, Methode::TB207, Methode::Webs, Methode::Kirn}) {
+        for (const Last& last : lasten) {
+            SCOPED_TRACE(std::string(Name(methode)) + " " + last.wert + " n=" + std::to_string(last.teilleiter));
+            M01_Eingabe_zuruecksetzen();
+            Eingeben({methode}, last.gegeben, last.wert, last.teilleiter);
+            Form1& f = F();
+            if (methode == Methode::TB601) f.Check7.SetValue(1);  // the GMR is given
+            const auto gilt = [methode](Wann w) {
+                switch (w) {
+                    case immer: return true;
+                    case Webs_Kirn: return methode == Methode::Webs || methode == Methode::Kirn;
+                    case Kirn: return methode == Methode::Kirn;
+                    case Cigre: return methode == Methode::TB601 || methode == Methode::TB207;
+                    case TB601: return methode == Methode::TB601;
+                }
+                return false;
+            };
+            for (const Feld& feld : felder)
+                if (gilt(feld.wann)) (f.*feld.box).SetText(feld.text);
+            f.Text5.SetText(last.gegeben == Gegeben::Temperatur ? "20" : "100");
+            f.Text6.SetText(last.gegeben == Gegeben::Temperatur ? "150" : "1000");
+            Zeile(1, 2, "1234,5", "", "15", "30");
+            Zeile(2, 1, "", "95,5", "10", "0");
+            Rechnen();
+            f.SSTab1.SetTab(0);
+            Rechnen();  // a second time: the first run of the process leaves one balance line empty
+            for (const auto& m : ui.messages) ADD_FAILURE() << "message before saving: " << m.prompt;
+            if (last.gegeben != Gegeben::Temperatur) {
+                EXPECT_EQ(f.Text18.Text(), last.text18);
+                EXPECT_EQ(f.Text39.Text(), last.text39);
+            }
+            const auto fenster = Fensterinhalt(f);
+            ASSERT_NO_FATAL_FAILURE(Speichern_und_zurueckladen());
+            for (const Feld& feld : felder)
+                if (gilt(feld.wann)) EXPECT_EQ((F().*feld.box).Text(), feld.text) << feld.text;
+            EXPECT_EQ(F().Zustandsfelder(1)(0).Text(), "1234,5");
+            EXPECT_EQ(F().Zustandsfelder(2)(1).Text(), "95,5");
+
+            ui.clear();
+            Rechnen();
+            for (const auto& m : ui.messages) ADD_FAILURE() << "message after loading: " << m.prompt;
+            if (last.gegeben != Gegeben::Temperatur) {
+                EXPECT_EQ(F().Text18.Text(), last.text18);
+                EXPECT_EQ(F().Text39.Text(), last.text39);
+            }
+            EXPECT_EQ(Unterschiede(Ohne_Ladeformen(Ohne_Ungenutzte(fenster)),
+                                   Ohne_Ladeformen(Ohne_Ungenutzte(Fensterinhalt(F())))),
+                      "");
+        }
+    }
 }
 
 // All six changes of state in use, each of the three kinds twice, every value distinct:
@@ -142,12 +235,12 @@ TEST_F(Rundlauf, AllSixChangesOfStateLoadBackEachToItsOwnRow) {
         double strom, temp, min, sec;
     };
     const Zustand z[6] = {
-        {1, {"", "81,0", "11", "1"}, 0, 81, 11, 1},
+        {1, {"", "81", "11", "1"}, 0, 81, 11, 1},
         {2, {"602", "", "12", "2"}, 602, 0, 12, 2},
-        {3, {"703", "83,0", "", ""}, 703, 83, 0, 0},
-        {1, {"", "84,0", "14", "4"}, 0, 84, 14, 4},
+        {3, {"703", "83", "", ""}, 703, 83, 0, 0},
+        {1, {"", "84", "14", "4"}, 0, 84, 14, 4},
         {2, {"605", "", "15", "5"}, 605, 0, 15, 5},
-        {3, {"706", "86,0", "", ""}, 706, 86, 0, 0},
+        {3, {"706", "86", "", ""}, 706, 86, 0, 0},
     };
     Form1& f = F();
     for (int k = 1; k <= 6; ++k) {

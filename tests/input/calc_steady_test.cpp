@@ -405,10 +405,14 @@ TEST_F(CalcTest, TheGivenCurrentIsConvertedBetweenSubConductorAndBundle) {
             f.Option9.SetValue(true);
             f.Text39.SetText(c.wert);
         }
-        M01_Strom_Teilleiter_Buendel();
-        EXPECT_EQ(f.Text18.Text(), c.text18) << c.wert;
-        EXPECT_EQ(f.Text39.Text(), c.text39) << c.wert;
-        EXPECT_EQ(Stromstaerke, vb::CStr(vb::CDbl(c.text18))) << c.wert;  // the number the field holds
+        // A second calculation of the same inputs finds the box showing its text already;
+        // the engines still get the number it shows.
+        for (int lauf = 1; lauf <= 2; ++lauf) {
+            M01_Strom_Teilleiter_Buendel();
+            EXPECT_EQ(f.Text18.Text(), c.text18) << c.wert << " run " << lauf;
+            EXPECT_EQ(f.Text39.Text(), c.text39) << c.wert << " run " << lauf;
+            EXPECT_EQ(Stromstaerke, vb::CStr(vb::CDbl(c.text18))) << c.wert << " run " << lauf;  // the number the field holds
+        }
     }
     // Temperature given: nothing changes.
     f.Option1.SetValue(true);

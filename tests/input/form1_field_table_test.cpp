@@ -80,6 +80,12 @@ const std::map<char, Text> Meldungen{
     {'F',
      {" Fehlerhafte Eingabe", "Eingegebener Wert größer als 1000000 A. Korrigieren Sie bitte die Eingabe !",
       "Incorrect Input", "Input value higher than 1000000 A. Please correct your input !"}},
+    {'U',
+     {"Fehlerhafte Eingabe",
+      "Die Umgebungstemperatur liegt nicht innerhalb der Berechnungsbandbreite von -50 bis 60 °C !\r\nBitte "
+      "korrigieren Sie ihre Eingabe !",
+      "Input incorrect !",
+      "The input for the ambient temperature isn't within the range of -50 to 60 °C !\r\nPlease correct your input !"}},
 };
 
 // One field as its description states it. Precision: D double, S single, G whole number
@@ -200,6 +206,7 @@ protected:
         LangId = 1;
         Leitertemp_Merker = -1;
         Stromstaerke_Merker = 0;
+        Umgebungstemperaturmerker = 0;
         rechnung_kirn_merker = 0;
         for (const Soll& s : Tabelle()) fenster.Own(std::make_unique<ui::TextBox>(&fenster, s.feld));
         fenster.Own(std::make_unique<ui::TextBox>(&fenster, "Text4"));
@@ -624,6 +631,69 @@ TEST_F(Form1Felder, RangeEndsFollowTheCalculatedQuantity) {
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(Strom_min_Text, "x");
     EXPECT_EQ(Temp_min_Text, "x");
+}
+
+// The range ends take the range of the quantity the rows vary: the conductor temperature,
+// the ambient temperature while the ground is tied to the air (Check1), or the current.
+// Per mode, box and language: both ends and a half beyond them (the whole number it rounds
+// to) are taken, the next whole number beyond is refused with the mode's message, the box
+// emptied with its twin and number, the focus on it.
+TEST_F(Form1Felder, RangeEndsTakeTheRangeOfTheQuantityTheRowsVary) {
+    struct Art {
+        const char* name;
+        bool strom;
+        int16_t umgebung;
+        std::optional<double> min, max;
+        char ueber, unter;
+    };
+    const Art arten[] = {
+        {"conductor temperature", false, 0, -50, 500, 'E', 'C'},
+        {"ambient temperature", false, 1, -50, 60, 'U', 'U'},
+        {"current", true, 0, o, 1000000, 'F', 0},
+        {"current, ground tied to the air", true, 1, o, 1000000, 'F', 0},
+    };
+    for (const Art& art : arten) {
+        Leitertemp_Merker = art.strom ? 0 : -1;
+        Stromstaerke_Merker = art.strom ? -1 : 0;
+        Umgebungstemperaturmerker = art.umgebung;
+        for (const char* name : {"Text5", "Text6"}) {
+            const bool unten = std::string(name) == "Text5";
+            double* zahl = art.strom ? (unten ? &Strom_min : &Strom_max) : (unten ? &Temp_min : &Temp_max);
+            std::string* zwilling =
+                art.strom ? (unten ? &Strom_min_Text : &Strom_max_Text) : (unten ? &Temp_min_Text : &Temp_max_Text);
+            const Soll feld{name, zahl, zwilling, 'G', art.min, art.max, art.ueber, art.unter, "FTZ", "FTZ", "", 'k',
+                            false, nullptr, false, 'd', 0};
+            for (int lang : {1, 2}) {
+                LangId = static_cast<int16_t>(lang);
+                for (bool oben : {false, true}) {
+                    const std::optional<double>& ende = oben ? art.max : art.min;
+                    if (!ende) continue;
+                    const double richtung = oben ? 1 : -1;
+                    // The end itself, and half a unit beyond it, which rounds back to the end
+                    // (halves go to the even neighbour: -50.5 and 60.5 and 500.5 are even ends).
+                    for (const double wert : {*ende, *ende + richtung * 0.5}) {
+                        SCOPED_TRACE(std::string(art.name) + " " + name + " " + Z(wert) + " LangId " +
+                                     std::to_string(lang));
+                        ui::TextBox& box = Vorbereiten(feld);
+                        box.SetText(Z(wert));
+                        EXPECT_TRUE(ui.messages.empty());
+                        EXPECT_EQ(*zahl, *ende);
+                        EXPECT_EQ(box.Text(), Z(wert));
+                    }
+                    // Just outside: the next whole number, and six tenths beyond the end.
+                    for (const double wert : {*ende + richtung, *ende + richtung * 0.6}) {
+                        SCOPED_TRACE(std::string(art.name) + " " + name + " " + Z(wert) + " LangId " +
+                                     std::to_string(lang));
+                        ui::TextBox& box = Vorbereiten(feld);
+                        const std::string text = Z(wert);
+                        box.SetText(text);
+                        Meldung_pruefen(oben ? art.ueber : art.unter);
+                        Abgelehnt(feld, box, "FTZ", text);
+                    }
+                }
+            }
+        }
+    }
 }
 
 // The fields of physical quantities take their ends from the one table of physical

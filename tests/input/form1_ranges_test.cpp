@@ -213,6 +213,54 @@ TEST_F(Form1Bereiche, ARangePassesOnlyWhenMinIsBelowMax) {
     }
 }
 
+// The diagram over the ambient temperature takes only its range, as the table does: an end
+// typed while it meant the conductor temperature gets the ambient temperature's message
+// (word for word) and the focus; over the conductor temperature the same ends pass.
+TEST_F(Form1Bereiche, EndsOutsideTheRangeOfTheQuantityTheCurvesVaryAreRefused) {
+    struct Fall {
+        int16_t umgebung;
+        double min, max;
+        const char* fokus;  // nullptr: passes
+    };
+    const Fall faelle[] = {{1, -50, 60, nullptr}, {1, -51, 40, "Text5"}, {1, 20, 61, "Text6"},
+                           {1, 100, 300, "Text5"}, {0, 20, 61, nullptr},   {0, 100, 300, nullptr}};
+    for (const Fall& c : faelle) {
+        for (int16_t sprache : {1, 2}) {
+            SCOPED_TRACE(std::to_string(c.umgebung) + ": " + std::to_string(c.min) + " .. " + std::to_string(c.max) +
+                         " lang " + std::to_string(sprache));
+            LangId = sprache;
+            Form1& f = Gezeigt();
+            f.SSTab1.Click = nullptr;
+            f.SSTab1.SetTab(2);
+            f.Combo1.SetFocus();
+            ui.clear();
+            Gueltig(false);
+            Umgebungstemperaturmerker = c.umgebung;
+            Temp_min = c.min;
+            Temp_max = c.max;
+            Temp_min_Text = vb::CStr(c.min);
+            Temp_max_Text = vb::CStr(c.max);
+            EXPECT_EQ(f.Diagrammbereich_pruefen(), c.fokus == nullptr);
+            if (!c.fokus) {
+                EXPECT_TRUE(ui.messages.empty());
+                EXPECT_EQ(Eingabe_ok, vbTrue);
+                continue;
+            }
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].prompt,
+                      sprache == 1 ? "Die Umgebungstemperatur liegt nicht innerhalb der Berechnungsbandbreite von -50 "
+                                     "bis 60 °C !\r\nBitte korrigieren Sie ihre Eingabe !"
+                                   : "The input for the ambient temperature isn't within the range of -50 to 60 °C "
+                                     "!\r\nPlease correct your input !");
+            EXPECT_EQ(ui.messages[0].title, sprache == 1 ? "Fehlerhafte Eingabe" : "Input incorrect !");
+            EXPECT_EQ(ui.messages[0].style, sys::vbCritical + sys::vbOKOnly);
+            EXPECT_EQ(Eingabe_ok, vbFalse);
+            ASSERT_NE(f.ActiveControl(), nullptr);
+            EXPECT_EQ(f.ActiveControl()->Name(), c.fokus);
+        }
+    }
+}
+
 TEST_F(Form1Bereiche, APassedCheckSavesTheValuesADiagramOverwritesAndOpensIt) {
     F();
     Gueltig(false);

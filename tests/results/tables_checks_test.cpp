@@ -60,6 +60,19 @@ protected:
         ui.clear();
     }
 
+    // A refused table: the focus on the control of the check, nothing computed, the
+    // previous table with its flags and caption left alone.
+    void Verweigert(const char* fokus, const std::vector<std::string>& gitter) {
+        ASSERT_NE(F().ActiveControl(), nullptr);
+        EXPECT_EQ(F().ActiveControl()->Name(), fokus);
+        EXPECT_EQ(Eingabe_ok, vbFalse);
+        EXPECT_TRUE(stellvertreter::laeufe.empty());
+        EXPECT_EQ(Spalte(1), gitter);
+        EXPECT_EQ(Tabelle_Strom_Merker, 7);
+        EXPECT_EQ(Tabelle_Temp_Merker, 8);
+        EXPECT_EQ(F().Befehl6.Caption(), "vorher");
+    }
+
     void Jede_Pruefung(const std::vector<Tabellenpruefung>& tabelle, bool temperaturtabelle, bool umgebung) {
         for (const Tabellenpruefung& p : tabelle) {
             for (int16_t lang : {1, 2}) {
@@ -85,14 +98,7 @@ protected:
                 EXPECT_EQ(m.title, lang == 1 ? p.titel_de : p.titel_en);
                 EXPECT_EQ(m.style, sys::vbCritical + sys::vbOKOnly);
                 EXPECT_EQ(Eingabemeldung, m.prompt);
-                ASSERT_NE(F().ActiveControl(), nullptr);
-                EXPECT_EQ(F().ActiveControl()->Name(), p.fokus);
-                EXPECT_EQ(Eingabe_ok, vbFalse);
-                EXPECT_TRUE(stellvertreter::laeufe.empty());
-                EXPECT_EQ(Spalte(1), gitter);
-                EXPECT_EQ(Tabelle_Strom_Merker, 7);
-                EXPECT_EQ(Tabelle_Temp_Merker, 8);
-                EXPECT_EQ(F().Befehl6.Caption(), "vorher");
+                Verweigert(p.fokus, gitter);
                 EXPECT_EQ(Leitertemp, 81.5);
                 EXPECT_EQ(Stromstaerke, "500");
                 EXPECT_EQ(ui.GetMousePointer(), sys::vbArrow);
@@ -207,4 +213,60 @@ TEST_F(TablesChecksTest, LargestTableThatFitsIsBuiltAndOneRowMoreIsRefused) {
     EXPECT_EQ(F().Grid1.Rows(), 32767);
     EXPECT_EQ(Zelle(32765, 0), "32765");
     EXPECT_EQ(Zelle(32766, 0), "");
+}
+
+// The range ends are judged as their boxes take them now, whenever they were typed: ends
+// typed while the rows meant the conductor temperature, then the ground tied to the air,
+// give a table over the ambient temperature only within its range. The end outside gets
+// the ambient temperature's message (the box's, pinned here word for word) and the focus,
+// and nothing is computed. The same ends over the conductor temperature pass, except
+// below its own minimum.
+TEST_F(TablesChecksTest, EndsOutsideTheRangeOfTheQuantityTheRowsVaryAreRefused) {
+    const char* const umgebung_de =
+        "Die Umgebungstemperatur liegt nicht innerhalb der Berechnungsbandbreite von -50 bis 60 °C !\r\nBitte "
+        "korrigieren Sie ihre Eingabe !";
+    const char* const umgebung_en =
+        "The input for the ambient temperature isn't within the range of -50 to 60 °C !\r\nPlease correct your input !";
+    struct Fall {
+        int16_t umgebung;
+        double min, max;
+        const char* fokus;  // nullptr: the table is made
+        const char *de, *titel_de, *en, *titel_en;
+    };
+    const Fall faelle[] = {
+        {1, -50, 60, nullptr},
+        {1, -51, 40, "Text5", umgebung_de, "Fehlerhafte Eingabe", umgebung_en, "Input incorrect !"},
+        {1, 20, 61, "Text6", umgebung_de, "Fehlerhafte Eingabe", umgebung_en, "Input incorrect !"},
+        {1, 100, 300, "Text5", umgebung_de, "Fehlerhafte Eingabe", umgebung_en, "Input incorrect !"},
+        {0, 20, 61, nullptr},
+        {0, 100, 300, nullptr},
+        {0, -51, 40, "Text5", "Eingegebener Wert < -50 °C. Korrigieren Sie bitte die Eingabe !", " Fehlerhafte Eingabe",
+         "Input value lower than -50 °C. Please correct your input !", "Incorrect Input"},
+    };
+    for (const Fall& c : faelle) {
+        for (int16_t lang : {1, 2}) {
+            SCOPED_TRACE("ground tied " + std::to_string(c.umgebung) + ", " + std::to_string(c.min) + " .. " +
+                         std::to_string(c.max) + " lang " + std::to_string(lang));
+            LangId = 1;
+            Strommodus();
+            Umgebungstemperaturmerker = c.umgebung;
+            Vorige_Tabelle();
+            const std::vector<std::string> gitter = Spalte(1);
+            LangId = lang;
+            Temperaturbereich(c.min, c.max, 10);
+            F().Text38.SetFocus();
+            S10_tab_Tabelle_erstellen();
+            if (!c.fokus) {
+                EXPECT_TRUE(ui.messages.empty());
+                EXPECT_EQ(Eingabe_ok, vbTrue);
+                EXPECT_EQ(Zelle(0, 0), vb::CStr(c.min));
+                continue;
+            }
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].prompt, lang == 1 ? c.de : c.en);
+            EXPECT_EQ(ui.messages[0].title, lang == 1 ? c.titel_de : c.titel_en);
+            EXPECT_EQ(ui.messages[0].style, sys::vbCritical + sys::vbOKOnly);
+            Verweigert(c.fokus, gitter);
+        }
+    }
 }
