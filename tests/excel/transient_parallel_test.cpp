@@ -414,8 +414,17 @@ TEST_F(ParallelBatch, AWorkerThatThrowsAsItStartsEndsThere) {
         }
         for (const char* c : {"M", "N", "O", "P", "Q"}) EXPECT_EQ(Wert(m, c + z), Wert(eins, c + z)) << c << z;
     }
+    // The row handed to the worker that ended gets "Error" and one message naming it; that
+    // row may be one that is "Error" on one core as well (row 6 is refused input).
     EXPECT_LE(fehler, 1u);
-    EXPECT_EQ(ui.messages.size(), fehler);
+    ASSERT_LE(ui.messages.size(), 1u);
+    EXPECT_LE(fehler, ui.messages.size());
+    for (const auto& meldung : ui.messages) {
+        const std::string vor = "Die Berechnung der Zeile ";
+        ASSERT_EQ(meldung.prompt.rfind(vor, 0), 0u) << meldung.prompt;
+        const std::string zeile = meldung.prompt.substr(vor.size(), meldung.prompt.find(' ', vor.size()) - vor.size());
+        EXPECT_EQ(Wert(m, "M" + zeile), "Error") << meldung.prompt;
+    }
     EXPECT_EQ(Fortschritt_Prozent, 100.0f);
     EXPECT_TRUE(Keine_Kinder());
 }
