@@ -100,7 +100,7 @@ void Kopf(draw::Surface& s, const Seitenmass& m, const std::string& titel) {
 
 void Hauptrahmen(draw::Surface& s, const Seitenmass& m) {
     s.DrawWidth = 3;
-    Kasten(s, 450, 1100, m.rechts, m.rahmen_unten);
+    Kasten(s, 450, kRahmen_oben, m.rechts, m.rahmen_unten);
 }
 
 void Fuss(draw::Surface& s, const Seitenmass& m) {

@@ -2,7 +2,9 @@
 // The texts of a printed page that cross another text or a rule. A text's box is its
 // width by its line height in the installed measurer's fonts; a rule is a horizontal or
 // vertical line or a side of a box (slanted lines, the curves of a diagram, are left
-// out). Boxes that only touch do not cross.
+// out). Boxes that only touch do not cross; nor do two lines of text one above the other
+// whose boxes share no more than a tenth of the lower one's height, since the foot of a
+// line's box holds only descenders and its head only accents.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -58,7 +60,8 @@ inline std::vector<std::string> Ueberschneidungen(const draw::Page& p,
             if (j == i || (j < i && (!pruefen || pruefen(*a.op)))) continue;
             const double breit = std::min(t.rechts, a.rechts) - std::max(t.links, a.links);
             const double hoch = std::min(t.unten, a.unten) - std::max(t.oben, a.oben);
-            if (breit > eps && hoch > eps) fehler.push_back(Beschreibung(t) + " crosses " + Beschreibung(a));
+            const double zehntel = std::min(t.unten - t.oben, a.unten - a.oben) / 10;
+            if (breit > eps && hoch > std::max(eps, zehntel)) fehler.push_back(Beschreibung(t) + " crosses " + Beschreibung(a));
         }
         for (const Regel& r : regeln) {
             const bool quer = r.y1 > t.oben + eps && r.y1 < t.unten - eps && r.x1 < t.rechts - eps && r.x2 > t.links + eps;
