@@ -8,6 +8,7 @@
 #include "frame/mod01.h"
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
+#include "printing/einpassen.h"
 
 namespace druck {
 
@@ -31,6 +32,17 @@ void Posten(draw::Surface& s, int x, int y, double groesse, bool fett, const std
     s.CurrentX = anker == Anker::Zentriert ? px - s.TextWidth(Druck_Text) / 2 : px;
     s.CurrentY = anker == Anker::Oben ? py : py - s.TextHeight(Druck_Text) / 2;
     s.Print(Druck_Text);
+}
+
+void Posten_eingepasst(draw::Surface& s, int x, int y, double groesse, bool fett, const std::string& text,
+                       double breite, Anker anker) {
+    s.FontName = "Arial";
+    s.FontSize = groesse;
+    s.FontBold = fett;
+    s.FontItalic = false;
+    s.FontUnderline = false;
+    Schrift_verkleinern(s, text, breite);
+    Posten(s, x, y, s.FontSize, fett, text, anker);
 }
 
 void Zeichnen(draw::Surface& s, const Strich& st) {

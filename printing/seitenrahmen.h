@@ -25,6 +25,11 @@ enum class Anker { Mitte, Oben, Zentriert };
 void Posten(draw::Surface& s, int x, int y, double groesse, bool fett, const std::string& text,
             Anker anker = Anker::Mitte);
 
+// An item as Posten, set smaller in half points when it is wider than breite twips
+// (down to the smallest printed size; nothing is cut).
+void Posten_eingepasst(draw::Surface& s, int x, int y, double groesse, bool fett, const std::string& text,
+                       double breite, Anker anker = Anker::Mitte);
+
 // A line or a box outline between two points relative to the origin, black.
 struct Strich {
     int x1, y1, x2, y2;

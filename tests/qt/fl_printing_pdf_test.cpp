@@ -83,6 +83,35 @@ TEST_F(FlPdfDruck, AllFourMethodsWithATablePageInBothLanguages) {
     EXPECT_NE(page2.find("table of current load calculation: Cigre TB 601"), std::string::npos) << page2;
 }
 
+// With the fonts of the paper: a radial conductivity of 1000000.0 stands whole before its
+// unit, and the heat capacity's coefficients carry the window's unit.
+TEST_F(FlPdfDruck, WideRadialConductivityStaysBeforeItsUnitWithRealFonts) {
+    radialthermalconductivity_unter_KPT = 1000000.0f;
+    radialthermalconductivity_ueber_KPT = 1000000.0f;
+    const qtview::QtTextMeasurer schriften;
+    draw::SetMeasurer(&schriften);
+    for (int16_t sprache : {1, 2}) {
+        SCOPED_TRACE(sprache);
+        LangId_print = sprache;
+        druck::Drucker_ersetzen(&drucker);
+        const draw::Page p = Seite1();
+        int werte = 0;
+        for (const draw::Op& op : p.ops) werte += op.type == draw::Op::Type::Text && op.text == "1000000.0";
+        EXPECT_EQ(werte, 2);
+        const auto wert = [](const draw::Op& op) { return op.text == "1000000.0"; };
+        for (const std::string& f : druck_test::Ueberschneidungen(p, wert)) ADD_FAILURE() << f;
+    }
+    draw::SetMeasurer(nullptr);
+    LangId_print = 1;
+    druck::Drucker_ersetzen(&pdf);
+    M_Druckausgabe();
+    ASSERT_FALSE(pdf.Files().empty());
+    Behalten(pdf.Files()[0], "fl_seite1_radial.pdf");
+    const std::string text = Text_der_Datei(pdf.Files()[0]);
+    for (const char* t : {"1000000.0", "W / m*K", "10^-3 / K"})
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+}
+
 // With the fonts of the paper: no text of a table page crosses another or a rule, with
 // all four methods at 1, 2 and 8 sub-conductors, currents and temperatures in the cells.
 // The widest cells go on two lines; every value reaches the paper whole.
