@@ -12,10 +12,7 @@ namespace lsdruck {
 const char* Text(const char* de, const char* en) { return LangId_print == 1 ? de : en; }
 
 void Schrift(draw::Surface& s, double groesse, bool fett, bool unterstrichen) {
-    s.FontName = "Arial";
-    s.FontSize = groesse;
-    s.FontBold = fett;
-    s.FontItalic = false;
+    druck::Arial(s, groesse, fett);
     s.FontUnderline = unterstrichen;
 }
 

@@ -20,13 +20,17 @@ void Ursprung(int16_t x, int16_t y) {
     Druck_Y = y;
 }
 
-void Posten(draw::Surface& s, int x, int y, double groesse, bool fett, const std::string& text, Anker anker) {
-    Druck_Text = text;
+void Arial(draw::Surface& s, double groesse, bool fett) {
     s.FontName = "Arial";
     s.FontSize = groesse;
     s.FontBold = fett;
     s.FontItalic = false;
     s.FontUnderline = false;
+}
+
+void Posten(draw::Surface& s, int x, int y, double groesse, bool fett, const std::string& text, Anker anker) {
+    Druck_Text = text;
+    Arial(s, groesse, fett);
     const double px = Druck_X + x;
     const double py = Druck_Y + y;
     s.CurrentX = anker == Anker::Zentriert ? px - s.TextWidth(Druck_Text) / 2 : px;
@@ -36,11 +40,7 @@ void Posten(draw::Surface& s, int x, int y, double groesse, bool fett, const std
 
 void Posten_eingepasst(draw::Surface& s, int x, int y, double groesse, bool fett, const std::string& text,
                        double breite, Anker anker) {
-    s.FontName = "Arial";
-    s.FontSize = groesse;
-    s.FontBold = fett;
-    s.FontItalic = false;
-    s.FontUnderline = false;
+    Arial(s, groesse, fett);
     Schrift_verkleinern(s, text, breite);
     Posten(s, x, y, s.FontSize, fett, text, anker);
 }

@@ -5,6 +5,7 @@
 
 #include "frame/mod01.h"
 #include "printing/einpassen.h"
+#include "printing/seitenrahmen.h"
 
 namespace druck {
 
@@ -21,11 +22,7 @@ constexpr int kAbstand_senkrecht = 20;
 
 void Zelle_drucken(draw::Surface& s, int spalte, double schrift, const std::string& text) {
     Druck_Text = text;
-    s.FontName = "Arial";
-    s.FontSize = schrift;
-    s.FontBold = false;
-    s.FontItalic = false;
-    s.FontUnderline = false;
+    Arial(s, schrift, false);
     const int links = kSpalte_links + kSpaltenbreite * spalte;
     const int mitte = kText_x + kSpaltenbreite * spalte;
     const int halbe = std::min(mitte - links, links + kSpaltenbreite - mitte) - kAbstand;
