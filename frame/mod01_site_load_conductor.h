@@ -137,6 +137,9 @@ extern double c_traeger20;
 extern std::string c_traeger20_Text;
 extern double beta_traeger20;
 extern std::string beta_traeger20_Text;
+// The unit the heat capacity's temperature coefficients (beta_leiter20, beta_traeger20)
+// are held in, as the input window and the printouts show it.
+inline constexpr const char* kEinheit_beta_Waermekapazitaet = "10^-3 / K";
 extern double DC_Resist_Leiter;
 extern std::string DC_Resist_Leiter_Text;
 extern double T_Koeff_DC_Resist_Leiter_linear;

@@ -220,8 +220,8 @@ const std::vector<Form1::Beschriftung> Form1::Beschriftungen{
     {"Label2", 41, "J / kg*K", "J / kg*K", false},
     // The heat-capacity coefficients are held in 10^-3 / K: the heat-capacity
     // calculation multiplies them by 0.001 (aluminium 0.38, steel 0.1).
-    {"Label2", 23, "10^-3 / K", "10^-3 / K", false},
-    {"Label2", 43, "10^-3 / K", "10^-3 / K", false},
+    {"Label2", 23, kEinheit_beta_Waermekapazitaet, kEinheit_beta_Waermekapazitaet, false},
+    {"Label2", 43, kEinheit_beta_Waermekapazitaet, kEinheit_beta_Waermekapazitaet, false},
     {"Label2", 25, "n", "n", false},
     {"Label2", 45, "n", "n", false},
     // The Symbol font's "W" is the capital omega; Unicode shows it in any font.

@@ -16,6 +16,11 @@ bool Fehlt(double temperatur);
 // captions. False when a Cigre engine found no result at an end of the range: the
 // failure has been reported and the steady diagram window unloaded.
 bool Achsen_und_Bereich(draw::Surface& s);
+// The y axis's caption above the axis: "T / °C" over temperatures, "I / A" over
+// currents; bold, centred on kAchsentitel_x.
+std::string Achsentitel_y();
+inline constexpr int kAchsentitel_x = 1200;
+inline constexpr double kAchsentitel_schrift = 8;
 // Whether the range pass found a range with a span (the curves need one).
 bool Bereich_brauchbar();
 

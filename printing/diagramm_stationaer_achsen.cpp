@@ -135,6 +135,12 @@ bool Ende_rechnen(Diagrammart art, Ende ende, double& ergebnis) {
 
 // ---- the two kinds ----
 
+void Achsentitel_drucken(draw::Surface& s) {
+    const std::string t = Achsentitel_y();
+    Schrift(s, kAchsentitel_schrift, true);
+    Drucken_bei(s, kAchsentitel_x - s.TextWidth(t) / 2, 1500 - s.TextHeight(t), t);
+}
+
 bool Temperatur_ueber_Strom(draw::Surface& s) {
     Diagramm_Einheit_x = Diagramm_Strombereich / 10;
     Schrift(s, 8, false);
@@ -163,9 +169,7 @@ bool Temperatur_ueber_Strom(draw::Surface& s) {
     Drucken_rechts(s, 1050, 1600, vb::Format(Diagramm_Temp_max, "##0.0"));
     if (Hilfslinien())
         Drucken_y_zentriert(s, 1600, 1530, Einheit(kEinheit_y, vb::Format(Diagramm_Einheit_y / 5, "##0.0#"), " °C"));
-    Schrift(s, 8, true);
-    const std::string t = "T / °C";
-    Drucken_bei(s, 1200 - s.TextWidth(t) / 2, 1500 - s.TextHeight(t), t);
+    Achsentitel_drucken(s);
     Drucken_zentriert(s, 7000, 10100, "I / A");
     return true;
 }
@@ -203,9 +207,7 @@ bool Strom_ueber_Temperatur(draw::Surface& s) {
     Drucken_rechts(s, 1050, 1600, vb::Format(Diagramm_Strom_max * n, q));
     if (Hilfslinien())
         Drucken_y_zentriert(s, 1600, 1530, Einheit(kEinheit_y, vb::Format(Diagramm_Einheit_x / 5, "####0.0#"), " A"));
-    Schrift(s, 8, true);
-    const std::string t = "I / A";
-    Drucken_bei(s, 1200 - s.TextWidth(t) / 2, 1500 - s.TextHeight(t), t);
+    Achsentitel_drucken(s);
     const bool umgebung = Umgebungstemperaturmerker == 1;
     Drucken_zentriert(s, 7000, 10100,
                       umgebung ? Text("T / °C (Umgebungstemperatur)", "T / °C (ambient temperature)")
@@ -214,6 +216,8 @@ bool Strom_ueber_Temperatur(draw::Surface& s) {
 }
 
 }  // namespace
+
+std::string Achsentitel_y() { return Diagramm_Art() == Diagrammart::Temperatur ? "T / °C" : "I / A"; }
 
 bool Bereich_brauchbar() {
     switch (Diagramm_Art()) {

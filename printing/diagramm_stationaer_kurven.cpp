@@ -3,6 +3,7 @@
 // at every curve's end, the method names under the label columns, the condition line.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engines/steady/cigre601_input.h"
 #include "engines/steady/tb207_module.h"
@@ -10,6 +11,7 @@
 #include "frame/mod01.h"
 #include "platform/vb/vb.h"
 #include "printing/diagramm_stationaer.h"
+#include "printing/einpassen.h"
 #include "printing/ls_seite.h"
 #include "results/m06_treiber.h"
 #include "results/m06_zustand.h"
@@ -177,6 +179,9 @@ void Strom_ueber_Temperatur(draw::Surface& s) {
 
 std::string Temperaturteil;
 
+// The condition line: its centre, its foot and the room it keeps below the frame's top.
+constexpr double kMitte = 8500, kFuss = 1450, kAbstand_oben = 20;
+
 }  // namespace
 
 void Kurven(draw::Surface& s) {
@@ -219,8 +224,17 @@ void Bedingungszeile(draw::Surface& s) {
     };
     std::string zeile = teile[0];
     for (int i = 1; i < 5; ++i) zeile += "   " + teile[i];
+    // Its place: centred on 8500 between the y axis's caption and the frame's right side,
+    // its foot on 1450 and no higher than the frame's top.
+    Schrift(s, kAchsentitel_schrift, true);
+    const double links = kAchsentitel_x + s.TextWidth(Achsentitel_y()) / 2 + druck::kAbstand;
+    const double rechts = kDiagrammseite.rechts - druck::kAbstand;
     Schrift(s, 8, false);
-    Drucken_bei(s, 8500 - s.TextWidth(zeile) / 2, 1450 - s.TextHeight(zeile), zeile);
+    const double halbe = std::min(kMitte - links, rechts - kMitte);
+    const std::vector<std::string> zeilen =
+        druck::In_Zeilen_einpassen(s, zeile, 2 * halbe, kFuss - kRahmen_oben - kAbstand_oben, "   ");
+    Druck_Text = zeile;
+    druck::Zentriert_drucken(s, kMitte, kFuss - s.TextHeight("") * static_cast<double>(zeilen.size()) / 2, zeilen);
 }
 
 }  // namespace stdiagramm

@@ -1,10 +1,12 @@
 // Layout and texts of page 1 of the overhead-conductor printout.
 #include "printing/fl_ausdruck_daten.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/mod01.h"
 #include "platform/vb/vb.h"
+#include "printing/einpassen.h"
 #include "printing/tbb_ausdruck_daten.h"
 
 namespace druck::freileitung {
@@ -24,6 +26,34 @@ void Zeichnen(draw::Surface& s, const Eintrag& e) {
     if (!Erfuellt(e.bedingung)) return;
     const std::string text = e.wert ? e.wert() : (e.en ? Text(e.de, e.en) : e.de);
     Posten(s, e.x, e.y, 8, e.fett, text);
+}
+
+namespace {
+
+// Items closer than half a grid row share a row (a value may sit a little above its label's line).
+constexpr int kHalbe_Zeile = 150;
+
+int Platzende(const Eintrag& e, const std::vector<Eintrag>& block, const std::vector<Strich>& gitter) {
+    int ende = 32767;
+    for (const Eintrag& n : block)
+        if (n.x > e.x && std::abs(n.y - e.y) < kHalbe_Zeile && Erfuellt(n.bedingung)) ende = std::min(ende, n.x);
+    for (const Strich& st : gitter) {
+        if (std::min(st.y1, st.y2) > e.y || std::max(st.y1, st.y2) < e.y) continue;
+        for (int x : {st.x1, st.x2})
+            if (x > e.x && (st.box || st.x1 == st.x2)) ende = std::min(ende, x);
+    }
+    return ende;
+}
+
+}  // namespace
+
+void Zeichnen(draw::Surface& s, const Eintrag& e, const std::vector<Eintrag>& block, const std::vector<Strich>& gitter) {
+    if (!Erfuellt(e.bedingung)) return;
+    if (!e.wert) {
+        Zeichnen(s, e);
+        return;
+    }
+    Posten_eingepasst(s, e.x, e.y, 8, e.fett, e.wert(), Platzende(e, block, gitter) - e.x - kAbstand);
 }
 
 std::string Wert_oder_Strich(double wert, const char* muster) { return wert > 0 ? vb::Format(wert, muster) : "-"; }
@@ -263,7 +293,7 @@ const std::vector<Eintrag> Lagen_Eintraege = {
     {B::Immer, 5050, 12650, false, "J / kg * K", nullptr, nullptr},
     {B::Immer, 1100, 12950, false, "T.-Koeffizient Wärmekapazität:", "temp.-coeff. heat capacity:", nullptr},
     {B::Immer, 4400, 12950, true, nullptr, nullptr, [] { return Wert_oder_Strich(beta_leiter20, "####0.0#"); }},
-    {B::Immer, 5050, 12950, false, "J / kg * K", nullptr, nullptr},
+    {B::Immer, 5050, 12950, false, kEinheit_beta_Waermekapazitaet, nullptr, nullptr},
     {B::Immer, 1100, 13250, false, "DC-Resistivität:", "DC-resistivity at 20°C :", nullptr},
     {B::Immer, 4400, 13250, true, nullptr, nullptr, [] { return Wert_oder_Strich(DC_Resist_Leiter, "###0.00#"); }},
     {B::Immer, 5050, 13250, false, "nOhm * m", nullptr, nullptr},
@@ -297,7 +327,7 @@ const std::vector<Eintrag> Kern_Eintraege = {
     {B::Kern, 9950, 12650, false, "J / kg * K", nullptr, nullptr},
     {B::Kern, 6200, 12950, false, "T.-Koeffizient Wärmekapazität:", "temp.-coeff. heat capacity:", nullptr},
     {B::Kern, 9300, 12950, true, nullptr, nullptr, [] { return Wert_oder_Strich(beta_traeger20, "####0.0#"); }},
-    {B::Kern, 9950, 12950, false, "J / kg * K", nullptr, nullptr},
+    {B::Kern, 9950, 12950, false, kEinheit_beta_Waermekapazitaet, nullptr, nullptr},
     {B::Kern, 6200, 13250, false, "DC-Resistivität:", "DC-Resistivity at 20°C :", nullptr},
     {B::Kern, 9300, 13250, true, nullptr, nullptr, [] { return Wert_oder_Strich(DC_Resist_traeger, "###0.00#"); }},
     {B::Kern, 9950, 13250, false, "nOhm * m", nullptr, nullptr},

@@ -49,7 +49,8 @@ void S01_print_tab_stat_cigrewebskirn_1(draw::Surface& ausgabe) {
 
         schritt([] { Ursprung(0, -500); });
         for (const Strich& st : freileitung::Eingabe_Striche) schritt([&] { Zeichnen(s, st); });
-        for (const freileitung::Eintrag& e : freileitung::Eingabe_Eintraege) schritt([&] { Zeichnen(s, e); });
+        for (const freileitung::Eintrag& e : freileitung::Eingabe_Eintraege)
+            schritt([&] { Zeichnen(s, e, freileitung::Eingabe_Eintraege, freileitung::Eingabe_Striche); });
         Lastwerte(s, schritt);
 
         // The second routine continues the page on the object Druckziel names now.

@@ -10,7 +10,7 @@ void Leiterdaten(draw::Surface& s, Fehlerschwanz& schritt) {
     schritt([] { Ursprung(0, -700); });
     for (const Strich& st : Leiter_Striche) schritt([&] { Zeichnen(s, st); });
     for (const auto* block : {&Leiter_Eintraege, &Widerstand_Eintraege, &Lagen_Eintraege, &Kern_Eintraege})
-        for (const Eintrag& e : *block) schritt([&] { Zeichnen(s, e); });
+        for (const Eintrag& e : *block) schritt([&] { Zeichnen(s, e, *block, Leiter_Striche); });
 }
 
 }  // namespace druck::freileitung

@@ -12,10 +12,7 @@ namespace lsdruck {
 const char* Text(const char* de, const char* en) { return LangId_print == 1 ? de : en; }
 
 void Schrift(draw::Surface& s, double groesse, bool fett, bool unterstrichen) {
-    s.FontName = "Arial";
-    s.FontSize = groesse;
-    s.FontBold = fett;
-    s.FontItalic = false;
+    druck::Arial(s, groesse, fett);
     s.FontUnderline = unterstrichen;
 }
 
@@ -100,7 +97,7 @@ void Kopf(draw::Surface& s, const Seitenmass& m, const std::string& titel) {
 
 void Hauptrahmen(draw::Surface& s, const Seitenmass& m) {
     s.DrawWidth = 3;
-    Kasten(s, 450, 1100, m.rechts, m.rahmen_unten);
+    Kasten(s, 450, kRahmen_oben, m.rechts, m.rahmen_unten);
 }
 
 void Fuss(draw::Surface& s, const Seitenmass& m) {

@@ -18,6 +18,8 @@ struct Seitenmass {
     int rahmen_unten;  // bottom of the main frame
     int fuss_versatz;  // page origin y of the footer
 };
+// Top of the main frame on every landscape page.
+constexpr int kRahmen_oben = 1100;
 constexpr Seitenmass kQuerseite{15600, 10100, 0};
 constexpr Seitenmass kDiagrammseite{15300, 10300, 200};
 

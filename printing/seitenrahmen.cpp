@@ -8,6 +8,7 @@
 #include "frame/mod01.h"
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
+#include "printing/einpassen.h"
 
 namespace druck {
 
@@ -19,18 +20,29 @@ void Ursprung(int16_t x, int16_t y) {
     Druck_Y = y;
 }
 
-void Posten(draw::Surface& s, int x, int y, double groesse, bool fett, const std::string& text, Anker anker) {
-    Druck_Text = text;
+void Arial(draw::Surface& s, double groesse, bool fett) {
     s.FontName = "Arial";
     s.FontSize = groesse;
     s.FontBold = fett;
     s.FontItalic = false;
     s.FontUnderline = false;
+}
+
+void Posten(draw::Surface& s, int x, int y, double groesse, bool fett, const std::string& text, Anker anker) {
+    Druck_Text = text;
+    Arial(s, groesse, fett);
     const double px = Druck_X + x;
     const double py = Druck_Y + y;
     s.CurrentX = anker == Anker::Zentriert ? px - s.TextWidth(Druck_Text) / 2 : px;
     s.CurrentY = anker == Anker::Oben ? py : py - s.TextHeight(Druck_Text) / 2;
     s.Print(Druck_Text);
+}
+
+void Posten_eingepasst(draw::Surface& s, int x, int y, double groesse, bool fett, const std::string& text,
+                       double breite, Anker anker) {
+    Arial(s, groesse, fett);
+    Schrift_verkleinern(s, text, breite);
+    Posten(s, x, y, s.FontSize, fett, text, anker);
 }
 
 void Zeichnen(draw::Surface& s, const Strich& st) {

@@ -20,10 +20,18 @@ const char* Text(const char* de, const char* en);
 // Oben — left edge at x, top at y; Zentriert — centred on x and on y.
 enum class Anker { Mitte, Oben, Zentriert };
 
+// Font Arial of this size, bold or not, italic and underline off.
+void Arial(draw::Surface& s, double groesse, bool fett);
+
 // One item: font Arial of this size, bold or not (italic and underline off), the text
 // placed at origin + (x, y).
 void Posten(draw::Surface& s, int x, int y, double groesse, bool fett, const std::string& text,
             Anker anker = Anker::Mitte);
+
+// An item as Posten, set smaller in half points when it is wider than breite twips
+// (down to the smallest printed size; nothing is cut).
+void Posten_eingepasst(draw::Surface& s, int x, int y, double groesse, bool fett, const std::string& text,
+                       double breite, Anker anker = Anker::Mitte);
 
 // A line or a box outline between two points relative to the origin, black.
 struct Strich {

@@ -125,7 +125,7 @@ void Zeile(draw::Surface& s, const Tabellenart& tab) {
         }
         Windgeschwindigkeit = Windgeschwindigkeiten(Druck_Spalte);
         const std::string zelle = tab.zelle(temperaturzeilen);
-        Posten(s, 3120 + 1400 * Druck_Spalte, 2350, schrift, false, zelle, Anker::Zentriert);
+        Zelle_drucken(s, Druck_Spalte, schrift, zelle);
     }
 }
 

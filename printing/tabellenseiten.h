@@ -24,6 +24,12 @@ struct Tabellenart {
     int16_t fuss_y;
 };
 
+// One cell of a row: the text in Arial of this size (not bold), centred on the wind
+// column's text point and on the row's text line. A text too wide for its column is
+// set smaller, then on two lines broken after a "/", centred in the row; a number is
+// never cut.
+void Zelle_drucken(draw::Surface& s, int spalte, double schrift, const std::string& text);
+
 // Draws table pages 2 to Druck_Seiten, each ended as a print job of its own on the
 // printer. The inputs a row varies are put back when the row is left.
 void Tabellenseiten_drucken(draw::Surface& s, const Tabellenart& art);

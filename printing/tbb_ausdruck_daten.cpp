@@ -93,7 +93,7 @@ const std::vector<Beschriftung> Material_Labels = {
     {1100, 13850, 8, false, "spez. Wärmekapazität:", "heat capacity:"},
     {4500, 13850, 8, false, "J / kg * K", "J / kg * K"},
     {1100, 14150, 8, false, "T.-Koeffizient Wärmekapazität:", "temp.-coeff. heat capacity:"},
-    {4500, 14150, 8, false, "J / kg * K", "J / kg * K"},
+    {4500, 14150, 8, false, kEinheit_beta_Waermekapazitaet, kEinheit_beta_Waermekapazitaet},
     {1100, 14450, 8, false, "DC-Resistivität:", "DC-Resistivity at 20°C :"},
     {4500, 14450, 8, false, "nOhm * m", "nOhm * m"},
     {1100, 14750, 8, false, "T-Koeff. DC-Resistivität:", "temp. coeff. DC-resistivity:"},

@@ -9,6 +9,7 @@
 #include "platform/vb/vb.h"
 #include "printing/druckausgabe.h"
 #include "printing/drucker.h"
+#include "printing/einpassen.h"
 #include "shortcircuit/ks_form10b.h"
 
 namespace ksbericht {
@@ -22,8 +23,7 @@ int16_t Ort(int16_t ursprung, int versatz) {
 
 namespace {
 
-constexpr double kKleinste_Schrift = 6;  // pt: still legible on paper
-constexpr int kAbstand = 40;              // twips kept free before the next rule or item
+using druck::kAbstand;
 constexpr const char* kAuslassung = "…";
 
 void Schrift(draw::Surface& s, Stil stil) {
@@ -43,9 +43,7 @@ void Schrift(draw::Surface& s, Stil stil) {
 }  // namespace
 
 std::string Einpassen(draw::Surface& s, const std::string& text, double breite) {
-    while (s.TextWidth(text) > breite && s.FontSize > kKleinste_Schrift)
-        s.FontSize = std::max(kKleinste_Schrift, s.FontSize - 0.5);
-    if (s.TextWidth(text) <= breite) return text;
+    if (druck::Schrift_verkleinern(s, text, breite)) return text;
     // Whole characters only, each shorter start measured once.
     for (int64_t n = vb::Len(text); n >= 0; --n) {
         std::string t = vb::Left(text, n) + kAuslassung;

@@ -1,7 +1,10 @@
 // The steady diagram printout with engine stand-ins of known results: title, range pass,
 // axis labels, curves and their labels, the condition line, and the inputs put back on
 // every way out.
+#include <algorithm>
+
 #include "querformat_fixture.h"
+#include "ueberschneidung.h"
 
 namespace {
 
@@ -235,6 +238,64 @@ TEST_F(StationaerDiagramm, CurrentOverAmbientTemperature) {
               nullptr);
     EXPECT_DOUBLE_EQ(Umgebungstemperatur, 35);
     EXPECT_DOUBLE_EQ(Bodentemp, 35);
+}
+
+// The condition line keeps between the y axis's caption and the frame: a long conductor
+// name sets it smaller in half points, a longer one on two lines broken between its items
+// (foot on 1450, top below the frame's top at 1100); nothing is cut. Its place is 13520
+// twips wide (centred on 8500, 40 twips short of the frame at 15300) and 330 high; the
+// built-in measurer gives 0.5 em a character, a line 1.15 em.
+TEST_F(StationaerDiagramm, LongConditionLineStaysBetweenAxisCaptionAndFrame) {
+    const std::string rest = "-   Einzel-Leiter   Winkel Wind / Seil = 90 °   Globalstrahlung = 900 W/qm";
+    const struct {
+        size_t name;  // characters of the conductor's name
+        std::vector<std::string> zeilen;
+        double schrift;
+    } faelle[] = {
+        // 80 characters besides the name: 190 in all, 15200 twips at 8 pt, 13300 at 7.
+        {110, {std::string(110, 'X') + "   " + rest + "   "}, 7},
+        // 230 characters: 13800 twips even at 6 pt. The break after the name leaves the
+        // wider line narrowest; two lines are 368 twips high at 8 pt, 322 at 7.
+        {150, {std::string(150, 'X'), rest}, 7},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Temperaturdiagramm();
+        Bezeichnung1 = std::string(f.name, 'X');
+        drucker.Clear();
+        S02_Print_Graph_Steady(drucker);
+        const draw::Page p = Seite();
+        std::vector<const draw::Op*> zeilen;
+        for (const draw::Op& op : p.ops)
+            if (op.type == draw::Op::Type::Text && op.text.find("XXXXX") != std::string::npos) zeilen.push_back(&op);
+        if (f.zeilen.size() == 2) zeilen.push_back(draw::RecordingSurface::FindText(p, rest));
+        ASSERT_EQ(zeilen.size(), f.zeilen.size());
+        const double h = 23 * f.schrift;
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            ASSERT_NE(zeilen[i], nullptr);
+            EXPECT_EQ(zeilen[i]->text, f.zeilen[i]);
+            EXPECT_EQ(zeilen[i]->font.size, f.schrift);
+            EXPECT_NEAR(zeilen[i]->x1 + draw::Measurer().Width(zeilen[i]->font, zeilen[i]->text) / 2, 8500, 0.5);
+            EXPECT_NEAR(zeilen[i]->y1, 1450 - h * static_cast<double>(zeilen.size() - i), 0.5);
+        }
+        const auto bedingung = [&](const draw::Op& op) {
+            return std::find(zeilen.begin(), zeilen.end(), &op) != zeilen.end();
+        };
+        for (const std::string& fehler : druck_test::Ueberschneidungen(p, bedingung)) ADD_FAILURE() << fehler;
+    }
+    // Over the current axis, with the temperature item at its end.
+    Stromdiagramm();
+    Bezeichnung1 = std::string(150, 'X');
+    drucker.Clear();
+    S02_Print_Graph_Steady(drucker);
+    const draw::Page p = Seite();
+    EXPECT_NE(draw::RecordingSurface::FindText(p, std::string(150, 'X')), nullptr);
+    const draw::Op* zweite = draw::RecordingSurface::FindText(
+        p, "-   Doppel-Leiter   Winkel Wind / Seil = 90 °   Globalstrahlung = 900 W/qm   Leitertemperatur = 80.0 °C");
+    ASSERT_NE(zweite, nullptr);
+    EXPECT_NEAR(zweite->y1 + draw::Measurer().LineHeight(zweite->font), 1450, 0.5);
+    const auto bedingung = [&](const draw::Op& op) { return op.y1 < 1450 && op.text.size() > 100; };
+    for (const std::string& fehler : druck_test::Ueberschneidungen(p, bedingung)) ADD_FAILURE() << fehler;
 }
 
 // The scale labels switch their pattern at a span of 10 K ("##0.0" from there on,

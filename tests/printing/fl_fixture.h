@@ -138,6 +138,19 @@ public:
         rechnung_kirn_merker = static_cast<int16_t>(kirn);
         rechnung_TBB_merker = 0;
     }
+    // A table with wide cells: conductor temperatures 60 .. 100 °C, or bundle currents of
+    // 500 .. 1000 A per sub-conductor in steps of 100 A; winds 0.3 .. 5 m/s.
+    static void Lange_Tabelle(int16_t teilleiter, bool stromzeilen) {
+        Anzahl_Teilleiter = teilleiter;
+        const std::vector<double> winde = {0.3, 0.6, 1.0, 2.0, 3.5, 5.0};
+        if (stromzeilen) {
+            StromGegeben("500");
+            Temperaturtabelle(500.0 * teilleiter, 1000.0 * teilleiter, 100.0 * teilleiter, winde);
+        } else {
+            TemperaturGegeben(80);
+            Stromtabelle(60, 100, 10, winde);
+        }
+    }
     // The next printout's pages start here.
     void Neuer_Druck() { erster_job = drucker.Jobs().size(); }
     // Page n (0 = page 1) of the printout since Neuer_Druck.

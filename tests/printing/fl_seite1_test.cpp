@@ -192,6 +192,34 @@ TEST_F(FlSeite1, ConductorGridOfACompositeConductor) {
     for (int y = 6800; y <= 14600; y += 300) EXPECT_TRUE(Strich(p, 900, y - 700, 10800, y - 700, false, 1)) << y;
 }
 
+// The heat capacity's temperature coefficients print in the unit the input window shows
+// and holds them in. A value too wide for its place, which ends at its unit (the place
+// keeps 40 twips free), is set smaller and stays whole: "1000000.0" bold is 792 twips
+// at 8 pt by the built-in measurer (0.55 em a character), 594 at 6 pt, 610 free.
+TEST_F(FlSeite1, CoefficientUnitAndWideValuesStayBeforeTheirUnits) {
+    radialthermalconductivity_unter_KPT = 1000000.0f;
+    radialthermalconductivity_ueber_KPT = 1000000.0f;
+    for (int16_t sprache : {1, 2}) {
+        SCOPED_TRACE(sprache);
+        LangId_print = sprache;
+        const draw::Page p = Seite1();
+        EXPECT_EQ(TextAn(p, 5050, 12950 - 700), "10^-3 / K");
+        EXPECT_EQ(TextAn(p, 9950, 12950 - 700), "10^-3 / K");
+        for (int y : {14150, 14750}) {
+            const draw::Op* wert = TextBei(p, 9300, y - 700);
+            ASSERT_NE(wert, nullptr) << y;
+            EXPECT_EQ(wert->text, "1000000.0");
+            EXPECT_TRUE(wert->font.bold);
+            EXPECT_EQ(wert->font.size, 6);
+            EXPECT_EQ(TextAn(p, 9950, y - 700), "W / m*K");
+        }
+        // A value that fits keeps its size.
+        const draw::Op* dichte = TextBei(p, 9300, 12350 - 700);
+        ASSERT_NE(dichte, nullptr);
+        EXPECT_EQ(dichte->font.size, 8);
+    }
+}
+
 TEST_F(FlSeite1, HomogeneousConductorHasNoCoreDataAndEnglishTexts) {
     LangId_print = 2;
     conductor_type = 1;

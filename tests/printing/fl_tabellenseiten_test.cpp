@@ -3,6 +3,7 @@
 #include "fl_fixture.h"
 
 #include "printing/frm_print_preview.h"
+#include "ueberschneidung.h"
 
 namespace {
 
@@ -97,6 +98,102 @@ TEST_F(FlTabellen, CellFontFollowsTheNumberOfMethods) {
             else
                 EXPECT_EQ(ZentriertAn(p, 1650, 1680), sprache == 1 ? "Leiter-" : "conductor");
         }
+    }
+}
+
+// The texts of a cell: those centred inside its column and row, top to bottom.
+std::vector<const draw::Op*> Zelltexte(const draw::Page& p, int zeile, int spalte) {
+    std::vector<const draw::Op*> t;
+    for (const draw::Op& op : p.ops) {
+        if (op.type != draw::Op::Type::Text) continue;
+        const double x = op.x1 + draw::Measurer().Width(op.font, op.text) / 2;
+        const double y = op.y1 + draw::Measurer().LineHeight(op.font) / 2;
+        if (x > 2400 + 1400 * spalte && x < 3800 + 1400 * spalte && y > 2100 + 400 * zeile && y < 2500 + 400 * zeile)
+            t.push_back(&op);
+    }
+    return t;
+}
+
+// Cells too wide for their column get smaller in half points down to 6 pt, then take two
+// lines broken after a "/" and centred in the row; no value is cut. Widths by the
+// built-in measurer (0.5 em a character, a line 1.15 em high): a column keeps 1280 twips
+// for its text, a row 360 for two lines. No text of the page crosses another or a rule.
+TEST_F(FlTabellen, WideCellsGetSmallerThenTakeTwoLines) {
+    struct Fall {
+        int16_t teilleiter;
+        bool stromzeilen;
+        int zeile, spalte;
+        std::vector<std::string> zeilen;
+        double schrift;
+    };
+    // Temperature rows start at 7 pt: the bundle current n (10 T + 100 v + 0 .. 3) of each
+    // method; current rows at 6 pt: the temperature I / n / 10 + v + 0 .. 3.
+    const Fall faelle[] = {
+        {1, false, 0, 0, {"630/631/632/633"}, 7},  // 15 characters: 1050 twips
+        {2, false, 0, 0, {"1260/1262/1264/1266"}, 6.5},  // 19: 1330 at 7 pt, 1235 at 6.5
+        {8, false, 0, 0, {"5040/5048/5056/5064"}, 6.5},
+        {8, false, 2, 4, {"9200/9208/9216/9224"}, 6.5},
+        {8, false, 2, 5, {"10400/10408/", "10416/10424"}, 7},  // 23: 1380 even at 6 pt
+        {8, false, 4, 5, {"12000/12008/", "12016/12024"}, 7},
+        {8, true, 0, 0, {"50.3/51.3/52.3/53.3"}, 6},  // 19: 1140
+        {8, true, 5, 5, {"105.0/106.0/", "107.0/108.0"}, 6},
+        {1, true, 5, 5, {"105.0/106.0/", "107.0/108.0"}, 6},
+    };
+    Methoden(1, 1, 1, 1);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeilen[0]);
+        Lange_Tabelle(f.teilleiter, f.stromzeilen);
+        Neuer_Druck();
+        M_Druckausgabe();
+        const draw::Page p = Seite(1);
+        const auto texte = Zelltexte(p, f.zeile, f.spalte);
+        ASSERT_EQ(texte.size(), f.zeilen.size());
+        for (size_t i = 0; i < texte.size(); ++i) {
+            const draw::Op& op = *texte[i];
+            EXPECT_EQ(op.text, f.zeilen[i]);
+            EXPECT_EQ(op.font.size, f.schrift);
+            EXPECT_FALSE(op.font.bold);
+            EXPECT_DOUBLE_EQ(op.x1 + draw::Measurer().Width(op.font, op.text) / 2, 3120 + 1400 * f.spalte);
+            // One line on the row's text line, two lines around the row's middle.
+            const double h = draw::Measurer().LineHeight(op.font);
+            const double oben = texte.size() == 1 ? 2350 - h / 2 : 2300 - h + h * static_cast<double>(i);
+            EXPECT_DOUBLE_EQ(op.y1, oben + 400 * f.zeile);
+        }
+    }
+    for (int16_t n : {1, 2, 8}) {
+        for (bool stromzeilen : {false, true}) {
+            SCOPED_TRACE(std::to_string(n) + (stromzeilen ? " current rows" : " temperature rows"));
+            Lange_Tabelle(n, stromzeilen);
+            Neuer_Druck();
+            M_Druckausgabe();
+            for (const std::string& f : druck_test::Ueberschneidungen(Seite(1))) ADD_FAILURE() << f;
+        }
+    }
+}
+
+// A bundle current from 100 A on prints in whole amperes ("####0"), below it with one
+// decimal ("##0.0"); the boundary is the bundle's current, not the sub-conductor's.
+// TB 601 alone at 0 °C gives 100 v amperes per sub-conductor.
+TEST_F(FlTabellen, BundleCurrentTakesWholeAmperesFromOneHundred) {
+    Methoden(1, 0, 0, 0);
+    TemperaturGegeben(80);
+    const struct {
+        int16_t teilleiter;
+        std::vector<double> winde;
+    } faelle[] = {
+        {1, {0.9994, 0.9996, 1.0, 1.004, 1.006}},
+        {2, {0.4997, 0.4998, 0.5, 0.502, 0.503}},
+    };
+    // 99.94 A, 99.96 A (which rounds up to the next unit of its pattern), 100 A, 100.4 A, 100.6 A.
+    const char* erwartet[] = {"99.9", "100.0", "100", "100", "101"};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.teilleiter);
+        Anzahl_Teilleiter = f.teilleiter;
+        Stromtabelle(0, 10, 10, f.winde);
+        Neuer_Druck();
+        M_Druckausgabe();
+        const draw::Page p = Seite(1);
+        for (int c = 0; c < 5; ++c) EXPECT_EQ(ZentriertAn(p, 3120 + 1400 * c, 2350), erwartet[c]) << c;
     }
 }
 

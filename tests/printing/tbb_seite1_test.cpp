@@ -83,6 +83,20 @@ TEST_F(Seite1, GermanPageWithoutTableIsOneJobWithItsItemsInPlace) {
     }
 }
 
+// The heat capacity prints in J / kg * K, its temperature coefficient in the unit the
+// input window shows and holds it in (conductor grid, origin -4950).
+TEST_F(Seite1, HeatCapacityAndItsCoefficientCarryTheirOwnUnits) {
+    for (int16_t sprache : {1, 2}) {
+        SCOPED_TRACE(sprache);
+        LangId_print = sprache;
+        drucker.Clear();
+        M_Druckausgabe();
+        const draw::Page p = Seiten().at(0);
+        EXPECT_EQ(TextAn(p, 4500, 13850 - 4950), "J / kg * K");
+        EXPECT_EQ(TextAn(p, 4500, 14150 - 4950), "10^-3 / K");
+    }
+}
+
 TEST_F(Seite1, EnglishPageCurrentGiven) {
     LangId_print = 2;
     Anzahl_Teilleiter = 2;

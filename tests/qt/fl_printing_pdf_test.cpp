@@ -7,7 +7,9 @@
 #include <string>
 
 #include "printing/fl_fixture.h"
+#include "printing/ueberschneidung.h"
 #include "qt/painter_surface.h"
+#include "qt/qt_convert.h"
 #include "qt_app.h"
 #include "support/temp_dir.h"
 
@@ -35,6 +37,12 @@ protected:
             GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
         pdf.SetOutputFolder(ordner.path().string());
         druck::Drucker_ersetzen(&pdf);
+    }
+    // Keeps a printed file for a look when KYT_SHOT_DIR is set.
+    static void Behalten(const std::string& datei, const std::string& name) {
+        if (const char* ziel = std::getenv("KYT_SHOT_DIR"))
+            std::filesystem::copy_file(datei, std::string(ziel) + "/" + name,
+                                       std::filesystem::copy_options::overwrite_existing);
     }
     testing_support::TempDir ordner;
     qtview::PrinterSurface pdf{qtview::kPdfPrinterName};
@@ -73,6 +81,72 @@ TEST_F(FlPdfDruck, AllFourMethodsWithATablePageInBothLanguages) {
         EXPECT_NE(page1.find(erwartet), std::string::npos) << erwartet << "\n" << page1;
     const std::string page2 = Text_der_Datei(pdf.Files()[3]);
     EXPECT_NE(page2.find("table of current load calculation: Cigre TB 601"), std::string::npos) << page2;
+}
+
+// With the fonts of the paper: a radial conductivity of 1000000.0 stands whole before its
+// unit, and the heat capacity's coefficients carry the window's unit.
+TEST_F(FlPdfDruck, WideRadialConductivityStaysBeforeItsUnitWithRealFonts) {
+    radialthermalconductivity_unter_KPT = 1000000.0f;
+    radialthermalconductivity_ueber_KPT = 1000000.0f;
+    const qtview::QtTextMeasurer schriften;
+    draw::SetMeasurer(&schriften);
+    for (int16_t sprache : {1, 2}) {
+        SCOPED_TRACE(sprache);
+        LangId_print = sprache;
+        druck::Drucker_ersetzen(&drucker);
+        const draw::Page p = Seite1();
+        int werte = 0;
+        for (const draw::Op& op : p.ops) werte += op.type == draw::Op::Type::Text && op.text == "1000000.0";
+        EXPECT_EQ(werte, 2);
+        const auto wert = [](const draw::Op& op) { return op.text == "1000000.0"; };
+        for (const std::string& f : druck_test::Ueberschneidungen(p, wert)) ADD_FAILURE() << f;
+    }
+    draw::SetMeasurer(nullptr);
+    LangId_print = 1;
+    druck::Drucker_ersetzen(&pdf);
+    M_Druckausgabe();
+    ASSERT_FALSE(pdf.Files().empty());
+    Behalten(pdf.Files()[0], "fl_seite1_radial.pdf");
+    const std::string text = Text_der_Datei(pdf.Files()[0]);
+    for (const char* t : {"1000000.0", "W / m*K", "10^-3 / K"})
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+}
+
+// With the fonts of the paper: no text of a table page crosses another or a rule, with
+// all four methods at 1, 2 and 8 sub-conductors, currents and temperatures in the cells.
+// The widest cells go on two lines; every value reaches the paper whole.
+TEST_F(FlPdfDruck, TableCellsStayInsideTheirPlacesWithRealFonts) {
+    const qtview::QtTextMeasurer schriften;
+    draw::SetMeasurer(&schriften);
+    Methoden(1, 1, 1, 1);
+    for (int16_t n : {1, 2, 8}) {
+        for (bool stromzeilen : {false, true}) {
+            SCOPED_TRACE(std::to_string(n) + (stromzeilen ? " current rows" : " temperature rows"));
+            Lange_Tabelle(n, stromzeilen);
+            druck::Drucker_ersetzen(&drucker);
+            Neuer_Druck();
+            M_Druckausgabe();
+            for (const std::string& f : druck_test::Ueberschneidungen(Seite(1))) ADD_FAILURE() << f;
+        }
+    }
+    draw::SetMeasurer(nullptr);
+
+    druck::Drucker_ersetzen(&pdf);
+    for (int16_t n : {1, 2, 8}) {
+        for (bool stromzeilen : {false, true}) {
+            Lange_Tabelle(n, stromzeilen);
+            M_Druckausgabe();
+            ASSERT_FALSE(pdf.Files().empty());
+            Behalten(pdf.Files().back(), "fl_tabelle_" + std::to_string(n) + (stromzeilen ? "_strom" : "_temp") + ".pdf");
+        }
+    }
+    // The widest cells of 8 sub-conductors, on two lines: 100 °C at 5 m/s, and 8000 A at 5 m/s.
+    const std::string temp = Text_der_Datei(pdf.Files()[pdf.Files().size() - 3]);
+    for (const char* t : {"12000/12008/", "12016/12024", "5040/5048/5056/5064"})
+        EXPECT_NE(temp.find(t), std::string::npos) << t << "\n" << temp;
+    const std::string strom = Text_der_Datei(pdf.Files().back());
+    for (const char* t : {"105.0/106.0/", "107.0/108.0", "50.3/51.3/52.3/53.3"})
+        EXPECT_NE(strom.find(t), std::string::npos) << t << "\n" << strom;
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 
 #include "printing/frm_print_preview.h"
 #include "printing/querformat_fixture.h"
+#include "printing/ueberschneidung.h"
 #include "qt/form_window.h"
 #include "qt/painter_surface.h"
+#include "qt/qt_convert.h"
 #include "qt/view.h"
 #include "qt_app.h"
 #include "results/frm_graph_unsteady.h"
@@ -40,6 +42,8 @@ void Behalten(const std::string& datei, const std::string& name) {
 
 // Steady stand-in: TB 207 gives 20 + I/20 - 4 v.
 void Tb207_Temperatur() { ST_CigreTB207_Bilanz.T = 20 + vb::CDbl(Stromstaerke) / 20 - 4 * Windgeschwindigkeit; }
+// TB 601 gives 1000 - 10 Ta + 100 v amperes.
+void Tb601_Strom() { ST_CigreTB601_Bilanz.I = 1000 - 10 * Umgebungstemperatur + 100 * Windgeschwindigkeit; }
 
 class QuerformatPdf : public QuerformatTest {
 protected:
@@ -146,6 +150,60 @@ TEST_F(QuerformatPdf, SteadyDiagramPage) {
             EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
         if (sprache == 1) EXPECT_NE(text.find("Graphik zur statischen Temperaturberechnung nach Cigre TB 207"), std::string::npos) << text;
         if (sprache == 3) EXPECT_NE(text.find("L’unité de l’axe des x = 1.6 A"), std::string::npos) << text;
+    }
+}
+
+// With the fonts of the paper: the condition line of a long conductor name crosses neither
+// the y axis's caption nor any other text nor the frame, over either axis; set smaller,
+// or on two lines for the longest name, every item whole.
+TEST_F(QuerformatPdf, LongConditionLineStaysInsideItsPlaceWithRealFonts) {
+    const std::string namen[] = {
+        "Hochtemperaturleiter ACCC 1020-AL0/71-C1 Drake (Versuchsstrecke Nordring, Felder 12 bis 14)",
+        "Hochtemperaturleiter ACCC 1020-AL0/71-C1 Drake mit Kern aus Kohlefaser-Verbund (Versuchsstrecke Nordring "
+        "zwischen den Umspannwerken Nordhausen-Süd und Bleicherode, Felder 12 bis 14, Messkampagne 2026)",
+    };
+    const qtview::QtTextMeasurer schriften;
+    for (bool strom : {false, true}) {
+        for (const std::string& name : namen) {
+            SCOPED_TRACE(std::string(strom ? "current" : "temperature") + " axis, " + std::to_string(name.size()));
+            if (strom) {
+                TemperaturGegeben(80);
+                Umgebungstemperaturmerker = 1;
+                Transient(601);
+                Treiber.tb601 = Tb601_Strom;
+                Temp_min = 20;
+                Temp_max = 40;
+            } else {
+                Transient(207);
+                Stationaer();
+            }
+            Anzahl_Teilleiter = 8;
+            Bezeichnung1 = name;
+            Bezeichnung2 = "265/35";
+            LangId_print = 1;
+            Druckart = 2;
+            draw::SetMeasurer(&schriften);
+            druck::Drucker_ersetzen(&drucker);
+            drucker.Clear();
+            M_Druckausgabe();
+            ASSERT_EQ(drucker.Jobs().size(), 1u);
+            const draw::Page& p = drucker.Jobs()[0].pages.at(0);
+            const auto bedingung = [](const draw::Op& op) { return op.text.find("Hochtemperaturleiter") != std::string::npos; };
+            int gefunden = 0;
+            for (const draw::Op& op : p.ops) gefunden += op.type == draw::Op::Type::Text && bedingung(op);
+            EXPECT_EQ(gefunden, 1);
+            for (const std::string& f : druck_test::Ueberschneidungen(p, bedingung)) ADD_FAILURE() << f;
+            draw::SetMeasurer(nullptr);
+
+            druck::Drucker_ersetzen(&pdf);
+            M_Druckausgabe();
+            ASSERT_FALSE(pdf.Files().empty());
+            const std::string text = Ausgabe("pdftotext '" + pdf.Files().back() + "' -");
+            for (const char* t : {"Drake", "8er-Leiter", "Winkel Wind / Seil = 90 °"})
+                EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+            Behalten(pdf.Files().back(), std::string("bedingungszeile_") + (strom ? "strom_" : "temp_") +
+                                             std::to_string(name.size()) + ".pdf");
+        }
     }
 }
 
