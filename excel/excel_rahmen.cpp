@@ -5,6 +5,7 @@
 #include "excel/excel_close.h"
 #include "excel/excel_lesen.h"
 #include "excel/excel_state.h"
+#include "excel/excel_texte.h"
 #include "excel/excel_verbindung.h"
 #include "excel/frm_excel_IO.h"
 #include "frame/error_protocol.h"
@@ -47,9 +48,32 @@ bool Excel_Mappe_oeffnen(const char* prozedur) {
     return Excel_Blatt_waehlen_oder_stoppen("fixed_input", prozedur);
 }
 
+namespace {
+
+// A workbook that did not open has no sheet with bad data: the box and the stop lines
+// name the file and its damage.
+void Stopp_nicht_geoeffnet(const xlsx::OpenError& fehler) {
+    const std::string& nl = vb::vbCrLf;
+    const bool deutsch = LangId == 1;
+    const std::string mappe = (deutsch ? "Die Excel-Arbeitsmappe" : "The excel workbook") + nl + fehler.path() + nl +
+                              (deutsch ? "kann nicht geöffnet werden:" : "cannot be opened:") + nl +
+                              Excel_Mappe_Schaden(fehler, LangId) + nl;
+    sys::MsgBox(mappe, sys::vbCritical, deutsch ? "Arbeitsmappe nicht geöffnet" : "Workbook not opened");
+    if (deutsch)
+        Fortschritt_Text1 += "Excel-Berechnung wurde abgebrochen:" + nl + mappe + "Bitte prüfen Sie die Arbeitsmappe" + nl +
+                             "und starten Sie anschließend die Berechnung erneut." + nl;
+    else
+        Fortschritt_Text1 += "Excel calculation was stopped:" + nl + mappe + "Please check the workbook" + nl +
+                             "and start the calculation afterwards one more time." + nl;
+}
+
+}  // namespace
+
 void Excel_Stopp_fehlerhafte_Eingabe() {
     const std::string& nl = vb::vbCrLf;
-    if (LangId == 1)
+    if (const xlsx::OpenError* fehler = Excel_Oeffnungsfehler())
+        Stopp_nicht_geoeffnet(*fehler);
+    else if (LangId == 1)
         Fortschritt_Text1 += "Excel-Berechnung wurde wegen fehlerhafter Eingabe-Daten im Excel-Arbeitsblatt" + nl + "   " +
                              Excel_Arbeitsblatt_Name + "   abgebrochen !" + nl +
                              "Bitte korrigieren Sie zunächst die Daten im Arbeitsblatt" + nl +
@@ -103,7 +127,8 @@ bool Excel_Blatt_waehlen_oder_stoppen(const std::string& name, const char* proze
     Excel_Arbeitsblatt_Name = name;
     if (Excel_Arbeitsblatt_waehlen(name)) return true;
     Eingabe_ok = vbFalse;
-    Fehlerprotokoll(vb::VbError(vb::errSubscript), "MODUL02EXCEL", prozedur);
+    // A workbook that did not open misses no sheet: its stop says what is wrong with it.
+    if (!Excel_Oeffnungsfehler()) Fehlerprotokoll(vb::VbError(vb::errSubscript), "MODUL02EXCEL", prozedur);
     Excel_Stopp_fehlerhafte_Eingabe();
     return false;
 }

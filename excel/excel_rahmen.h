@@ -19,16 +19,19 @@ struct Excel_Eingabesperre {
 void Excel_Fortschritt_zeigen();
 // Replaces Fortschritt_Text1 by the lines naming the workbook being opened, 1 %.
 void Excel_Fortschritt_Oeffnen();
-// Selects the sheet by name. A workbook that did not open or lacks the sheet: the
-// central protocol names it (as procedure prozedur), the batch stops as for refused
-// input and false is returned; nothing has been written.
+// Selects the sheet by name. A workbook that lacks the sheet: the central protocol names
+// it (as procedure prozedur), the batch stops as for refused input and false is returned;
+// nothing has been written. A workbook that did not open stops the batch the same way,
+// its stop naming the file and its damage instead.
 bool Excel_Blatt_waehlen_oder_stoppen(const std::string& name, const char* prozedur);
 // The first steps of a batch: the progress texts emptied, the input counted as good,
 // Excel started, the workbook chosen, its opening shown, the workbook opened and
 // "fixed_input" selected. False when no workbook was chosen or the sheet could not be
 // selected (then stopped as above).
 bool Excel_Mappe_oeffnen(const char* prozedur);
-// Refused input on the current sheet: the stop lines, 0 %, the workbook closed.
+// Refused input on the current sheet: the stop lines, 0 %, the workbook closed. When the
+// workbook did not open (Excel_Oeffnungsfehler), a box and the stop lines name the file
+// and its damage instead.
 void Excel_Stopp_fehlerhafte_Eingabe();
 // A sheet's rows end at a fixed last row. True when the row after it (ab_Zeile) is still
 // marked active: the batch then says in its end text that those rows were not calculated.

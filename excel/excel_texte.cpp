@@ -87,3 +87,30 @@ const char* const Excel_Strom_fehlt[2][2]{
 };
 const char* const Excel_Anzahl_ganzzahlig_de[2]{"Anzahl Teilleiter muß eine ganze Zahl", "von 1 bis 8 sein."};
 const char* const Excel_Anzahl_ganzzahlig_en = "Number of conductors: Range is 1 to 8";
+
+namespace {
+struct Schaden_Text {
+    xlsx::OpenFault art;
+    const char* de;
+    const char* en;
+};
+constexpr Schaden_Text Mappe_Schaeden[] = {
+    {xlsx::OpenFault::Missing, "Die Datei wurde nicht gefunden", "The file was not found"},
+    {xlsx::OpenFault::Unreadable, "Die Datei kann nicht gelesen werden", "The file cannot be read"},
+    {xlsx::OpenFault::Empty, "Die Datei ist leer", "The file is empty"},
+    {xlsx::OpenFault::NotZip, "Die Datei ist keine Arbeitsmappe (kein Zip-Archiv) oder sie ist beschädigt",
+     "The file is no workbook (no zip archive) or it is damaged"},
+    {xlsx::OpenFault::Damaged, "Der Inhalt der Arbeitsmappe ist beschädigt", "The content of the workbook is damaged"},
+    {xlsx::OpenFault::TooLarge, "Die Arbeitsmappe ist zu groß", "The workbook is too large"},
+    {xlsx::OpenFault::OutOfMemory, "Der Arbeitsspeicher reicht für die Arbeitsmappe nicht aus",
+     "There is not enough memory for the workbook"},
+};
+}  // namespace
+
+std::string Excel_Mappe_Schaden(const xlsx::OpenError& fehler, int16_t langId) {
+    std::string text = langId == 1 ? "Die Arbeitsmappe ist nicht lesbar" : "The workbook cannot be read";
+    for (const Schaden_Text& s : Mappe_Schaeden)
+        if (s.art == fehler.fault()) text = langId == 1 ? s.de : s.en;
+    if (!fehler.reason().empty()) text += ": " + fehler.reason();
+    return text + ".";
+}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/physical_ranges.h"
+#include "platform/xlsx/xlsx.h"
 
 struct Excel_Box {
     const char* const* zeilen_de;  // nullptr-terminated
@@ -32,3 +33,8 @@ extern const char* const Excel_Strom_fehlt[2][2];
 // The whole-number detail of the bundle count: German two lines, English one.
 extern const char* const Excel_Anzahl_ganzzahlig_de[2];
 extern const char* const Excel_Anzahl_ganzzahlig_en;
+
+// Why a workbook cannot be opened, as the stop of a batch names it: the damage in the
+// language (LangId 1 German, else English), then what the workbook layer found, in its
+// own words, when the damage does not say all.
+std::string Excel_Mappe_Schaden(const xlsx::OpenError& fehler, int16_t langId);

@@ -1,5 +1,7 @@
 #include "excel/excel_verbindung.h"
 
+#include <optional>
+
 #include "excel/excel_batch_stat.h"
 #include "excel/excel_close.h"
 #include "excel/excel_state.h"
@@ -21,9 +23,16 @@ void Excel_start() {
     }
 }
 
+namespace {
+std::optional<xlsx::OpenError> oeffnungsfehler;
+}  // namespace
+
+const xlsx::OpenError* Excel_Oeffnungsfehler() { return oeffnungsfehler ? &*oeffnungsfehler : nullptr; }
+
 bool Excel_Arbeitsmappe_oeffnen(const std::string& pfad) {
     Excel_Arbeitsmappe = {};
     Excel_Arbeitsblatt = {};
+    oeffnungsfehler.reset();
     if (Excel_Anwendung.IsNothing()) return false;
     try {
         try {
@@ -31,6 +40,10 @@ bool Excel_Arbeitsmappe_oeffnen(const std::string& pfad) {
         } catch (const vb::VbError&) {
             Excel_Arbeitsmappe = Excel_Anwendung.Workbooks().Open(pfad);
         }
+    } catch (const xlsx::OpenError& e) {
+        // Kept, so that the batch can name the file and its damage.
+        Excel_Arbeitsmappe = {};
+        oeffnungsfehler = e;
     } catch (const vb::VbError&) {
         Excel_Arbeitsmappe = {};
     }

@@ -11,6 +11,9 @@ void Excel_start();
 // False when the file cannot be opened; the workbook is then unset, never the
 // workbook of an earlier batch.
 bool Excel_Arbeitsmappe_oeffnen(const std::string& pfad);
+// Why the last Excel_Arbeitsmappe_oeffnen found no workbook: the file and its damage;
+// nullptr when it found one, or when no application was there to open it.
+const xlsx::OpenError* Excel_Oeffnungsfehler();
 // False when the workbook has no sheet of that name (or no workbook is open); the
 // sheet is then unset, so no later read or write reaches another sheet.
 bool Excel_Arbeitsblatt_waehlen(const std::string& name);

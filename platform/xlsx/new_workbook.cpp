@@ -188,7 +188,8 @@ void CreateWorkbook(const std::string& path, const std::vector<NewSheet>& sheets
         detail::Raise(errApplication, "The workbook \"" + path + "\" exists already.");
     if (sheets.empty()) detail::Raise(errApplication, "A workbook needs at least one worksheet.");
     try {
-        detail::ReplaceFileAtomically(path, Package(sheets));
+        const std::vector<char> bytes = Package(sheets);
+        detail::ReplaceFileAtomically(path, std::string_view(bytes.data(), bytes.size()));
     } catch (const std::runtime_error& e) {
         detail::Raise(errApplication, "The workbook \"" + path + "\" could not be created: " + e.what() + ".");
     }

@@ -32,8 +32,8 @@ struct ArchiveGuard {
 };
 
 // Inflating is bounded: a small file must not unpack into gigabytes. Real
-// workbooks stay far below both limits; a part may be packed tighter than the
-// ratio only while it is small.
+// workbooks stay far below these limits; a part may be packed tighter than the
+// ratio only while it is small, and small parts are bounded by their sum.
 constexpr zip_uint64_t kMaxPartSize = 256u << 20;
 constexpr zip_uint64_t kMaxRatio = 200;
 constexpr zip_uint64_t kRatioFreeSize = 16u << 20;
@@ -44,9 +44,14 @@ void CheckInflated(const std::string& name, zip_uint64_t inflated, zip_uint64_t 
         throw PartTooLarge("its part " + name + " unpacks to more than 200 times its packed size");
 }
 
+void CheckTotal(zip_uint64_t inflated) {
+    static_assert(kMaxUnpackedSize == size_t{256} << 20, "the message names the limit");
+    if (inflated > kMaxUnpackedSize) throw PartTooLarge("its parts unpack to more than 256 MB together");
+}
+
 }  // namespace
 
-std::unique_ptr<ZipPackage> ZipPackage::Load(std::vector<char> bytes) {
+std::unique_ptr<ZipPackage> ZipPackage::Load(std::string bytes) {
     std::unique_ptr<ZipPackage> p(new ZipPackage);
     p->bytes_ = std::move(bytes);
     zip_error_t error;
@@ -63,7 +68,9 @@ std::unique_ptr<ZipPackage> ZipPackage::Load(std::vector<char> bytes) {
     }
     zip_error_fini(&error);
     zip_int64_t count = zip_get_num_entries(p->zip_, 0);
-    std::vector<char> buffer(64 * 1024);
+    // What the entries declare, all of it before anything is inflated.
+    std::vector<zip_uint64_t> packed, sizes;
+    zip_uint64_t declared = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* name = zip_get_name(p->zip_, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
         if (!name) throw std::runtime_error("an entry has no name");
@@ -75,16 +82,27 @@ std::unique_ptr<ZipPackage> ZipPackage::Load(std::vector<char> bytes) {
             throw std::runtime_error(std::string("entry ") + name + ": " + zip_strerror(p->zip_));
         p->methods_.push_back(st.comp_method);
         CheckInflated(name, st.size, st.comp_size);
-        // Read each entry through to the end: libzip checks its size and CRC
-        // there. The count is checked as it grows, whatever the entry declares.
+        declared += st.size;  // each within the part limit: the sum cannot wrap
+        CheckTotal(declared);
+        packed.push_back(st.comp_size);
+        sizes.push_back(st.size);
+    }
+    // Read each entry through to the end: libzip checks its size and CRC
+    // there. The counts are checked as they grow, whatever the entries declare.
+    std::vector<char> buffer(64 * 1024);
+    zip_uint64_t total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const std::string& name = p->names_[static_cast<size_t>(i)];
         zip_file_t* f = zip_fopen_index(p->zip_, static_cast<zip_uint64_t>(i), 0);
-        if (!f) throw std::runtime_error(std::string("entry ") + name + ": " + zip_strerror(p->zip_));
+        if (!f) throw std::runtime_error("entry " + name + ": " + zip_strerror(p->zip_));
         zip_int64_t n;
         zip_uint64_t inflated = 0;
         try {
             while ((n = zip_fread(f, buffer.data(), buffer.size())) > 0) {
                 inflated += static_cast<zip_uint64_t>(n);
-                CheckInflated(name, inflated, st.comp_size);
+                total += static_cast<zip_uint64_t>(n);
+                CheckInflated(name, inflated, packed[static_cast<size_t>(i)]);
+                CheckTotal(total);
             }
         } catch (...) {
             zip_fclose(f);
@@ -92,8 +110,8 @@ std::unique_ptr<ZipPackage> ZipPackage::Load(std::vector<char> bytes) {
         }
         std::string failure = n < 0 ? zip_file_strerror(f) : "";
         zip_fclose(f);
-        if (n < 0) throw std::runtime_error(std::string("entry ") + name + ": " + failure);
-        if (inflated != st.size) throw std::runtime_error(std::string("entry ") + name + ": wrong size");
+        if (n < 0) throw std::runtime_error("entry " + name + ": " + failure);
+        if (inflated != sizes[static_cast<size_t>(i)]) throw std::runtime_error("entry " + name + ": wrong size");
     }
     return p;
 }
@@ -130,8 +148,8 @@ std::string ZipPackage::Read(const std::string& name) const {
     return out;
 }
 
-std::vector<char> ZipPackage::Rebuild(const std::map<std::string, std::string>& replaced,
-                                      const std::set<std::string>& removed) const {
+std::string ZipPackage::Rebuild(const std::map<std::string, std::string>& replaced,
+                                const std::set<std::string>& removed) const {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -188,15 +206,15 @@ std::vector<char> ZipPackage::Rebuild(const std::map<std::string, std::string>& 
         zip_source_close(target);
         throw std::runtime_error("cannot read the new archive");
     }
-    std::vector<char> result(static_cast<size_t>(st.size));
+    std::string result(static_cast<size_t>(st.size), '\0');
     zip_int64_t got = zip_source_read(target, result.data(), result.size());
     zip_source_close(target);
     if (got < 0 || static_cast<zip_uint64_t>(got) != st.size) throw std::runtime_error("cannot read the new archive");
     return result;
 }
 
-void ReplaceFileAtomically(const std::string& path, const std::vector<char>& bytes) {
-    const whole_file::Result r = whole_file::Write(path, std::string_view(bytes.data(), bytes.size()));
+void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+    const whole_file::Result r = whole_file::Write(path, bytes);
     if (!r) throw std::runtime_error(r.Text());
 }
 

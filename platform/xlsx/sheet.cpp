@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 #include "platform/xlsx/xlsx_internal.h"
@@ -79,7 +80,10 @@ bool NeedsPreserve(std::string_view s) {
 }  // namespace
 
 pugi::xml_parse_result ParseXml(pugi::xml_document& doc, const std::string& xml) {
-    return doc.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
+    pugi::xml_parse_result result = doc.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
+    // The parser reports a lack of memory as a result: it is no fault of the file.
+    if (result.status == pugi::status_out_of_memory) throw std::bad_alloc();
+    return result;
 }
 
 std::string SerializeXml(const pugi::xml_document& doc, size_t sizeHint) {

@@ -2,8 +2,7 @@
 // checking it on opening, and saving the changed parts into a new file.
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <new>
 #include <stdexcept>
 
 #include "platform/file/whole_file.h"
@@ -95,23 +94,31 @@ void SetFullCalcOnLoad(pugi::xml_document& doc) {
     else calc.append_attribute("fullCalcOnLoad") = "1";
 }
 
-[[noreturn]] void Damaged(const std::string& path, const std::string& why) {
-    Raise(errApplication, "The file \"" + path + "\" cannot be opened as a workbook: " + why + ".");
+// why completes the English message; detail is what the message adds to the fault.
+[[noreturn]] void Refuse(OpenFault fault, const std::string& path, const std::string& why,
+                         const std::string& detail = {}) {
+    throw OpenError(fault, path, detail, "The file \"" + path + "\" cannot be opened as a workbook: " + why + ".");
 }
 
-}  // namespace
+[[noreturn]] void NotFound(const std::string& path) {
+    throw OpenError(OpenFault::Missing, path, "", "The workbook \"" + path + "\" could not be found.");
+}
 
-std::shared_ptr<BookState> BookState::Open(const std::string& fullName, std::shared_ptr<AppState> app) {
+std::shared_ptr<BookState> Read(const std::string& fullName, std::shared_ptr<AppState> app) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(fullName, ec))
-        Raise(errApplication, "The workbook \"" + fullName + "\" could not be found.");
+    if (!std::filesystem::is_regular_file(fullName, ec)) NotFound(fullName);
     whole_file::RemoveStaleCopies(fullName);
-    std::ifstream in(fullName, std::ios::binary);
-    if (!in) Raise(errApplication, "The workbook \"" + fullName + "\" could not be read.");
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) Raise(errApplication, "The workbook \"" + fullName + "\" could not be read.");
+    std::string bytes;
+    const whole_file::Result r = whole_file::Read(fullName, kMaxFileSize, bytes);
+    static_assert(kMaxFileSize == size_t{256} << 20, "the message names the limit");
+    if (r.fault == whole_file::Fault::TooLarge)
+        Refuse(OpenFault::TooLarge, fullName, "the file is larger than 256 MB", "the file is larger than 256 MB");
+    if (r.fault == whole_file::Fault::Missing || r.fault == whole_file::Fault::NotRegular) NotFound(fullName);
+    if (!r)
+        throw OpenError(OpenFault::Unreadable, fullName, r.Text(),
+                        "The workbook \"" + fullName + "\" could not be read: " + r.Text() + ".");
 
-    if (bytes.empty()) Damaged(fullName, "the file is empty");
+    if (bytes.empty()) Refuse(OpenFault::Empty, fullName, "the file is empty");
     auto book = std::make_shared<BookState>();
     book->app = std::move(app);
     book->fullName = fullName;
@@ -119,10 +126,11 @@ std::shared_ptr<BookState> BookState::Open(const std::string& fullName, std::sha
     try {
         try {
             book->package = ZipPackage::Load(std::move(bytes));
-        } catch (const PartTooLarge&) {
-            throw;
+        } catch (const PartTooLarge& e) {
+            Refuse(OpenFault::TooLarge, fullName, e.what(), e.what());
         } catch (const std::runtime_error& e) {
-            throw std::runtime_error(std::string("it is not a valid zip archive or it is damaged (") + e.what() + ")");
+            Refuse(OpenFault::NotZip, fullName,
+                   std::string("it is not a valid zip archive or it is damaged (") + e.what() + ")", e.what());
         }
         const ZipPackage& pkg = *book->package;
         for (const Relationship& r : ReadRelationships(pkg, "_rels/.rels"))
@@ -202,9 +210,20 @@ std::shared_ptr<BookState> BookState::Open(const std::string& fullName, std::sha
         }
     } catch (const std::runtime_error& e) {
         if (dynamic_cast<const vb::VbError*>(&e)) throw;
-        Damaged(fullName, e.what());
+        Refuse(OpenFault::Damaged, fullName, e.what(), e.what());
     }
     return book;
+}
+
+}  // namespace
+
+std::shared_ptr<BookState> BookState::Open(const std::string& fullName, std::shared_ptr<AppState> app) {
+    try {
+        return Read(fullName, std::move(app));
+    } catch (const std::bad_alloc&) {
+        // What was read is freed by now: there is room for the message.
+        Refuse(OpenFault::OutOfMemory, fullName, "there is not enough memory to read it");
+    }
 }
 
 bool BookState::Dirty() const {
@@ -225,6 +244,15 @@ std::string BookState::FileToReplace(const std::string& path) {
 }
 
 void BookState::Save() {
+    try {
+        WriteChanges();
+    } catch (const std::bad_alloc&) {
+        // The new file was never written: the old one stands, the changes stay.
+        Raise(errApplication, "The workbook \"" + fullName + "\" could not be saved: there is not enough memory.");
+    }
+}
+
+void BookState::WriteChanges() {
     if (!Dirty()) return;
     std::string target = FileToReplace(fullName);
     std::map<std::string, std::string> replaced;

@@ -33,6 +33,37 @@ inline constexpr int32_t errServerUnavailable = 462;   // the application has qu
 inline constexpr int32_t errApplication = 1004;        // cannot open/save a file, bad address or cell
 inline constexpr int32_t errDisconnected = -2147417848;  // 0x80010108: the workbook was closed
 
+// Why a file did not open as a workbook. Workbooks.Open raises its error 1004 as an
+// OpenError, so that a caller can name the damage in the user's language.
+enum class OpenFault {
+    Missing,      // no such file (or no regular file)
+    Unreadable,   // the system refused to read it
+    Empty,        // a file of no bytes
+    NotZip,       // not a zip archive, or a damaged one (truncated, a wrong checksum)
+    Damaged,      // a zip archive, but its parts do not make a readable workbook
+    TooLarge,     // the file or what it unpacks to lies beyond the limits of a real workbook
+    OutOfMemory,  // the memory ran out while it was read
+};
+
+class OpenError : public vb::VbError {
+public:
+    OpenError(OpenFault fault, std::string path, std::string reason, std::string description)
+        : vb::VbError(errApplication, std::move(description)),
+          fault_(fault),
+          path_(std::move(path)),
+          reason_(std::move(reason)) {}
+    OpenFault fault() const { return fault_; }
+    const std::string& path() const { return path_; }
+    // What is wrong, in English ("the part xl/worksheets/sheet2.xml is missing"); "" when
+    // the fault says all.
+    const std::string& reason() const { return reason_; }
+
+private:
+    OpenFault fault_;
+    std::string path_;
+    std::string reason_;
+};
+
 // Largest sheet the file format allows.
 inline constexpr int32_t kMaxRows = 1048576;
 inline constexpr int32_t kMaxColumns = 16384;
@@ -139,9 +170,10 @@ public:
     // none matches.
     Workbook Item(const std::string& key) const;
     // Opens a workbook file, or returns it when it is open already. A file that
-    // is missing or is not a readable workbook (damaged, or with a part that
-    // unpacks beyond 256 MB or 200 times its packed size) raises 1004 and is
-    // not touched.
+    // is missing or is not a readable workbook (damaged; larger than 256 MB; with
+    // a part that unpacks beyond 256 MB or 200 times its packed size, or parts
+    // that unpack beyond 256 MB together; too large for the memory left) raises
+    // 1004 as an OpenError and is not touched.
     Workbook Open(const std::string& path) const;
     int32_t Count() const;
 

@@ -3,12 +3,14 @@
 // handles and the cell index of a sheet. Not for callers outside platform/xlsx.
 #include <zip.h>
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/xlsx/xlsx.h"
@@ -22,7 +24,14 @@ namespace xlsx::detail {
 bool ParseCellRef(std::string_view ref, int32_t& row, int32_t& column);
 std::string CellRef(int32_t row, int32_t column);
 
-// A part that would unpack beyond the limits of a real workbook.
+// The limits of a real workbook: the file read, and what its parts unpack to, each
+// part and all together. The largest batch workbooks stay far below them: 8000 rows
+// of 81 columns, every cell a number of 17 digits, unpack to 28 MB (a 3.5 MB file,
+// about 200 MB in memory); the transient batch's 2000 rows with 20 preloads to 3 MB.
+inline constexpr size_t kMaxFileSize = size_t{256} << 20;
+inline constexpr size_t kMaxUnpackedSize = size_t{256} << 20;
+
+// A file or a part that would unpack beyond the limits of a real workbook.
 struct PartTooLarge : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -32,13 +41,14 @@ class ZipPackage {
 public:
     // Opens the bytes as an archive and reads every entry once, so that a
     // truncated or corrupted file is refused here. Throws std::runtime_error,
-    // PartTooLarge for an entry that unpacks beyond the limits.
-    static std::unique_ptr<ZipPackage> Load(std::vector<char> bytes);
+    // PartTooLarge for entries that unpack beyond the limits, by the sizes they
+    // declare before anything is inflated and by what they give while inflating.
+    static std::unique_ptr<ZipPackage> Load(std::string bytes);
     ~ZipPackage();
     ZipPackage(const ZipPackage&) = delete;
     ZipPackage& operator=(const ZipPackage&) = delete;
 
-    const std::vector<char>& Bytes() const { return bytes_; }
+    const std::string& Bytes() const { return bytes_; }
     bool Has(const std::string& name) const;
     std::string Read(const std::string& name) const;  // throws std::runtime_error
     std::string CanonicalName(const std::string& name) const;  // the entry's own spelling
@@ -46,12 +56,12 @@ public:
     // A new archive: every entry in its order, those in `replaced` with new
     // content, those in `removed` left out; untouched entries keep their
     // compressed bytes.
-    std::vector<char> Rebuild(const std::map<std::string, std::string>& replaced,
-                              const std::set<std::string>& removed) const;
+    std::string Rebuild(const std::map<std::string, std::string>& replaced,
+                        const std::set<std::string>& removed) const;
 
 private:
     ZipPackage() = default;
-    std::vector<char> bytes_;
+    std::string bytes_;
     zip_t* zip_ = nullptr;
     std::vector<std::string> names_;
     std::vector<uint16_t> methods_;  // compression method per entry
@@ -60,7 +70,7 @@ private:
 
 // Makes bytes the whole content of `path` (see platform/file/whole_file.h). Throws
 // std::runtime_error with the reason.
-void ReplaceFileAtomically(const std::string& path, const std::vector<char>& bytes);
+void ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
 // Lower case of ASCII letters (part names and sheet names compare so).
 std::string Lower(std::string_view s);
@@ -193,6 +203,7 @@ struct BookState {
     // directly or through other formulas; the others keep theirs.
     void DropStaleResults();
     void Save();  // throws VbError 1004
+    void WriteChanges();  // Save, but a lack of memory throws std::bad_alloc
     static std::string FileToReplace(const std::string& path);  // throws VbError 1004
     void Release();
 };
@@ -200,6 +211,7 @@ struct BookState {
 // sizeHint: the expected length, reserved at once so that a large sheet is not copied
 // into an ever larger buffer while it is written.
 std::string SerializeXml(const pugi::xml_document& doc, size_t sizeHint = 0);
+// Throws std::bad_alloc when the memory runs out.
 pugi::xml_parse_result ParseXml(pugi::xml_document& doc, const std::string& xml);
 
 }  // namespace xlsx::detail

@@ -166,12 +166,14 @@ TEST_F(SteadyBatch, AWorkbookWithoutTheRowSheetIsAnErrorAndNothingIsWritten) {
     EXPECT_EQ(Eingabe_ok, vbFalse);
     EXPECT_TRUE(Excel_Arbeitsmappe.IsNothing());
 
-    // A file that is no workbook takes the same way.
+    // A file that is no workbook stops the same way, but its box names the file, not a
+    // sheet (the kinds of damage: damaged_workbook_test.cpp).
     ui.messages.clear();
     testing_support::WriteFile(dir.file("kaputt.xlsx"), "kein Arbeitsbuch");
     Starten(dir.file("kaputt.xlsx"));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_NE(ui.messages[0].prompt.find("fixed_input"), std::string::npos);
+    EXPECT_NE(ui.messages[0].prompt.find(dir.file("kaputt.xlsx")), std::string::npos);
+    EXPECT_EQ(ui.messages[0].prompt.find("fixed_input"), std::string::npos);
     EXPECT_EQ(testing_support::ReadFile(dir.file("kaputt.xlsx")), "kein Arbeitsbuch");
 }
 

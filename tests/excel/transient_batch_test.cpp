@@ -303,6 +303,42 @@ TEST_F(TransientBatch, AWorkbookThatCannotBeSavedIsReportedAsStopped) {
     }
 }
 
+// A workbook damaged while its rows are calculated in array mode does not open again
+// for the block write: the batch stops naming the file and its damage, in both
+// languages, never as refused input on variable_input_result.
+TEST_F(TransientBatch, AWorkbookDamagedDuringTheRowsIsNamedAtTheBlockWrite) {
+    Excel_Zelle_Array_Schreiben_Merker = 2;
+    for (int16_t sprache : {1, 2}) {
+        SCOPED_TRACE(sprache);
+        LangId = sprache;
+        ui.messages.clear();
+        const std::string pfad = Mappe("beschaedigt" + std::to_string(sprache) + ".xlsx", {50},
+                                       {Standard_Zeile, Standard_Zeile});
+        ui.beiDoEvents = [&] {
+            if (Fortschritt_Prozent > 3.5f) testing_support::WriteFile(pfad, "kein Arbeitsbuch");
+        };
+        Starten(pfad);
+        const bool de = sprache == 1;
+        const std::string nl = vb::vbCrLf;
+        const std::string mappe = (de ? "Die Excel-Arbeitsmappe" : "The excel workbook") + nl + pfad + nl +
+                                  (de ? "kann nicht geöffnet werden:" : "cannot be opened:") + nl +
+                                  (de ? "Die Datei ist keine Arbeitsmappe (kein Zip-Archiv) oder sie ist beschädigt: "
+                                      : "The file is no workbook (no zip archive) or it is damaged: ");
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].prompt.rfind(mappe, 0), 0u) << ui.messages[0].prompt;
+        const std::string stopp = (de ? "Excel-Berechnung wurde abgebrochen:" : "Excel calculation was stopped:") + nl +
+                                  ui.messages[0].prompt +
+                                  (de ? "Bitte prüfen Sie die Arbeitsmappe" + nl +
+                                            "und starten Sie anschließend die Berechnung erneut." + nl
+                                      : "Please check the workbook" + nl +
+                                            "and start the calculation afterwards one more time." + nl);
+        EXPECT_TRUE(Endet_mit(Fortschritt_Text1, stopp)) << Fortschritt_Text1;
+        EXPECT_EQ(Fortschritt_Prozent, 0.0f);
+        EXPECT_EQ(Eingabe_ok, vbFalse);
+        EXPECT_EQ(testing_support::ReadFile(pfad), "kein Arbeitsbuch");
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -44,24 +44,25 @@ TEST(XlsxDamaged, RefusedWithAClearErrorAndLeftUntouched) {
     std::string corrupted = goodBytes;
     corrupted[corrupted.find("xl/worksheets/sheet1.xml") + 40] ^= 0x55;  // inside its compressed data
 
-    struct Case { const char* name; std::string content; const char* why; };
+    using xlsx::OpenFault;
+    struct Case { const char* name; std::string content; const char* why; OpenFault fault; };
     std::vector<Case> cases = {
-        {"not_a_zip.xlsx", "Header;Value\n1;2\n", "zip"},
-        {"empty.xlsx", "", "empty"},
-        {"truncated.xlsx", goodBytes.substr(0, goodBytes.size() / 2), "zip"},
-        {"corrupted.xlsx", corrupted, "damaged"},
+        {"not_a_zip.xlsx", "Header;Value\n1;2\n", "zip", OpenFault::NotZip},
+        {"empty.xlsx", "", "empty", OpenFault::Empty},
+        {"truncated.xlsx", goodBytes.substr(0, goodBytes.size() / 2), "zip", OpenFault::NotZip},
+        {"corrupted.xlsx", corrupted, "damaged", OpenFault::NotZip},
     };
     std::string missingSheet = dir.file("missing_sheet.xlsx");
     xlsx_test::WriteZip(missingSheet, without("xl/worksheets/sheet2.xml"));
-    cases.push_back({"missing_sheet.xlsx", ReadFile(missingSheet), "variable_input_result"});
+    cases.push_back({"missing_sheet.xlsx", ReadFile(missingSheet), "variable_input_result", OpenFault::Damaged});
     std::string noWorkbook = dir.file("no_workbook.xlsx");
     xlsx_test::WriteZip(noWorkbook, without("xl/workbook.xml"));
-    cases.push_back({"no_workbook.xlsx", ReadFile(noWorkbook), "workbook"});
+    cases.push_back({"no_workbook.xlsx", ReadFile(noWorkbook), "workbook", OpenFault::Damaged});
     auto badXml = entries;
     badXml.back().second.resize(badXml.back().second.size() - 5);
     std::string badXmlPath = dir.file("bad_xml.xlsx");
     xlsx_test::WriteZip(badXmlPath, badXml);
-    cases.push_back({"bad_xml.xlsx", ReadFile(badXmlPath), "XML"});
+    cases.push_back({"bad_xml.xlsx", ReadFile(badXmlPath), "XML", OpenFault::Damaged});
     // One id for the second sheet and for a calculation chain: which part the sheet is
     // is left open, and a save that dropped the chain would make it the other one.
     auto twiceId = entries;
@@ -75,7 +76,7 @@ TEST(XlsxDamaged, RefusedWithAClearErrorAndLeftUntouched) {
                          "<c r=\"A1\" i=\"1\"/></calcChain>");
     std::string twiceIdPath = dir.file("id_twice.xlsx");
     xlsx_test::WriteZip(twiceIdPath, twiceId);
-    cases.push_back({"id_twice.xlsx", ReadFile(twiceIdPath), "\"rId2\" twice"});
+    cases.push_back({"id_twice.xlsx", ReadFile(twiceIdPath), "\"rId2\" twice", OpenFault::Damaged});
 
     xlsx::Application app = xlsx::Application::CreateObject();
     for (const Case& c : cases) {
@@ -85,15 +86,23 @@ TEST(XlsxDamaged, RefusedWithAClearErrorAndLeftUntouched) {
         try {
             app.Workbooks().Open(path);
             ADD_FAILURE() << c.name << " opened";
-        } catch (const vb::VbError& e) {
+        } catch (const xlsx::OpenError& e) {
             EXPECT_EQ(e.number(), xlsx::errApplication) << c.name;
+            EXPECT_EQ(e.fault(), c.fault) << c.name;
+            EXPECT_EQ(e.path(), path);
             EXPECT_NE(e.description().find(path), std::string::npos) << e.description();
             EXPECT_NE(e.description().find(c.why), std::string::npos) << e.description();
         }
         EXPECT_EQ(ReadFile(path), c.content) << c.name;
         EXPECT_EQ(FolderListing(dir.path()), listing) << c.name;
     }
-    EXPECT_VB_ERROR(app.Workbooks().Open(dir.file("absent.xlsx")), xlsx::errApplication);
+    try {
+        app.Workbooks().Open(dir.file("absent.xlsx"));
+        ADD_FAILURE() << "a missing workbook opened";
+    } catch (const xlsx::OpenError& e) {
+        EXPECT_EQ(e.number(), xlsx::errApplication);
+        EXPECT_EQ(e.fault(), OpenFault::Missing);
+    }
     EXPECT_FALSE(fs::exists(dir.file("absent.xlsx")));
     EXPECT_EQ(app.Workbooks().Count(), 0);
     EXPECT_NO_THROW(app.Workbooks().Open(good));

@@ -2,11 +2,16 @@
 // parts that unpack far beyond a real workbook, stored entries, local headers
 // that leave the sizes to a data descriptor.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "platform/xlsx/xlsx.h"
 #include "support/temp_dir.h"
@@ -213,4 +218,188 @@ TEST(XlsxPackage, StreamedAndStoredArchivesOpenAndKeepTheirMethod) {
     EXPECT_EQ(book.Worksheets(1).Cells(1, 1).Value(), Value(42));
     EXPECT_EQ(book.Worksheets(1).Cells(2, 1).Value(), Value("written"));
     app.Quit();
+}
+
+namespace {
+
+// A workbook of `sheets` equal sheets, each padded with blanks to `sheetSize` bytes:
+// highly compressible, a few kilobytes a sheet on disk. One padded text serves
+// every entry.
+std::string PaddedWorkbook(int sheets, size_t sheetSize) {
+    std::vector<xlsx_test::Sheet> list;
+    for (int i = 1; i <= sheets; ++i) list.emplace_back("s" + std::to_string(i), "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>");
+    auto entries = xlsx_test::WorkbookEntries(list);
+    std::string padded = entries.back().second;
+    padded.insert(padded.find("<sheetData>"), std::string(sheetSize - padded.size(), ' '));
+    testing_support::TempDir scratch;
+    const std::string path = scratch.file("padded.xlsx");
+    int err = 0;
+    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    for (const auto& [name, content] : entries) {
+        const std::string& data = name.rfind("xl/worksheets/", 0) == 0 ? padded : content;
+        zip_file_add(z, name.c_str(), zip_source_buffer(z, data.data(), data.size(), 0), 0);
+    }
+    zip_close(z);
+    return ReadFile(path);
+}
+
+void ExpectRefused(const std::string& path, xlsx::OpenFault fault, const std::string& why) {
+    xlsx::Application app = xlsx::Application::CreateObject();
+    try {
+        app.Workbooks().Open(path);
+        ADD_FAILURE() << path << " opened";
+    } catch (const xlsx::OpenError& e) {
+        EXPECT_EQ(e.number(), xlsx::errApplication);
+        EXPECT_EQ(e.fault(), fault) << e.description();
+        EXPECT_EQ(e.path(), path);
+        EXPECT_NE(e.description().find(path), std::string::npos) << e.description();
+        EXPECT_NE(e.description().find(why), std::string::npos) << e.description();
+    } catch (const vb::VbError& e) {
+        ADD_FAILURE() << path << ": " << e.description();
+    }
+    EXPECT_EQ(app.Workbooks().Count(), 0);
+    app.Quit();
+}
+
+}  // namespace
+
+// Many parts, each within the part limits, may still unpack to more than a real
+// workbook does (a 590 KB file of 20 sheets of 14.7 MB needed gigabytes): their sum
+// is bounded at 256 MB, first by what the entries declare, before anything is
+// inflated, then by what they give, since a declared size may lie.
+TEST(XlsxPackage, PartsThatTogetherUnpackBeyondTheLimitAreRefused) {
+    testing_support::TempDir dir;
+    // 16 sheets of 16 MB less 1 KB: just below the limit with the other parts.
+    const size_t sheet = (size_t{16} << 20) - 1024;
+    const std::string below = PaddedWorkbook(16, sheet);
+    const std::string beyond = PaddedWorkbook(17, sheet);
+    EXPECT_LT(beyond.size(), 600u << 10);  // small on disk
+
+    WriteFile(dir.file("below.xlsx"), below);
+    xlsx::Application app = xlsx::Application::CreateObject();
+    EXPECT_EQ(app.Workbooks().Open(dir.file("below.xlsx")).WorksheetCount(), 16);
+    app.Quit();
+
+    // Declared beyond the limit: refused before inflating, so the damaged first
+    // entry is never reached.
+    std::string declared = beyond;
+    declared[declared.find("[Content_Types].xml") + 40] ^= 0x55;
+    WriteFile(dir.file("declared.xlsx"), declared);
+    ExpectRefused(dir.file("declared.xlsx"), xlsx::OpenFault::TooLarge, "its parts unpack to more than 256 MB together");
+
+    // The last sheet declares 1000 bytes: the sum declared stays below the limit, and
+    // the count while inflating refuses the file before the lie shows at its end.
+    std::string understated = beyond;
+    DeclareSize(understated, "xl/worksheets/sheet17.xml", 1000);
+    WriteFile(dir.file("understated.xlsx"), understated);
+    ExpectRefused(dir.file("understated.xlsx"), xlsx::OpenFault::TooLarge,
+                  "its parts unpack to more than 256 MB together");
+    EXPECT_EQ(ReadFile(dir.file("understated.xlsx")), understated);
+}
+
+// The file itself is read up to 256 MB: a larger one is refused before it is read.
+TEST(XlsxPackage, AFileLargerThanTheLimitIsRefusedUnread) {
+    testing_support::TempDir dir;
+    for (const auto& [size, refused] : std::vector<std::pair<off_t, bool>>{{off_t{256} << 20, false},
+                                                                           {(off_t{256} << 20) + 1, true}}) {
+        const std::string path = dir.file(std::to_string(size) + ".xlsx");
+        WriteFile(path, "");
+        ASSERT_EQ(::truncate(path.c_str(), size), 0);  // sparse: no disk space taken
+        if (refused) ExpectRefused(path, xlsx::OpenFault::TooLarge, "the file is larger than 256 MB");
+        else ExpectRefused(path, xlsx::OpenFault::NotZip, "not a valid zip archive");
+        EXPECT_EQ(std::filesystem::file_size(path), static_cast<uintmax_t>(size));
+    }
+}
+
+namespace {
+
+// Lets the address space grow by `room` bytes beyond what the process holds now.
+bool LimitMemory(size_t room) {
+    long pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+        std::fclose(f);
+    }
+    struct rlimit limit;
+    if (pages <= 0 || ::getrlimit(RLIMIT_AS, &limit) != 0) return false;
+    limit.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + room;
+    return ::setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
+// Runs body in a forked child: its exit code, 92 when anything escaped it (std::bad_alloc
+// above all), -1 when the child did not exit.
+int InChild(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int code = 92;
+        try {
+            code = body();
+        } catch (...) {
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// 0: error 1004 that names the lack of memory; 2: another error.
+int LackOfMemory(const vb::VbError& e) {
+    return e.number() == xlsx::errApplication && e.description().find("not enough memory") != std::string::npos ? 0 : 2;
+}
+
+// 1 when it opened, else as LackOfMemory, which an open must also give as its fault.
+int OpenWorkbook(const std::string& path) {
+    xlsx::Application app = xlsx::Application::CreateObject();
+    try {
+        app.Workbooks().Open(path);
+        return 1;
+    } catch (const xlsx::OpenError& e) {
+        return e.fault() == xlsx::OpenFault::OutOfMemory ? LackOfMemory(e) : 2;
+    } catch (const vb::VbError&) {
+        return 2;
+    }
+}
+
+}  // namespace
+
+// A workbook within every size limit may still need more memory than is left: 14 MB of
+// empty cells take some 650 MB as cells. Opening it then raises 1004 for the lack of
+// memory, and so does a save that finds no memory; no std::bad_alloc escapes, and the
+// file stays as it was.
+TEST(XlsxPackage, ALackOfMemoryIs1004AndNoAllocationFailureEscapes) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than a limit leaves";
+#endif
+    testing_support::TempDir dir;
+    std::string rows;
+    for (int r = 1; r <= 1000; ++r) {
+        rows += "<row r=\"" + std::to_string(r) + "\">";
+        for (int c = 0; c < 3500; ++c) rows += "<c/>";
+        rows += "</row>";
+    }
+    const std::string path = dir.file("cells.xlsx");
+    xlsx_test::WriteWorkbook(path, {{"s", rows}});
+    rows = {};
+    const std::string before = ReadFile(path);
+
+    EXPECT_EQ(InChild([&] { return LimitMemory(size_t{200} << 20) ? OpenWorkbook(path) : 90; }), 0);
+    EXPECT_EQ(InChild([&] { return OpenWorkbook(path); }), 1);  // with room it opens
+    // Opened with room, changed; the save's new sheet (reserved for 3.5 million cells)
+    // finds none.
+    EXPECT_EQ(InChild([&] {
+                  xlsx::Application app = xlsx::Application::CreateObject();
+                  xlsx::Workbook book = app.Workbooks().Open(path);
+                  book.Worksheets(1).Cells(1, 1).Value(1);
+                  if (!LimitMemory(size_t{4} << 20)) return 90;
+                  try {
+                      book.Save();
+                      return 1;
+                  } catch (const vb::VbError& e) {
+                      return book.Saved() ? 3 : LackOfMemory(e);
+                  }
+              }),
+              0);
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(testing_support::FolderListing(dir.path()), std::vector<std::string>{"cells.xlsx"});
 }
