@@ -20,13 +20,6 @@ namespace {
 
 bool Gewaehlt(int16_t merker) { return merker == 1; }
 
-// The tab page a control lies on, through its frames; -1 outside the tab control.
-int Registerkarte(Form1& f, const ui::Control& c) {
-    for (const ui::Control* k = &c; k; k = k->Container())
-        if (k->Container() == &f.SSTab1) return k->ContainerTab();
-    return -1;
-}
-
 bool Irgendein_Verfahren() {
     return Gewaehlt(rechnung_cigre601_merker) || Gewaehlt(rechnung_cigre207_merker) ||
            Gewaehlt(rechnung_TBB_merker) || Gewaehlt(rechnung_webs_merker) || Gewaehlt(rechnung_kirn_merker);
@@ -234,7 +227,7 @@ void Form1_SSTab1_Click(int16_t PreviousTab) {
     const bool angenommen = Form1_Felder_abschliessen(f);
     ui::TextBox* abgelehnt = Form1_Feld_abgelehnt_abholen();
     if ((!angenommen || abgelehnt) && f.SSTab1.Tab() >= 2) {
-        const int tab = abgelehnt ? Registerkarte(f, *abgelehnt) : PreviousTab;
+        const int tab = abgelehnt ? f.Registerkarte(*abgelehnt) : PreviousTab;
         zurueck_zur_Eingabe = true;
         f.SSTab1.SetTab(tab >= 0 ? tab : PreviousTab);
         zurueck_zur_Eingabe = false;
