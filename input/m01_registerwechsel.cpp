@@ -161,8 +161,11 @@ bool Stationaer_rechnen(Form1& f) {
     }
 
     f.mSpeicherndatenbank.SetEnabled(true);
-    f.Label86.SetCaption(vb::Format(Azimut_Webs, "#0.0#") + " °");
-    f.Label73.SetCaption(vb::CStr(static_cast<int32_t>(Iterationszaehler)));
+    // The azimuth is the Webs sun routine's: one left from an earlier calculation is not
+    // this one's.
+    const bool webs_gerechnet = (temp_gegeben || strom_gegeben) && Gewaehlt(rechnung_webs_merker);
+    f.Label86.SetCaption(webs_gerechnet ? vb::Format(Azimut_Webs, "#0.0#") + " °" : "-");
+    f.Label73.SetCaption(Iterationsschritte_Text());
     f.Label66(1).SetCaption(Verfahrensliste());
     f.Frame4.SetVisible(Transientes_Verfahren());
     if (f.SSTab1.Tab() == 2) {
