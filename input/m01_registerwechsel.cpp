@@ -175,16 +175,25 @@ bool Stationaer_rechnen(Form1& f) {
     return true;
 }
 
+// No gate refuses the steady result shown as a start state.
+bool Startzustand_brauchbar(Form1& f) {
+    for (const Transientsperre& s : Transientsperren)
+        if (s.sperrt(f.Label7.Caption(), f.Label22.Caption())) return false;
+    return true;
+}
+
 // Tab 3: the transient road opens only from a numeric steady result of its method. A
-// result of inputs changed since is first calculated anew on the result tab, which the
-// user is taken to without a gate's message: that message is for a start state that
-// really cannot be used.
+// result of inputs changed since is first calculated anew on the result tab; a fresh
+// result the gates accept leads on to tab 3, one they refuse stays on the result tab with
+// the calculation's own messages, without a gate's: that message is for a start state
+// the user chose to start from.
 void Transient_oeffnen(Form1& f) {
     for (const Transientsperre& s : Transientsperren) {
         if (s.liest_Ergebnis && f.Ergebnis_veraltet) {
             Ergebnisse_leeren(f);
             f.Startzustand_zuruecknehmen();
             f.SSTab1.SetTab(2);
+            if (f.SSTab1.Tab() == 2 && !f.Ergebnis_veraltet && Startzustand_brauchbar(f)) f.SSTab1.SetTab(3);
             return;
         }
         if (!s.sperrt(f.Label7.Caption(), f.Label22.Caption())) continue;
