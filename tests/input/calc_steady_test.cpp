@@ -534,6 +534,47 @@ TEST_F(CalcTest, TheBusbarMethodWritesItsRowInTheSecondLineAndOpensTheTransientR
 
 namespace {
 
+// After a good calculation by both Cigre methods and its table, the user turns to an
+// input tab with nothing refused: the save menu goes off, both heat-balance lines and the table are emptied and
+// the next calculation writes the heat balance again. The result values stay.
+TEST_F(CalcTest, AnInputTabReachedAfterAGoodCalculationWithdrawsTheResult) {
+    for (int tab : {1, 0}) {
+        SCOPED_TRACE(tab);
+        ui::ResetDefaults();
+        LangId = 1;
+        Form1& f = Gezeigt();
+        Eingeben({Methode::TB601, Methode::TB207}, Gegeben::Teilleiterstrom, "500");
+        f.SSTab1.UserSelectTab(2);
+        ASSERT_EQ(f.SSTab1.Tab(), 2);
+        f.Text5.SetText("400");
+        f.Text6.SetText("600");
+        f.Combo1.SetListIndex(0);
+        f.Text8.SetText("1");
+        f.Command5.Click();
+        ASSERT_TRUE(f.mSpeicherndatenbank.Enabled());
+        ASSERT_NE(f.Label6.Caption(), "");
+        ASSERT_NE(f.Label8.Caption(), "");
+        ASSERT_GT(f.Grid1.Rows(), 1);
+        ASSERT_FALSE(f.Grid1.TextMatrix(1, 1).empty());
+        ASSERT_EQ(Tabelle_Temp_Merker, vbTrue);
+        const std::string wert = f.Label7.Caption();
+
+        ui.clear();
+        f.SSTab1.UserSelectTab(tab);
+        ASSERT_EQ(f.SSTab1.Tab(), tab);
+        for (const auto& m : ui.messages) ADD_FAILURE() << m.title << ": " << m.prompt;
+        EXPECT_FALSE(f.mSpeicherndatenbank.Enabled());
+        EXPECT_EQ(f.Label6.Caption(), "");
+        EXPECT_EQ(f.Label8.Caption(), "");
+        EXPECT_EQ(f.Grid1.Rows(), 1);
+        EXPECT_EQ(f.Grid1.TextMatrix(0, 1), "");
+        EXPECT_EQ(Tabelle_Strom_Merker, vbFalse);
+        EXPECT_EQ(Tabelle_Temp_Merker, vbFalse);
+        EXPECT_EQ(Waermebilanz_anzeigen, vbTrue);
+        EXPECT_EQ(f.Label7.Caption(), wert);
+    }
+}
+
 TEST_F(CalcTest, TheInputTabsWithdrawTheResultAndShowTheMeasuredValueFields) {
     Form1& f = F();
     struct Messfall {
