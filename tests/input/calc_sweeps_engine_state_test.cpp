@@ -7,6 +7,7 @@
 
 #include "calc_fixture.h"
 #include "input/m01_zustandszeilen.h"
+#include "printing/frm_print_preview.h"
 #include "results/frm_graph_steady.h"
 
 namespace {
@@ -162,8 +163,9 @@ std::string Unterschiede(const std::map<std::string, std::string>& vorher,
 }
 
 // Every method alone and all four together, the temperature given and the current given:
-// every label of the result tab shows after the table, after its printout, while the
-// diagram window shows its curves and after it has printed them what it showed before.
+// every label of the result tab shows after the table, after its printout (directly, in the
+// preview and printed from there), while the diagram window shows its curves and after it
+// has printed them what it showed before.
 // The perpendicular wind (0.6 m/s at 60°: 0.52 m/s) is not the last sweep point's
 // (5 m/s: 4.33 m/s), nor the angle, the iteration count or a heat-balance line. Closing
 // the diagram window activates the input window, which writes "-" into its four detail
@@ -240,6 +242,20 @@ TEST_F(Sweeps, EveryLabelOfTheResultTabShowsWhatItShowedBeforeEachSweep) {
             erwartet["Label71(-1)"] = "Seil- Temperatur          (°C)";
             erwartet["Label65(3)"] = "°C";
             EXPECT_EQ(Unterschiede(erwartet, Ergebnisbeschriftungen(f)), "") << "after the diagram";
+
+            // The printout of the result and its table in the preview, and printed from there.
+            Druckvorschau = 1;
+            bool vorschau = false;
+            modal.On("frm_print_preview", [&](ui::Form& w) {
+                static_cast<frm_print_preview&>(w).mPrint_Click();
+                vorschau = true;
+                w.Unload();
+            });
+            ui.clear();
+            f.Befehl6.Click();
+            for (const auto& m : ui.messages) ADD_FAILURE() << m.title << ": " << m.prompt;
+            ASSERT_TRUE(vorschau);
+            EXPECT_EQ(Unterschiede(erwartet, Ergebnisbeschriftungen(f)), "") << "after the preview";
         }
     }
 }
