@@ -244,11 +244,7 @@ TEST_F(CalcTest, AnEntryRefusedAtTheTabChangeIsReportedOnceAndKeepsItsTab) {
     const Fall faelle[] = {{"Text1", 0, 2}, {"Text1", 0, 3}, {"Text23", 1, 2}, {"Text23", 1, 3}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(testing::Message() << fall.box << " -> tab " << fall.ziel);
-        ui::ResetDefaults();
-        LangId = 1;
-        Form1& f = Gezeigt();
-        Eingeben({Methode::TB601}, Gegeben::Teilleiterstrom, "500");
-        Rechnen();
+        Form1& f = Neu_mit_TB601_gerechnet();
         ASSERT_TRUE(vb::IsNumeric(f.Label7.Caption()));
         const std::string wert = f.Label7.Caption();
         f.SSTab1.UserSelectTab(fall.tab);

@@ -197,30 +197,29 @@ TEST_F(Sweeps, EveryLabelOfTheResultTabShowsWhatItShowedBeforeEachSweep) {
             Form1& f = Gezeigt();
             for (Methode m : wahl.methoden) Box(m).SetValue(1);
             Eingeben({}, last.gegeben, last.wert);
-            const auto bereich = [&] {
-                f.Text5.SetText(last.von);
-                f.Text6.SetText(last.bis);
-                f.Combo1.SetListIndex(0);
-                const std::pair<ui::TextBox*, const char*> winde[] = {
-                    {&f.Text8, "0,3"}, {&f.Text9, "1"}, {&f.Text10, "2"}, {&f.Text12, "5"}};
-                for (const auto& [feld, text] : winde) feld->SetText(text);
-            };
             f.SSTab1.UserSelectTab(2);
-            bereich();
+            f.Text5.SetText(last.von);
+            f.Text6.SetText(last.bis);
+            f.Combo1.SetListIndex(0);
+            const std::pair<ui::TextBox*, const char*> winde[] = {
+                {&f.Text8, "0,3"}, {&f.Text9, "1"}, {&f.Text10, "2"}, {&f.Text12, "5"}};
+            for (const auto& [feld, text] : winde) feld->SetText(text);
+            // A command of the window, which shows no message.
+            const auto klicken = [&](ui::CommandButton& befehl) {
+                ui.clear();
+                befehl.Click();
+                for (const auto& m : ui.messages) ADD_FAILURE() << m.title << ": " << m.prompt;
+            };
             const std::map<std::string, std::string> vorher = Ergebnisbeschriftungen(f);
             ASSERT_EQ(vorher.at("Label98(-1)"), "0,52 m/s");
             ASSERT_EQ(vorher.at("Label95(-1)"), "60,0 °");
 
-            ui.clear();
-            f.Command5.Click();
-            for (const auto& m : ui.messages) ADD_FAILURE() << m.title << ": " << m.prompt;
+            klicken(f.Command5);
             ASSERT_FALSE(f.Grid1.TextMatrix(4, 4).empty());  // the last row at 5 m/s was calculated
             EXPECT_EQ(Unterschiede(vorher, Ergebnisbeschriftungen(f)), "") << "after the table";
 
             Druckvorschau = 2;
-            ui.clear();
-            f.Befehl6.Click();
-            for (const auto& m : ui.messages) ADD_FAILURE() << m.title << ": " << m.prompt;
+            klicken(f.Befehl6);
             EXPECT_EQ(Unterschiede(vorher, Ergebnisbeschriftungen(f)), "") << "after the printout";
 
             bool gezeichnet = false;
@@ -233,9 +232,7 @@ TEST_F(Sweeps, EveryLabelOfTheResultTabShowsWhatItShowedBeforeEachSweep) {
                 gezeichnet = true;
                 w.Unload();
             });
-            ui.clear();
-            f.Command6.Click();
-            for (const auto& m : ui.messages) ADD_FAILURE() << m.title << ": " << m.prompt;
+            klicken(f.Command6);
             ASSERT_TRUE(gezeichnet);
             std::map<std::string, std::string> erwartet = vorher;
             for (const char* d : details) erwartet[d] = "-";
@@ -251,9 +248,7 @@ TEST_F(Sweeps, EveryLabelOfTheResultTabShowsWhatItShowedBeforeEachSweep) {
                 vorschau = true;
                 w.Unload();
             });
-            ui.clear();
-            f.Befehl6.Click();
-            for (const auto& m : ui.messages) ADD_FAILURE() << m.title << ": " << m.prompt;
+            klicken(f.Befehl6);
             ASSERT_TRUE(vorschau);
             EXPECT_EQ(Unterschiede(erwartet, Ergebnisbeschriftungen(f)), "") << "after the preview";
         }

@@ -101,11 +101,7 @@ TEST_F(Startzustand, AMethodChosenOrDroppedNeedsAFreshSteadyResultBeforeTheTrans
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.name);
-        ui::ResetDefaults();
-        LangId = 1;
-        Form1& f = Gezeigt();
-        Eingeben({Methode::TB601}, Gegeben::Teilleiterstrom, "500");
-        Rechnen();
+        Form1& f = Neu_mit_TB601_gerechnet();
         ASSERT_TRUE(vb::IsNumeric(f.Label7.Caption()));
         ASSERT_EQ((f.*c.zeile).Caption(), "");
 
