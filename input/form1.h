@@ -312,6 +312,13 @@ public:
     };
     static const std::vector<Menuebefehl> Menuebefehle;  // item and its click handler
 
+    // ---- tab pages (form1_layout.cpp) ----
+    // The tab page a control lies on, through its frames and picture boxes; -1 outside
+    // the tab control.
+    int Registerkarte(const ui::Control& c) const;
+    // Every label on a tab page.
+    std::vector<ui::Label*> Beschriftungsfelder(int tab) const;
+
     // ---- design data (form1_layout.cpp, form1_captions.cpp) ----
     static const ui::FormSpec Entwurf;
     static const std::vector<ui::ControlSpec> Steuerelemente;

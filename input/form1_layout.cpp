@@ -554,3 +554,16 @@ std::vector<ui::ControlSpec> Tabelle() {
 
 const ui::FormSpec Form1::Entwurf{.left = 0, .top = 0, .width = 19995, .height = 11400};
 const std::vector<ui::ControlSpec> Form1::Steuerelemente = Tabelle();
+
+int Form1::Registerkarte(const ui::Control& c) const {
+    for (const ui::Control* k = &c; k; k = k->Container())
+        if (k->Container() == &SSTab1) return k->ContainerTab();
+    return -1;
+}
+
+std::vector<ui::Label*> Form1::Beschriftungsfelder(int tab) const {
+    std::vector<ui::Label*> felder;
+    for (ui::Control* c : Controls())
+        if (c->kind() == ui::Kind::Label && Registerkarte(*c) == tab) felder.push_back(static_cast<ui::Label*>(c));
+    return felder;
+}

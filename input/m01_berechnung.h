@@ -31,6 +31,10 @@ std::string Teilleiterstrom_Text(double buendel, int16_t n);
 void M01_Rechnung_temp_stationaer();
 void M01_Rechnung_strom_stationaer();
 
+// The text of the iteration-count label Label73: the count of the Webs or Kirn temperature
+// search of this calculation (the current given, Webs or Kirn chosen), "-" when none ran.
+std::string Iterationsschritte_Text();
+
 // True while a table or diagram sweep runs the steady engines.
 extern int16_t Serienrechnung_Merker;
 

@@ -209,7 +209,14 @@ void M01_Rechnung_temp_stationaer() {
     Satz_schreiben(f, true);
     // The later Cigre row sets the start state of a transient run: TB 601 here.
     Zeilen_rechnen(f, true, {Verfahren::TB207, Verfahren::TB601, Verfahren::Webs, Verfahren::Kirn});
-    if (Serienrechnung_Merker == vbFalse) f.Label73.SetCaption(vb::CStr(static_cast<int32_t>(Iterationszaehler)));
+    if (Serienrechnung_Merker == vbFalse) f.Label73.SetCaption(Iterationsschritte_Text());
+}
+
+std::string Iterationsschritte_Text() {
+    // The count is the last search's: one of an earlier calculation is not this one's.
+    const bool gesucht = Leitertemp_Merker == vbFalse && Stromstaerke_Merker == vbTrue &&
+                         (Gewaehlt(Verfahren::Webs) || Gewaehlt(Verfahren::Kirn));
+    return gesucht ? vb::CStr(static_cast<int32_t>(Iterationszaehler)) : "-";
 }
 
 void M01_Rechnung_strom_stationaer() {

@@ -20,13 +20,6 @@ namespace {
 
 bool Gewaehlt(int16_t merker) { return merker == 1; }
 
-// The tab page a control lies on, through its frames; -1 outside the tab control.
-int Registerkarte(Form1& f, const ui::Control& c) {
-    for (const ui::Control* k = &c; k; k = k->Container())
-        if (k->Container() == &f.SSTab1) return k->ContainerTab();
-    return -1;
-}
-
 bool Irgendein_Verfahren() {
     return Gewaehlt(rechnung_cigre601_merker) || Gewaehlt(rechnung_cigre207_merker) ||
            Gewaehlt(rechnung_TBB_merker) || Gewaehlt(rechnung_webs_merker) || Gewaehlt(rechnung_kirn_merker);
@@ -168,8 +161,11 @@ bool Stationaer_rechnen(Form1& f) {
     }
 
     f.mSpeicherndatenbank.SetEnabled(true);
-    f.Label86.SetCaption(vb::Format(Azimut_Webs, "#0.0#") + " °");
-    f.Label73.SetCaption(vb::CStr(static_cast<int32_t>(Iterationszaehler)));
+    // The azimuth is the Webs sun routine's: one left from an earlier calculation is not
+    // this one's.
+    const bool webs_gerechnet = (temp_gegeben || strom_gegeben) && Gewaehlt(rechnung_webs_merker);
+    f.Label86.SetCaption(webs_gerechnet ? vb::Format(Azimut_Webs, "#0.0#") + " °" : "-");
+    f.Label73.SetCaption(Iterationsschritte_Text());
     f.Label66(1).SetCaption(Verfahrensliste());
     f.Frame4.SetVisible(Transientes_Verfahren());
     if (f.SSTab1.Tab() == 2) {
@@ -179,16 +175,25 @@ bool Stationaer_rechnen(Form1& f) {
     return true;
 }
 
+// No gate refuses the steady result shown as a start state.
+bool Startzustand_brauchbar(Form1& f) {
+    for (const Transientsperre& s : Transientsperren)
+        if (s.sperrt(f.Label7.Caption(), f.Label22.Caption())) return false;
+    return true;
+}
+
 // Tab 3: the transient road opens only from a numeric steady result of its method. A
-// result of inputs changed since is first calculated anew on the result tab, which the
-// user is taken to without a gate's message: that message is for a start state that
-// really cannot be used.
+// result of inputs changed since is first calculated anew on the result tab; a fresh
+// result the gates accept leads on to tab 3, one they refuse stays on the result tab with
+// the calculation's own messages, without a gate's: that message is for a start state
+// the user chose to start from.
 void Transient_oeffnen(Form1& f) {
     for (const Transientsperre& s : Transientsperren) {
         if (s.liest_Ergebnis && f.Ergebnis_veraltet) {
             Ergebnisse_leeren(f);
             f.Startzustand_zuruecknehmen();
             f.SSTab1.SetTab(2);
+            if (f.SSTab1.Tab() == 2 && !f.Ergebnis_veraltet && Startzustand_brauchbar(f)) f.SSTab1.SetTab(3);
             return;
         }
         if (!s.sperrt(f.Label7.Caption(), f.Label22.Caption())) continue;
@@ -234,7 +239,7 @@ void Form1_SSTab1_Click(int16_t PreviousTab) {
     const bool angenommen = Form1_Felder_abschliessen(f);
     ui::TextBox* abgelehnt = Form1_Feld_abgelehnt_abholen();
     if ((!angenommen || abgelehnt) && f.SSTab1.Tab() >= 2) {
-        const int tab = abgelehnt ? Registerkarte(f, *abgelehnt) : PreviousTab;
+        const int tab = abgelehnt ? f.Registerkarte(*abgelehnt) : PreviousTab;
         zurueck_zur_Eingabe = true;
         f.SSTab1.SetTab(tab >= 0 ? tab : PreviousTab);
         zurueck_zur_Eingabe = false;

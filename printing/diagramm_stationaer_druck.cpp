@@ -37,48 +37,13 @@ std::string Titel() {
     return titel + namen;
 }
 
-// The six inputs the printout changes: saved into their copies at the start and put
-// back on every way out — the normal end, a failed engine and the error tail alike,
-// so no swept value is left in the user's inputs.
-class Sechs_Eingaben {
-public:
-    Sechs_Eingaben() : stromtext_(Stromstaerke), strom_zahl_(vb::IsNumeric(Stromstaerke)) {
-        Stromstaerke_Sicherung = strom_zahl_ ? vb::CDbl(Stromstaerke) : 0.0;
-        Strom_kirn_Sicherung = Strom_kirn;
-        Leitertemp_Sicherung = Leitertemp;
-        Windgeschwindigkeit_Sicherung = Windgeschwindigkeit;
-        Umgebungstemperatur_Sicherung = Umgebungstemperatur;
-        Bodentemp_Sicherung = Bodentemp;
-        strom_kirn_ = Strom_kirn;
-        umgebung_ = Umgebungstemperatur;
-        boden_ = Bodentemp;
-        leiter_ = Leitertemp;
-        wind_ = Windgeschwindigkeit;
-    }
-    ~Sechs_Eingaben() {
-        // a text that was no number comes back unchanged
-        Stromstaerke = strom_zahl_ ? vb::CStr(Stromstaerke_Sicherung) : stromtext_;
-        Strom_kirn = strom_kirn_;
-        Umgebungstemperatur = umgebung_;
-        Bodentemp = boden_;
-        Leitertemp = leiter_;
-        Windgeschwindigkeit = wind_;
-    }
-    Sechs_Eingaben(const Sechs_Eingaben&) = delete;
-    Sechs_Eingaben& operator=(const Sechs_Eingaben&) = delete;
-
-private:
-    std::string stromtext_;
-    bool strom_zahl_;
-    double strom_kirn_, umgebung_, boden_, leiter_, wind_;
-};
-
 }  // namespace
 
 void S02_Print_Graph_Steady(draw::Surface& ausgabe) {
     draw::Surface& s = ausgabe;
-    Sechs_Eingaben eingaben;
-    Motorzustand_Sicherung motoren;
+    // The inputs the printout varies, the engines' state and the result tab come back on
+    // every way out: the normal end, a failed engine and the error tail alike.
+    Eingaben_Sicherung eingaben;
     Lauf schritt(s, "S02_Print_Graph_Steady");
     try {
         bool weiter = true;

@@ -15,40 +15,6 @@ namespace druck {
 
 namespace {
 
-// The inputs a row changes, saved at its start and put back when the row is left, also
-// when a run-time error leaves it. The saved copies of the calculation state are
-// written as well, since other routines read them.
-class Zeileneingaben {
-public:
-    Zeileneingaben() {
-        Umgebungstemperatur_Sicherung = Umgebungstemperatur;
-        Bodentemp_Sicherung = Bodentemp;
-        Rechenwerte_sichern();
-        Stromstaerke_Sicherung = vb::IsNumeric(stromtext_) ? vb::CDbl(stromtext_) : 0.0;
-    }
-    ~Zeileneingaben() {
-        Umgebungstemperatur = umgebung_;
-        Bodentemp = boden_;
-        Leitertemp = leiter_;
-        Windgeschwindigkeit = wind_;
-        Strom_webs = strom_webs_;
-        Strom_kirn = strom_kirn_;
-        Leitertemp_webs = leiter_webs_;
-        Leitertemp_kirn = leiter_kirn_;
-        // The current comes back as the text of its number; a text that is no number
-        // (the field is empty while the temperature is given) comes back unchanged.
-        Stromstaerke = vb::IsNumeric(stromtext_) ? vb::CStr(Stromstaerke_Sicherung) : stromtext_;
-    }
-    Zeileneingaben(const Zeileneingaben&) = delete;
-    Zeileneingaben& operator=(const Zeileneingaben&) = delete;
-
-private:
-    double umgebung_ = Umgebungstemperatur, boden_ = Bodentemp, leiter_ = Leitertemp;
-    double wind_ = Windgeschwindigkeit, strom_webs_ = Strom_webs, strom_kirn_ = Strom_kirn;
-    double leiter_webs_ = Leitertemp_webs, leiter_kirn_ = Leitertemp_kirn;
-    std::string stromtext_ = Stromstaerke;
-};
-
 int Letzte_Windspalte() { return std::clamp<int>(Windgeschwindigkeiten_letzter_Index, -1, 5); }
 
 std::string Tabellentitel() {
@@ -108,7 +74,9 @@ void Zeile(draw::Surface& s, const Tabellenart& tab) {
     const bool stromzeilen = Leitertemp_Merker == vbFalse && Stromstaerke_Merker == vbTrue;
     if (!temperaturzeilen && !stromzeilen) return;
 
-    Zeileneingaben eingaben;
+    // Each row starts from the inputs; they and what the result tab shows come back
+    // when the row is left, also when a run-time error leaves it.
+    Eingaben_Sicherung eingaben;
     if (temperaturzeilen) {
         Druck_Zeilenwert = Druck_Zeile * Schrittweite_Temp + Temp_min;
         Posten(s, 1650, 2350, 9, false, vb::Format(Druck_Zeilenwert, "###0.0"), Anker::Zentriert);

@@ -14,6 +14,9 @@
 
 namespace {
 
+// The tab page of the steady result.
+constexpr int Ergebnisregisterkarte = 2;
+
 struct Rechenwert {
     double& wert;
     double& sicherung;
@@ -39,13 +42,6 @@ void Stromstaerke_zurueckschreiben(double gesichert) {
     if (vb::IsNumeric(Stromstaerke)) Stromstaerke = vb::CStr(gesichert);
 }
 
-namespace {
-
-// The result tab's lines the Cigre drivers write at every point.
-std::array<ui::Label*, 5> Treiberzeilen(Form1& f) { return {&f.Label26, &f.Label20, &f.Label21, &f.Label6, &f.Label8}; }
-
-}  // namespace
-
 Motorzustand_Sicherung::Motorzustand_Sicherung()
     : tb601_eingabe_(ST_CigreTB601_Eingabe),
       tb601_bilanz_(ST_CigreTB601_Bilanz),
@@ -59,12 +55,14 @@ Motorzustand_Sicherung::Motorzustand_Sicherung()
       tb207_bilanz_(ST_CigreTB207_Bilanz),
       webs_eingabe_(Webs_Eingabe),
       kirn_eingabe_(Kirn_Eingabe),
-      fenster_(ui::LoadedDefault<Form1>() != nullptr) {
+      winkel_wind_leiter_(Winkel_Wind_Leiter),
+      wind90_(Wind90),
+      iterationen_(Iterationszaehler),
+      fenster_(ui::LoadedDefault<Form1>()) {
     std::copy(std::begin(ST_CigreTB601_Widerstandspaare), std::end(ST_CigreTB601_Widerstandspaare),
               widerstandspaare_.begin());
     if (!fenster_) return;
-    const std::array<ui::Label*, 5> zeilen = Treiberzeilen(ui::Default<Form1>());
-    for (std::size_t i = 0; i < zeilen.size(); ++i) zeilen_[i] = zeilen[i]->Caption();
+    for (ui::Label* l : fenster_->Beschriftungsfelder(Ergebnisregisterkarte)) beschriftungen_.emplace_back(l, l->Caption());
 }
 
 Motorzustand_Sicherung::~Motorzustand_Sicherung() {
@@ -81,12 +79,12 @@ Motorzustand_Sicherung::~Motorzustand_Sicherung() {
     ST_CigreTB207_Bilanz = tb207_bilanz_;
     Webs_Eingabe = webs_eingabe_;
     Kirn_Eingabe = kirn_eingabe_;
-    // The window may have been closed meanwhile: a new one has its own design lines.
-    if (!fenster_) return;
-    if (Form1* f = ui::LoadedDefault<Form1>()) {
-        const std::array<ui::Label*, 5> zeilen = Treiberzeilen(*f);
-        for (std::size_t i = 0; i < zeilen.size(); ++i) zeilen[i]->SetCaption(zeilen_[i]);
-    }
+    Winkel_Wind_Leiter = winkel_wind_leiter_;
+    Wind90 = wind90_;
+    Iterationszaehler = iterationen_;
+    // The window may have been closed meanwhile: a new one has its own design captions.
+    if (!fenster_ || ui::LoadedDefault<Form1>() != fenster_) return;
+    for (const auto& [label, caption] : beschriftungen_) label->SetCaption(caption);
 }
 
 Eingaben_Sicherung::Eingaben_Sicherung()

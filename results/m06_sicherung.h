@@ -1,25 +1,34 @@
 #pragma once
-// The inputs a sweep varies (tables, the steady diagram, the steady printout) and the
-// guard that puts them back: it copies them into their saved copies when the sweep starts
-// and back when it ends, on every way out, a trapped run-time error included. The
-// engines' own state comes back with them.
+// The one guard of every sweep (the tables, the steady diagram's range and curves, the
+// steady printout and its table rows, the diagram printout): it copies the inputs a sweep
+// varies into their saved copies when the sweep starts and puts them back when it ends,
+// on every way out, a trapped run-time error included. The engines' own state and what
+// the result tab shows come back with them.
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engines/steady/cigre601_input.h"
 #include "engines/steady/kirn_input.h"
 #include "engines/steady/tb207_input.h"
 #include "engines/steady/webs_input.h"
 
-// The engine modules' state a sweep refills at every point, and the guard that puts it
-// back: the input records of Cigre TB 601, TB 207 (and the busbar), Webs and Kirn, the
-// Cigre operating points with the TB 601 surface and core temperatures and factors, and
-// the result tab's lines the Cigre drivers write (the TB 601 factors
-// Label26, Label20, Label21 and both heat-balance lines). The transient runs start from
-// the records the steady calculation left, and the result tab belongs to that
-// calculation, so neither may keep a sweep's last point. The error texts are the
-// sweep's own: it leaves them empty after a failed point.
+class Form1;
+namespace ui {
+class Label;
+}
+
+// The engine modules' state a sweep refills at every point, and what the result tab shows
+// of it: the input records of Cigre TB 601, TB 207 (and the busbar), Webs and Kirn, the
+// Cigre operating points with the TB 601 surface and core temperatures and factors, the
+// wind angle (Kirn folds it), the perpendicular wind and the iteration count, and the
+// caption of every label on the result tab (the engines write the TB 601 factors, both
+// heat-balance lines, the wind angle and the perpendicular wind at every point). The
+// transient runs start from the records the steady calculation left, and the result tab
+// belongs to that calculation, so neither may keep a sweep's last point. The error texts
+// are the sweep's own: it leaves them empty after a failed point.
 class Motorzustand_Sicherung {
 public:
     Motorzustand_Sicherung();
@@ -36,8 +45,11 @@ private:
     HeatBalance tb207_bilanz_;
     WebsEingabe webs_eingabe_;
     KirnEingabe kirn_eingabe_;
-    bool fenster_;  // the input window was loaded: its lines are kept
-    std::array<std::string, 5> zeilen_;
+    double winkel_wind_leiter_, wind90_;
+    int16_t iterationen_;
+    // The input window the labels were read from; none when it was not loaded.
+    Form1* fenster_;
+    std::vector<std::pair<ui::Label*, std::string>> beschriftungen_;
 };
 
 class Eingaben_Sicherung {

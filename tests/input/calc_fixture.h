@@ -185,6 +185,16 @@ protected:
     // Selects the result tab as the user does.
     static void Rechnen() { F().SSTab1.SetTab(2); }
 
+    // A window loaded afresh, in German, with TB 601 calculated for 500 A per sub-conductor.
+    Form1& Neu_mit_TB601_gerechnet() {
+        ui::ResetDefaults();
+        LangId = 1;
+        Form1& f = Gezeigt();
+        Eingeben({Methode::TB601}, Gegeben::Teilleiterstrom, "500");
+        Rechnen();
+        return f;
+    }
+
     // Change-of-state row zeile: the option of the quantity the run finds (1 current,
     // 2 temperature, 3 period), then the given values of the fields left enabled.
     static void Zeile(int zeile, int art, const char* strom, const char* temp, const char* min, const char* sec) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <tuple>
+#include <vector>
 
 #include "calc_fixture.h"
 #include "calc_results.h"
@@ -105,7 +106,8 @@ TEST_F(CalcTest, EveryMethodGivesItsResultSentenceWithTheEnginesOwnFigure) {
         // After the calculation: methods, azimuth, wind figures, save menu, tab 3.
         const char* liste[] = {"Cigre TB 601", "Cigre TB 207", "Webs", "Kirn"};
         EXPECT_EQ(f.Label66(1).Caption(), liste[zeile]);
-        EXPECT_EQ(f.Label86.Caption(), vb::Format(Azimut_Webs, "#0.0#") + " °");
+        EXPECT_EQ(f.Label86.Caption(),
+                  c.methode == Methode::Webs ? vb::Format(Azimut_Webs, "#0.0#") + " °" : std::string("-"));
         EXPECT_EQ(Winkel_Wind_Leiter, 60);
         EXPECT_EQ(f.Label95.Caption(), vb::Format(60.0, "##0.0#") + " °");
         // 0.6 m/s at 60° to the line: 0.6 · sin 60° = 0.5196 m/s.
@@ -113,6 +115,65 @@ TEST_F(CalcTest, EveryMethodGivesItsResultSentenceWithTheEnginesOwnFigure) {
         EXPECT_TRUE(f.mSpeicherndatenbank.Enabled());
         EXPECT_TRUE(f.SSTab1.TabEnabled(3));
         EXPECT_EQ(f.Frame4.Visible(), c.methode == Methode::TB601 || c.methode == Methode::TB207);
+    }
+}
+
+// The azimuth comes from the Webs sun routine, the iteration count from a Webs or Kirn
+// temperature search: the result tab shows each only after a calculation that ran it, "-"
+// otherwise, also when an earlier Webs search in a window since closed left both behind.
+TEST_F(CalcTest, TheAzimuthAndTheIterationCountShowOnlyForTheCalculationThatProducedThem) {
+    struct Fall {
+        const char* name;
+        std::vector<Methode> methoden;
+        Gegeben gegeben;
+        const char* wert;
+        bool azimut;
+        bool iterationen;
+    };
+    const Fall faelle[] = {
+        {"TB 601, current", {Methode::TB601}, Gegeben::Teilleiterstrom, "500", false, false},
+        {"TB 601, temperature", {Methode::TB601}, Gegeben::Temperatur, "80", false, false},
+        {"TB 207, current", {Methode::TB207}, Gegeben::Teilleiterstrom, "500", false, false},
+        {"Webs, current", {Methode::Webs}, Gegeben::Teilleiterstrom, "500", true, true},
+        {"Webs, temperature", {Methode::Webs}, Gegeben::Temperatur, "80", true, false},
+        {"Kirn, current", {Methode::Kirn}, Gegeben::Teilleiterstrom, "500", false, true},
+        {"Kirn, temperature", {Methode::Kirn}, Gegeben::Temperatur, "80", false, false},
+        {"TB 601 and Kirn, current", {Methode::TB601, Methode::Kirn}, Gegeben::Teilleiterstrom, "500", false, true},
+        {"all four, current",
+         {Methode::TB601, Methode::TB207, Methode::Webs, Methode::Kirn},
+         Gegeben::Teilleiterstrom,
+         "500",
+         true,
+         true},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        ui::ResetDefaults();
+        LangId = 1;
+        // An earlier Webs search, in a window closed since.
+        Gezeigt();
+        Eingeben({Methode::Webs}, Gegeben::Teilleiterstrom, "700");
+        Rechnen();
+        ASSERT_NE(F().Label86.Caption(), "-");
+        ASSERT_GT(Iterationszaehler, 0);
+        ASSERT_EQ(F().Label73.Caption(), vb::CStr(static_cast<int32_t>(Iterationszaehler)));
+        F().Unload();
+
+        Form1& f = Gezeigt();
+        ASSERT_EQ(f.Label86.Caption(), "-");
+        for (Methode m : c.methoden) Box(m).SetValue(1);
+        Eingeben({}, c.gegeben, c.wert);
+        Iterationszaehler = 12;
+        Rechnen();
+        ASSERT_EQ(f.SSTab1.Tab(), 2);
+        ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].prompt;
+        EXPECT_EQ(f.Label86.Caption(), c.azimut ? vb::Format(Azimut_Webs, "#0.0#") + " °" : std::string("-"));
+        if (c.iterationen) {
+            EXPECT_NE(Iterationszaehler, 12);
+            EXPECT_EQ(f.Label73.Caption(), vb::CStr(static_cast<int32_t>(Iterationszaehler)));
+        } else {
+            EXPECT_EQ(f.Label73.Caption(), "-");
+        }
     }
 }
 
@@ -183,11 +244,7 @@ TEST_F(CalcTest, AnEntryRefusedAtTheTabChangeIsReportedOnceAndKeepsItsTab) {
     const Fall faelle[] = {{"Text1", 0, 2}, {"Text1", 0, 3}, {"Text23", 1, 2}, {"Text23", 1, 3}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(testing::Message() << fall.box << " -> tab " << fall.ziel);
-        ui::ResetDefaults();
-        LangId = 1;
-        Form1& f = Gezeigt();
-        Eingeben({Methode::TB601}, Gegeben::Teilleiterstrom, "500");
-        Rechnen();
+        Form1& f = Neu_mit_TB601_gerechnet();
         ASSERT_TRUE(vb::IsNumeric(f.Label7.Caption()));
         const std::string wert = f.Label7.Caption();
         f.SSTab1.UserSelectTab(fall.tab);
@@ -476,6 +533,47 @@ TEST_F(CalcTest, TheBusbarMethodWritesItsRowInTheSecondLineAndOpensTheTransientR
 }  // namespace
 
 namespace {
+
+// After a good calculation by both Cigre methods and its table, the user turns to an
+// input tab with nothing refused: the save menu goes off, both heat-balance lines and the table are emptied and
+// the next calculation writes the heat balance again. The result values stay.
+TEST_F(CalcTest, AnInputTabReachedAfterAGoodCalculationWithdrawsTheResult) {
+    for (int tab : {1, 0}) {
+        SCOPED_TRACE(tab);
+        ui::ResetDefaults();
+        LangId = 1;
+        Form1& f = Gezeigt();
+        Eingeben({Methode::TB601, Methode::TB207}, Gegeben::Teilleiterstrom, "500");
+        f.SSTab1.UserSelectTab(2);
+        ASSERT_EQ(f.SSTab1.Tab(), 2);
+        f.Text5.SetText("400");
+        f.Text6.SetText("600");
+        f.Combo1.SetListIndex(0);
+        f.Text8.SetText("1");
+        f.Command5.Click();
+        ASSERT_TRUE(f.mSpeicherndatenbank.Enabled());
+        ASSERT_NE(f.Label6.Caption(), "");
+        ASSERT_NE(f.Label8.Caption(), "");
+        ASSERT_GT(f.Grid1.Rows(), 1);
+        ASSERT_FALSE(f.Grid1.TextMatrix(1, 1).empty());
+        ASSERT_EQ(Tabelle_Temp_Merker, vbTrue);
+        const std::string wert = f.Label7.Caption();
+
+        ui.clear();
+        f.SSTab1.UserSelectTab(tab);
+        ASSERT_EQ(f.SSTab1.Tab(), tab);
+        for (const auto& m : ui.messages) ADD_FAILURE() << m.title << ": " << m.prompt;
+        EXPECT_FALSE(f.mSpeicherndatenbank.Enabled());
+        EXPECT_EQ(f.Label6.Caption(), "");
+        EXPECT_EQ(f.Label8.Caption(), "");
+        EXPECT_EQ(f.Grid1.Rows(), 1);
+        EXPECT_EQ(f.Grid1.TextMatrix(0, 1), "");
+        EXPECT_EQ(Tabelle_Strom_Merker, vbFalse);
+        EXPECT_EQ(Tabelle_Temp_Merker, vbFalse);
+        EXPECT_EQ(Waermebilanz_anzeigen, vbTrue);
+        EXPECT_EQ(f.Label7.Caption(), wert);
+    }
+}
 
 TEST_F(CalcTest, TheInputTabsWithdrawTheResultAndShowTheMeasuredValueFields) {
     Form1& f = F();

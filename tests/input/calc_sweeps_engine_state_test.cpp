@@ -2,10 +2,12 @@
 // every point. Afterwards the transient run starts from the inputs again, not from the
 // last point, and the result tab shows the figures of the inputs.
 #include <array>
+#include <map>
 #include <string>
 
 #include "calc_fixture.h"
 #include "input/m01_zustandszeilen.h"
+#include "printing/frm_print_preview.h"
 #include "results/frm_graph_steady.h"
 
 namespace {
@@ -130,6 +132,126 @@ TEST_F(Sweeps, TheTransientRunAndTheResultTabAreThoseOfTheInputsAfterTheTableAnd
         ASSERT_TRUE(gezeichnet);
         EXPECT_EQ(Ergebnistab(f), tab);
         EXPECT_EQ(Transient_rechnen(), vorher);
+    }
+}
+
+// Every label on the result tab (through its frames and picture boxes), by name and index,
+// with its caption.
+std::map<std::string, std::string> Ergebnisbeschriftungen(Form1& f) {
+    std::map<std::string, std::string> beschriftungen;
+    for (ui::Control* c : f.Controls()) {
+        if (c->kind() != ui::Kind::Label) continue;
+        for (const ui::Control* k = c; k; k = k->Container()) {
+            if (k->Container() != &f.SSTab1) continue;
+            if (k->ContainerTab() == 2) beschriftungen[c->Name() + "(" + std::to_string(c->Index()) + ")"] = c->Caption();
+            break;
+        }
+    }
+    return beschriftungen;
+}
+
+// The labels that differ between two readings of the result tab, as "name: before -> after".
+std::string Unterschiede(const std::map<std::string, std::string>& vorher,
+                         const std::map<std::string, std::string>& nachher) {
+    std::string text;
+    for (const auto& [name, caption] : vorher) {
+        const auto it = nachher.find(name);
+        const std::string danach = it == nachher.end() ? "<gone>" : it->second;
+        if (danach != caption) text += name + ": \"" + caption + "\" -> \"" + danach + "\"\n";
+    }
+    return text;
+}
+
+// Every method alone and all four together, the temperature given and the current given:
+// every label of the result tab shows after the table, after its printout (directly, in the
+// preview and printed from there), while the diagram window shows its curves and after it
+// has printed them what it showed before.
+// The perpendicular wind (0.6 m/s at 60°: 0.52 m/s) is not the last sweep point's
+// (5 m/s: 4.33 m/s), nor the angle, the iteration count or a heat-balance line. Closing
+// the diagram window activates the input window, which writes "-" into its four detail
+// values and the design captions into the grid's row heading and the step's unit, as at
+// every activation.
+TEST_F(Sweeps, EveryLabelOfTheResultTabShowsWhatItShowedBeforeEachSweep) {
+    struct Methodenwahl {
+        const char* name;
+        std::vector<Methode> methoden;
+    };
+    const Methodenwahl wahlen[] = {{"TB 601", {Methode::TB601}},
+                                   {"TB 207", {Methode::TB207}},
+                                   {"Webs", {Methode::Webs}},
+                                   {"Kirn", {Methode::Kirn}},
+                                   {"all four", {Methode::TB601, Methode::TB207, Methode::Webs, Methode::Kirn}}};
+    struct Last {
+        Gegeben gegeben;
+        const char* wert;
+        const char* von;
+        const char* bis;
+    };
+    const Last lasten[] = {{Gegeben::Temperatur, "80", "60", "100"}, {Gegeben::Teilleiterstrom, "500", "400", "800"}};
+    const std::array<const char*, 4> details = {"Label86(-1)", "Label73(-1)", "Label95(-1)", "Label98(-1)"};
+    for (const Methodenwahl& wahl : wahlen) {
+        for (const Last& last : lasten) {
+            SCOPED_TRACE(testing::Message() << wahl.name << (last.gegeben == Gegeben::Temperatur ? ", 80 °C" : ", 500 A"));
+            ui::ResetDefaults();
+            LangId = 1;
+            Form1& f = Gezeigt();
+            for (Methode m : wahl.methoden) Box(m).SetValue(1);
+            Eingeben({}, last.gegeben, last.wert);
+            f.SSTab1.UserSelectTab(2);
+            f.Text5.SetText(last.von);
+            f.Text6.SetText(last.bis);
+            f.Combo1.SetListIndex(0);
+            const std::pair<ui::TextBox*, const char*> winde[] = {
+                {&f.Text8, "0,3"}, {&f.Text9, "1"}, {&f.Text10, "2"}, {&f.Text12, "5"}};
+            for (const auto& [feld, text] : winde) feld->SetText(text);
+            // A command of the window, which shows no message.
+            const auto klicken = [&](ui::CommandButton& befehl) {
+                ui.clear();
+                befehl.Click();
+                for (const auto& m : ui.messages) ADD_FAILURE() << m.title << ": " << m.prompt;
+            };
+            const std::map<std::string, std::string> vorher = Ergebnisbeschriftungen(f);
+            ASSERT_EQ(vorher.at("Label98(-1)"), "0,52 m/s");
+            ASSERT_EQ(vorher.at("Label95(-1)"), "60,0 °");
+
+            klicken(f.Command5);
+            ASSERT_FALSE(f.Grid1.TextMatrix(4, 4).empty());  // the last row at 5 m/s was calculated
+            EXPECT_EQ(Unterschiede(vorher, Ergebnisbeschriftungen(f)), "") << "after the table";
+
+            Druckvorschau = 2;
+            klicken(f.Befehl6);
+            EXPECT_EQ(Unterschiede(vorher, Ergebnisbeschriftungen(f)), "") << "after the printout";
+
+            bool gezeichnet = false;
+            modal.On("frm_graph_steady", [&](ui::Form& w) {
+                frm_graph_steady& g = static_cast<frm_graph_steady&>(w);
+                g.Command2_Click();
+                EXPECT_EQ(Unterschiede(vorher, Ergebnisbeschriftungen(f)), "") << "with the curves drawn";
+                g.Command4_Click();
+                EXPECT_EQ(Unterschiede(vorher, Ergebnisbeschriftungen(f)), "") << "after the diagram's printout";
+                gezeichnet = true;
+                w.Unload();
+            });
+            klicken(f.Command6);
+            ASSERT_TRUE(gezeichnet);
+            std::map<std::string, std::string> erwartet = vorher;
+            for (const char* d : details) erwartet[d] = "-";
+            erwartet["Label71(-1)"] = "Seil- Temperatur          (°C)";
+            erwartet["Label65(3)"] = "°C";
+            EXPECT_EQ(Unterschiede(erwartet, Ergebnisbeschriftungen(f)), "") << "after the diagram";
+
+            // The printout of the result and its table in the preview, and printed from there.
+            Druckvorschau = 1;
+            bool vorschau = false;
+            modal.On("frm_print_preview", [&](ui::Form& w) {
+                static_cast<frm_print_preview&>(w).mPrint_Click();
+                vorschau = true;
+                w.Unload();
+            });
+            klicken(f.Befehl6);
+            ASSERT_TRUE(vorschau);
+            EXPECT_EQ(Unterschiede(erwartet, Ergebnisbeschriftungen(f)), "") << "after the preview";
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "calc_fixture.h"
+#include "engines/steady/cigre601_input.h"
+#include "engines/steady/tb207_module.h"
 #include "engines/transient/heat_capacity.h"
 #include "input/m01_zustandszeilen.h"
 
@@ -33,9 +35,9 @@ protected:
 
 // An input changed on the first tab, or another conductor taken over on the second, after
 // a steady calculation: choosing the transient tab directly must not start from the old
-// result. The user is taken to the result tab, which calculates anew, without the gate's
-// text that the inputs cannot be a start state; then the start state and the run are
-// those of the inputs as they are now.
+// result. The result tab calculates anew on the way, and its good result leads on to the
+// transient tab with one click, without any message; the start state and the run are those
+// of the inputs as they are now.
 TEST_F(Startzustand, AChangedInputOrConductorNeedsAFreshSteadyResultBeforeTheTransientTab) {
     const std::function<void(Form1&)> aenderungen[] = {
         [](Form1& f) {
@@ -63,23 +65,86 @@ TEST_F(Startzustand, AChangedInputOrConductorNeedsAFreshSteadyResultBeforeTheTra
         aenderungen[i](f);
         ui.clear();
         f.SSTab1.UserSelectTab(3);
-        EXPECT_EQ(f.SSTab1.Tab(), 2);
+        ASSERT_EQ(f.SSTab1.Tab(), 3);
         for (const auto& m : ui.messages) ADD_FAILURE() << m.title << ": " << m.prompt;
         // The result tab has calculated the new inputs.
         ASSERT_TRUE(vb::IsNumeric(f.Label7.Caption()));
         const double neu = Zustand0_Temp;
         EXPECT_GT(std::fabs(neu - alt), 0.5);
-
-        ui.clear();
-        f.SSTab1.UserSelectTab(3);
-        ASSERT_EQ(f.SSTab1.Tab(), 3);
-        EXPECT_TRUE(ui.messages.empty());
         EXPECT_EQ(f.Label1(54).Caption(), "Leitertemperatur im Ausgangszustand :   " + vb::Format(neu, "####0.0") + " °C");
         EXPECT_NE(f.Label1(54).Caption(), alt_text);
         f.Command12.Click();
         EXPECT_EQ(Zustand0_Temp, neu);
         EXPECT_FALSE(f.Label1(55).Visible());
     }
+}
+
+// A method chosen or dropped on the first tab after a TB 601 calculation: the transient tab
+// reached directly judges a fresh result of the methods as they are now. TB 601 swapped
+// for TB 207 starts from TB 207's own result, without its gate's text that no TB 207
+// result could be a start state; Webs ticked beside TB 601 has its row filled.
+TEST_F(Startzustand, AMethodChosenOrDroppedNeedsAFreshSteadyResultBeforeTheTransientTab) {
+    struct Fall {
+        const char* name;
+        std::function<void(Form1&)> aendern;
+        ui::Label Form1::*zeile;  // the row the fresh result fills
+        const HeatBalance* bilanz;  // the balance the run starts from
+    };
+    const Fall faelle[] = {
+        {"TB 601 swapped for TB 207",
+         [](Form1& f) {
+             f.Check2.SetValue(1);
+             f.Check5.SetValue(0);
+         },
+         &Form1::Label22, &ST_CigreTB207_Bilanz},
+        {"Webs ticked", [](Form1& f) { f.Check3.SetValue(1); }, &Form1::Label23, &ST_CigreTB601_Bilanz},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        Form1& f = Neu_mit_TB601_gerechnet();
+        ASSERT_TRUE(vb::IsNumeric(f.Label7.Caption()));
+        ASSERT_EQ((f.*c.zeile).Caption(), "");
+
+        f.SSTab1.UserSelectTab(0);
+        c.aendern(f);
+        ui.clear();
+        f.SSTab1.UserSelectTab(3);
+        for (const auto& m : ui.messages) ADD_FAILURE() << m.title << ": " << m.prompt;
+        EXPECT_EQ(f.SSTab1.Tab(), 3);
+        EXPECT_TRUE(vb::IsNumeric((f.*c.zeile).Caption())) << (f.*c.zeile).Caption();
+        EXPECT_EQ(Zustand0_Temp, c.bilanz->T);
+        EXPECT_EQ(f.Label1(54).Caption(),
+                  "Leitertemperatur im Ausgangszustand :   " + vb::Format(c.bilanz->T, "####0.0") + " °C");
+    }
+}
+
+// A fresh result that no transient run can start from keeps the window on the result tab
+// with the engine's own message only: a current TB 207 finds no temperature for, typed
+// after a good calculation. The gate's text is for the user who then asks for the
+// transient tab with that result.
+TEST_F(Startzustand, AFreshResultNoRunCanStartFromStaysOnTheResultTabWithTheEnginesMessage) {
+    LangId = 1;
+    Form1& f = Gezeigt();
+    Eingeben({Methode::TB207}, Gegeben::Teilleiterstrom, "500");
+    Rechnen();
+    ASSERT_TRUE(vb::IsNumeric(f.Label22.Caption()));
+    f.SSTab1.UserSelectTab(0);
+    f.Text18.SetText("9000");
+    const std::string Gate = "nach Cigre TB207 kann mit diesen Eingabedaten";
+
+    ui.clear();
+    f.SSTab1.UserSelectTab(3);
+    EXPECT_EQ(f.SSTab1.Tab(), 2);
+    EXPECT_EQ(f.Label22.Caption(), " Error");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt.find(Gate), std::string::npos) << ui.messages[0].prompt;
+
+    ui.clear();
+    f.SSTab1.UserSelectTab(3);
+    EXPECT_EQ(f.SSTab1.Tab(), 2);
+    bool gate = false;
+    for (const auto& m : ui.messages) gate = gate || m.prompt.find(Gate) != std::string::npos;
+    EXPECT_TRUE(gate);
 }
 
 // Leaving for an input tab and coming back with nothing changed: the results and the start
@@ -115,7 +180,7 @@ TEST_F(Startzustand, AVisitToAnInputTabWithNothingChangedKeepsTheResultsAndOpens
 // The transient conductor check finds the specific heat of the layers missing and selects
 // the conductor tab. Coming back with nothing changed, the check says so again, never the
 // gate's text; a complete conductor taken over then leads through a fresh steady result to
-// the transient tab without any message.
+// the transient tab with one click, without any message.
 TEST_F(Startzustand, TheConductorChecksOwnTabChoiceLeavesNoFalseGateText) {
     LangId = 1;
     Form1& f = Gezeigt();
@@ -140,10 +205,8 @@ TEST_F(Startzustand, TheConductorChecksOwnTabChoiceLeavesNoFalseGateText) {
     f.Command4.UserClick();
     ui.clear();
     f.SSTab1.UserSelectTab(3);
-    EXPECT_EQ(f.SSTab1.Tab(), 2);
-    ASSERT_TRUE(vb::IsNumeric(f.Label7.Caption()));
-    f.SSTab1.UserSelectTab(3);
     EXPECT_EQ(f.SSTab1.Tab(), 3);
+    ASSERT_TRUE(vb::IsNumeric(f.Label7.Caption()));
     for (const auto& m : ui.messages) ADD_FAILURE() << m.title << ": " << m.prompt;
 }
 
@@ -170,8 +233,7 @@ TEST_F(Startzustand, TheOutOfDateNoteShowsOnlyOnceChangesOfStateHaveBeenCalculat
 
     f.SSTab1.UserSelectTab(0);
     f.Text11.SetText("2");
-    f.SSTab1.UserSelectTab(3);  // to the result tab for a fresh result
-    f.SSTab1.UserSelectTab(3);
+    f.SSTab1.UserSelectTab(3);  // through a fresh result on the result tab
     ASSERT_EQ(f.SSTab1.Tab(), 3);
     EXPECT_FALSE(f.Label1(55).Visible());
 
@@ -179,7 +241,6 @@ TEST_F(Startzustand, TheOutOfDateNoteShowsOnlyOnceChangesOfStateHaveBeenCalculat
     EXPECT_FALSE(f.Label1(55).Visible());
     f.SSTab1.UserSelectTab(0);
     f.Text11.SetText("3");
-    f.SSTab1.UserSelectTab(3);
     f.SSTab1.UserSelectTab(3);
     ASSERT_EQ(f.SSTab1.Tab(), 3);
     EXPECT_TRUE(f.Label1(55).Visible());
@@ -203,11 +264,14 @@ TEST_F(Startzustand, ALanguageSwitchFromTheMenuWritesTheStartStateInTheNewLangua
     // Back on the first tab with nothing changed, the start state stays.
     f.SSTab1.UserSelectTab(0);
     EXPECT_EQ(f.Label1(53).Caption(), "Stromstärke des Doppel-Leiter im Ausgangszustand :   1000 A");
-    // An input changed: the transient tab withdraws the start state while the result tab
-    // calculates anew; the design texts show, in English too.
-    f.Text11.SetText("5");
+    // An input changed that the result tab refuses: the transient tab has withdrawn the
+    // start state on the way, and the check has selected the input's tab; the design texts
+    // show, in English too.
+    f.Text11.SetText("");
+    ui.clear();
     f.SSTab1.UserSelectTab(3);
-    EXPECT_EQ(f.SSTab1.Tab(), 2);
+    EXPECT_EQ(f.SSTab1.Tab(), 0);
+    EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(f.Label1(53).Caption(), "Stromstärke des Einzel-Leiteres im Ausgangszustand:");
     f.Get<ui::Menu>("m_userinterface_english").Click();
     EXPECT_EQ(f.Label1(53).Caption(), "current of single conductor at starting situation:");

@@ -168,13 +168,14 @@ TEST_F(StationaerDiagramm, InputsComeBackAfterANormalRun) {
     Temperaturdiagramm();
     Stromstaerke = "120,0";
     rechnung_webs_merker = 1;
+    Leitertemp_webs = 71.5;
     S02_Print_Graph_Steady(drucker);
     EXPECT_EQ(Stromstaerke, "120");
     EXPECT_DOUBLE_EQ(Windgeschwindigkeit, 0.6);
     EXPECT_DOUBLE_EQ(Leitertemp, 80);
     EXPECT_DOUBLE_EQ(Stromstaerke_Sicherung, 120);
-    // the Webs result keeps the last point computed
-    EXPECT_DOUBLE_EQ(Leitertemp_webs, 9999);
+    // the Webs result is the calculation's again, not the last point's (9999, no result)
+    EXPECT_DOUBLE_EQ(Leitertemp_webs, 71.5);
 }
 
 TEST_F(StationaerDiagramm, WebsOrKirnCurrentWithoutResultLeavesAGapForSingleConductorAndBundle) {
