@@ -62,6 +62,15 @@ bool Haelt_Startzustand(const Form1::Beschriftung& b, const ui::Control& c) {
     if (std::string_view(b.name) != "Label1" || (b.index != 53 && b.index != 54)) return false;
     return !c.Caption().empty() && c.Caption() != b.de && c.Caption() != b.en;
 }
+
+// The four details of the steady result (azimuth, iteration steps, wind angle, wind
+// across the conductor) get their "-" once; then they belong to the result, which closing
+// the diagram or the preview over the window must not take away. A withdrawn result sets
+// them back to "-".
+bool Haelt_Ergebnisdetail(const Form1::Beschriftung& b, const ui::Control& c) {
+    const std::string_view n(b.name);
+    return (n == "Label86" || n == "Label73" || n == "Label95" || n == "Label98") && !c.Caption().empty();
+}
 }  // namespace
 
 // Tab by tab, frame by frame; rows marked fest keep their design text in both languages.
@@ -449,10 +458,13 @@ void Form1::Beschriftung_setzen() {
             startzustand = true;
             continue;
         }
+        if (Haelt_Ergebnisdetail(b, c)) continue;
         c.SetCaption(en ? b.en : b.de);
     }
     // A start state shown is written anew in the new language.
     if (startzustand) M01_Startzustand_anzeigen();
+    // The table's headings name the quantity its rows hold, not the design's temperature.
+    Form1_Ergebnisfall_beschriften(*this);
 
     if (conductor_type <= 0) Label3.SetCaption(text(Leiterart[0]));
     else if (conductor_type <= 4) Label3.SetCaption(text(Leiterart[conductor_type]));

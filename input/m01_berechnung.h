@@ -48,6 +48,9 @@ void M01_Startzustand_anzeigen();
 // The tab change of Form1.SSTab1: withdraws results on tabs 0 and 1, calculates on
 // tab 2, opens the transient road on tab 3.
 void Form1_SSTab1_Click(int16_t PreviousTab);
+// The result tab's headings for the quantity given (the table's frame, its range and step
+// units, the print button, the grid heading); nothing while neither or both are given.
+void Form1_Ergebnisfall_beschriften(Form1& f);
 
 // The handlers of change-of-state row zeile = 1..6 (option index 1..3, field index 0..3).
 void Form1_Zustand_Option_Click(int16_t zeile, int16_t Index);

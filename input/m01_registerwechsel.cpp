@@ -56,6 +56,8 @@ void Ergebnisse_leeren(Form1& f) {
     for (ui::Label* l : {&f.Label4(0), &f.Label4(1), &f.Label5, &f.Label22, &f.Label23, &f.Label24, &f.Label7,
                          &f.Label9, &f.Label16})
         l->SetCaption("");
+    // The details belong to the result: the activation leaves them as they are.
+    for (ui::Label* l : {&f.Label86, &f.Label73, &f.Label95, &f.Label98}) l->SetCaption("-");
 }
 
 // Tabs 0 and 1: the save menu, the heat-balance lines and the table go. The result
@@ -106,6 +108,23 @@ void Fall_beschriften(Form1& f, const Fallbeschriftung& b) {
     f.Label71.SetCaption(LangId == 1 ? b.kopf_de : b.kopf_en);
 }
 
+}  // namespace
+
+void Form1_Ergebnisfall_beschriften(Form1& f) {
+    const bool temp_gegeben = Leitertemp_Merker == vbTrue && Stromstaerke_Merker == vbFalse;
+    const bool strom_gegeben = Leitertemp_Merker == vbFalse && Stromstaerke_Merker == vbTrue;
+    if (temp_gegeben) {
+        if (Umgebungstemperaturmerker == 0) Rahmen_einrichten(f, Rahmen_Temperatur_gegeben);
+        else if (Umgebungstemperaturmerker == 1) Rahmen_einrichten(f, Rahmen_Umgebung_gegeben);
+        Fall_beschriften(f, Fall_Strom_gesucht);
+    } else if (strom_gegeben) {
+        Rahmen_einrichten(f, Rahmen_Strom_gegeben);
+        Fall_beschriften(f, Fall_Temperatur_gesucht);
+    }
+}
+
+namespace {
+
 std::string Verfahrensliste() {
     std::string teil1 = Gewaehlt(rechnung_cigre601_merker) ? "Cigre TB 601" : "";
     std::string teil2 = Gewaehlt(rechnung_cigre207_merker) ? "Cigre TB 207" : Gewaehlt(rechnung_TBB_merker) ? "Puffer" : "";
@@ -141,16 +160,12 @@ bool Stationaer_rechnen(Form1& f) {
     const bool temp_gegeben = Leitertemp_Merker == vbTrue && Stromstaerke_Merker == vbFalse;
     const bool strom_gegeben = Leitertemp_Merker == vbFalse && Stromstaerke_Merker == vbTrue;
     if (temp_gegeben || strom_gegeben) {
+        Form1_Ergebnisfall_beschriften(f);
         if (temp_gegeben) {
-            if (Umgebungstemperaturmerker == 0) Rahmen_einrichten(f, Rahmen_Temperatur_gegeben);
-            else if (Umgebungstemperaturmerker == 1) Rahmen_einrichten(f, Rahmen_Umgebung_gegeben);
             Schritte_fuellen(f, Schritte_Temperatur, Schrittweite_Temp);
-            Fall_beschriften(f, Fall_Strom_gesucht);
             M01_Rechnung_strom_stationaer();
         } else {
-            Rahmen_einrichten(f, Rahmen_Strom_gegeben);
             Schritte_fuellen(f, Schritte_Strom, Schrittweite_Strom);
-            Fall_beschriften(f, Fall_Temperatur_gesucht);
             M01_Rechnung_temp_stationaer();
         }
         f.SSTab1.SetTabEnabled(3, true);

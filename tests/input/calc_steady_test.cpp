@@ -1,6 +1,7 @@
 // The steady road through the tab change, driven as a person drives it: every method,
 // current or temperature sought, one conductor or a bundle, German and English. The
 // figures on the result tab are the engines' own results for the same inputs.
+#include <array>
 #include <cmath>
 #include <functional>
 #include <tuple>
@@ -174,6 +175,39 @@ TEST_F(CalcTest, TheAzimuthAndTheIterationCountShowOnlyForTheCalculationThatProd
         } else {
             EXPECT_EQ(f.Label73.Caption(), "-");
         }
+    }
+}
+
+// The four details belong to the steady result: a window opened over the input window
+// and closed again (its activation) leaves them, in both languages; a calculation refused
+// by its input check takes them away with the result lines.
+TEST_F(CalcTest, TheDetailsOfTheResultStayThroughAnActivationAndGoWithARefusedCalculation) {
+    for (int16_t sprache : {1, 2}) {
+        SCOPED_TRACE(sprache);
+        ui::ResetDefaults();
+        LangId = sprache;
+        Form1& f = Gezeigt();
+        Eingeben({Methode::Webs}, Gegeben::Teilleiterstrom, "700");
+        Rechnen();
+        ASSERT_EQ(f.SSTab1.Tab(), 2);
+        const std::array<ui::Label*, 4> details = {&f.Label86, &f.Label73, &f.Label95, &f.Label98};
+        std::array<std::string, 4> vorher;
+        for (std::size_t i = 0; i < details.size(); ++i) {
+            vorher[i] = details[i]->Caption();
+            ASSERT_NE(vorher[i], "-") << i;
+        }
+        const std::string kopf = f.Label71.Caption();
+        f.Form_Activate();
+        for (std::size_t i = 0; i < details.size(); ++i) EXPECT_EQ(details[i]->Caption(), vorher[i]) << i;
+        EXPECT_EQ(f.Label71.Caption(), kopf) << "the grid's heading names the current";
+
+        f.SSTab1.SetTab(0);
+        f.Text11.SetText("");  // the wind speed
+        ui.clear();
+        Rechnen();
+        ASSERT_FALSE(ui.messages.empty());
+        for (ui::Label* l : details) EXPECT_EQ(l->Caption(), "-");
+        EXPECT_EQ(f.Label23.Caption(), "");
     }
 }
 

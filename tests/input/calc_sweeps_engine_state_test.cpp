@@ -165,12 +165,11 @@ std::string Unterschiede(const std::map<std::string, std::string>& vorher,
 // Every method alone and all four together, the temperature given and the current given:
 // every label of the result tab shows after the table, after its printout (directly, in the
 // preview and printed from there), while the diagram window shows its curves and after it
-// has printed them what it showed before.
+// has printed them what it showed before, and so after the diagram window and the preview
+// have closed (which activates the input window).
 // The perpendicular wind (0.6 m/s at 60°: 0.52 m/s) is not the last sweep point's
-// (5 m/s: 4.33 m/s), nor the angle, the iteration count or a heat-balance line. Closing
-// the diagram window activates the input window, which writes "-" into its four detail
-// values and the design captions into the grid's row heading and the step's unit, as at
-// every activation.
+// (5 m/s: 4.33 m/s), nor the angle, the iteration count or a heat-balance line; with the
+// current given, the grid's row heading names the current, not the design's temperature.
 TEST_F(Sweeps, EveryLabelOfTheResultTabShowsWhatItShowedBeforeEachSweep) {
     struct Methodenwahl {
         const char* name;
@@ -188,7 +187,6 @@ TEST_F(Sweeps, EveryLabelOfTheResultTabShowsWhatItShowedBeforeEachSweep) {
         const char* bis;
     };
     const Last lasten[] = {{Gegeben::Temperatur, "80", "60", "100"}, {Gegeben::Teilleiterstrom, "500", "400", "800"}};
-    const std::array<const char*, 4> details = {"Label86(-1)", "Label73(-1)", "Label95(-1)", "Label98(-1)"};
     for (const Methodenwahl& wahl : wahlen) {
         for (const Last& last : lasten) {
             SCOPED_TRACE(testing::Message() << wahl.name << (last.gegeben == Gegeben::Temperatur ? ", 80 °C" : ", 500 A"));
@@ -234,11 +232,7 @@ TEST_F(Sweeps, EveryLabelOfTheResultTabShowsWhatItShowedBeforeEachSweep) {
             });
             klicken(f.Command6);
             ASSERT_TRUE(gezeichnet);
-            std::map<std::string, std::string> erwartet = vorher;
-            for (const char* d : details) erwartet[d] = "-";
-            erwartet["Label71(-1)"] = "Seil- Temperatur          (°C)";
-            erwartet["Label65(3)"] = "°C";
-            EXPECT_EQ(Unterschiede(erwartet, Ergebnisbeschriftungen(f)), "") << "after the diagram";
+            EXPECT_EQ(Unterschiede(vorher, Ergebnisbeschriftungen(f)), "") << "after the diagram";
 
             // The printout of the result and its table in the preview, and printed from there.
             Druckvorschau = 1;
@@ -250,7 +244,7 @@ TEST_F(Sweeps, EveryLabelOfTheResultTabShowsWhatItShowedBeforeEachSweep) {
             });
             klicken(f.Befehl6);
             ASSERT_TRUE(vorschau);
-            EXPECT_EQ(Unterschiede(erwartet, Ergebnisbeschriftungen(f)), "") << "after the preview";
+            EXPECT_EQ(Unterschiede(vorher, Ergebnisbeschriftungen(f)), "") << "after the preview";
         }
     }
 }

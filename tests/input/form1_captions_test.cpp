@@ -328,11 +328,15 @@ protected:
         Form1& f = F();
         // Dirty every caption first: a row the caption method misses shows up.
         // The start-state labels keep any text but their design ones (a shown start
-        // state), so they get the other language's design text instead.
+        // state), so they get the other language's design text instead; the result's
+        // details keep any text (a result shown), so they start empty.
         for (const Erwartet& e : kBeschriftungen) {
             if (e.fest) continue;
             const bool startzustand = std::string(e.name) == "Label1" && (e.index == 53 || e.index == 54);
-            f.Get<ui::Control>(e.name, e.index).SetCaption(startzustand ? (lang == 2 ? e.de : e.en) : "?");
+            const std::string n = e.name;
+            const bool detail = n == "Label86" || n == "Label73" || n == "Label95" || n == "Label98";
+            f.Get<ui::Control>(e.name, e.index)
+                .SetCaption(startzustand ? (lang == 2 ? e.de : e.en) : detail ? "" : "?");
         }
         LangId = static_cast<int16_t>(lang);
         Programmtitel2 = lang == 2 ? "english title" : "deutscher Titel";
@@ -427,11 +431,16 @@ TEST_F(Form1Captions, BundleListIsRefilledAndItsChoiceKeptOrRepaired) {
     }
 }
 
-TEST_F(Form1Captions, ValueLabelsOfTheDetailRowAreResetAndOtherLanguagesChangeNothing) {
+// The details show "-" until a result fills them, and keep that result through every
+// later activation (closing the diagram or the preview runs the caption method).
+TEST_F(Form1Captions, ValueLabelsOfTheDetailRowGetTheirDashOnceAndKeepAResultAndOtherLanguagesChangeNothing) {
     Form1& f = F();
-    for (ui::Label* l : {&f.Label73, &f.Label86, &f.Label95, &f.Label98}) l->SetCaption("12");
+    for (ui::Label* l : {&f.Label73, &f.Label86, &f.Label95, &f.Label98}) l->SetCaption("");
     f.Beschriftung_setzen();
     for (ui::Label* l : {&f.Label73, &f.Label86, &f.Label95, &f.Label98}) EXPECT_EQ(l->Caption(), "-");
+    for (ui::Label* l : {&f.Label73, &f.Label86, &f.Label95, &f.Label98}) l->SetCaption("12");
+    f.Beschriftung_setzen();
+    for (ui::Label* l : {&f.Label73, &f.Label86, &f.Label95, &f.Label98}) EXPECT_EQ(l->Caption(), "12");
     LangId = 3;
     f.Label73.SetCaption("7");
     f.Combo3.SetListIndex(2);
