@@ -23,6 +23,9 @@ enum class Text {
     Ini_schreibgeschuetzt,  // the INI file cannot take the exchange file's key
     Keine_Datei,         // a file to write is a folder, a FIFO, a device ...
     Schreibgeschuetzt,   // a file to write may not be written
+    Sperre_belegt,       // another program is saving the user's list and does not finish
+    Sperre_unbrauchbar,  // the lock file of the user's list cannot be opened
+    Zurueckgelesen_anders,  // the list read back after a save lacks the conductor as saved
 };
 
 // The text in the language (1 German, anything else English).
