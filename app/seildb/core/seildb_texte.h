@@ -17,15 +17,15 @@ enum class Text {
     Listenfehler,        // not everything of a list was read
     Speicherfehler,      // the user's list could not be written
     Liste_bleibt,        // a list that cannot be read is left as it is
+    Sperre_belegt,       // another program is saving the user's list and does not finish
+    Sperre_unbrauchbar,  // the lock file of the user's list cannot be opened
+    Zurueckgelesen_anders,  // the list read back after a save lacks the conductor as saved
     Bezeichnung_fehlt,   // a conductor to save has no first designation
     Gespeichert,         // the conductor was saved into the user's list
     Kein_Austausch,      // no common application-data folder: nowhere to write
     Ini_schreibgeschuetzt,  // the INI file cannot take the exchange file's key
     Keine_Datei,         // a file to write is a folder, a FIFO, a device ...
     Schreibgeschuetzt,   // a file to write may not be written
-    Sperre_belegt,       // another program is saving the user's list and does not finish
-    Sperre_unbrauchbar,  // the lock file of the user's list cannot be opened
-    Zurueckgelesen_anders,  // the list read back after a save lacks the conductor as saved
 };
 
 // The text in the language (1 German, anything else English).
