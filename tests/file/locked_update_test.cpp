@@ -214,7 +214,11 @@ TEST_F(LockedUpdate, TheLockFileLiesBesideTheTargetAndFollowsTheFoldersPermissio
     const struct {
         mode_t folder, lock;
     } cases[] = {{0700, 0600}, {0750, 0600}, {0770, 0640}, {02770, 0640}, {0703, 0604}, {0777, 0644}, {01777, 0644}};
-    const mode_t mask = ::umask(077);
+    // A creator with a narrow mask; the usual one back at the end, whatever fails.
+    struct Mask {
+        mode_t before = ::umask(077);
+        ~Mask() { ::umask(before); }
+    } mask;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);
         const fs::path folder = dir.path() / ("f" + std::to_string(c.folder));
@@ -232,7 +236,6 @@ TEST_F(LockedUpdate, TheLockFileLiesBesideTheTargetAndFollowsTheFoldersPermissio
         EXPECT_EQ(st.st_mode & 07777, 0600u);
         EXPECT_EQ(ReadFile((folder / "list.tsv").string()), "x\ny\n");
     }
-    ::umask(mask);
 }
 
 }  // namespace

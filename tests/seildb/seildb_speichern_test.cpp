@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "app/seildb/core/seildb_ablauf.h"
 #include "app/seildb/core/seildb_pfade.h"
