@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file/locked_update.h"
 #include "platform/file/whole_file.h"
 
 namespace ini {
@@ -161,11 +162,64 @@ std::mutex& WriteMutex() {
     return m;
 }
 
-// The file is replaced whole, so that a reader (this program or the other one sharing the
-// file) sees the old or the new file, never a half-written one; a read-only file or one
-// this user may not write is refused.
-bool ReplaceFile(const std::string& path, const std::string& content) {
-    return static_cast<bool>(whole_file::Write(path, content));
+// The file's bytes with key=value written into section, everything else kept.
+std::string WithKey(const std::string& data, std::string_view sec, std::string_view k, const std::string& value) {
+    std::vector<Line> lines = Parse(data);
+
+    // New lines take the file's own line ending.
+    std::string nl = "\n";
+    for (const Line& l : lines)
+        if (l.next > l.end && data[l.next - 1] == '\n') {
+            nl = data.substr(l.end, l.next - l.end);
+            break;
+        }
+
+    std::string out;
+    long keyLine = FindKey(lines, sec, k);
+    if (keyLine >= 0) {
+        const Line& l = lines[static_cast<size_t>(keyLine)];
+        out.reserve(data.size() + value.size());
+        out.append(data, 0, l.keyBegin);
+        out.append(l.name);
+        out += '=';
+        out += value;
+        out.append(data, l.end, std::string::npos);
+        return out;
+    }
+
+    std::string entry = std::string(k) + "=" + value + nl;
+    // After the last non-blank line of the first part of the section.
+    long sectionLine = -1, lastFilled = -1;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line& l = lines[i];
+        if (l.kind == Line::Section) {
+            if (sectionLine >= 0) break;
+            if (SameName(l.name, sec)) sectionLine = lastFilled = static_cast<long>(i);
+        } else if (sectionLine >= 0 && !Trim(std::string_view(data.data() + l.begin, l.end - l.begin)).empty()) {
+            lastFilled = static_cast<long>(i);
+        }
+    }
+    if (sectionLine >= 0) {
+        const Line& l = lines[static_cast<size_t>(lastFilled)];
+        out.append(data, 0, l.next);
+        out += Completion(data, l, nl);  // the section's last line may end the file unfinished
+        out += entry;
+        out.append(data, l.next, std::string::npos);
+        return out;
+    }
+
+    out = data;
+    if (!lines.empty()) {
+        const Line& last = lines.back();
+        out += Completion(data, last, nl);
+        if (!Trim(std::string_view(data.data() + last.begin, last.end - last.begin)).empty()) out += nl;
+    }
+    out += '[';
+    out += sec;
+    out += ']';
+    out += nl;
+    out += entry;
+    return out;
 }
 
 }  // namespace
@@ -237,65 +291,19 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     // The file changes: a scope reading it reads it again at its next lookup.
     if (ReadScope::Reading* r = tCurrentReading; r && r->path == path) r->read = false;
     std::lock_guard<std::mutex> lock(WriteMutex());
-    std::string data;
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec) && !ReadAll(path, data)) return false;
-    std::vector<Line> lines = Parse(data);
-
-    // New lines take the file's own line ending.
-    std::string nl = "\n";
-    for (const Line& l : lines)
-        if (l.next > l.end && data[l.next - 1] == '\n') {
-            nl = data.substr(l.end, l.next - l.end);
-            break;
-        }
-
-    std::string out;
-    long keyLine = FindKey(lines, sec, k);
-    if (keyLine >= 0) {
-        const Line& l = lines[static_cast<size_t>(keyLine)];
-        out.reserve(data.size() + value.size());
-        out.append(data, 0, l.keyBegin);
-        out.append(l.name);
-        out += '=';
-        out += value;
-        out.append(data, l.end, std::string::npos);
-        return ReplaceFile(path, out);
-    }
-
-    std::string entry = std::string(k) + "=" + value + nl;
-    // After the last non-blank line of the first part of the section.
-    long sectionLine = -1, lastFilled = -1;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const Line& l = lines[i];
-        if (l.kind == Line::Section) {
-            if (sectionLine >= 0) break;
-            if (SameName(l.name, sec)) sectionLine = lastFilled = static_cast<long>(i);
-        } else if (sectionLine >= 0 && !Trim(std::string_view(data.data() + l.begin, l.end - l.begin)).empty()) {
-            lastFilled = static_cast<long>(i);
-        }
-    }
-    if (sectionLine >= 0) {
-        const Line& l = lines[static_cast<size_t>(lastFilled)];
-        out.append(data, 0, l.next);
-        out += Completion(data, l, nl);  // the section's last line may end the file unfinished
-        out += entry;
-        out.append(data, l.next, std::string::npos);
-        return ReplaceFile(path, out);
-    }
-
-    out = data;
-    if (!lines.empty()) {
-        const Line& last = lines.back();
-        out += Completion(data, last, nl);
-        if (!Trim(std::string_view(data.data() + last.begin, last.end - last.begin)).empty()) out += nl;
-    }
-    out += '[';
-    out += sec;
-    out += ']';
-    out += nl;
-    out += entry;
-    return ReplaceFile(path, out);
+    // A file the write would refuse gets no lock file beside it.
+    if (!whole_file::Target(path)) return false;
+    // The file is replaced whole, so that a reader (this program or the other one sharing the
+    // file) sees the old or the new file, never a half-written one. That other program may
+    // write it at the same time: the reading and the rewrite are one update, or one of two
+    // keys written together would be lost.
+    return whole_file::Update(path, [&](std::string& out) {
+               std::string data;
+               std::error_code ec;
+               if (std::filesystem::exists(path, ec) && !ReadAll(path, data)) return false;
+               out = WithKey(data, sec, k, value);
+               return true;
+           }).Written();
 }
 
 }  // namespace ini

@@ -28,7 +28,9 @@ std::optional<std::string> GetProfileValue(const std::string& section, const std
 // Writes key=value into section, creating file, section or key as needed and
 // keeping everything else. Returns false (writing nothing) when the value holds a
 // CR or LF or the file cannot be written: a read-only file (no write permission
-// bit, even for the superuser) is left untouched. The folder must exist.
+// bit, even for the superuser) is left untouched. The folder must exist. Another
+// process writing the same file at the same time is waited for (platform/file/
+// locked_update.h); false when it does not finish within a few seconds.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path);
 

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <thread>
 #include <vector>
 
+#include "platform/file/locked_update.h"
 #include "platform/ini/ini.h"
 #include "support/temp_dir.h"
+#include "support/together.h"
 
 using ini::GetPrivateProfileString;
 using ini::WritePrivateProfileString;
@@ -129,7 +132,8 @@ TEST(IniWrite, RewriteIsAtomicAndKeepsModeAndLinks) {
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", "", real), "4");
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all, fs::perms(0640));
-    EXPECT_EQ(FolderEntries(dir.path() / "real"), std::vector<std::string>{"vzm_8261.ini"});  // no temp file left
+    // No temp file left; the lock file, beside the file the link leads to, stays.
+    EXPECT_EQ(testing_support::FolderListing(dir.path() / "real"), (std::vector<std::string>{".vzm_8261.ini.kyt-lock", "vzm_8261.ini"}));
 }
 
 TEST(IniWrite, ConcurrentWritersLoseNoKey) {
@@ -148,7 +152,50 @@ TEST(IniWrite, ConcurrentWritersLoseNoKey) {
     for (int t = 0; t < 6; ++t)
         for (int i = 0; i < 10; ++i)
             EXPECT_EQ(GetPrivateProfileString(sections[t % 2], key(t, i), "missing", path), std::to_string(i));
-    EXPECT_EQ(FolderEntries(dir.path()).size(), 1u);
+    EXPECT_EQ(testing_support::FolderListing(dir.path()), (std::vector<std::string>{".t.ini.kyt-lock", "t.ini"}));
+}
+
+// The main program and the conductor-database program write the shared file at the same
+// moment: each write waits for the other's, so no key is lost and each says so truly.
+TEST(IniWrite, ProcessesWritingAtTheSameMomentLoseNoKey) {
+    TempDir dir;
+    constexpr int kRounds = 10, kProcesses = 2, kKeys = 10;
+    auto key = [](int p, int i) { return "k" + std::to_string(p) + "_" + std::to_string(i); };
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        const std::string path = dir.file("vzm_" + std::to_string(round) + ".ini");
+        WriteFile(path, kShared);
+        const std::vector<int> failed = testing_support::RunTogether(kProcesses, [&](int p) {
+            int failures = 0;
+            for (int i = 0; i < kKeys; ++i)
+                failures += WritePrivateProfileString("WUX", key(p, i), std::to_string(i), path) ? 0 : 1;
+            return failures;
+        });
+        EXPECT_EQ(failed, std::vector<int>(kProcesses, 0));
+        for (int p = 0; p < kProcesses; ++p)
+            for (int i = 0; i < kKeys; ++i)
+                EXPECT_EQ(GetPrivateProfileString("WUX", key(p, i), "missing", path), std::to_string(i)) << key(p, i);
+        EXPECT_EQ(GetPrivateProfileString("QLIM", "Fenster", "missing", path), "0,0,800,600");
+    }
+}
+
+// A write that another process keeps waiting past the limit writes nothing and says so.
+TEST(IniWrite, AWriteGivesUpWhenAnotherProcessHoldsTheFile) {
+    using namespace std::chrono_literals;
+    TempDir dir;
+    const std::string path = dir.file("vzm_8261.ini");
+    WriteFile(path, kShared);
+    whole_file::SetLockWaitForTest(200ms);
+    {
+        testing_support::HeldLock held(path);
+        ASSERT_TRUE(held.Held());
+        EXPECT_FALSE(WritePrivateProfileString("WUX", "Druckvorschau", "0", path));
+        EXPECT_FALSE(WritePrivateProfileString("Neu", "Schluessel", "1", path));
+        EXPECT_EQ(ReadFile(path), kShared);
+    }
+    whole_file::SetLockWaitForTest(0ms);
+    EXPECT_TRUE(WritePrivateProfileString("WUX", "Druckvorschau", "0", path));
+    EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", "", path), "0");
 }
 
 namespace {

@@ -1,14 +1,24 @@
 // The user's own conductors: a copy of a listed one, edited and saved, goes into the user's
 // list file (the shipped list is never written), comes back when the list is read, and
 // replaces an own conductor of the same designation. Where the exchange file lies.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "app/seildb/core/seildb_ablauf.h"
 #include "app/seildb/core/seildb_pfade.h"
 #include "frame/settings.h"
+#include "platform/file/locked_update.h"
 #include "platform/ini/ini.h"
 #include "seildb_fixture.h"
 #include "support/temp_dir.h"
+#include "support/together.h"
 #include "support/write_protect.h"
 
 namespace {
@@ -102,6 +112,154 @@ TEST_F(SeildbTest, ListRowsThatFailTheChecksAreLeftOutAndReported) {
     EXPECT_TRUE(fehler.empty());
     seildb::Liste_lesen(tmp.file("fehlt.tsv"), fehler);
     EXPECT_EQ(fehler.size(), 1u);
+}
+
+std::vector<std::string> Namen(const std::string& datei) {
+    std::vector<seildb::Listenfehler> fehler;
+    std::vector<std::string> namen;
+    for (const seildb::Leiter& l : seildb::Liste_lesen(datei, fehler).leiter) namen.push_back(l["Bezeichnung1"]);
+    return namen;
+}
+
+// Two or three instances saving at the same moment, each with the list as its window showed
+// it: each save waits for the other's, so every conductor saved is in the list, and a save
+// that could not wait long enough says so.
+TEST_F(SeildbTest, InstancesSavingAtTheSameMomentLoseNoConductor) {
+    TempDir tmp;
+    const std::string datei = tmp.file("seildb_eigene_leiter.tsv");
+    const auto vorlage = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
+    const std::string belegt = "The own conductor list could not be saved:\n" + datei +
+                               ": Another program is saving to this list right now; please try again in a moment. "
+                               "The file stays as it is.";
+    constexpr int kRunden = 12, kInstanzen = 3;
+    auto name = [](int runde, int instanz) { return "Seil " + std::to_string(runde) + "-" + std::to_string(instanz); };
+    std::vector<std::string> gespeichert;
+    for (int runde = 0; runde < kRunden; ++runde) {
+        const std::vector<int> ergebnisse = testing_support::RunTogether(kInstanzen, [&](int instanz) {
+            auto boxen = vorlage;
+            boxen[0] = name(runde, instanz);
+            seildb::Listendatei eigene{datei};
+            const seildb::Ergebnis e = seildb::Speichern(boxen, "", eigene, 2);
+            return e.ok ? 0 : e.meldung == belegt ? 1 : 2;
+        });
+        for (int instanz = 0; instanz < kInstanzen; ++instanz) {
+            EXPECT_TRUE(ergebnisse[instanz] == 0 || ergebnisse[instanz] == 1) << name(runde, instanz);
+            if (ergebnisse[instanz] == 0) gespeichert.push_back(name(runde, instanz));
+        }
+    }
+    std::vector<std::string> namen = Namen(datei);
+    std::sort(namen.begin(), namen.end());
+    std::sort(gespeichert.begin(), gespeichert.end());
+    EXPECT_EQ(namen, gespeichert);
+    EXPECT_GT(gespeichert.size(), 0u);
+}
+
+// A save that cannot have the list's lock writes nothing, leaves the shown list as it was,
+// and says why in the user's language, naming the list (and the lock file when that is at
+// fault).
+TEST_F(SeildbTest, ASaveWithoutTheListsLockWritesNothingAndSaysWhy) {
+    using namespace std::chrono_literals;
+    TempDir tmp;
+    const std::string datei = tmp.file("seildb_eigene_leiter.tsv");
+    const std::string sperre = tmp.file(".seildb_eigene_leiter.tsv.kyt-lock");
+    const auto boxen = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
+    seildb::Listendatei erste{datei};
+    ASSERT_TRUE(seildb::Speichern(boxen, "", erste, 2).ok);
+    const std::string vorher = testing_support::ReadFile(datei);
+    struct Wartezeit {
+        Wartezeit() { whole_file::SetLockWaitForTest(200ms); }
+        ~Wartezeit() { whole_file::SetLockWaitForTest(0ms); }
+    } wartezeit;
+    const std::string link_grund = std::string(" (") + sperre + ": " + std::strerror(ELOOP) + ").";
+    const struct {
+        const char* fall;
+        std::function<void()> vorbereiten;
+        std::string de, en;
+    } faelle[] = {
+        {"another instance holds the lock", [] {},
+         "Ein anderes Programm speichert gerade in diese Liste; bitte versuchen Sie es gleich noch einmal.",
+         "Another program is saving to this list right now; please try again in a moment."},
+        {"a FIFO in the lock file's place", [&] { ASSERT_EQ(::mkfifo(sperre.c_str(), 0600), 0); },
+         "Die Sperrdatei dieser Liste kann nicht geöffnet werden (" + sperre + ": keine gewöhnliche Datei).",
+         "The lock file of this list cannot be opened (" + sperre + ": not a regular file)."},
+        {"a link in the lock file's place", [&] { std::filesystem::create_symlink(tmp.file("anderswo"), sperre); },
+         "Die Sperrdatei dieser Liste kann nicht geöffnet werden" + link_grund,
+         "The lock file of this list cannot be opened" + link_grund},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        std::filesystem::remove(sperre);
+        f.vorbereiten();
+        const bool halten = std::string(f.fall) == "another instance holds the lock";
+        std::unique_ptr<testing_support::HeldLock> gehalten;
+        if (halten) gehalten = std::make_unique<testing_support::HeldLock>(datei);
+        if (halten) ASSERT_TRUE(gehalten->Held());
+        for (int sprache : {1, 2}) {
+            std::vector<seildb::Listenfehler> fehler;
+            seildb::Listendatei eigene = seildb::Liste_lesen(datei, fehler);
+            const seildb::Ergebnis e = seildb::Speichern(boxen, "", eigene, sprache);
+            EXPECT_FALSE(e.ok);
+            EXPECT_EQ(e.meldung, sprache == 1 ? "Die eigene Leiterliste konnte nicht gespeichert werden:\n" + datei +
+                                                    ": " + f.de + " Die Datei bleibt, wie sie ist."
+                                              : "The own conductor list could not be saved:\n" + datei + ": " + f.en +
+                                                    " The file stays as it is.");
+            EXPECT_EQ(eigene.leiter.size(), 1u);
+            EXPECT_EQ(testing_support::ReadFile(datei), vorher);
+        }
+        EXPECT_FALSE(std::filesystem::exists(tmp.file("anderswo")));
+    }
+}
+
+// What a save wrote is read back before it says "saved": a list that does not hold the
+// conductor as saved (here changed between the write and the rename, as a faulty disk or
+// another writer past the lock would) is a failure, and the list shown is the one read back.
+void (*gVerfaelschen)(std::string& text) = nullptr;
+
+TEST_F(SeildbTest, ASaveThatDoesNotReadBackAsSavedIsAFailure) {
+    TempDir tmp;
+    const std::string datei = tmp.file("seildb_eigene_leiter.tsv");
+    auto boxen = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
+    boxen[static_cast<std::size_t>(seildb::Feldindex("DCR_20"))] = "0,123456";
+    const struct {
+        const char* fall;
+        void (*verfaelschen)(std::string& text);
+        std::size_t leiter_danach;  // in the list read back
+    } faelle[] = {
+        {"a value changed",
+         [](std::string& t) {
+             const std::size_t p = t.find("\t0.123456\t");
+             if (p != std::string::npos) t.replace(p, 10, "\t0.654321\t");
+         },
+         1},
+        {"the line lost", [](std::string& t) { t.resize(t.find('\n') + 1); }, 0},
+    };
+    whole_file::SetBeforeRenameHookForTest([](const std::string& kopie) {
+        std::string text = testing_support::ReadFile(kopie);
+        gVerfaelschen(text);
+        testing_support::WriteFile(kopie, text);
+    });
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        gVerfaelschen = f.verfaelschen;
+        for (int sprache : {1, 2}) {
+            std::filesystem::remove(datei);
+            boxen[0] = "Zurueck " + std::to_string(sprache);
+            seildb::Listendatei eigene{datei};
+            const seildb::Ergebnis e = seildb::Speichern(boxen, "", eigene, sprache);
+            EXPECT_FALSE(e.ok);
+            EXPECT_EQ(e.meldung,
+                      sprache == 1 ? "Die eigene Leiterliste konnte nicht gespeichert werden:\n" + datei +
+                                         ": Die Liste wurde geschrieben, hält den Leiter aber nicht so, wie er "
+                                         "gespeichert wurde."
+                                   : "The own conductor list could not be saved:\n" + datei +
+                                         ": The list was written but does not hold the conductor as it was saved.");
+            EXPECT_EQ(eigene.leiter.size(), f.leiter_danach);
+        }
+    }
+    whole_file::SetBeforeRenameHookForTest(nullptr);
+    // Without the fault the same save reads back as saved.
+    seildb::Listendatei eigene{datei};
+    EXPECT_TRUE(seildb::Speichern(boxen, "", eigene, 2).ok);
 }
 
 TEST(SeildbPfade, TheExchangeFileIsTheOneTheIniNames) {

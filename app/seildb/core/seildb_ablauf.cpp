@@ -3,6 +3,7 @@
 #include "app/seildb/core/einseil_schreiben.h"
 #include "app/seildb/core/seildb_liste.h"
 #include "app/seildb/core/seildb_texte.h"
+#include "platform/file/locked_update.h"
 #include "platform/vb/vb.h"
 
 namespace seildb {
@@ -19,6 +20,28 @@ std::optional<Ergebnis> Pruefen(const std::vector<std::string>& eingaben, int sp
     if (auto f = Leiter_aus_Eingaben(eingaben, leiter)) return Abgelehnt(*f, sprache);
     if (auto f = Satz_bilden(leiter, satz)) return Abgelehnt(*f, sprache);
     return std::nullopt;
+}
+
+// Why the list's lock could not be had: another save that does not finish, or a lock file
+// that cannot be opened (named, with the reason).
+std::string Sperrgrund(const std::string& pfad, const whole_file::LockResult& sperre, int sprache) {
+    std::string grund = pfad + ": ";
+    if (sperre.fault == whole_file::LockFault::Busy) {
+        grund += Text_von(Text::Sperre_belegt, sprache);
+    } else {
+        const whole_file::Result r{sperre.error ? whole_file::Fault::System : whole_file::Fault::NotRegular,
+                                   sperre.error, sperre.file};
+        grund += Text_von(Text::Sperre_unbrauchbar, sprache) + " (" + Schreibgrund(r, sprache) + ").";
+    }
+    return grund + " " + Text_von(Text::Liste_bleibt, sprache);
+}
+
+// Whether the list holds the conductor as it was saved (the first of its designation, as a
+// save replaces it).
+bool Haelt(const Listendatei& liste, const Leiter& leiter) {
+    for (const Leiter& l : liste.leiter)
+        if (l["Bezeichnung1"] == leiter["Bezeichnung1"]) return l.werte == leiter.werte && l.quelle == leiter.quelle;
+    return false;
 }
 
 }  // namespace
@@ -55,19 +78,36 @@ Ergebnis Speichern(const std::vector<std::string>& eingaben, const std::string& 
     if (eigene.pfad.empty()) return {false, nicht_gespeichert + Text_von(Text::Kein_Austausch, sprache)};
     // The figures are the user's now; the source says which listed conductor they began as.
     leiter.quelle = quelle.rfind(Eigene_Quelle, 0) == 0 ? quelle : Eigene_Quelle + quelle;
-    // The file as it is now (another instance may have saved since it was shown); one that
-    // cannot be read whole would lose what it holds.
-    std::vector<Listenfehler> lesefehler;
-    const Listendatei jetzt = Liste_lesen(eigene.pfad, lesefehler, false);
-    if (!jetzt.lesbar)
-        return {false, nicht_gespeichert + eigene.pfad + ": " + lesefehler.back().Text(sprache) + " " +
-                           Text_von(Text::Liste_bleibt, sprache)};
-    const std::string text = Liste_mit(jetzt, leiter);
-    const whole_file::Result r = whole_file::Write(eigene.pfad, text);
-    if (!r) return {false, nicht_gespeichert + Schreibgrund(r, sprache)};
-    lesefehler.clear();
-    eigene = Liste_aus_Text(eigene.pfad, text, lesefehler);
+    // The file as it is now (another instance may have saved since it was shown), held by
+    // the list's lock until the rename so that a save at the same moment waits rather than
+    // overwrites; one that cannot be read whole would lose what it holds. What was written is
+    // read back under the same lock.
+    std::optional<Ergebnis> nicht_lesbar;
+    Listendatei geschrieben;
+    const whole_file::UpdateResult u = whole_file::Update(
+        eigene.pfad,
+        [&](std::string& neu) {
+            std::vector<Listenfehler> lesefehler;
+            const Listendatei jetzt = Liste_lesen(eigene.pfad, lesefehler, false);
+            if (!jetzt.lesbar) {
+                nicht_lesbar = Ergebnis{false, nicht_gespeichert + eigene.pfad + ": " + lesefehler.back().Text(sprache) +
+                                                   " " + Text_von(Text::Liste_bleibt, sprache)};
+                return false;
+            }
+            neu = Liste_mit(jetzt, leiter);
+            return true;
+        },
+        [&] {
+            std::vector<Listenfehler> lesefehler;
+            geschrieben = Liste_lesen(eigene.pfad, lesefehler, false);
+        });
+    if (!u.lock) return {false, nicht_gespeichert + Sperrgrund(eigene.pfad, u.lock, sprache)};
+    if (nicht_lesbar) return *nicht_lesbar;
+    if (!u.write) return {false, nicht_gespeichert + Schreibgrund(u.write, sprache)};
+    eigene = std::move(geschrieben);
     for (Leiter& l : eigene.leiter) l.eigen = true;
+    if (!Haelt(eigene, leiter))
+        return {false, nicht_gespeichert + eigene.pfad + ": " + Text_von(Text::Zurueckgelesen_anders, sprache)};
     return {true, Text_von(Text::Gespeichert, sprache) + "\n" + vb::Trim(leiter["Bezeichnung1"])};
 }
 

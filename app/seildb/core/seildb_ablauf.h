@@ -25,9 +25,13 @@ std::optional<Fehler> Leiter_aus_Eingaben(const std::vector<std::string>& eingab
 Ergebnis Uebernehmen(const std::vector<std::string>& eingaben, const Austauschziel& ziel, int sprache);
 
 // Save: checks the boxes and puts the conductor into the user's list (the file at
-// eigene.pfad, read afresh and written whole; eigene becomes the list written, and stays
-// as it was when nothing was written). quelle is the source of the conductor it was copied
-// from. A list file that is there but cannot be read is not written at all.
+// eigene.pfad, read afresh and written whole; eigene becomes the list read back from the
+// file written, and stays as it was when nothing was written). quelle is the source of the
+// conductor it was copied from. A list file that is there but cannot be read is not written
+// at all. The reading and the write are one update under the list's lock
+// (platform/file/locked_update.h): another instance saving at the same moment is waited for
+// a few seconds, else nothing is written. "Saved" only when the list read back holds the
+// conductor as saved.
 Ergebnis Speichern(const std::vector<std::string>& eingaben, const std::string& quelle, Listendatei& eigene,
                    int sprache);
 

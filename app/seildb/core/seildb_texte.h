@@ -17,6 +17,9 @@ enum class Text {
     Listenfehler,        // not everything of a list was read
     Speicherfehler,      // the user's list could not be written
     Liste_bleibt,        // a list that cannot be read is left as it is
+    Sperre_belegt,       // another program is saving the user's list and does not finish
+    Sperre_unbrauchbar,  // the lock file of the user's list cannot be opened
+    Zurueckgelesen_anders,  // the list read back after a save lacks the conductor as saved
     Bezeichnung_fehlt,   // a conductor to save has no first designation
     Gespeichert,         // the conductor was saved into the user's list
     Kein_Austausch,      // no common application-data folder: nowhere to write

@@ -1,0 +1,241 @@
+// Read, change and write a file whole under its lock: processes updating one file at the
+// same moment lose nothing; an update waits for another one a few seconds and then gives up
+// without writing; the lock file lies beside the file the links lead to, is never a link or
+// anything but a regular file, and can be opened by whoever may replace the file.
+#include "platform/file/locked_update.h"
+
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "support/temp_dir.h"
+#include "support/together.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing_support::FolderListing;
+using testing_support::HeldLock;
+using testing_support::ReadFile;
+using testing_support::RunTogether;
+using testing_support::TempDir;
+using testing_support::WriteFile;
+
+// The lock's wait for one test.
+class LockedUpdate : public ::testing::Test {
+protected:
+    void TearDown() override { whole_file::SetLockWaitForTest(0ms); }
+};
+
+// Whether another opening of the lock file could take the lock now.
+bool LockFree(const std::string& lock) {
+    const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+// Appends a line to the file as it is now.
+bool AppendLine(const std::string& path, const std::string& line) {
+    return whole_file::Update(path, [&](std::string& content) {
+               whole_file::Read(path, 1 << 20, content);  // a missing file reads as empty
+               content += line + "\n";
+               return true;
+           }).Written();
+}
+
+TEST_F(LockedUpdate, UpdatesOfProcessesAtTheSameMomentLoseNothing) {
+    TempDir dir;
+    const std::string f = dir.file("shared.txt");
+    constexpr int kProcesses = 4, kUpdates = 25;
+    auto line = [](int child, int i) { return "process " + std::to_string(child) + " update " + std::to_string(i); };
+    const std::vector<int> failed = RunTogether(kProcesses, [&](int child) {
+        int failures = 0;
+        for (int i = 0; i < kUpdates; ++i) failures += AppendLine(f, line(child, i)) ? 0 : 1;
+        return failures;
+    });
+    EXPECT_EQ(failed, std::vector<int>(kProcesses, 0));
+    const std::string text = ReadFile(f);
+    for (int child = 0; child < kProcesses; ++child)
+        for (int i = 0; i < kUpdates; ++i) EXPECT_NE(text.find(line(child, i) + "\n"), std::string::npos) << line(child, i);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kProcesses * kUpdates);
+    // The lock file stays; no copy is left.
+    EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{".shared.txt.kyt-lock", "shared.txt"}));
+}
+
+TEST_F(LockedUpdate, AnUpdateWaitsForAnotherProcessAFewSecondsThenGivesUp) {
+    TempDir dir;
+    const std::string f = dir.file("list.tsv");
+    WriteFile(f, "old\n");
+    whole_file::SetLockWaitForTest(300ms);
+    {
+        HeldLock held(f);
+        ASSERT_TRUE(held.Held());
+        bool changed = false;
+        const auto start = std::chrono::steady_clock::now();
+        const whole_file::UpdateResult u = whole_file::Update(f, [&](std::string& content) {
+            changed = true;
+            content = "new\n";
+            return true;
+        });
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(u.lock.fault, whole_file::LockFault::Busy);
+        EXPECT_EQ(u.lock.file, dir.file(".list.tsv.kyt-lock"));
+        EXPECT_FALSE(changed);
+        EXPECT_FALSE(u.Written());
+        EXPECT_GE(waited, 300ms);
+        EXPECT_LT(waited, 3s);
+        EXPECT_EQ(ReadFile(f), "old\n");
+    }
+    // A holder that lets go within the wait is waited for.
+    whole_file::SetLockWaitForTest(5000ms);
+    auto held = std::make_unique<HeldLock>(f);
+    ASSERT_TRUE(held->Held());
+    std::thread release([&held] {
+        std::this_thread::sleep_for(200ms);
+        held.reset();
+    });
+    EXPECT_TRUE(AppendLine(f, "after the wait"));
+    release.join();
+    EXPECT_EQ(ReadFile(f), "old\nafter the wait\n");
+}
+
+TEST_F(LockedUpdate, ChangeAndCheckRunUnderTheLockAndNothingIsWrittenWithoutAChange) {
+    TempDir dir;
+    const std::string f = dir.file("settings.ini");
+    const std::string lock = whole_file::LockFile(f);
+    EXPECT_EQ(lock, dir.file(".settings.ini.kyt-lock"));
+    bool locked_in_change = false, locked_in_check = false;
+    std::string checked;
+    whole_file::UpdateResult u = whole_file::Update(
+        f,
+        [&](std::string& content) {
+            locked_in_change = !LockFree(lock);
+            content = "[A]\r\nb=1\r\n";
+            return true;
+        },
+        [&] {
+            locked_in_check = !LockFree(lock);
+            checked = ReadFile(f);
+        });
+    EXPECT_TRUE(u.Written());
+    EXPECT_TRUE(locked_in_change);
+    EXPECT_TRUE(locked_in_check);
+    EXPECT_EQ(checked, "[A]\r\nb=1\r\n");
+    EXPECT_TRUE(LockFree(lock));  // given back after the update
+
+    // No change: nothing written, nothing checked; the lock given back all the same.
+    bool check_called = false;
+    u = whole_file::Update(
+        f, [](std::string& content) { content = "never"; return false; }, [&] { check_called = true; });
+    EXPECT_TRUE(u.lock);
+    EXPECT_FALSE(u.changed);
+    EXPECT_FALSE(u.Written());
+    EXPECT_FALSE(check_called);
+    EXPECT_EQ(ReadFile(f), "[A]\r\nb=1\r\n");
+    EXPECT_TRUE(LockFree(lock));
+
+    // A write that fails is not checked.
+    fs::create_directory(dir.path() / "folder");
+    u = whole_file::Update(
+        dir.file("folder"), [](std::string& content) { content = "x"; return true; }, [&] { check_called = true; });
+    EXPECT_TRUE(u.lock);
+    EXPECT_TRUE(u.changed);
+    EXPECT_EQ(u.write.fault, whole_file::Fault::NotRegular);
+    EXPECT_FALSE(check_called);
+}
+
+// What another user may have put in the lock file's place is refused, and nothing is read
+// or written through it.
+TEST_F(LockedUpdate, ALockFileThatIsNoRegularFileIsRefused) {
+    TempDir dir;
+    const std::string f = dir.file("list.tsv");
+    const std::string lock = dir.file(".list.tsv.kyt-lock");
+    const struct {
+        const char* what;
+        void (*plant)(const TempDir& dir, const std::string& lock);
+        int error;
+    } cases[] = {
+        {"a link to a file",
+         [](const TempDir& d, const std::string& l) {
+             WriteFile(d.file("victim"), "victim's");
+             fs::create_symlink(d.file("victim"), l);
+         },
+         ELOOP},
+        {"a link to nothing", [](const TempDir& d, const std::string& l) { fs::create_symlink(d.file("new"), l); },
+         ELOOP},
+        {"a FIFO", [](const TempDir&, const std::string& l) { ASSERT_EQ(::mkfifo(l.c_str(), 0600), 0); }, 0},
+        {"a folder", [](const TempDir&, const std::string& l) { fs::create_directory(l); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(f, "old\n");
+        c.plant(dir, lock);
+        bool changed = false;
+        const whole_file::UpdateResult u = whole_file::Update(f, [&](std::string& content) {
+            changed = true;
+            content = "new\n";
+            return true;
+        });
+        EXPECT_EQ(u.lock.fault, whole_file::LockFault::Unusable);
+        EXPECT_EQ(u.lock.error, c.error);
+        EXPECT_EQ(u.lock.file, lock);
+        EXPECT_FALSE(changed);
+        EXPECT_EQ(ReadFile(f), "old\n");
+        EXPECT_FALSE(fs::exists(dir.file("new")));
+        if (fs::exists(dir.file("victim"))) EXPECT_EQ(ReadFile(dir.file("victim")), "victim's");
+        fs::remove(lock);
+    }
+}
+
+// The lock file of a file reached through a link lies beside that file, so that every path
+// to it takes the same lock; whoever may replace the file (write its folder) can open it,
+// whatever the creator's file-mode mask.
+TEST_F(LockedUpdate, TheLockFileLiesBesideTheTargetAndFollowsTheFoldersPermissions) {
+    TempDir dir;
+    fs::create_directory(dir.path() / "real");
+    fs::create_symlink("real/vzm_8261.ini", dir.path() / "link.ini");
+    EXPECT_EQ(whole_file::LockFile(dir.file("link.ini")), dir.file("real/.vzm_8261.ini.kyt-lock"));
+    ASSERT_TRUE(AppendLine(dir.file("link.ini"), "through the link"));
+    EXPECT_EQ(FolderListing(dir.path() / "real"), (std::vector<std::string>{".vzm_8261.ini.kyt-lock", "vzm_8261.ini"}));
+    EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{"link.ini", "real"}));
+
+    const struct {
+        mode_t folder, lock;
+    } cases[] = {{0700, 0600}, {0750, 0600}, {0770, 0640}, {02770, 0640}, {0703, 0604}, {0777, 0644}, {01777, 0644}};
+    // A creator with a narrow mask; the usual one back at the end, whatever fails.
+    struct Mask {
+        mode_t before = ::umask(077);
+        ~Mask() { ::umask(before); }
+    } mask;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const fs::path folder = dir.path() / ("f" + std::to_string(c.folder));
+        fs::create_directory(folder);
+        ASSERT_EQ(::chmod(folder.c_str(), c.folder), 0);
+        ASSERT_TRUE(AppendLine((folder / "list.tsv").string(), "x"));
+        struct stat st;
+        ASSERT_EQ(::lstat((folder / ".list.tsv.kyt-lock").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_mode & 07777, c.lock);
+        // An existing lock file keeps its mode.
+        ASSERT_EQ(::chmod((folder / ".list.tsv.kyt-lock").c_str(), 0600), 0);
+        ASSERT_TRUE(AppendLine((folder / "list.tsv").string(), "y"));
+        ASSERT_EQ(::lstat((folder / ".list.tsv.kyt-lock").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        EXPECT_EQ(ReadFile((folder / "list.tsv").string()), "x\ny\n");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "support/together.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "platform/file/locked_update.h"
+
+namespace testing_support {
+
+namespace {
+
+// Blocks until the other end of the pipe is closed by every process holding it.
+void WaitForClose(int fd) {
+    char c;
+    while (::read(fd, &c, 1) > 0) {
+    }
+}
+
+int ExitCode(pid_t child) {
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+std::vector<int> RunTogether(int n, const std::function<int(int child)>& body) {
+    int ready[2], go[2];
+    if (::pipe(ready) != 0 || ::pipe(go) != 0) throw std::runtime_error("pipe");
+    std::vector<pid_t> children;
+    for (int i = 0; i < n; ++i) {
+        const pid_t child = ::fork();
+        if (child < 0) throw std::runtime_error("fork");
+        if (child == 0) {
+            ::close(ready[0]);
+            ::close(go[1]);
+            const char c = 'r';
+            if (::write(ready[1], &c, 1) != 1) ::_exit(98);
+            ::close(ready[1]);
+            WaitForClose(go[0]);
+            int code = 99;
+            try {
+                code = body(i);
+            } catch (...) {
+            }
+            ::_exit(code);
+        }
+        children.push_back(child);
+    }
+    ::close(ready[1]);
+    ::close(go[0]);
+    // Every child at the barrier, then all let go at once.
+    char c;
+    for (int i = 0; i < n && ::read(ready[0], &c, 1) == 1; ++i) {
+    }
+    ::close(ready[0]);
+    ::close(go[1]);
+    std::vector<int> codes;
+    for (pid_t child : children) codes.push_back(ExitCode(child));
+    return codes;
+}
+
+HeldLock::HeldLock(const std::string& path) {
+    const std::string lock = whole_file::LockFile(path);
+    int ready[2], release[2];
+    if (::pipe(ready) != 0 || ::pipe(release) != 0) throw std::runtime_error("pipe");
+    child_ = ::fork();
+    if (child_ < 0) throw std::runtime_error("fork");
+    if (child_ == 0) {
+        ::close(ready[0]);
+        ::close(release[1]);
+        const int fd = ::open(lock.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const char c = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+        if (::write(ready[1], &c, 1) != 1) ::_exit(1);
+        WaitForClose(release[0]);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    release_ = release[1];
+    char c = 'n';
+    held_ = ::read(ready[0], &c, 1) == 1 && c == 'y';
+    ::close(ready[0]);
+}
+
+HeldLock::~HeldLock() {
+    if (release_ >= 0) ::close(release_);
+    if (child_ > 0) ExitCode(child_);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,33 @@
+#pragma once
+// Processes that act at the same moment, as two instances of a program saving together,
+// and a lock held by another process, as an instance that does not finish its save.
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// Forks n children that wait until all of them are ready and then run body(child) at once;
+// each ends with body's result as its exit code (99 when body throws). The exit codes in
+// child order (-1 for a child that did not end normally).
+std::vector<int> RunTogether(int n, const std::function<int(int child)>& body);
+
+// The lock of path's file (platform/file/locked_update.h) held by another process for the
+// lifetime of this object.
+class HeldLock {
+public:
+    explicit HeldLock(const std::string& path);
+    ~HeldLock();
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    bool Held() const { return held_; }
+
+private:
+    pid_t child_ = -1;
+    int release_ = -1;  // closing it lets the holder end
+    bool held_ = false;
+};
+
+}  // namespace testing_support
