@@ -2,6 +2,7 @@
 #include "excel/excel_texte.h"
 
 #include "frame/mod01.h"
+#include "platform/file/system_reason.h"
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 
@@ -111,6 +112,7 @@ std::string Excel_Mappe_Schaden(const xlsx::OpenError& fehler, int16_t langId) {
     std::string text = langId == 1 ? "Die Arbeitsmappe ist nicht lesbar" : "The workbook cannot be read";
     for (const Schaden_Text& s : Mappe_Schaeden)
         if (s.art == fehler.fault()) text = langId == 1 ? s.de : s.en;
-    if (!fehler.reason().empty()) text += ": " + fehler.reason();
+    if (fehler.system_error() != 0) text += ": " + whole_file::SystemReason(fehler.system_error(), langId == 1);
+    else if (!fehler.reason().empty()) text += ": " + fehler.reason();
     return text + ".";
 }

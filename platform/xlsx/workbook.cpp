@@ -116,7 +116,8 @@ std::shared_ptr<BookState> Read(const std::string& fullName, std::shared_ptr<App
     if (r.fault == whole_file::Fault::Missing || r.fault == whole_file::Fault::NotRegular) NotFound(fullName);
     if (!r)
         throw OpenError(OpenFault::Unreadable, fullName, r.Text(),
-                        "The workbook \"" + fullName + "\" could not be read: " + r.Text() + ".");
+                        "The workbook \"" + fullName + "\" could not be read: " + r.Text() + ".",
+                        r.fault == whole_file::Fault::System ? r.error : 0);
 
     if (bytes.empty()) Refuse(OpenFault::Empty, fullName, "the file is empty");
     auto book = std::make_shared<BookState>();

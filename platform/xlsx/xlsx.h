@@ -47,21 +47,26 @@ enum class OpenFault {
 
 class OpenError : public vb::VbError {
 public:
-    OpenError(OpenFault fault, std::string path, std::string reason, std::string description)
+    OpenError(OpenFault fault, std::string path, std::string reason, std::string description, int system_error = 0)
         : vb::VbError(errApplication, std::move(description)),
           fault_(fault),
           path_(std::move(path)),
-          reason_(std::move(reason)) {}
+          reason_(std::move(reason)),
+          system_error_(system_error) {}
     OpenFault fault() const { return fault_; }
     const std::string& path() const { return path_; }
     // What is wrong, in English ("the part xl/worksheets/sheet2.xml is missing"); "" when
     // the fault says all.
     const std::string& reason() const { return reason_; }
+    // The system's errno where it refused to read the file (Unreadable), else 0: a message
+    // gives it in the user's language.
+    int system_error() const { return system_error_; }
 
 private:
     OpenFault fault_;
     std::string path_;
     std::string reason_;
+    int system_error_;
 };
 
 // Largest sheet the file format allows.

@@ -1,13 +1,18 @@
 // A batch workbook that does not open: both batches, in both languages, name the file and
 // its damage in a box and in the stop lines, never a sheet with bad input, and leave the
 // file as it was.
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
 #include "excel/excel_close.h"
+#include "excel/excel_texte.h"
 #include "excel_batch_fixture.h"
 
 using namespace excel_test;
@@ -134,4 +139,42 @@ TEST_F(SteadyBatch, AWorkbookThatDoesNotOpenIsNamedWithItsDamageInBothBatchesAnd
             }
         }
     }
+}
+
+// A workbook the system does not let this user read: the reason in the user's language,
+// the system's own text after it. Read by a process of another user where the tests run
+// as root (which reads any file).
+TEST_F(SteadyBatch, AWorkbookTheUserMayNotReadGivesTheReasonInTheUsersLanguage) {
+    const std::string pfad = dir.file("gesperrt.xlsx");
+    xlsx::CreateWorkbook(pfad, {{"fixed_input", {}, {}}, {"variable_input_result", {}, {}}});
+    ASSERT_EQ(::chmod(pfad.c_str(), 0), 0);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0711), 0);
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        ::close(rohr[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(2);
+        std::string text;
+        try {
+            xlsx::Application::CreateObject().Workbooks().Open(pfad);
+        } catch (const xlsx::OpenError& e) {
+            text = Excel_Mappe_Schaden(e, 1) + "\n" + Excel_Mappe_Schaden(e, 2);
+        } catch (...) {
+        }
+        const ssize_t n = ::write(rohr[1], text.data(), text.size());
+        _exit(n == static_cast<ssize_t>(text.size()) ? 0 : 3);
+    }
+    ::close(rohr[1]);
+    std::string text;
+    char puffer[512];
+    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;) text.append(puffer, static_cast<size_t>(n));
+    ::close(rohr[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::string system = std::strerror(EACCES);
+    EXPECT_EQ(text, "Die Datei kann nicht gelesen werden: keine Berechtigung (" + system + ").\n" +
+                        "The file cannot be read: " + system + ".");
 }

@@ -3,29 +3,9 @@
 #include <cerrno>
 
 #include "app/seildb/core/seildb_texte.h"
+#include "platform/file/system_reason.h"
 
 namespace seildb {
-
-namespace {
-
-// The system's reasons a user meets with these files, in German.
-struct Systemgrund {
-    int fehler;
-    const char* de;
-};
-
-const Systemgrund kSystemgruende[] = {
-    {EACCES, "keine Berechtigung"},
-    {EPERM, "keine Berechtigung"},
-    {ENOENT, "nicht gefunden"},
-    {ENOSPC, "kein Speicherplatz mehr"},
-    {EDQUOT, "kein Speicherplatz mehr"},
-    {EROFS, "schreibgeschütztes Dateisystem"},
-    {ENAMETOOLONG, "Name zu lang"},
-    {EFBIG, "Datei zu groß"},
-};
-
-}  // namespace
 
 std::string Dateigrund(const whole_file::Result& r, int sprache) {
     switch (r.fault) {
@@ -34,12 +14,9 @@ std::string Dateigrund(const whole_file::Result& r, int sprache) {
         case whole_file::Fault::ReadOnly: return Text_von(Text::Schreibgeschuetzt, sprache);
         default: break;
     }
-    const std::string system = r.Text();
-    if (sprache != 1) return system;
-    const int fehler = r.fault == whole_file::Fault::Missing ? ENOENT : r.error;
-    for (const Systemgrund& g : kSystemgruende)
-        if (g.fehler == fehler) return std::string(g.de) + " (" + system + ")";
-    return system;
+    if (r.fault == whole_file::Fault::Missing) return whole_file::SystemReason(ENOENT, sprache == 1);
+    if (r.fault == whole_file::Fault::System && r.error != 0) return whole_file::SystemReason(r.error, sprache == 1);
+    return r.Text();
 }
 
 }  // namespace seildb
