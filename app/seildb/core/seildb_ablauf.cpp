@@ -12,6 +12,9 @@ namespace {
 
 const std::string Eigene_Quelle = "own entry, based on: ";
 
+// The text of Text::Liste_zu_gross names this limit.
+static_assert(Liste_max_Bytes == 4u << 20);
+
 Ergebnis Abgelehnt(const Fehler& f, int sprache) { return {false, f.Text(sprache), f.feld}; }
 
 // The conductor and its record, or the refusal.
@@ -82,19 +85,23 @@ Ergebnis Speichern(const std::vector<std::string>& eingaben, const std::string& 
     // the list's lock until the rename so that a save at the same moment waits rather than
     // overwrites; one that cannot be read whole would lose what it holds. What was written is
     // read back under the same lock.
-    std::optional<Ergebnis> nicht_lesbar;
+    std::optional<Ergebnis> abgelehnt;
+    auto ablehnen = [&](const std::string& grund) {
+        abgelehnt = Ergebnis{false, nicht_gespeichert + eigene.pfad + ": " + grund + " " +
+                                        Text_von(Text::Liste_bleibt, sprache)};
+        return false;
+    };
     Listendatei geschrieben;
     const whole_file::UpdateResult u = whole_file::Update(
         eigene.pfad,
         [&](std::string& neu) {
             std::vector<Listenfehler> lesefehler;
             const Listendatei jetzt = Liste_lesen(eigene.pfad, lesefehler, false);
-            if (!jetzt.lesbar) {
-                nicht_lesbar = Ergebnis{false, nicht_gespeichert + eigene.pfad + ": " + lesefehler.back().Text(sprache) +
-                                                   " " + Text_von(Text::Liste_bleibt, sprache)};
-                return false;
-            }
+            if (!jetzt.lesbar) return ablehnen(lesefehler.back().Text(sprache));
             neu = Liste_mit(jetzt, leiter);
+            // A list past the reader's limit could not be read again: none of its conductors
+            // would show, and no later save could write it.
+            if (neu.size() > Liste_max_Bytes) return ablehnen(Text_von(Text::Liste_zu_gross, sprache));
             return true;
         },
         [&] {
@@ -102,7 +109,7 @@ Ergebnis Speichern(const std::vector<std::string>& eingaben, const std::string& 
             geschrieben = Liste_lesen(eigene.pfad, lesefehler, false);
         });
     if (!u.lock) return {false, nicht_gespeichert + Sperrgrund(eigene.pfad, u.lock, sprache)};
-    if (nicht_lesbar) return *nicht_lesbar;
+    if (abgelehnt) return *abgelehnt;
     if (!u.write) return {false, nicht_gespeichert + Schreibgrund(u.write, sprache)};
     eigene = std::move(geschrieben);
     for (Leiter& l : eigene.leiter) l.eigen = true;

@@ -34,6 +34,11 @@ const Eintrag kTexte[] = {
     {Text::Zurueckgelesen_anders,
      "Die Liste wurde geschrieben, hält den Leiter aber nicht so, wie er gespeichert wurde.",
      "The list was written but does not hold the conductor as it was saved."},
+    {Text::Liste_zu_gross,
+     "Mit diesem Leiter wäre die Liste größer als 4 MB, größer als eine Leiterliste gelesen wird; er wird nicht "
+     "gespeichert.",
+     "With this conductor the list would be larger than 4 MB, larger than a conductor list is read; it is not "
+     "saved."},
     {Text::Bezeichnung_fehlt, "Bitte geben Sie dem Leiter eine Bezeichnung 1.",
      "Please give the conductor an identificator 1."},
     {Text::Gespeichert, "Der Leiter wurde in der eigenen Liste gespeichert:",
