@@ -85,6 +85,10 @@ Ergebnis Speichern(const std::vector<std::string>& eingaben, const std::string& 
     // the list's lock until the rename so that a save at the same moment waits rather than
     // overwrites; one that cannot be read whole would lose what it holds. What was written is
     // read back under the same lock.
+    // Another user's link in the shared folder is named as such before anything is read
+    // through it (what it leads to would otherwise be judged as a list).
+    if (const whole_file::Result ziel = whole_file::Target(eigene.pfad); ziel.fault == whole_file::Fault::ForeignLink)
+        return {false, nicht_gespeichert + Schreibgrund(ziel, sprache)};
     std::optional<Ergebnis> abgelehnt;
     auto ablehnen = [&](const std::string& grund) {
         abgelehnt = Ergebnis{false, nicht_gespeichert + eigene.pfad + ": " + grund + " " +
