@@ -76,6 +76,17 @@ TEST_F(SeildbTest, ARefusedOrFailedSaveKeepsTheOwnList) {
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.feld, 0);
     EXPECT_EQ(e.meldung, "Please give the conductor an identificator 1.");
+    // A designation the list would read as a comment line: refused with the focus on it.
+    boxen = boxen_gut;
+    boxen[0] = "#2 Mein Seil";
+    e = seildb::Speichern(boxen, "", eigene, 1);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.feld, 0);
+    EXPECT_EQ(e.meldung,
+              "Die Bezeichnung 1 darf nicht mit \u201E#\u201C beginnen: In der Leiterliste ist eine solche Zeile ein "
+              "Kommentar.");
+    EXPECT_EQ(seildb::Speichern(boxen, "", eigene, 2).meldung,
+              "The identificator 1 must not begin with \"#\": in the conductor list such a line is a comment.");
     // A refused value.
     boxen = boxen_gut;
     boxen[static_cast<std::size_t>(seildb::Feldindex("Seildurchmesser"))] = "x";

@@ -41,6 +41,9 @@ const Eintrag kTexte[] = {
      "saved."},
     {Text::Bezeichnung_fehlt, "Bitte geben Sie dem Leiter eine Bezeichnung 1.",
      "Please give the conductor an identificator 1."},
+    {Text::Bezeichnung_Kommentar,
+     "Die Bezeichnung 1 darf nicht mit „#“ beginnen: In der Leiterliste ist eine solche Zeile ein Kommentar.",
+     "The identificator 1 must not begin with \"#\": in the conductor list such a line is a comment."},
     {Text::Gespeichert, "Der Leiter wurde in der eigenen Liste gespeichert:",
      "The conductor has been saved to the own list:"},
     {Text::Kein_Austausch, "Der gemeinsame Anwendungsdatenordner ist nicht bekannt; die Seildatei kann nicht "
