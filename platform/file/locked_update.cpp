@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -78,13 +80,27 @@ LockFault Take(int fd, int& error) {
     return LockFault::None;
 }
 
+// The lock's name for a file whose name leaves no room for ".kyt-lock" in the folder's
+// longest name: a code of the file's name, the same in every process. Two names of one code
+// would merely share a lock.
+std::string LockName(const fs::path& folder, const std::string& name) {
+    std::string lock = "." + name + ".kyt-lock";
+    const long name_max = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    if (lock.size() <= (name_max > 0 ? static_cast<std::size_t>(name_max) : 255)) return lock;
+    uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
+    char code[17];
+    std::snprintf(code, sizeof code, "%016llx", static_cast<unsigned long long>(h));
+    return ".kyt-lock." + std::string(code);
+}
+
 }  // namespace
 
 std::string LockFile(const std::string& path) {
     const Result r = Target(path);
     const fs::path target = r.target.empty() ? fs::path(path) : fs::path(r.target);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path();
-    return (folder / ("." + target.filename().string() + ".kyt-lock")).string();
+    return (folder / LockName(folder, target.filename().string())).string();
 }
 
 UpdateResult Update(const std::string& path, const std::function<bool(std::string& content)>& change,

@@ -2,7 +2,8 @@
 // Files that other processes change too (the INI file, the user's own conductor list): read,
 // changed and written whole with no other update of the same file in between, so that what
 // another program saved meanwhile is never lost. The lock is an flock on a lock file beside
-// the file (".<name>.kyt-lock", beside the end of the file's links), which stays there for
+// the file (".<name>.kyt-lock", beside the end of the file's links; ".kyt-lock." and a code
+// of the name where that name would be too long for the folder), which stays there for
 // good: removing it could let two updates each lock a file of their own. An update waits a
 // few seconds for another one; then it gives up and writes nothing. Updates by threads of one
 // process exclude each other as well.

@@ -13,8 +13,10 @@
 #include <future>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/dao/dao.h"
+#include "support/special_file.h"
 #include "support/temp_dir.h"
 #include "support/write_protect.h"
 
@@ -106,7 +108,14 @@ TEST(DaoOpen, NonRegularFilesAreRefusedWithoutBlocking) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string link = dir.file("link.mdb");
     std::filesystem::create_symlink(fifo, link);
-    for (const std::string& path : {fifo, link, std::string("/dev/null"), std::string("/dev/zero")}) {
+    // Devices of the test's own, never the machine's: a database is opened for writing.
+    std::vector<std::string> paths{fifo, link};
+    for (const bool endless : {false, true}) {
+        const std::string device = dir.file(endless ? "zero.mdb" : "null.mdb");
+        if (testing_support::MakeSpecialFile(device, endless) == std::filesystem::file_type::character)
+            paths.push_back(device);
+    }
+    for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         auto open = std::async(std::launch::async, [&] {
             return std::make_pair(ErrorOf([&] { Ws().OpenDatabase(path); }),

@@ -17,6 +17,7 @@
 #include "../shortcircuit/einseil_datei.h"
 #include "database/einseil_lesen.h"
 #include "frame/mod01.h"
+#include "support/special_file.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -184,6 +185,8 @@ TEST(EinseilLesen, IncompleteMissingOrNonRegularFileReadsNothing) {
     d.schreiben(tmp.file("kurz.dat"), 713);
     d.schreiben(tmp.file("leer.dat"), 0);
     ASSERT_EQ(::mkfifo(tmp.file("fifo.dat").c_str(), 0600), 0);
+    // A device of the test's own (a socket where the tests may make none), never the machine's.
+    ASSERT_NE(testing_support::MakeSpecialFile(tmp.file("geraet.dat"), true), std::filesystem::file_type::not_found);
     const struct {
         std::string pfad;
         EinseilBefund::Art art;
@@ -193,7 +196,7 @@ TEST(EinseilLesen, IncompleteMissingOrNonRegularFileReadsNothing) {
         {tmp.file("fehlt.dat"), EinseilBefund::Nicht_lesbar},
         {tmp.path().string(), EinseilBefund::Nicht_lesbar},  // a folder
         {tmp.file("fifo.dat"), EinseilBefund::Nicht_lesbar},  // would block a plain open
-        {"/dev/zero", EinseilBefund::Nicht_lesbar},           // a device never runs short
+        {tmp.file("geraet.dat"), EinseilBefund::Nicht_lesbar},  // a device may never run short
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.pfad);

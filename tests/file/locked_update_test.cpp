@@ -238,4 +238,37 @@ TEST_F(LockedUpdate, TheLockFileLiesBesideTheTargetAndFollowsTheFoldersPermissio
     }
 }
 
+// A file whose name leaves no room for the lock's suffix in the folder's longest name (255
+// bytes) is updated all the same, under a lock of a short name of its own beside it, which
+// every process takes: updates at the same moment lose nothing.
+TEST_F(LockedUpdate, AFileOfALongNameHasALockOfAShortName) {
+    ASSERT_EQ(::pathconf(fs::temp_directory_path().c_str(), _PC_NAME_MAX), 255);
+    const struct {
+        std::size_t laenge;
+        bool eigener_name;  // ".<name>.kyt-lock" fits in 255 bytes
+    } cases[] = {{245, true}, {246, false}, {255, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.laenge);
+        TempDir dir;
+        const std::string name = std::string(c.laenge - 4, 'n') + ".ini";
+        const std::string f = dir.file(name);
+        const std::vector<int> codes = RunTogether(3, [&](int child) {
+            return AppendLine(f, "line " + std::to_string(child)) ? 0 : 1;
+        });
+        EXPECT_EQ(codes, (std::vector<int>{0, 0, 0}));
+        std::string text = ReadFile(f);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+        const std::vector<std::string> listing = FolderListing(dir.path());
+        ASSERT_EQ(listing.size(), 2u);
+        const std::string lock = listing[0] == name ? listing[1] : listing[0];
+        EXPECT_EQ(whole_file::LockFile(f), dir.file(lock));
+        if (c.eigener_name) {
+            EXPECT_EQ(lock, "." + name + ".kyt-lock");
+        } else {
+            EXPECT_EQ(lock.rfind(".kyt-lock.", 0), 0u) << lock;
+            EXPECT_EQ(lock.size(), 26u);
+        }
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -253,6 +254,34 @@ TEST(IniWrite, ReadOnlyFileIsRefusedAndLeftUntouched) {
     }
     ASSERT_EQ(::chmod(real.c_str(), 0644), 0);
     EXPECT_TRUE(WritePrivateProfileString("WUX", "Druckvorschau", "0", real));
+}
+
+}  // namespace
+
+namespace {
+
+// In a folder all users write (the common application-data folder), another user's link in
+// the INI file's place, to a file of the victim or to one not there yet, leads no write
+// there: false, the victim's folder as it was, and no lock file beside the link.
+TEST(IniWrite, AnotherUsersLinkInASharedFolderIsNotWrittenThrough) {
+    if (::geteuid() != 0) GTEST_SKIP() << "links of another user need the superuser";
+    TempDir dir;
+    fs::create_directory(dir.path() / "victim");
+    const std::string victim = dir.file("victim/secret.txt");
+    WriteFile(victim, kShared);
+    fs::create_directory(dir.path() / "shared");
+    ASSERT_EQ(::chmod(dir.file("shared").c_str(), 01777), 0);
+    const std::string ini = dir.file("shared/vzm_8261.ini");
+    for (const std::string& target : {victim, dir.file("victim/new.ini")}) {
+        SCOPED_TRACE(target);
+        fs::remove(ini);
+        fs::create_symlink(target, ini);
+        ASSERT_EQ(::lchown(ini.c_str(), 65534, static_cast<gid_t>(-1)), 0);
+        EXPECT_FALSE(WritePrivateProfileString("WUX", "Druckvorschau", "0", ini));
+        EXPECT_EQ(ReadFile(victim), kShared);
+        EXPECT_EQ(testing_support::FolderListing(dir.path() / "victim"), std::vector<std::string>{"secret.txt"});
+        EXPECT_EQ(testing_support::FolderListing(dir.path() / "shared"), std::vector<std::string>{"vzm_8261.ini"});
+    }
 }
 
 }  // namespace

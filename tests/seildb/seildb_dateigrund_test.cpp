@@ -104,13 +104,25 @@ TEST_F(SeildbTest, AnotherUsersLinkInTheSharedFolderIsRefusedNamingIt) {
     EXPECT_EQ(seildb::Uebernehmen(boxen, austausch, 2).meldung,
               "The conductor file could not be written; it stays as it was:\n" + austausch +
                   ": a link of another user in a shared folder");
-    seildb::Listendatei eigene{liste};
-    const seildb::Ergebnis e = seildb::Speichern(boxen, "", eigene, 2);
-    EXPECT_FALSE(e.ok);
-    EXPECT_EQ(e.meldung, "The own conductor list could not be saved:\n" + liste +
-                             ": a link of another user in a shared folder");
+    // The own list's link leads to a file not there yet, then to the victim's file, which is
+    // no list: the link is the reason either way, and no lock file is made beside it.
+    for (const bool vorhanden : {false, true}) {
+        SCOPED_TRACE(vorhanden);
+        if (vorhanden) {
+            fs::remove(liste);
+            fs::create_symlink(opfer, liste);
+            ASSERT_EQ(::lchown(liste.c_str(), 65534, static_cast<gid_t>(-1)), 0);
+        }
+        seildb::Listendatei eigene{liste};
+        const seildb::Ergebnis e = seildb::Speichern(boxen, "", eigene, 2);
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.meldung, "The own conductor list could not be saved:\n" + liste +
+                                 ": a link of another user in a shared folder");
+    }
     EXPECT_EQ(testing_support::ReadFile(opfer), "geheim");
     EXPECT_EQ(testing_support::FolderListing(tmp.path() / "opfer"), std::vector<std::string>{"geheim.txt"});
+    EXPECT_EQ(testing_support::FolderListing(tmp.path() / "gemeinsam"),
+              (std::vector<std::string>{"einseil1.dat", "seildb_eigene_leiter.tsv"}));
 }
 
 }  // namespace

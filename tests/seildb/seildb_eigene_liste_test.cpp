@@ -104,6 +104,11 @@ TEST_F(SeildbEigeneListe, ASaveKeepsEveryLineItCouldNotRead) {
          2, "\r", "\r"},
         {"LF line breaks, the last line ending in a bare CR", gz[0] + gz[1] + ohne_bruch(gz[2]) + "\r", 2, "", "\n"},
         {"a byte-order mark", bom + gut, 2, "", "\n"},
+        {"a byte-order mark and CRLF line breaks",
+         bom + ohne_bruch(gz[0]) + "\r\n" + ohne_bruch(gz[1]) + "\r\n" + ohne_bruch(gz[2]) + "\r\n", 2, "", "\r\n"},
+        {"mixed line breaks: CR LF after the header, then CR, then LF",
+         ohne_bruch(gz[0]) + "\r\n" + ohne_bruch(gz[1]) + "\r" + gz[2], 2, "", "\r\n"},
+        {"a header only, without a break", ohne_bruch(gz[0]), 0, "\n", "\n"},
         {"a byte-order mark and comments only", bom + "# leer\n", 0, "", "\n"},
         {"a header only", gz[0], 0, "", "\n"},
         {"comments only", "# leer\n", 0, "", "\n"},
@@ -310,6 +315,14 @@ TEST_F(SeildbEigeneListe, AListThatCannotBeReadIsNeverOverwritten) {
         {"no header line: a conductor's line first",
          [&](const std::string& p) {
              WriteFile(p, "# meine Seile\n" + inhalt.substr(inhalt.find('\n') + 1));
+             return p;
+         },
+         "Its first line names no column of a conductor list (such as \"Bezeichnung1\"): it has no header line and "
+         "is not read.",
+         false},
+        {"no header line after a byte-order mark",
+         [&](const std::string& p) {
+             WriteFile(p, "\xEF\xBB\xBF" + inhalt.substr(inhalt.find('\n') + 1));
              return p;
          },
          "Its first line names no column of a conductor list (such as \"Bezeichnung1\"): it has no header line and "

@@ -76,6 +76,17 @@ TEST_F(SeildbTest, ARefusedOrFailedSaveKeepsTheOwnList) {
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.feld, 0);
     EXPECT_EQ(e.meldung, "Please give the conductor an identificator 1.");
+    // A designation the list would read as a comment line: refused with the focus on it.
+    boxen = boxen_gut;
+    boxen[0] = "#2 Mein Seil";
+    e = seildb::Speichern(boxen, "", eigene, 1);
+    EXPECT_FALSE(e.ok);
+    EXPECT_EQ(e.feld, 0);
+    EXPECT_EQ(e.meldung,
+              "Die Bezeichnung 1 darf nicht mit \u201E#\u201C beginnen: In der Leiterliste ist eine solche Zeile ein "
+              "Kommentar.");
+    EXPECT_EQ(seildb::Speichern(boxen, "", eigene, 2).meldung,
+              "The identificator 1 must not begin with \"#\": in the conductor list such a line is a comment.");
     // A refused value.
     boxen = boxen_gut;
     boxen[static_cast<std::size_t>(seildb::Feldindex("Seildurchmesser"))] = "x";
@@ -260,6 +271,52 @@ TEST_F(SeildbTest, ASaveThatDoesNotReadBackAsSavedIsAFailure) {
     // Without the fault the same save reads back as saved.
     seildb::Listendatei eigene{datei};
     EXPECT_TRUE(seildb::Speichern(boxen, "", eigene, 2).ok);
+}
+
+// A save after which the list would be larger than a list is read writes nothing: none of
+// its conductors would show again, and no later save could write it. Up to that size the
+// save is made.
+TEST_F(SeildbTest, ASaveThatWouldPassTheListsSizeLimitWritesNothing) {
+    TempDir tmp;
+    const std::string datei = tmp.file("seildb_eigene_leiter.tsv");
+    const auto boxen = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
+    // The bytes the save adds to a list of its header alone.
+    const std::string kopf = seildb::Liste_text({});
+    testing_support::WriteFile(datei, kopf);
+    seildb::Listendatei probe{datei};
+    ASSERT_TRUE(seildb::Speichern(boxen, "", probe, 2).ok);
+    const std::size_t zeile = std::filesystem::file_size(datei) - kopf.size();
+    for (std::size_t zuviel : {0u, 1u}) {
+        SCOPED_TRACE(zuviel);
+        // One comment line fills the list up to the limit with the new line, or one byte past.
+        const std::size_t kommentar = seildb::Liste_max_Bytes + zuviel - kopf.size() - zeile;
+        const std::string text = kopf + "#" + std::string(kommentar - 2, 'x') + "\n";
+        for (int sprache : {1, 2}) {
+            testing_support::WriteFile(datei, text);
+            std::vector<seildb::Listenfehler> fehler;
+            seildb::Listendatei eigene = seildb::Liste_lesen(datei, fehler);
+            ASSERT_TRUE(fehler.empty());
+            const seildb::Ergebnis e = seildb::Speichern(boxen, "", eigene, sprache);
+            if (zuviel == 0) {
+                EXPECT_TRUE(e.ok) << e.meldung;
+                EXPECT_EQ(std::filesystem::file_size(datei), seildb::Liste_max_Bytes);
+                EXPECT_EQ(eigene.leiter.size(), 1u);
+                continue;
+            }
+            EXPECT_FALSE(e.ok);
+            EXPECT_EQ(e.meldung,
+                      sprache == 1 ? "Die eigene Leiterliste konnte nicht gespeichert werden:\n" + datei +
+                                         ": Mit diesem Leiter wäre die Liste größer als 4 MB, größer als eine "
+                                         "Leiterliste gelesen wird; er wird nicht gespeichert. Die Datei bleibt, wie "
+                                         "sie ist."
+                                   : "The own conductor list could not be saved:\n" + datei +
+                                         ": With this conductor the list would be larger than 4 MB, larger than a "
+                                         "conductor list is read; it is not saved. The file stays as it is.");
+            // Compared whole without printing four megabytes.
+            EXPECT_TRUE(testing_support::ReadFile(datei) == text);
+            EXPECT_TRUE(eigene.leiter.empty());
+        }
+    }
 }
 
 TEST(SeildbPfade, TheExchangeFileIsTheOneTheIniNames) {

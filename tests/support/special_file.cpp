@@ -10,8 +10,8 @@
 
 namespace testing_support {
 
-std::filesystem::file_type MakeSpecialFile(const std::string& path) {
-    if (::geteuid() == 0 && ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+std::filesystem::file_type MakeSpecialFile(const std::string& path, bool endless) {
+    if (::geteuid() == 0 && ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, endless ? 5 : 3)) == 0)
         return std::filesystem::file_type::character;
     sockaddr_un address{};
     address.sun_family = AF_UNIX;

@@ -7,8 +7,9 @@
 
 namespace testing_support {
 
-// Makes a character device (the null device's numbers) at path when the tests run as root,
-// else a socket; the kind made, or not_found when neither could be made.
-std::filesystem::file_type MakeSpecialFile(const std::string& path);
+// Makes a character device at path when the tests run as root (the null device's numbers,
+// or the zero device's, which never runs short, when endless), else a socket; the kind
+// made, or not_found when neither could be made.
+std::filesystem::file_type MakeSpecialFile(const std::string& path, bool endless = false);
 
 }  // namespace testing_support

@@ -257,6 +257,41 @@ TEST(XlsxSave, SavingThroughASymbolicLinkWritesTheRealWorkbook) {
     app.Quit();
 }
 
+// In a folder all users write, another user's link in a workbook's place is read through
+// but never written through: the save is refused naming the link, and the workbook it
+// leads to stays as it was.
+TEST(XlsxSave, AnotherUsersLinkInASharedFolderIsNotSavedThrough) {
+    if (::geteuid() != 0) GTEST_SKIP() << "links of another user need the superuser";
+    testing_support::TempDir dir;
+    fs::create_directory(dir.path() / "victim");
+    const std::string victim = dir.file("victim/book.xlsx");
+    xlsx_test::WriteWorkbook(victim, Sheets());
+    const std::string before = ReadFile(victim);
+    fs::create_directory(dir.path() / "shared");
+    ASSERT_EQ(::chmod(dir.file("shared").c_str(), 01777), 0);
+    const std::string link = dir.file("shared/book.xlsx");
+    fs::create_symlink(victim, link);
+    ASSERT_EQ(::lchown(link.c_str(), 65534, static_cast<gid_t>(-1)), 0);
+
+    xlsx::Application app = xlsx::Application::CreateObject();
+    xlsx::Workbook book = app.Workbooks().Open(link);
+    EXPECT_EQ(book.Worksheets("fixed_input").Cells(3, 1).Value(), xlsx::Value(21));
+    book.Worksheets("fixed_input").Cells(1, 2).Value("planted");
+    try {
+        book.Save();
+        ADD_FAILURE() << "saved through another user's link";
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.number(), xlsx::errApplication);
+        EXPECT_EQ(e.description(),
+                  "The workbook \"" + link + "\" could not be saved: a link of another user in a shared folder.");
+    }
+    EXPECT_FALSE(book.Saved());
+    EXPECT_EQ(ReadFile(victim), before);
+    EXPECT_EQ(FolderListing(dir.path() / "victim"), std::vector<std::string>{"book.xlsx"});
+    EXPECT_EQ(FolderListing(dir.path() / "shared"), std::vector<std::string>{"book.xlsx"});
+    app.Quit();
+}
+
 // A shared-string index that is not a whole number within the table, a row
 // number that is no whole number, and a cell whose reference names another
 // row would read as wrong values: the workbook is refused as damaged.

@@ -12,6 +12,9 @@ namespace {
 
 const std::string Eigene_Quelle = "own entry, based on: ";
 
+// The text of Text::Liste_zu_gross names this limit.
+static_assert(Liste_max_Bytes == 4u << 20);
+
 Ergebnis Abgelehnt(const Fehler& f, int sprache) { return {false, f.Text(sprache), f.feld}; }
 
 // The conductor and its record, or the refusal.
@@ -74,27 +77,39 @@ Ergebnis Speichern(const std::vector<std::string>& eingaben, const std::string& 
     if (auto abgelehnt = Pruefen(eingaben, sprache, leiter, satz)) return *abgelehnt;
     if (vb::Trim(leiter["Bezeichnung1"]).empty())
         return {false, Text_von(Text::Bezeichnung_fehlt, sprache), Feldindex("Bezeichnung1")};
+    // The list's lines begin with the designation, and a line beginning with "#" is a comment:
+    // the conductor would vanish from the list.
+    if (leiter["Bezeichnung1"].rfind('#', 0) == 0)
+        return {false, Text_von(Text::Bezeichnung_Kommentar, sprache), Feldindex("Bezeichnung1")};
     const std::string nicht_gespeichert = Text_von(Text::Speicherfehler, sprache) + "\n";
     if (eigene.pfad.empty()) return {false, nicht_gespeichert + Text_von(Text::Kein_Austausch, sprache)};
     // The figures are the user's now; the source says which listed conductor they began as.
     leiter.quelle = quelle.rfind(Eigene_Quelle, 0) == 0 ? quelle : Eigene_Quelle + quelle;
+    // Another user's link in the shared folder is named as such before anything is read
+    // through it (what it leads to would otherwise be judged as a list).
+    if (const whole_file::Result ziel = whole_file::Target(eigene.pfad); ziel.fault == whole_file::Fault::ForeignLink)
+        return {false, nicht_gespeichert + Schreibgrund(ziel, sprache)};
     // The file as it is now (another instance may have saved since it was shown), held by
     // the list's lock until the rename so that a save at the same moment waits rather than
     // overwrites; one that cannot be read whole would lose what it holds. What was written is
     // read back under the same lock.
-    std::optional<Ergebnis> nicht_lesbar;
+    std::optional<Ergebnis> abgelehnt;
+    auto ablehnen = [&](const std::string& grund) {
+        abgelehnt = Ergebnis{false, nicht_gespeichert + eigene.pfad + ": " + grund + " " +
+                                        Text_von(Text::Liste_bleibt, sprache)};
+        return false;
+    };
     Listendatei geschrieben;
     const whole_file::UpdateResult u = whole_file::Update(
         eigene.pfad,
         [&](std::string& neu) {
             std::vector<Listenfehler> lesefehler;
             const Listendatei jetzt = Liste_lesen(eigene.pfad, lesefehler, false);
-            if (!jetzt.lesbar) {
-                nicht_lesbar = Ergebnis{false, nicht_gespeichert + eigene.pfad + ": " + lesefehler.back().Text(sprache) +
-                                                   " " + Text_von(Text::Liste_bleibt, sprache)};
-                return false;
-            }
+            if (!jetzt.lesbar) return ablehnen(lesefehler.back().Text(sprache));
             neu = Liste_mit(jetzt, leiter);
+            // A list past the reader's limit could not be read again: none of its conductors
+            // would show, and no later save could write it.
+            if (neu.size() > Liste_max_Bytes) return ablehnen(Text_von(Text::Liste_zu_gross, sprache));
             return true;
         },
         [&] {
@@ -102,7 +117,7 @@ Ergebnis Speichern(const std::vector<std::string>& eingaben, const std::string& 
             geschrieben = Liste_lesen(eigene.pfad, lesefehler, false);
         });
     if (!u.lock) return {false, nicht_gespeichert + Sperrgrund(eigene.pfad, u.lock, sprache)};
-    if (nicht_lesbar) return *nicht_lesbar;
+    if (abgelehnt) return *abgelehnt;
     if (!u.write) return {false, nicht_gespeichert + Schreibgrund(u.write, sprache)};
     eigene = std::move(geschrieben);
     for (Leiter& l : eigene.leiter) l.eigen = true;

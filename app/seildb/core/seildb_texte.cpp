@@ -34,8 +34,16 @@ const Eintrag kTexte[] = {
     {Text::Zurueckgelesen_anders,
      "Die Liste wurde geschrieben, hält den Leiter aber nicht so, wie er gespeichert wurde.",
      "The list was written but does not hold the conductor as it was saved."},
+    {Text::Liste_zu_gross,
+     "Mit diesem Leiter wäre die Liste größer als 4 MB, größer als eine Leiterliste gelesen wird; er wird nicht "
+     "gespeichert.",
+     "With this conductor the list would be larger than 4 MB, larger than a conductor list is read; it is not "
+     "saved."},
     {Text::Bezeichnung_fehlt, "Bitte geben Sie dem Leiter eine Bezeichnung 1.",
      "Please give the conductor an identificator 1."},
+    {Text::Bezeichnung_Kommentar,
+     "Die Bezeichnung 1 darf nicht mit „#“ beginnen: In der Leiterliste ist eine solche Zeile ein Kommentar.",
+     "The identificator 1 must not begin with \"#\": in the conductor list such a line is a comment."},
     {Text::Gespeichert, "Der Leiter wurde in der eigenen Liste gespeichert:",
      "The conductor has been saved to the own list:"},
     {Text::Kein_Austausch, "Der gemeinsame Anwendungsdatenordner ist nicht bekannt; die Seildatei kann nicht "

@@ -20,7 +20,9 @@ enum class Text {
     Sperre_belegt,       // another program is saving the user's list and does not finish
     Sperre_unbrauchbar,  // the lock file of the user's list cannot be opened
     Zurueckgelesen_anders,  // the list read back after a save lacks the conductor as saved
+    Liste_zu_gross,      // the user's list with the conductor would pass the size a list is read to
     Bezeichnung_fehlt,   // a conductor to save has no first designation
+    Bezeichnung_Kommentar,  // a conductor to save has a first designation the list reads as a comment
     Gespeichert,         // the conductor was saved into the user's list
     Kein_Austausch,      // no common application-data folder: nowhere to write
     Ini_schreibgeschuetzt,  // the INI file cannot take the exchange file's key
