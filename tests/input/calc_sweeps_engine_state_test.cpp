@@ -215,10 +215,13 @@ TEST_F(Sweeps, EveryLabelOfTheResultTabShowsWhatItShowedBeforeEachSweep) {
             klicken(f.Command5);
             ASSERT_FALSE(f.Grid1.TextMatrix(4, 4).empty());  // the last row at 5 m/s was calculated
             EXPECT_EQ(Unterschiede(vorher, Ergebnisbeschriftungen(f)), "") << "after the table";
+            // The print button names the table from now on: it prints it with the result.
+            const std::string befehl = f.Befehl6.Caption();
 
             Druckvorschau = 2;
             klicken(f.Befehl6);
             EXPECT_EQ(Unterschiede(vorher, Ergebnisbeschriftungen(f)), "") << "after the printout";
+            EXPECT_EQ(f.Befehl6.Caption(), befehl) << "after the printout";
 
             bool gezeichnet = false;
             modal.On("frm_graph_steady", [&](ui::Form& w) {
@@ -233,6 +236,7 @@ TEST_F(Sweeps, EveryLabelOfTheResultTabShowsWhatItShowedBeforeEachSweep) {
             klicken(f.Command6);
             ASSERT_TRUE(gezeichnet);
             EXPECT_EQ(Unterschiede(vorher, Ergebnisbeschriftungen(f)), "") << "after the diagram";
+            EXPECT_EQ(f.Befehl6.Caption(), befehl) << "after the diagram";
 
             // The printout of the result and its table in the preview, and printed from there.
             Druckvorschau = 1;
@@ -245,6 +249,7 @@ TEST_F(Sweeps, EveryLabelOfTheResultTabShowsWhatItShowedBeforeEachSweep) {
             klicken(f.Befehl6);
             ASSERT_TRUE(vorschau);
             EXPECT_EQ(Unterschiede(vorher, Ergebnisbeschriftungen(f)), "") << "after the preview";
+            EXPECT_EQ(f.Befehl6.Caption(), befehl) << "after the preview";
         }
     }
 }
