@@ -50,7 +50,6 @@ void M01_Startzustand_anzeigen();
 void Form1_SSTab1_Click(int16_t PreviousTab);
 // The result tab's headings for the quantity given (the table's frame, its range and step
 // units, the print button, the grid heading); nothing while neither or both are given.
-// The print button names a table still made.
 void Form1_Ergebnisfall_beschriften(Form1& f);
 
 // The handlers of change-of-state row zeile = 1..6 (option index 1..3, field index 0..3).

@@ -121,8 +121,6 @@ void Form1_Ergebnisfall_beschriften(Form1& f) {
         Rahmen_einrichten(f, Rahmen_Strom_gegeben);
         Fall_beschriften(f, Fall_Temperatur_gesucht);
     }
-    // A table still made stays named on the print button, which prints it with the result.
-    Tabellenbefehl_beschriften();
 }
 
 namespace {

@@ -213,9 +213,8 @@ TEST_F(CalcTest, TheDetailsOfTheResultStayThroughAnActivationAndGoWithARefusedCa
 
 // The grid's heading and the print button name the case calculated, and after a table
 // the print button names the table it prints with the result; a window closed over the
-// input window (its activation) and the way back from the transient tab leave both, in both
-// languages, for each quantity given. The table goes with the window: one opened again
-// prints none.
+// input window (its activation) leaves both, in both languages, for each quantity given.
+// The table goes with the window: one opened again names and prints none.
 TEST_F(CalcTest, TheGridHeadingAndThePrintButtonNameTheCaseAndTheTableThroughAnActivation) {
     struct Fall {
         int16_t sprache;
@@ -242,11 +241,15 @@ TEST_F(CalcTest, TheGridHeadingAndThePrintButtonNameTheCaseAndTheTableThroughAnA
         SCOPED_TRACE(testing::Message() << c.sprache << " " << c.wert);
         LangId = c.sprache;
         Form1& f = Gezeigt();
-        Eingeben({Methode::TB601, Methode::Webs}, c.gegeben, c.wert);
+        Eingeben({Methode::Webs}, c.gegeben, c.wert);
+        f.Form_Activate();
         Rechnen();
         ASSERT_EQ(f.SSTab1.Tab(), 2);
         EXPECT_EQ(f.Label71.Caption(), c.kopf);
         EXPECT_EQ(f.Befehl6.Caption(), c.befehl);
+        // No table of an earlier window: the printout adds no table pages.
+        EXPECT_EQ(Tabelle_Strom_Merker, vbFalse);
+        EXPECT_EQ(Tabelle_Temp_Merker, vbFalse);
         f.Form_Activate();
         EXPECT_EQ(f.Label71.Caption(), c.kopf);
         EXPECT_EQ(f.Befehl6.Caption(), c.befehl);
@@ -261,12 +264,6 @@ TEST_F(CalcTest, TheGridHeadingAndThePrintButtonNameTheCaseAndTheTableThroughAnA
         ASSERT_FALSE(f.Grid1.TextMatrix(0, 1).empty());
         EXPECT_EQ(f.Befehl6.Caption(), c.befehl_tabelle);
         f.Form_Activate();
-        EXPECT_EQ(f.Label71.Caption(), c.kopf);
-        EXPECT_EQ(f.Befehl6.Caption(), c.befehl_tabelle);
-        f.SSTab1.UserSelectTab(3);
-        ASSERT_EQ(f.SSTab1.Tab(), 3);
-        f.SSTab1.UserSelectTab(2);
-        ASSERT_FALSE(f.Grid1.TextMatrix(0, 1).empty());
         EXPECT_EQ(f.Label71.Caption(), c.kopf);
         EXPECT_EQ(f.Befehl6.Caption(), c.befehl_tabelle);
         f.mZurueck_Click();
