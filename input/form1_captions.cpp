@@ -467,7 +467,7 @@ void Form1::Beschriftung_setzen() {
     // The table's headings name the quantity its rows hold, not the design's temperature.
     Form1_Ergebnisfall_beschriften(*this);
     // A table made stays named on the print button until the next table or tab change.
-    Tabellenbefehl_beschriften();
+    Tabellenbefehl_beschriften(*this);
 
     if (conductor_type <= 0) Label3.SetCaption(text(Leiterart[0]));
     else if (conductor_type <= 4) Label3.SetCaption(text(Leiterart[conductor_type]));

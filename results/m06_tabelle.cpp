@@ -55,18 +55,17 @@ void Tabelle_erstellen(const std::vector<Tabellenpruefung>& pruefungen, const Ta
         }
         Tabelle_Strom_Merker = stromtabelle ? vbTrue : vbFalse;
         Tabelle_Temp_Merker = stromtabelle ? vbFalse : vbTrue;
-        Tabellenbefehl_beschriften();
+        Tabellenbefehl_beschriften(ui::Default<Form1>());
     } catch (const vb::VbError& e) {
         Fehlerbehandlung(e, Modul, prozedur);
     }
 }
 
-void Tabellenbefehl_beschriften() {
+void Tabellenbefehl_beschriften(Form1& f) {
     const Tabellen_Beschriftung* text = Tabelle_Strom_Merker == vbTrue  ? &Befehl6_Stromtabelle
                                         : Tabelle_Temp_Merker == vbTrue ? &Befehl6_Temperaturtabelle
                                                                         : nullptr;
     if (!text) return;
-    Form1& f = ui::Default<Form1>();
     if (LangId == 1) f.Befehl6.SetCaption(text->de);
     else if (LangId == 2) f.Befehl6.SetCaption(text->en);
 }
