@@ -162,7 +162,8 @@ std::string Unterschiede(const std::map<std::string, std::string>& vorher,
     return text;
 }
 
-// Every method alone and all four together, the temperature given and the current given:
+// Every method alone and all four together, the temperature given and the current given,
+// on one conductor and on bundles of two and eight:
 // every label of the result tab shows after the table, after its printout (directly, in the
 // preview and printed from there), while the diagram window shows its curves and after it
 // has printed them what it showed before, and so after the diagram window and the preview
@@ -185,16 +186,21 @@ TEST_F(Sweeps, EveryLabelOfTheResultTabShowsWhatItShowedBeforeEachSweep) {
         const char* wert;
         const char* von;
         const char* bis;
+        int teilleiter;
     };
-    const Last lasten[] = {{Gegeben::Temperatur, "80", "60", "100"}, {Gegeben::Teilleiterstrom, "500", "400", "800"}};
+    const Last lasten[] = {{Gegeben::Temperatur, "80", "60", "100", 1},
+                           {Gegeben::Teilleiterstrom, "500", "400", "800", 1},
+                           {Gegeben::Temperatur, "80", "60", "100", 2},
+                           {Gegeben::Buendelstrom, "4000", "3600", "4400", 8}};
     for (const Methodenwahl& wahl : wahlen) {
         for (const Last& last : lasten) {
-            SCOPED_TRACE(testing::Message() << wahl.name << (last.gegeben == Gegeben::Temperatur ? ", 80 °C" : ", 500 A"));
+            SCOPED_TRACE(testing::Message() << wahl.name << ", " << last.wert << ", " << last.teilleiter
+                                            << " sub-conductor(s)");
             ui::ResetDefaults();
             LangId = 1;
             Form1& f = Gezeigt();
             for (Methode m : wahl.methoden) Box(m).SetValue(1);
-            Eingeben({}, last.gegeben, last.wert);
+            Eingeben({}, last.gegeben, last.wert, last.teilleiter);
             f.SSTab1.UserSelectTab(2);
             f.Text5.SetText(last.von);
             f.Text6.SetText(last.bis);
