@@ -213,6 +213,9 @@ void Form1::Form_Unload(int& /*Cancel*/) {
         s->clear();
     Leitertemp_Merker = 0;
     Stromstaerke_Merker = 0;
+    // The table goes with the window's grid: a window opened again prints none.
+    Tabelle_Strom_Merker = vbFalse;
+    Tabelle_Temp_Merker = vbFalse;
     Leitertemp_Text.clear();
     Stromstaerke_Text.clear();
     Seilquerschnitt = 0;

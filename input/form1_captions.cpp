@@ -5,6 +5,7 @@
 
 #include "frame/mod01.h"
 #include "input/m01_berechnung.h"
+#include "results/m06_tabelle.h"
 
 const Form1::Zweisprachig Form1::Registerkarten[4] = {
     {"Berechnungsverfahren u. Eingabedaten", "calculation method && input data"},
@@ -465,6 +466,8 @@ void Form1::Beschriftung_setzen() {
     if (startzustand) M01_Startzustand_anzeigen();
     // The table's headings name the quantity its rows hold, not the design's temperature.
     Form1_Ergebnisfall_beschriften(*this);
+    // A table made stays named on the print button until the next table or tab change.
+    Tabellenbefehl_beschriften(*this);
 
     if (conductor_type <= 0) Label3.SetCaption(text(Leiterart[0]));
     else if (conductor_type <= 4) Label3.SetCaption(text(Leiterart[conductor_type]));

@@ -55,13 +55,19 @@ void Tabelle_erstellen(const std::vector<Tabellenpruefung>& pruefungen, const Ta
         }
         Tabelle_Strom_Merker = stromtabelle ? vbTrue : vbFalse;
         Tabelle_Temp_Merker = stromtabelle ? vbFalse : vbTrue;
-        const Tabellen_Beschriftung& text = stromtabelle ? Befehl6_Stromtabelle : Befehl6_Temperaturtabelle;
-        Form1& f = ui::Default<Form1>();
-        if (LangId == 1) f.Befehl6.SetCaption(text.de);
-        else if (LangId == 2) f.Befehl6.SetCaption(text.en);
+        Tabellenbefehl_beschriften(ui::Default<Form1>());
     } catch (const vb::VbError& e) {
         Fehlerbehandlung(e, Modul, prozedur);
     }
+}
+
+void Tabellenbefehl_beschriften(Form1& f) {
+    const Tabellen_Beschriftung* text = Tabelle_Strom_Merker == vbTrue  ? &Befehl6_Stromtabelle
+                                        : Tabelle_Temp_Merker == vbTrue ? &Befehl6_Temperaturtabelle
+                                                                        : nullptr;
+    if (!text) return;
+    if (LangId == 1) f.Befehl6.SetCaption(text->de);
+    else if (LangId == 2) f.Befehl6.SetCaption(text->en);
 }
 
 void Tabellenzeilen_schreiben(double& zeilenwert, const double& min, const double& max, const double& schritt,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class Form1;
 namespace ui {
 class MSFlexGrid;
 }
@@ -84,6 +85,9 @@ struct Tabellen_Beschriftung {
 };
 extern const Tabellen_Beschriftung Befehl6_Stromtabelle;
 extern const Tabellen_Beschriftung Befehl6_Temperaturtabelle;
+// The print button names the table made, which it prints with the result; nothing
+// while no table is made.
+void Tabellenbefehl_beschriften(Form1& f);
 
 // Runs the checks in their order against the range of a table; the first failure shows
 // its message (German or English by LangId), clears Eingabe_ok, gives its control the

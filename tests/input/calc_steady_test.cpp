@@ -211,6 +211,66 @@ TEST_F(CalcTest, TheDetailsOfTheResultStayThroughAnActivationAndGoWithARefusedCa
     }
 }
 
+// The grid's heading and the print button name the case calculated, and after a table
+// the print button names the table it prints with the result; a window closed over the
+// input window (its activation) leaves both, in both languages, for each quantity given.
+// The table goes with the window: one opened again names and prints none.
+TEST_F(CalcTest, TheGridHeadingAndThePrintButtonNameTheCaseAndTheTableThroughAnActivation) {
+    struct Fall {
+        int16_t sprache;
+        Gegeben gegeben;
+        const char* wert;
+        const char* von;
+        const char* bis;
+        const char* kopf;            // Label71
+        const char* befehl;          // Befehl6 after the calculation
+        const char* befehl_tabelle;  // Befehl6 after the table
+    };
+    const Fall faelle[] = {
+        {1, Gegeben::Temperatur, "80", "60", "100", "Temperatur           (°C)", "Ausdruck : Stromstärkeberechnung ",
+         "Ausdruck : &Tabelle Stromstärkeberechnung"},
+        {1, Gegeben::Teilleiterstrom, "700", "400", "800", "Stromstärke           (A)",
+         "Ausdruck : &Temperaturberechnung", "Ausdruck : &Tabelle Temperaturberechnung"},
+        {2, Gegeben::Temperatur, "80", "60", "100", "Temperature          (°C)", "Print : Current calculation ",
+         "Print: table current calculation"},
+        {2, Gegeben::Teilleiterstrom, "700", "400", "800", "Current               (A)",
+         "Print : Temperature calculation ", "Print: table temperature calculation"},
+    };
+    ui::ResetDefaults();
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(testing::Message() << c.sprache << " " << c.wert);
+        LangId = c.sprache;
+        Form1& f = Gezeigt();
+        Eingeben({Methode::Webs}, c.gegeben, c.wert);
+        f.Form_Activate();
+        Rechnen();
+        ASSERT_EQ(f.SSTab1.Tab(), 2);
+        EXPECT_EQ(f.Label71.Caption(), c.kopf);
+        EXPECT_EQ(f.Befehl6.Caption(), c.befehl);
+        // No table of an earlier window: the printout adds no table pages.
+        EXPECT_EQ(Tabelle_Strom_Merker, vbFalse);
+        EXPECT_EQ(Tabelle_Temp_Merker, vbFalse);
+        f.Form_Activate();
+        EXPECT_EQ(f.Label71.Caption(), c.kopf);
+        EXPECT_EQ(f.Befehl6.Caption(), c.befehl);
+
+        f.Text5.SetText(c.von);
+        f.Text6.SetText(c.bis);
+        f.Combo1.SetListIndex(0);
+        f.Text8.SetText("1");
+        ui.clear();
+        f.Command5.Click();
+        ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].prompt;
+        ASSERT_FALSE(f.Grid1.TextMatrix(0, 1).empty());
+        EXPECT_EQ(f.Befehl6.Caption(), c.befehl_tabelle);
+        f.Form_Activate();
+        EXPECT_EQ(f.Label71.Caption(), c.kopf);
+        EXPECT_EQ(f.Befehl6.Caption(), c.befehl_tabelle);
+        f.mZurueck_Click();
+        ASSERT_EQ(ui::LoadedDefault<Form1>(), nullptr);
+    }
+}
+
 TEST_F(CalcTest, AllFourMethodsTogetherFillEveryRowAndListThemInOrder) {
     Eingeben({Methode::TB601, Methode::TB207, Methode::Webs, Methode::Kirn}, Gegeben::Teilleiterstrom, "500", 2);
     Rechnen();
@@ -582,6 +642,7 @@ TEST_F(CalcTest, AnInputTabReachedAfterAGoodCalculationWithdrawsTheResult) {
         ASSERT_EQ(f.SSTab1.Tab(), 2);
         f.Text5.SetText("400");
         f.Text6.SetText("600");
+        f.Combo1.SetListIndex(0);
         f.Combo1.SetListIndex(0);
         f.Text8.SetText("1");
         f.Command5.Click();

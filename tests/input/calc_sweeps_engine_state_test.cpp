@@ -162,7 +162,8 @@ std::string Unterschiede(const std::map<std::string, std::string>& vorher,
     return text;
 }
 
-// Every method alone and all four together, the temperature given and the current given:
+// Every method alone and all four together, the temperature given and the current given,
+// on one conductor and on bundles of two and eight:
 // every label of the result tab shows after the table, after its printout (directly, in the
 // preview and printed from there), while the diagram window shows its curves and after it
 // has printed them what it showed before, and so after the diagram window and the preview
@@ -185,16 +186,21 @@ TEST_F(Sweeps, EveryLabelOfTheResultTabShowsWhatItShowedBeforeEachSweep) {
         const char* wert;
         const char* von;
         const char* bis;
+        int teilleiter;
     };
-    const Last lasten[] = {{Gegeben::Temperatur, "80", "60", "100"}, {Gegeben::Teilleiterstrom, "500", "400", "800"}};
+    const Last lasten[] = {{Gegeben::Temperatur, "80", "60", "100", 1},
+                           {Gegeben::Teilleiterstrom, "500", "400", "800", 1},
+                           {Gegeben::Temperatur, "80", "60", "100", 2},
+                           {Gegeben::Buendelstrom, "4000", "3600", "4400", 8}};
     for (const Methodenwahl& wahl : wahlen) {
         for (const Last& last : lasten) {
-            SCOPED_TRACE(testing::Message() << wahl.name << (last.gegeben == Gegeben::Temperatur ? ", 80 °C" : ", 500 A"));
+            SCOPED_TRACE(testing::Message() << wahl.name << ", " << last.wert << ", " << last.teilleiter
+                                            << " sub-conductor(s)");
             ui::ResetDefaults();
             LangId = 1;
             Form1& f = Gezeigt();
             for (Methode m : wahl.methoden) Box(m).SetValue(1);
-            Eingeben({}, last.gegeben, last.wert);
+            Eingeben({}, last.gegeben, last.wert, last.teilleiter);
             f.SSTab1.UserSelectTab(2);
             f.Text5.SetText(last.von);
             f.Text6.SetText(last.bis);
@@ -215,10 +221,13 @@ TEST_F(Sweeps, EveryLabelOfTheResultTabShowsWhatItShowedBeforeEachSweep) {
             klicken(f.Command5);
             ASSERT_FALSE(f.Grid1.TextMatrix(4, 4).empty());  // the last row at 5 m/s was calculated
             EXPECT_EQ(Unterschiede(vorher, Ergebnisbeschriftungen(f)), "") << "after the table";
+            // The print button names the table from now on: it prints it with the result.
+            const std::string befehl = f.Befehl6.Caption();
 
             Druckvorschau = 2;
             klicken(f.Befehl6);
             EXPECT_EQ(Unterschiede(vorher, Ergebnisbeschriftungen(f)), "") << "after the printout";
+            EXPECT_EQ(f.Befehl6.Caption(), befehl) << "after the printout";
 
             bool gezeichnet = false;
             modal.On("frm_graph_steady", [&](ui::Form& w) {
@@ -233,6 +242,7 @@ TEST_F(Sweeps, EveryLabelOfTheResultTabShowsWhatItShowedBeforeEachSweep) {
             klicken(f.Command6);
             ASSERT_TRUE(gezeichnet);
             EXPECT_EQ(Unterschiede(vorher, Ergebnisbeschriftungen(f)), "") << "after the diagram";
+            EXPECT_EQ(f.Befehl6.Caption(), befehl) << "after the diagram";
 
             // The printout of the result and its table in the preview, and printed from there.
             Druckvorschau = 1;
@@ -245,6 +255,7 @@ TEST_F(Sweeps, EveryLabelOfTheResultTabShowsWhatItShowedBeforeEachSweep) {
             klicken(f.Befehl6);
             ASSERT_TRUE(vorschau);
             EXPECT_EQ(Unterschiede(vorher, Ergebnisbeschriftungen(f)), "") << "after the preview";
+            EXPECT_EQ(f.Befehl6.Caption(), befehl) << "after the preview";
         }
     }
 }

@@ -120,6 +120,25 @@ std::vector<Fenster> Alle_Fenster() {
             conductor_shape = static_cast<int16_t>(art % 3);
             f.Beschriftung_setzen();
         }));
+    // The result tab of each case calculated (conductor temperature given, the ground tied
+    // to the air, the current given), before its table and after it.
+    struct Ergebnisfall {
+        const char* name;
+        int16_t temperatur, strom, umgebung;
+    };
+    for (const Ergebnisfall& fall : {Ergebnisfall{"temperature given", vbTrue, vbFalse, 0},
+                                     Ergebnisfall{"temperature given over the air", vbTrue, vbFalse, 1},
+                                     Ergebnisfall{"current given", vbFalse, vbTrue, 0}})
+        for (bool tabelle : {false, true})
+            alle.push_back(Mit<Form1>(std::string("Form1, ") + fall.name + (tabelle ? ", table made" : ""), nullptr,
+                                      [fall, tabelle](Form1& f) {
+                                          Leitertemp_Merker = fall.temperatur;
+                                          Stromstaerke_Merker = fall.strom;
+                                          Umgebungstemperaturmerker = fall.umgebung;
+                                          Tabelle_Strom_Merker = tabelle && fall.temperatur ? vbTrue : vbFalse;
+                                          Tabelle_Temp_Merker = tabelle && fall.strom ? vbTrue : vbFalse;
+                                          f.Beschriftung_setzen();
+                                      }));
     for (const auto* seite : {&frm_print_preview::Seite1_Knopf, &frm_print_preview::Seite2_Knopf})
         alle.push_back(Mit<frm_print_preview>("frm_print_preview, page button", &frm_print_preview::SetLanguageCaptions,
                                               [seite](frm_print_preview& f) { f.Befehl1.SetCaption(Text(*seite)); }));
