@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/dao/dao.h"
-#include "support/special_file.h"
+#include "support/device_file.h"
 #include "support/temp_dir.h"
 #include "support/write_protect.h"
 
@@ -112,7 +112,7 @@ TEST(DaoOpen, NonRegularFilesAreRefusedWithoutBlocking) {
     std::vector<std::string> paths{fifo, link};
     for (const bool endless : {false, true}) {
         const std::string device = dir.file(endless ? "zero.mdb" : "null.mdb");
-        if (testing_support::MakeSpecialFile(device, endless) == std::filesystem::file_type::character)
+        if (testing_support::MakeDeviceOrSocket(device, endless) == std::filesystem::file_type::character)
             paths.push_back(device);
     }
     for (const std::string& path : paths) {

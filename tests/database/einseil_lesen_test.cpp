@@ -17,7 +17,7 @@
 #include "../shortcircuit/einseil_datei.h"
 #include "database/einseil_lesen.h"
 #include "frame/mod01.h"
-#include "support/special_file.h"
+#include "support/device_file.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -186,7 +186,7 @@ TEST(EinseilLesen, IncompleteMissingOrNonRegularFileReadsNothing) {
     d.schreiben(tmp.file("leer.dat"), 0);
     ASSERT_EQ(::mkfifo(tmp.file("fifo.dat").c_str(), 0600), 0);
     // A device of the test's own (a socket where the tests may make none), never the machine's.
-    ASSERT_NE(testing_support::MakeSpecialFile(tmp.file("geraet.dat"), true), std::filesystem::file_type::not_found);
+    ASSERT_NE(testing_support::MakeDeviceOrSocket(tmp.file("geraet.dat"), true), std::filesystem::file_type::not_found);
     const struct {
         std::string pfad;
         EinseilBefund::Art art;

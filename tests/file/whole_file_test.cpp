@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "support/interrupted_write.h"
-#include "support/special_file.h"
+#include "support/device_file.h"
 #include "support/temp_dir.h"
 #include "support/write_protect.h"
 
@@ -95,7 +95,7 @@ TEST(WholeFile, RefusesWhatIsNoRegularFileOrMayNotBeWritten) {
     fs::create_symlink(dir.file("fifo"), dir.path() / "to_fifo");
     // A device of our own (a socket where the tests may make none): a fault here must not
     // replace one of the machine's.
-    const fs::file_type device = testing_support::MakeSpecialFile(dir.file("device"));
+    const fs::file_type device = testing_support::MakeDeviceOrSocket(dir.file("device"));
     ASSERT_NE(device, fs::file_type::not_found);
     fs::create_symlink(dir.file("device"), dir.path() / "to_device");
     fs::create_symlink(dir.file("folder"), dir.path() / "to_folder");

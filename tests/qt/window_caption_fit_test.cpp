@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTabBar>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -225,6 +226,12 @@ TEST_F(FensterBeschriftung, EveryCaptionOfEveryWindowShowsWholeInBothLanguages) 
             LangId = static_cast<int16_t>(lang);
             const std::unique_ptr<ui::Form> f = fenster.beschriftet();
             qtview::FormWindow fenster_widget(*f);
+            // With KYT_SHOT_DIR set each window is kept as a picture for a look.
+            if (const char* ordner = std::getenv("KYT_SHOT_DIR")) {
+                QString datei = QString::fromStdString(fenster.name + (lang == 1 ? "_de" : "_en"));
+                datei.replace(QRegularExpression("[^A-Za-z0-9_]+"), "_");
+                fenster_widget.grab().save(QString(ordner) + "/" + datei + ".png");
+            }
             for (const ui::Control* c : f->Controls()) {
                 const ui::Kind k = c->kind();
                 if (k != ui::Kind::Label && k != ui::Kind::CheckBox && k != ui::Kind::OptionButton &&

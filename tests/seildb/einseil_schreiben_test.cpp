@@ -11,7 +11,7 @@
 #include "database/einseil_lesen.h"
 #include "seildb_fixture.h"
 #include "support/interrupted_write.h"
-#include "support/special_file.h"
+#include "support/device_file.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -195,7 +195,7 @@ TEST_F(SeildbTest, TheRecordIsWrittenThroughLinksAndOnlyIntoARegularFile) {
     ASSERT_EQ(::mkfifo(tmp.file("fifo").c_str(), 0600), 0);
     fs::create_directory(tmp.path() / "ordner");
     // A device of our own (a socket where the tests may make none), behind a link.
-    const fs::file_type geraet = testing_support::MakeSpecialFile(tmp.file("geraet"));
+    const fs::file_type geraet = testing_support::MakeDeviceOrSocket(tmp.file("geraet"));
     ASSERT_NE(geraet, fs::file_type::not_found);
     fs::create_symlink(tmp.file("geraet"), tmp.path() / "zum_geraet");
     for (const char* name : {"fifo", "ordner", "zum_geraet"}) {

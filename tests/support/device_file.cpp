@@ -1,4 +1,4 @@
-#include "support/special_file.h"
+#include "support/device_file.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 
 namespace testing_support {
 
-std::filesystem::file_type MakeSpecialFile(const std::string& path, bool endless) {
+std::filesystem::file_type MakeDeviceOrSocket(const std::string& path, bool endless) {
     if (::geteuid() == 0 && ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, endless ? 5 : 3)) == 0)
         return std::filesystem::file_type::character;
     sockaddr_un address{};
