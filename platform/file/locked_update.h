@@ -4,9 +4,14 @@
 // another program saved meanwhile is never lost. The lock is an flock on a lock file beside
 // the file (".<name>.kyt-lock", beside the end of the file's links; ".kyt-lock." and a code
 // of the name where that name would be too long for the folder), which stays there for
-// good: removing it could let two updates each lock a file of their own. An update waits a
-// few seconds for another one; then it gives up and writes nothing. Updates by threads of one
-// process exclude each other as well.
+// good: removing it could let two updates each lock a file of their own. Everyone who may
+// replace the file may open its lock file for reading and writing (a network folder's lock
+// wants a descriptor open for writing). An update waits a few seconds for another one; then
+// it gives up and writes nothing. The lock only keeps writers apart: a lock that cannot be
+// had for any other reason (a lock file that cannot be opened or is no regular file, a file
+// system that refuses the lock, another user's lock file in a sticky folder, where only the
+// file's owner and the folder's may replace the file) stops no update, which then writes
+// the file whole without it. Updates by threads of one process exclude each other as well.
 #include <chrono>
 #include <functional>
 #include <string>
@@ -18,27 +23,31 @@ namespace whole_file {
 // Why an update did not get the lock of its file.
 enum class LockFault {
     None,
-    Busy,      // another update held it for longer than the wait
-    Unusable,  // the lock file cannot be opened (error: errno) or is no regular file (error 0)
+    Busy,      // another update held it for longer than the wait: nothing was read or written
+    Unusable,  // not to be had (error: errno; 0 for a lock file that is no regular file or
+               // another user's in a sticky folder): the update went ahead without it
 };
 
 struct LockResult {
     LockFault fault = LockFault::None;
     int error = 0;
     std::string file;  // the lock file
-    explicit operator bool() const { return fault == LockFault::None; }
+    // Whether the lock let the update go ahead (held it, or could not be had at all).
+    explicit operator bool() const { return fault != LockFault::Busy; }
+    bool Held() const { return fault == LockFault::None; }
 };
 
 struct UpdateResult {
-    LockResult lock;       // without the lock nothing was read or written
+    LockResult lock;       // false (busy): nothing was read or written
     bool changed = false;  // change gave new content, and it was handed to Write
     Result write;          // that write's result
     bool Written() const { return lock && changed && write; }
 };
 
-// Under the lock of path's file: change reads the file as it is now and gives its new
-// content (false: nothing is written); that content is written whole (Write); after a write,
-// check (when given) reads back what was written, still under the lock.
+// Under the lock of path's file (or without it, see above): change reads the file as it is
+// now and gives its new content (false: nothing is written); that content is written whole
+// (Write); after a write, check (when given) reads back what was written, still under the
+// lock.
 UpdateResult Update(const std::string& path, const std::function<bool(std::string& content)>& change,
                     const std::function<void()>& check = {});
 

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <random>
 
+#include "platform/file/lock_call.h"
+
 namespace whole_file {
 
 namespace fs = std::filesystem;
@@ -82,7 +84,9 @@ bool OnlyOurs(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_nlink
 
 // A new copy, locked for as long as it is open (a cleaner keeps its hands off a locked
 // copy). A cleaner may take a copy away between its creation and the lock: then it is no
-// longer linked and a new one is made.
+// longer linked and a new one is made. Where the file system has no lock to give (a network
+// folder without one), the copy is written unlocked: no cleaner can lock it there either, so
+// none takes it away, and the write must not fail for a lock the file does not need.
 int CreateCopy(const fs::path& target, std::string& name, int& error) {
     const std::size_t name_max = NameMax(Folder(target));
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -94,17 +98,8 @@ int CreateCopy(const fs::path& target, std::string& name, int& error) {
             return -1;
         }
         struct stat st;
-        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        const int err = errno;
-        if (locked && ::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
-        if (!locked && err != EWOULDBLOCK) {
-            // Not a cleaner holding it: a copy that cannot be locked would never be taken
-            // away, so it goes at once.
-            ::unlink(name.c_str());
-            ::close(fd);
-            error = err;
-            return -1;
-        }
+        const bool taken_by_cleaner = LockCall(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (!taken_by_cleaner && ::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
         ::close(fd);
     }
     error = EEXIST;
@@ -194,7 +189,7 @@ void RemoveStaleCopiesOf(const fs::path& target) {
         // that never finished. The file opened must be the one looked at.
         struct stat opened;
         if (::fstat(fd, &opened) == 0 && opened.st_ino == st.st_ino && opened.st_dev == st.st_dev &&
-            OnlyOurs(opened) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            OnlyOurs(opened) && LockCall(fd, LOCK_EX | LOCK_NB) == 0)
             ::unlink(it->path().c_str());
         ::close(fd);
     }

@@ -1,7 +1,8 @@
 // Read, change and write a file whole under its lock: processes updating one file at the
 // same moment lose nothing; an update waits for another one a few seconds and then gives up
 // without writing; the lock file lies beside the file the links lead to, is never a link or
-// anything but a regular file, and can be opened by whoever may replace the file.
+// anything but a regular file (such a thing in its place stops no update), and can be
+// opened by whoever may replace the file.
 #include "platform/file/locked_update.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/as_user.h"
+#include "support/lock_checks.h"
 #include "support/temp_dir.h"
 #include "support/together.h"
 
@@ -24,11 +27,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing_support::Account;
 using testing_support::FolderListing;
 using testing_support::HeldLock;
+using testing_support::LockFree;
 using testing_support::ReadFile;
+using testing_support::RunAs;
 using testing_support::RunTogether;
 using testing_support::TempDir;
+using testing_support::TestUsers;
 using testing_support::WriteFile;
 
 // The lock's wait for one test.
@@ -37,22 +44,9 @@ protected:
     void TearDown() override { whole_file::SetLockWaitForTest(0ms); }
 };
 
-// Whether another opening of the lock file could take the lock now.
-bool LockFree(const std::string& lock) {
-    const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    ::close(fd);
-    return free;
-}
-
-// Appends a line to the file as it is now.
-bool AppendLine(const std::string& path, const std::string& line) {
-    return whole_file::Update(path, [&](std::string& content) {
-               whole_file::Read(path, 1 << 20, content);  // a missing file reads as empty
-               content += line + "\n";
-               return true;
-           }).Written();
+// Appends a line to the file as it is now; whether it was written.
+bool Appended(const std::string& path, const std::string& line) {
+    return testing_support::AppendLine(path, line).Written();
 }
 
 TEST_F(LockedUpdate, UpdatesOfProcessesAtTheSameMomentLoseNothing) {
@@ -62,7 +56,7 @@ TEST_F(LockedUpdate, UpdatesOfProcessesAtTheSameMomentLoseNothing) {
     auto line = [](int child, int i) { return "process " + std::to_string(child) + " update " + std::to_string(i); };
     const std::vector<int> failed = RunTogether(kProcesses, [&](int child) {
         int failures = 0;
-        for (int i = 0; i < kUpdates; ++i) failures += AppendLine(f, line(child, i)) ? 0 : 1;
+        for (int i = 0; i < kUpdates; ++i) failures += Appended(f, line(child, i)) ? 0 : 1;
         return failures;
     });
     EXPECT_EQ(failed, std::vector<int>(kProcesses, 0));
@@ -106,7 +100,7 @@ TEST_F(LockedUpdate, AnUpdateWaitsForAnotherProcessAFewSecondsThenGivesUp) {
         std::this_thread::sleep_for(200ms);
         held.reset();
     });
-    EXPECT_TRUE(AppendLine(f, "after the wait"));
+    EXPECT_TRUE(Appended(f, "after the wait"));
     release.join();
     EXPECT_EQ(ReadFile(f), "old\nafter the wait\n");
 }
@@ -156,12 +150,9 @@ TEST_F(LockedUpdate, ChangeAndCheckRunUnderTheLockAndNothingIsWrittenWithoutACha
     EXPECT_FALSE(check_called);
 }
 
-// What another user may have put in the lock file's place is refused, and nothing is read
-// or written through it.
-TEST_F(LockedUpdate, ALockFileThatIsNoRegularFileIsRefused) {
-    TempDir dir;
-    const std::string f = dir.file("list.tsv");
-    const std::string lock = dir.file(".list.tsv.kyt-lock");
+// What another user may have put in the lock file's place is never opened as a lock file
+// nor written through, and stops no update: the file is written whole without the lock.
+TEST_F(LockedUpdate, ALockFileThatIsNoRegularFileIsPassedBy) {
     const struct {
         const char* what;
         void (*plant)(const TempDir& dir, const std::string& lock);
@@ -176,65 +167,89 @@ TEST_F(LockedUpdate, ALockFileThatIsNoRegularFileIsRefused) {
         {"a link to nothing", [](const TempDir& d, const std::string& l) { fs::create_symlink(d.file("new"), l); },
          ELOOP},
         {"a FIFO", [](const TempDir&, const std::string& l) { ASSERT_EQ(::mkfifo(l.c_str(), 0600), 0); }, 0},
-        {"a folder", [](const TempDir&, const std::string& l) { fs::create_directory(l); }, 0},
+        {"a folder", [](const TempDir&, const std::string& l) { fs::create_directory(l); }, EISDIR},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        WriteFile(f, "old\n");
-        c.plant(dir, lock);
-        bool changed = false;
-        const whole_file::UpdateResult u = whole_file::Update(f, [&](std::string& content) {
-            changed = true;
-            content = "new\n";
-            return true;
-        });
-        EXPECT_EQ(u.lock.fault, whole_file::LockFault::Unusable);
-        EXPECT_EQ(u.lock.error, c.error);
-        EXPECT_EQ(u.lock.file, lock);
-        EXPECT_FALSE(changed);
-        EXPECT_EQ(ReadFile(f), "old\n");
-        EXPECT_FALSE(fs::exists(dir.file("new")));
-        if (fs::exists(dir.file("victim"))) EXPECT_EQ(ReadFile(dir.file("victim")), "victim's");
-        fs::remove(lock);
+    for (const Account& me : TestUsers()) {
+        SCOPED_TRACE("as user " + std::to_string(me.uid));
+        TempDir dir;
+        ASSERT_EQ(::chown(dir.path().c_str(), me.uid, me.gid), 0);
+        EXPECT_TRUE(RunAs(me, [&] {
+            const std::string f = dir.file("list.tsv");
+            const std::string lock = dir.file(".list.tsv.kyt-lock");
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.what);
+                WriteFile(f, "old\n");
+                c.plant(dir, lock);
+                const whole_file::UpdateResult u = testing_support::AppendLine(f, "new");
+                EXPECT_EQ(u.lock.fault, whole_file::LockFault::Unusable);
+                EXPECT_EQ(u.lock.error, c.error);
+                EXPECT_EQ(u.lock.file, lock);
+                EXPECT_TRUE(u.Written());
+                EXPECT_EQ(ReadFile(f), "old\nnew\n");
+                EXPECT_FALSE(fs::exists(dir.file("new")));
+                if (fs::exists(dir.file("victim"))) EXPECT_EQ(ReadFile(dir.file("victim")), "victim's");
+                fs::remove(lock);
+                fs::remove(dir.file("victim"));
+            }
+        }));
     }
 }
 
 // The lock file of a file reached through a link lies beside that file, so that every path
-// to it takes the same lock; whoever may replace the file (write its folder) can open it,
-// whatever the creator's file-mode mask.
+// to it takes the same lock. Whoever may replace the file (write its folder and the file)
+// can open it for reading and writing, whatever the creator's file-mode mask; in a sticky
+// folder, where only the file's owner and the folder's replace it, nobody else. This user's
+// lock file of another mode (made by an earlier version) is given its mode again.
 TEST_F(LockedUpdate, TheLockFileLiesBesideTheTargetAndFollowsTheFoldersPermissions) {
-    TempDir dir;
-    fs::create_directory(dir.path() / "real");
-    fs::create_symlink("real/vzm_8261.ini", dir.path() / "link.ini");
-    EXPECT_EQ(whole_file::LockFile(dir.file("link.ini")), dir.file("real/.vzm_8261.ini.kyt-lock"));
-    ASSERT_TRUE(AppendLine(dir.file("link.ini"), "through the link"));
-    EXPECT_EQ(FolderListing(dir.path() / "real"), (std::vector<std::string>{".vzm_8261.ini.kyt-lock", "vzm_8261.ini"}));
-    EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{"link.ini", "real"}));
-
     const struct {
-        mode_t folder, lock;
-    } cases[] = {{0700, 0600}, {0750, 0600}, {0770, 0640}, {02770, 0640}, {0703, 0604}, {0777, 0644}, {01777, 0644}};
-    // A creator with a narrow mask; the usual one back at the end, whatever fails.
-    struct Mask {
-        mode_t before = ::umask(077);
-        ~Mask() { ::umask(before); }
-    } mask;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.folder);
-        const fs::path folder = dir.path() / ("f" + std::to_string(c.folder));
-        fs::create_directory(folder);
-        ASSERT_EQ(::chmod(folder.c_str(), c.folder), 0);
-        ASSERT_TRUE(AppendLine((folder / "list.tsv").string(), "x"));
-        struct stat st;
-        ASSERT_EQ(::lstat((folder / ".list.tsv.kyt-lock").c_str(), &st), 0);
-        EXPECT_TRUE(S_ISREG(st.st_mode));
-        EXPECT_EQ(st.st_mode & 07777, c.lock);
-        // An existing lock file keeps its mode.
-        ASSERT_EQ(::chmod((folder / ".list.tsv.kyt-lock").c_str(), 0600), 0);
-        ASSERT_TRUE(AppendLine((folder / "list.tsv").string(), "y"));
-        ASSERT_EQ(::lstat((folder / ".list.tsv.kyt-lock").c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, 0600u);
-        EXPECT_EQ(ReadFile((folder / "list.tsv").string()), "x\ny\n");
+        mode_t folder, file, lock;  // file 0: none yet
+    } cases[] = {{0700, 0, 0600},     {0750, 0, 0600},     {0770, 0, 0660},     {02770, 0, 0660},
+                 {0703, 0, 0606},     {0777, 0, 0666},     {01777, 0, 0600},    {01770, 0, 0600},
+                 {0770, 0660, 0660},  {0770, 0640, 0600},  {0777, 0664, 0660},  {0777, 0646, 0606},
+                 {0777, 0666, 0666},  {01777, 0666, 0600}, {0755, 0666, 0600}};
+    for (const Account& me : TestUsers()) {
+        SCOPED_TRACE("as user " + std::to_string(me.uid));
+        TempDir dir;
+        ASSERT_EQ(::chown(dir.path().c_str(), me.uid, me.gid), 0);
+        EXPECT_TRUE(RunAs(me, [&] {
+            fs::create_directory(dir.path() / "real");
+            fs::create_symlink("real/vzm_8261.ini", dir.path() / "link.ini");
+            EXPECT_EQ(whole_file::LockFile(dir.file("link.ini")), dir.file("real/.vzm_8261.ini.kyt-lock"));
+            ASSERT_TRUE(Appended(dir.file("link.ini"), "through the link"));
+            EXPECT_EQ(FolderListing(dir.path() / "real"),
+                      (std::vector<std::string>{".vzm_8261.ini.kyt-lock", "vzm_8261.ini"}));
+            EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{"link.ini", "real"}));
+
+            // A creator with a narrow mask; the usual one back at the end, whatever fails.
+            struct Mask {
+                mode_t before = ::umask(077);
+                ~Mask() { ::umask(before); }
+            } mask;
+            int n = 0;
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::to_string(c.folder) + " " + std::to_string(c.file));
+                const fs::path folder = dir.path() / ("f" + std::to_string(++n));
+                const std::string file = (folder / "list.tsv").string(), lock = (folder / ".list.tsv.kyt-lock").string();
+                fs::create_directory(folder);
+                ASSERT_EQ(::chmod(folder.c_str(), c.folder), 0);
+                if (c.file) {
+                    WriteFile(file, "");
+                    ASSERT_EQ(::chmod(file.c_str(), c.file), 0);
+                }
+                ASSERT_TRUE(Appended(file, "x"));
+                struct stat st;
+                ASSERT_EQ(::lstat(lock.c_str(), &st), 0);
+                EXPECT_TRUE(S_ISREG(st.st_mode));
+                EXPECT_EQ(st.st_mode & 07777, c.lock);
+                if (!c.file) continue;  // the file made now has the mask's mode
+                const mode_t other = c.lock == 0600 ? 0644 : 0600;
+                ASSERT_EQ(::chmod(lock.c_str(), other), 0);
+                ASSERT_TRUE(Appended(file, "y"));
+                ASSERT_EQ(::lstat(lock.c_str(), &st), 0);
+                EXPECT_EQ(st.st_mode & 07777, c.lock);
+                EXPECT_EQ(ReadFile(file), "x\ny\n");
+            }
+        }));
     }
 }
 
@@ -253,7 +268,7 @@ TEST_F(LockedUpdate, AFileOfALongNameHasALockOfAShortName) {
         const std::string name = std::string(c.laenge - 4, 'n') + ".ini";
         const std::string f = dir.file(name);
         const std::vector<int> codes = RunTogether(3, [&](int child) {
-            return AppendLine(f, "line " + std::to_string(child)) ? 0 : 1;
+            return Appended(f, "line " + std::to_string(child)) ? 0 : 1;
         });
         EXPECT_EQ(codes, (std::vector<int>{0, 0, 0}));
         std::string text = ReadFile(f);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "support/as_user.h"
 #include "support/interrupted_write.h"
 #include "support/device_file.h"
 #include "support/temp_dir.h"
@@ -278,22 +279,31 @@ TEST(WholeFile, TheDescriptorsHoldingTheCopyCloseOnExec) {
 // folder's owner, as the kernel does for its own path walks. A link of another user there
 // is refused at whatever hop of a chain it stands, naming it, and the file it leads to
 // stays as it was (or is not made); in a folder only its owner writes, links are followed
-// as before.
+// as before. Checked as this process's user and, when that is the superuser, as an ordinary
+// one too, for whom permissions bind.
 class SharedFolderLinks : public ::testing::Test {
 protected:
-    void SetUp() override {
+    // A fresh start for the user me, whom the checks run as: the test's folder and the
+    // victim's folder and file are theirs.
+    void Begin(const testing_support::Account& user) {
+        me = user.uid;
+        for (const auto& e : fs::directory_iterator(dir.path())) fs::remove_all(e.path());
+        ASSERT_EQ(::chown(dir.path().c_str(), user.uid, user.gid), 0);
         fs::create_directory(dir.path() / "victim");
         WriteFile(victim, "secret");
-        fs::create_directory(dir.path() / "shared");
+        ASSERT_EQ(::chown(dir.file("victim").c_str(), user.uid, user.gid), 0);
+        ASSERT_EQ(::chown(victim.c_str(), user.uid, user.gid), 0);
     }
     // A link at link_path to to, owned by owner.
     static void Link(const std::string& to, const std::string& link_path, uid_t owner) {
         fs::create_symlink(to, link_path);
         ASSERT_EQ(::lchown(link_path.c_str(), owner, static_cast<gid_t>(-1)), 0);
     }
-    void SharedFolder(mode_t mode, uid_t owner) {
-        ASSERT_EQ(::chown(dir.file("shared").c_str(), owner, static_cast<gid_t>(-1)), 0);
-        ASSERT_EQ(::chmod(dir.file("shared").c_str(), mode), 0);
+    // A folder name of the owner with the mode.
+    void SharedFolder(const std::string& name, mode_t mode, uid_t owner) {
+        fs::create_directory(dir.path() / name);
+        ASSERT_EQ(::chown(dir.file(name).c_str(), owner, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(::chmod(dir.file(name).c_str(), mode), 0);
     }
     // Writes through path and checks whether the link was followed.
     void ExpectFollowed(const std::string& path, bool followed, const std::string& refused_link) {
@@ -328,61 +338,80 @@ protected:
 
     TempDir dir;
     const std::string victim = dir.file("victim/victim.txt");
-    const uid_t me = ::geteuid();
+    uid_t me = ::geteuid();
 };
 
 // Without the superuser no link of another user can be made: the user's own links.
 TEST_F(SharedFolderLinks, TheUsersOwnLinksAreFollowedInAnyFolder) {
-    for (mode_t mode : {01777u, 0777u, 0700u}) {
-        SCOPED_TRACE(mode);
-        ASSERT_EQ(::chmod(dir.file("shared").c_str(), mode), 0);
-        const std::string name = "shared/mine" + std::to_string(mode);
-        Links(name, me);
-        ExpectFollowed(dir.file(name), true, "");
+    for (const testing_support::Account& user : testing_support::TestUsers()) {
+        SCOPED_TRACE("as user " + std::to_string(user.uid));
+        Begin(user);
+        EXPECT_TRUE(testing_support::RunAs(user, [&] {
+            for (mode_t mode : {01777u, 0777u, 0700u}) {
+                SCOPED_TRACE(mode);
+                const std::string name = "shared" + std::to_string(mode);
+                SharedFolder(name, mode, me);
+                Links(name + "/mine", me);
+                ExpectFollowed(dir.file(name + "/mine"), true, "");
+            }
+        }));
     }
 }
 
 TEST_F(SharedFolderLinks, AnotherUsersLinkIsFollowedOnlyWhereOnlyItsOwnerOrTheFoldersWrites) {
-    if (me != 0) GTEST_SKIP() << "links of another user need the superuser";
+    if (::geteuid() != 0) GTEST_SKIP() << "links of another user need the superuser";
     const uid_t other = 65534, third = 65533;
+    enum Who { Me, Other, Third };
     const struct {
         const char* fall;
         mode_t mode;
-        uid_t folder_owner;
-        uid_t link_owner;
+        Who folder_owner;
+        Who link_owner;
         bool followed;
     } faelle[] = {
-        {"sticky, world-writable: another user's link", 01777, me, other, false},
-        {"world-writable, not sticky", 0777, me, other, false},
-        {"sticky, writable by its group only", 01770, me, other, false},
-        {"sticky, world-writable: the folder owner's link", 01777, other, other, true},
-        {"sticky, world-writable: the user's link in another's folder", 01777, other, me, true},
-        {"sticky, world-writable: a third user's link in another's folder", 01777, other, third, false},
-        {"private folder: another user's link", 0755, me, other, true},
+        {"sticky, world-writable: another user's link", 01777, Me, Other, false},
+        {"world-writable, not sticky", 0777, Me, Other, false},
+        {"sticky, writable by its group only", 01770, Me, Other, false},
+        {"sticky, world-writable: the folder owner's link", 01777, Other, Other, true},
+        {"sticky, world-writable: the user's link in another's folder", 01777, Other, Me, true},
+        {"sticky, world-writable: a third user's link in another's folder", 01777, Other, Third, false},
+        {"private folder: another user's link", 0755, Me, Other, true},
     };
-    int n = 0;
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.fall);
-        SharedFolder(f.mode, f.folder_owner);
-        const std::string name = "shared/link" + std::to_string(++n);
-        Links(name, f.link_owner);
-        ExpectFollowed(dir.file(name), f.followed, dir.file(name));
+    for (const testing_support::Account& user : testing_support::TestUsers()) {
+        SCOPED_TRACE("as user " + std::to_string(user.uid));
+        Begin(user);
+        auto uid = [&](Who w) { return w == Me ? me : w == Other ? other : third; };
+        // Made by the superuser: each case in a folder of its own.
+        int n = 0;
+        for (const auto& f : faelle) {
+            const std::string folder = "shared" + std::to_string(++n);
+            SharedFolder(folder, f.mode, uid(f.folder_owner));
+            Links(folder + "/link", uid(f.link_owner));
+        }
+        // At every hop of a chain: the user's link in a private folder leads to another
+        // user's link in the shared one, which is the one refused and named.
+        SharedFolder("chain", 01777, me);
+        Links("chain/second", other);
+        Link(dir.file("chain/second"), dir.file("first"), me);
+        Link(dir.file("chain/second.new"), dir.file("first.new"), me);
+        EXPECT_TRUE(testing_support::RunAs(user, [&] {
+            int k = 0;
+            for (const auto& f : faelle) {
+                SCOPED_TRACE(f.fall);
+                const std::string link = dir.file("shared" + std::to_string(++k) + "/link");
+                ExpectFollowed(link, f.followed, link);
+            }
+            ExpectFollowed(dir.file("first"), false, dir.file("chain/second"));
+            // A link of another user is also refused at the start: the copies of killed
+            // writes the file it leads to has are not looked for there.
+            const std::string copy = testing_support::KilledWrite(victim, "half");
+            whole_file::RemoveStaleCopies(dir.file("shared1/link"));
+            EXPECT_TRUE(fs::exists(copy));
+            Link(victim, dir.file("shared1/mine"), me);
+            whole_file::RemoveStaleCopies(dir.file("shared1/mine"));
+            EXPECT_FALSE(fs::exists(copy));
+        }));
     }
-    // At every hop of a chain: the user's link in a private folder leads to another user's
-    // link in the shared one, which is the one refused and named.
-    SharedFolder(01777, me);
-    Links("shared/second", other);
-    Link(dir.file("shared/second"), dir.file("first"), me);
-    Link(dir.file("shared/second.new"), dir.file("first.new"), me);
-    ExpectFollowed(dir.file("first"), false, dir.file("shared/second"));
-    // A link of another user is also refused at the start: the copies of killed writes the
-    // file it leads to has are not looked for there.
-    const std::string copy = testing_support::KilledWrite(victim, "half");
-    whole_file::RemoveStaleCopies(dir.file("shared/link1"));
-    EXPECT_TRUE(fs::exists(copy));
-    Link(victim, dir.file("shared/mine"), me);
-    whole_file::RemoveStaleCopies(dir.file("shared/mine"));
-    EXPECT_FALSE(fs::exists(copy));
 }
 
 }  // namespace

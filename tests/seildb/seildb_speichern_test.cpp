@@ -2,6 +2,7 @@
 // list file (the shipped list is never written), comes back when the list is read, and
 // replaces an own conductor of the same designation. Where the exchange file lies.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,9 +15,11 @@
 #include "app/seildb/core/seildb_ablauf.h"
 #include "app/seildb/core/seildb_pfade.h"
 #include "frame/settings.h"
+#include "platform/file/lock_call.h"
 #include "platform/file/locked_update.h"
 #include "platform/ini/ini.h"
 #include "seildb_fixture.h"
+#include "support/as_user.h"
 #include "support/temp_dir.h"
 #include "support/together.h"
 #include "support/write_protect.h"
@@ -165,14 +168,13 @@ TEST_F(SeildbTest, InstancesSavingAtTheSameMomentLoseNoConductor) {
     EXPECT_GT(gespeichert.size(), 0u);
 }
 
-// A save that cannot have the list's lock writes nothing, leaves the shown list as it was,
-// and says why in the user's language, naming the list (and the lock file when that is at
-// fault).
+// A save that another save keeps from the list's lock for longer than the wait writes
+// nothing, leaves the shown list as it was, and says why in the user's language, naming the
+// list.
 TEST_F(SeildbTest, ASaveWithoutTheListsLockWritesNothingAndSaysWhy) {
     using namespace std::chrono_literals;
     TempDir tmp;
     const std::string datei = tmp.file("seildb_eigene_leiter.tsv");
-    const std::string sperre = tmp.file(".seildb_eigene_leiter.tsv.kyt-lock");
     const auto boxen = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
     seildb::Listendatei erste{datei};
     ASSERT_TRUE(seildb::Speichern(boxen, "", erste, 2).ok);
@@ -181,43 +183,70 @@ TEST_F(SeildbTest, ASaveWithoutTheListsLockWritesNothingAndSaysWhy) {
         Wartezeit() { whole_file::SetLockWaitForTest(200ms); }
         ~Wartezeit() { whole_file::SetLockWaitForTest(0ms); }
     } wartezeit;
-    const std::string link_grund = std::string(" (") + sperre + ": " + std::strerror(ELOOP) + ").";
+    testing_support::HeldLock gehalten(datei);
+    ASSERT_TRUE(gehalten.Held());
+    for (int sprache : {1, 2}) {
+        std::vector<seildb::Listenfehler> fehler;
+        seildb::Listendatei eigene = seildb::Liste_lesen(datei, fehler);
+        const seildb::Ergebnis e = seildb::Speichern(boxen, "", eigene, sprache);
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.meldung,
+                  sprache == 1 ? "Die eigene Leiterliste konnte nicht gespeichert werden:\n" + datei +
+                                     ": Ein anderes Programm speichert gerade in diese Liste; bitte versuchen Sie es "
+                                     "gleich noch einmal. Die Datei bleibt, wie sie ist."
+                               : "The own conductor list could not be saved:\n" + datei +
+                                     ": Another program is saving to this list right now; please try again in a "
+                                     "moment. The file stays as it is.");
+        EXPECT_EQ(eigene.leiter.size(), 1u);
+        EXPECT_EQ(testing_support::ReadFile(datei), vorher);
+    }
+}
+
+// A lock that cannot be had for any other reason stops no save: the list is written whole
+// without it, the save says "saved", and nothing is written through what stands in the
+// lock file's place. As this user and, under the superuser, as an ordinary one.
+int Kein_Sperrdienst(int, int) {
+    errno = ENOLCK;
+    return -1;
+}
+
+TEST_F(SeildbTest, ALockThatCannotBeHadStopsNoSave) {
+    const auto boxen = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
     const struct {
         const char* fall;
-        std::function<void()> vorbereiten;
-        std::string de, en;
+        void (*vorbereiten)(const std::string& sperre, const std::string& anderswo);
     } faelle[] = {
-        {"another instance holds the lock", [] {},
-         "Ein anderes Programm speichert gerade in diese Liste; bitte versuchen Sie es gleich noch einmal.",
-         "Another program is saving to this list right now; please try again in a moment."},
-        {"a FIFO in the lock file's place", [&] { ASSERT_EQ(::mkfifo(sperre.c_str(), 0600), 0); },
-         "Die Sperrdatei dieser Liste kann nicht geöffnet werden (" + sperre + ": keine gewöhnliche Datei).",
-         "The lock file of this list cannot be opened (" + sperre + ": not a regular file)."},
-        {"a link in the lock file's place", [&] { std::filesystem::create_symlink(tmp.file("anderswo"), sperre); },
-         "Die Sperrdatei dieser Liste kann nicht geöffnet werden" + link_grund,
-         "The lock file of this list cannot be opened" + link_grund},
+        {"a FIFO in the lock file's place", [](const std::string& s, const std::string&) { ::mkfifo(s.c_str(), 0600); }},
+        {"a link in the lock file's place",
+         [](const std::string& s, const std::string& a) { std::filesystem::create_symlink(a, s); }},
+        {"a file system without locks",
+         [](const std::string&, const std::string&) { whole_file::SetLockCallForTest(Kein_Sperrdienst); }},
     };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.fall);
-        std::filesystem::remove(sperre);
-        f.vorbereiten();
-        const bool halten = std::string(f.fall) == "another instance holds the lock";
-        std::unique_ptr<testing_support::HeldLock> gehalten;
-        if (halten) gehalten = std::make_unique<testing_support::HeldLock>(datei);
-        if (halten) ASSERT_TRUE(gehalten->Held());
-        for (int sprache : {1, 2}) {
-            std::vector<seildb::Listenfehler> fehler;
-            seildb::Listendatei eigene = seildb::Liste_lesen(datei, fehler);
-            const seildb::Ergebnis e = seildb::Speichern(boxen, "", eigene, sprache);
-            EXPECT_FALSE(e.ok);
-            EXPECT_EQ(e.meldung, sprache == 1 ? "Die eigene Leiterliste konnte nicht gespeichert werden:\n" + datei +
-                                                    ": " + f.de + " Die Datei bleibt, wie sie ist."
-                                              : "The own conductor list could not be saved:\n" + datei + ": " + f.en +
-                                                    " The file stays as it is.");
-            EXPECT_EQ(eigene.leiter.size(), 1u);
-            EXPECT_EQ(testing_support::ReadFile(datei), vorher);
-        }
-        EXPECT_FALSE(std::filesystem::exists(tmp.file("anderswo")));
+    for (const testing_support::Account& ich : testing_support::TestUsers()) {
+        SCOPED_TRACE("as user " + std::to_string(ich.uid));
+        TempDir tmp;
+        ASSERT_EQ(::chown(tmp.path().c_str(), ich.uid, ich.gid), 0);
+        EXPECT_TRUE(testing_support::RunAs(ich, [&] {
+            const std::string datei = tmp.file("seildb_eigene_leiter.tsv"), anderswo = tmp.file("anderswo");
+            const std::string sperre = whole_file::LockFile(datei);
+            int n = 0;
+            for (const auto& f : faelle) {
+                SCOPED_TRACE(f.fall);
+                std::filesystem::remove(sperre);
+                f.vorbereiten(sperre, anderswo);
+                auto neu = boxen;
+                neu[static_cast<std::size_t>(seildb::Feldindex("Bezeichnung1"))] = "Seil " + std::to_string(++n);
+                std::vector<seildb::Listenfehler> fehler;
+                seildb::Listendatei eigene = seildb::Liste_lesen(datei, fehler);
+                const seildb::Ergebnis e = seildb::Speichern(neu, "", eigene, 2);
+                whole_file::SetLockCallForTest(nullptr);
+                EXPECT_TRUE(e.ok) << e.meldung;
+                EXPECT_EQ(e.meldung, "The conductor has been saved to the own list:\nSeil " + std::to_string(n));
+                EXPECT_EQ(eigene.leiter.size(), static_cast<std::size_t>(n));
+                EXPECT_EQ(seildb::Liste_lesen(datei, fehler).leiter.size(), static_cast<std::size_t>(n));
+                EXPECT_FALSE(std::filesystem::exists(anderswo));
+            }
+        }));
     }
 }
 

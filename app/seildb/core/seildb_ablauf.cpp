@@ -25,18 +25,10 @@ std::optional<Ergebnis> Pruefen(const std::vector<std::string>& eingaben, int sp
     return std::nullopt;
 }
 
-// Why the list's lock could not be had: another save that does not finish, or a lock file
-// that cannot be opened (named, with the reason).
-std::string Sperrgrund(const std::string& pfad, const whole_file::LockResult& sperre, int sprache) {
-    std::string grund = pfad + ": ";
-    if (sperre.fault == whole_file::LockFault::Busy) {
-        grund += Text_von(Text::Sperre_belegt, sprache);
-    } else {
-        const whole_file::Result r{sperre.error ? whole_file::Fault::System : whole_file::Fault::NotRegular,
-                                   sperre.error, sperre.file};
-        grund += Text_von(Text::Sperre_unbrauchbar, sprache) + " (" + Schreibgrund(r, sprache) + ").";
-    }
-    return grund + " " + Text_von(Text::Liste_bleibt, sprache);
+// Why the list's lock refused the save: another save that does not finish. A lock that
+// cannot be had for any other reason stops no save.
+std::string Sperrgrund(const std::string& pfad, int sprache) {
+    return pfad + ": " + Text_von(Text::Sperre_belegt, sprache) + " " + Text_von(Text::Liste_bleibt, sprache);
 }
 
 // Whether the list holds the conductor as it was saved (the first of its designation, as a
@@ -116,7 +108,7 @@ Ergebnis Speichern(const std::vector<std::string>& eingaben, const std::string& 
             std::vector<Listenfehler> lesefehler;
             geschrieben = Liste_lesen(eigene.pfad, lesefehler, false);
         });
-    if (!u.lock) return {false, nicht_gespeichert + Sperrgrund(eigene.pfad, u.lock, sprache)};
+    if (!u.lock) return {false, nicht_gespeichert + Sperrgrund(eigene.pfad, sprache)};
     if (abgelehnt) return *abgelehnt;
     if (!u.write) return {false, nicht_gespeichert + Schreibgrund(u.write, sprache)};
     eigene = std::move(geschrieben);

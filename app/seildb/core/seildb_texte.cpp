@@ -29,8 +29,6 @@ const Eintrag kTexte[] = {
     {Text::Sperre_belegt,
      "Ein anderes Programm speichert gerade in diese Liste; bitte versuchen Sie es gleich noch einmal.",
      "Another program is saving to this list right now; please try again in a moment."},
-    {Text::Sperre_unbrauchbar, "Die Sperrdatei dieser Liste kann nicht geöffnet werden",
-     "The lock file of this list cannot be opened"},
     {Text::Zurueckgelesen_anders,
      "Die Liste wurde geschrieben, hält den Leiter aber nicht so, wie er gespeichert wurde.",
      "The list was written but does not hold the conductor as it was saved."},

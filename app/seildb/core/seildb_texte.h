@@ -18,7 +18,6 @@ enum class Text {
     Speicherfehler,      // the user's list could not be written
     Liste_bleibt,        // a list that cannot be read is left as it is
     Sperre_belegt,       // another program is saving the user's list and does not finish
-    Sperre_unbrauchbar,  // the lock file of the user's list cannot be opened
     Zurueckgelesen_anders,  // the list read back after a save lacks the conductor as saved
     Liste_zu_gross,      // the user's list with the conductor would pass the size a list is read to
     Bezeichnung_fehlt,   // a conductor to save has no first designation

@@ -1,0 +1,159 @@
+// A lock that cannot be had for any reason but another writer holding it stops no update.
+// A network folder emulates flock as a lock on the whole file, which an exclusive lock
+// takes only through a descriptor open for writing: the lock file is opened so wherever
+// the user may, and the lock is held there as anywhere. Where the file system has no lock
+// to give (no lock service, no such call, a lock file this user may only read), the file is
+// written whole without it, all or nothing as ever.
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/file/locked_update.h"
+#include "support/as_user.h"
+#include "support/lock_checks.h"
+#include "support/temp_dir.h"
+#include "support/together.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Account;
+using testing_support::AppendLine;
+using testing_support::FolderListing;
+using testing_support::LockCallForTest;
+using testing_support::LockFree;
+using testing_support::NetworkFolderLock;
+using testing_support::ReadFile;
+using testing_support::RunAs;
+using testing_support::TempDir;
+using testing_support::TestUsers;
+using testing_support::WriteFile;
+
+TEST(LockNotToBeHad, ANetworkFolderLockIsHeldThroughADescriptorOpenForWriting) {
+    LockCallForTest network(NetworkFolderLock);
+    for (const Account& me : TestUsers()) {
+        SCOPED_TRACE("as user " + std::to_string(me.uid));
+        TempDir dir;
+        ASSERT_EQ(::chown(dir.path().c_str(), me.uid, me.gid), 0);
+        EXPECT_TRUE(RunAs(me, [&] {
+            const std::string f = dir.file("vzm_8261.ini"), lock = whole_file::LockFile(f);
+            // A new lock file, and one this user made before (read-only for its owner once).
+            for (const bool earlier : {false, true}) {
+                SCOPED_TRACE(earlier ? "an earlier lock file" : "a new lock file");
+                if (earlier) ASSERT_EQ(::chmod(lock.c_str(), 0400), 0);
+                bool held_in_change = false;
+                const whole_file::UpdateResult u = whole_file::Update(f, [&](std::string& content) {
+                    held_in_change = !LockFree(lock);
+                    whole_file::Read(f, 1 << 20, content);
+                    content += "line\n";
+                    return true;
+                });
+                EXPECT_TRUE(u.lock.Held()) << u.lock.error;
+                EXPECT_TRUE(held_in_change);
+                EXPECT_TRUE(u.Written());
+            }
+            EXPECT_EQ(ReadFile(f), "line\nline\n");
+            // Processes at the same moment lose nothing there either.
+            const std::vector<int> failed = testing_support::RunTogether(3, [&](int child) {
+                int failures = 0;
+                for (int i = 0; i < 10; ++i) {
+                    const whole_file::UpdateResult u = AppendLine(f, std::to_string(child) + "/" + std::to_string(i));
+                    failures += u.lock.Held() && u.Written() ? 0 : 1;
+                }
+                return failures;
+            });
+            EXPECT_EQ(failed, std::vector<int>(3, 0));
+            const std::string text = ReadFile(f);
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 32);
+        }));
+    }
+}
+
+int gAnswer = 0;  // the error the lock call below gives
+
+int NoLockToGive(int, int) {
+    errno = gAnswer;
+    return -1;
+}
+
+// The file is written whole (no copy left beside it) and its read-back check still runs;
+// the lock's answer is kept for whoever wants to know.
+TEST(LockNotToBeHad, AFileSystemWithoutTheLockIsWrittenWholeWithoutIt) {
+    LockCallForTest none(NoLockToGive);
+    const struct {
+        const char* what;
+        int error;
+    } answers[] = {
+        {"no lock service", ENOLCK},   {"no such operation", EOPNOTSUPP}, {"no such call", ENOSYS},
+        {"an invalid lock", EINVAL},   {"a read-only descriptor", EBADF}, {"an input/output error", EIO},
+        {"denied", EACCES},            {"not permitted", EPERM},
+    };
+    for (const Account& me : TestUsers()) {
+        SCOPED_TRACE("as user " + std::to_string(me.uid));
+        TempDir dir;
+        ASSERT_EQ(::chown(dir.path().c_str(), me.uid, me.gid), 0);
+        EXPECT_TRUE(RunAs(me, [&] {
+            const std::string f = dir.file("seildb_eigene_leiter.tsv");
+            std::string expected;
+            for (const auto& a : answers) {
+                SCOPED_TRACE(a.what);
+                gAnswer = a.error;
+                bool checked = false;
+                const whole_file::UpdateResult u = whole_file::Update(
+                    f,
+                    [&](std::string& content) {
+                        whole_file::Read(f, 1 << 20, content);
+                        content += std::string(a.what) + "\n";
+                        return true;
+                    },
+                    [&] { checked = true; });
+                expected += std::string(a.what) + "\n";
+                EXPECT_TRUE(u.lock);
+                EXPECT_EQ(u.lock.fault, whole_file::LockFault::Unusable);
+                EXPECT_EQ(u.lock.error, a.error);
+                EXPECT_TRUE(u.Written()) << u.write.Text();
+                EXPECT_TRUE(checked);
+                EXPECT_EQ(ReadFile(f), expected);
+                EXPECT_EQ(FolderListing(dir.path()),
+                          (std::vector<std::string>{".seildb_eigene_leiter.tsv.kyt-lock", "seildb_eigene_leiter.tsv"}));
+            }
+        }));
+    }
+}
+
+// In a folder everyone writes, a lock file another user made only readable for the others
+// (as an earlier version did) is opened for reading; a network folder then refuses the lock
+// (EBADF), and the file is written without it.
+TEST(LockNotToBeHad, ALockFileThisUserMayOnlyReadInANetworkFolderStopsNoSave) {
+    const Account me = testing_support::kFirstUser;
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's lock file needs the superuser";
+    LockCallForTest network(NetworkFolderLock);
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    const std::string f = dir.file("list.tsv"), lock = whole_file::LockFile(f);
+    WriteFile(f, "old\n");
+    ASSERT_EQ(::chmod(f.c_str(), 0666), 0);
+    WriteFile(lock, "");
+    ASSERT_EQ(::chown(lock.c_str(), testing_support::kSecondUser.uid, testing_support::kSecondUser.gid), 0);
+    ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
+    EXPECT_TRUE(RunAs(me, [&] {
+        const whole_file::UpdateResult u = AppendLine(f, "new");
+        EXPECT_EQ(u.lock.fault, whole_file::LockFault::Unusable);
+        EXPECT_EQ(u.lock.error, EBADF);
+        EXPECT_TRUE(u.Written()) << u.write.Text();
+    }));
+    EXPECT_EQ(ReadFile(f), "old\nnew\n");
+    struct stat st;
+    ASSERT_EQ(::stat(lock.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, testing_support::kSecondUser.uid);  // another user's file stays as it is
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+}  // namespace
