@@ -1,0 +1,83 @@
+// The INI file's writes where its lock cannot be had or is shared by a group: a network
+// folder without locks and a folder a group shares take every key, as the file's
+// permissions allow.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "platform/file/lock_call.h"
+#include "platform/file/locked_update.h"
+#include "platform/ini/ini.h"
+#include "support/as_user.h"
+#include "support/lock_checks.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using ini::GetPrivateProfileString;
+using ini::WritePrivateProfileString;
+using testing_support::Account;
+using testing_support::RunAs;
+using testing_support::TempDir;
+
+int NoLockService(int, int) {
+    errno = ENOLCK;
+    return -1;
+}
+
+TEST(IniWriteLock, ANetworkFolderTakesEveryKey) {
+    const struct {
+        const char* what;
+        int (*call)(int fd, int operation);
+    } folders[] = {{"a lock on the whole file", testing_support::NetworkFolderLock}, {"no lock service", NoLockService}};
+    for (const Account& me : testing_support::TestUsers()) {
+        SCOPED_TRACE("as user " + std::to_string(me.uid));
+        TempDir dir;
+        ASSERT_EQ(::chown(dir.path().c_str(), me.uid, me.gid), 0);
+        EXPECT_TRUE(RunAs(me, [&] {
+            const std::string path = dir.file("vzm_8261.ini");
+            for (const auto& f : folders) {
+                SCOPED_TRACE(f.what);
+                testing_support::LockCallForTest network(f.call);
+                EXPECT_TRUE(WritePrivateProfileString("WUX", f.what, "1", path));
+                EXPECT_TRUE(WritePrivateProfileString("WUX", "Druckvorschau", f.what, path));
+                EXPECT_EQ(GetPrivateProfileString("WUX", f.what, "", path), "1");
+                EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", "", path), f.what);
+            }
+        }));
+    }
+}
+
+// Folder root:2000 0775, INI root:2000 0664: each member of the group writes keys, the
+// first one's lock file notwithstanding.
+TEST(IniWriteLock, EveryMemberOfTheFoldersGroupWritesKeys) {
+    if (::geteuid() != 0) GTEST_SKIP() << "users of a group need the superuser";
+    constexpr gid_t kGroup = 2000;
+    const Account members[] = {{1001, 1001, {1001, kGroup}}, {1002, 1002, {1002, kGroup}}};
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::filesystem::path folder = dir.path() / "group";
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(::chown(folder.c_str(), 0, kGroup), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0775), 0);
+    const std::string path = (folder / "vzm_8261.ini").string();
+    testing_support::WriteFile(path, "[WUX]\r\n");
+    ASSERT_EQ(::chown(path.c_str(), 0, kGroup), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+    for (int round = 0; round < 2; ++round)
+        for (const Account& m : members) {
+            const std::string key = "Nutzer" + std::to_string(m.uid) + "_" + std::to_string(round);
+            SCOPED_TRACE(key);
+            EXPECT_TRUE(RunAs(m, [&] {
+                ::umask(022);
+                EXPECT_TRUE(WritePrivateProfileString("WUX", key, "1", path));
+            }));
+            EXPECT_EQ(GetPrivateProfileString("WUX", key, "", path), "1");
+        }
+}
+
+}  // namespace
