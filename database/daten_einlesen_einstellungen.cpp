@@ -36,8 +36,7 @@ bool Uebernehmen(const std::string& frage) {
 void Setzen(int16_t& merker, std::string& text, const char* schluessel, int16_t wert) {
     merker = wert;
     text = std::to_string(wert);
-    if (!INI_Schluessel_schreiben(INI_Abschnitt_WUX, schluessel, text))
-        sys::MsgBox(Einstellung_nicht_gespeichert_Meldung(LangId, schluessel), sys::vbExclamation, Programmname);
+    INI_Einstellung_schreiben(INI_Abschnitt_WUX, schluessel, text);
 }
 
 }  // namespace

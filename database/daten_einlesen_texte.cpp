@@ -99,10 +99,3 @@ std::string Ladefehler_Meldung(int16_t sprache, const std::string& feld) {
     return "Der Datensatz kann nicht eingelesen werden: das Feld " + feld + " enthält keinen gültigen Wert." +
            vb::vbCrLf + "Ihre bisherigen Eingabedaten bleiben erhalten.";
 }
-
-std::string Einstellung_nicht_gespeichert_Meldung(int16_t sprache, const std::string& schluessel) {
-    if (sprache == 2)
-        return "The setting " + schluessel + " is used for this session but could not be written to the settings file.";
-    return "Die Einstellung " + schluessel +
-           " gilt für diese Sitzung, konnte aber nicht in die Einstellungsdatei geschrieben werden.";
-}

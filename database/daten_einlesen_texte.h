@@ -12,4 +12,3 @@ std::string Sommerzeit_Frage(int16_t sprache, bool gespeichert_ja);
 // A row that cannot be converted whole: the inputs stay, the field is named.
 std::string Ladefehler_Meldung(int16_t sprache, const std::string& feld);
 // A taken-over setting that could not be written to the settings file.
-std::string Einstellung_nicht_gespeichert_Meldung(int16_t sprache, const std::string& schluessel);

@@ -75,7 +75,7 @@ void frm_selectPath::Befehl3_Click() {
         }
         CommonDialog1_FileName = *gewaehlt;
         *pfad = *gewaehlt;
-        INI_Schluessel_schreiben(d.abschnitt, d.schluessel, *pfad);
+        INI_Einstellung_schreiben(d.abschnitt, d.schluessel, *pfad);
         Bezeichnung2.SetCaption(" " + *pfad);
     } catch (const vb::VbError&) {
         // The path in memory goes back; what the INI file may already hold stays.

@@ -109,7 +109,14 @@ Starteinstellungen Einstellungen_beim_Start_lesen();
 bool INI_Schluessel_schreiben(const std::string& abschnitt, const std::string& schluessel,
                               const std::string& wert);
 
-// Option handlers' common step: set the variable and its text twin, write the key.
+// Writes a setting the user chose into the INI file; when the file does not take it, the user
+// is told (the setting, the file and why, in the interface language). The caller's variable
+// keeps the new value for this session either way. False when it was not written.
+bool INI_Einstellung_schreiben(const std::string& abschnitt, const std::string& schluessel,
+                               const std::string& wert);
+
+// Option handlers' common step: set the variable and its text twin, write the key (as
+// INI_Einstellung_schreiben).
 void Druckvorschau_speichern(int16_t wert);
 // The print-preview menu pair of the main and input windows: the setting written and the chosen
 // item checked; without the preview (2) a printout draws on the printer.

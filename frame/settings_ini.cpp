@@ -3,7 +3,9 @@
 #include "frame/mod01.h"
 #include "frame/modul_h.h"
 #include "frame/settings.h"
+#include "frame/settings_write_failure.h"
 #include "platform/ini/ini.h"
+#include "platform/system/ui_service.h"
 #include "platform/ui/controls.h"
 #include "platform/vb/vb.h"
 
@@ -206,12 +208,19 @@ bool INI_Schluessel_schreiben(const std::string& abschnitt, const std::string& s
     return ini::WritePrivateProfileString(abschnitt, schluessel, wert, INI_Datei);
 }
 
+bool INI_Einstellung_schreiben(const std::string& abschnitt, const std::string& schluessel,
+                               const std::string& wert) {
+    const ini::WriteResult r = ini::WriteProfileString(abschnitt, schluessel, wert, INI_Datei);
+    if (!r) sys::MsgBox(INI_Schreibfehler_Meldung(LangId, schluessel, INI_Datei, r), sys::vbExclamation, Programmname);
+    return static_cast<bool>(r);
+}
+
 namespace {
 
 void Option_schreiben(int16_t& variable, std::string& text, const char* schluessel, int16_t wert) {
     variable = wert;
     text = Ziffern(wert);
-    INI_Schluessel_schreiben(INI_Abschnitt_WUX, schluessel, text);
+    INI_Einstellung_schreiben(INI_Abschnitt_WUX, schluessel, text);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ void Form1::mDruckvorschau_aus_Click() { Druckvorschau_waehlen(2, mDruckvorschau
 void Form1::Startfenster_waehlen(int16_t wert) {
     startfenster = wert;
     startfenster_Text = std::to_string(wert);
-    INI_Schluessel_schreiben(INI_Abschnitt_WUX, "startfenster", startfenster_Text);
+    INI_Einstellung_schreiben(INI_Abschnitt_WUX, "startfenster", startfenster_Text);
     mstart_startfenster.SetChecked(wert == 1);
     mstartMesswertaufnahme.SetChecked(wert == 2);
 }

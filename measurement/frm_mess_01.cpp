@@ -152,7 +152,7 @@ namespace {
 void Zyklusdauer_setzen(int16_t minuten, std::string& text) {
     Messzyklusdauer = minuten;
     text = std::to_string(minuten);
-    INI_Schluessel_schreiben(INI_Abschnitt_WUX, "Messzyklusdauer", text);
+    INI_Einstellung_schreiben(INI_Abschnitt_WUX, "Messzyklusdauer", text);
 }
 }  // namespace
 
@@ -187,7 +187,7 @@ void frm_mess_01::Schnittstelle_waehlen(bool anemometer, int n) {
     std::string& text = anemometer ? MUCOM_Text : MGCOM_Text;
     index = static_cast<int16_t>(n);
     text = std::to_string(n);
-    INI_Schluessel_schreiben(INI_Abschnitt_WUX, anemometer ? "MUCOM" : "MGCOM", text);
+    INI_Einstellung_schreiben(INI_Abschnitt_WUX, anemometer ? "MUCOM" : "MGCOM", text);
     // The confirmation names the port by the item's position, not by its caption.
     const std::string anschluss = "Die serielle Schnittstelle COM " + std::to_string(n) + " ist nun vom ";
     sys::MsgBox(anschluss + (anemometer ? "Ultraschallanemomter belegt !" : "Globalstrahlungsmesser belegt !"),

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/seildb/core/seildb_ablauf.h"
 #include "app/seildb/core/seildb_liste.h"
 #include "app/seildb/core/seildb_listenmeldung.h"
 #include "app/seildb/core/seildb_pfade.h"
@@ -40,8 +41,10 @@ int main(int argc, char** argv) {
     fenster.show();
     fenster.raise();
     fenster.activateWindow();
+    const QString titel = QString::fromStdString(seildb::Text_von(seildb::Text::Meldungstitel, sprache));
     if (!fehler.empty())
-        QMessageBox::warning(&fenster, QString::fromStdString(seildb::Text_von(seildb::Text::Meldungstitel, sprache)),
-                             QString::fromStdString(seildb::Listenmeldung(fehler, sprache)));
+        QMessageBox::warning(&fenster, titel, QString::fromStdString(seildb::Listenmeldung(fehler, sprache)));
+    if (const std::string ini = seildb::Ini_Meldung(austausch, sprache); !ini.empty())
+        QMessageBox::warning(&fenster, titel, QString::fromStdString(ini));
     return app.exec();
 }

@@ -24,6 +24,21 @@ constexpr German_reason kGerman[] = {
     {EFBIG, "Datei zu groß"},
 };
 
+// The reasons the file layer finds itself, in both languages.
+struct Own_reason {
+    Fault fault;
+    const char* de;
+    const char* en;
+};
+
+constexpr Own_reason kOwn[] = {
+    {Fault::NotRegular, "keine gewöhnliche Datei", "not a regular file"},
+    {Fault::ForeignLink, "eine Verknüpfung eines anderen Benutzers in einem gemeinsamen Ordner",
+     "a link of another user in a shared folder"},
+    {Fault::ReadOnly, "schreibgeschützt", "read-only"},
+    {Fault::TooLarge, "zu groß", "too large"},
+};
+
 }  // namespace
 
 std::string SystemReason(int error, bool german) {
@@ -32,6 +47,14 @@ std::string SystemReason(int error, bool german) {
         for (const German_reason& g : kGerman)
             if (g.error == error) return std::string(g.text) + " (" + system + ")";
     return system;
+}
+
+std::string Reason(const Result& r, bool german) {
+    for (const Own_reason& o : kOwn)
+        if (o.fault == r.fault) return german ? o.de : o.en;
+    if (r.fault == Fault::Missing) return SystemReason(ENOENT, german);
+    if (r.fault == Fault::System) return SystemReason(r.error ? r.error : EIO, german);
+    return r.Text();
 }
 
 }  // namespace whole_file

@@ -4,9 +4,15 @@
 // in English (and for a rare reason) the system's text alone.
 #include <string>
 
+#include "platform/file/whole_file.h"
+
 namespace whole_file {
 
 // errno's text; in German for the common reasons, followed by the system's text.
 std::string SystemReason(int error, bool german);
+
+// Why a read or write failed (r.fault not None): the system's reason as above, the program's
+// own reasons (not a regular file, read-only, ...) in the language.
+std::string Reason(const Result& r, bool german);
 
 }  // namespace whole_file

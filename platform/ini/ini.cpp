@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/file/locked_update.h"
+#include "platform/file/text_lines.h"
 #include "platform/file/whole_file.h"
 
 namespace ini {
@@ -14,7 +15,7 @@ namespace ini {
 namespace detail {
 
 // One line of the file as byte offsets: content is [begin, end), the line ending
-// (CRLF, LF, a lone CR at the end of the file, or nothing there) is [end, next).
+// (LF, CRLF, a CR alone, or nothing at the end of the file) is [end, next).
 struct Line {
     enum Kind { Other, Section, Key } kind = Other;
     size_t begin = 0, end = 0, next = 0;
@@ -55,13 +56,10 @@ std::vector<Line> Parse(const std::string& data) {
     if (data.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
     while (pos < data.size()) {
         Line line;
-        line.begin = pos;
-        size_t nl = data.find('\n', pos);
-        line.next = nl == std::string::npos ? data.size() : nl + 1;
-        line.end = nl == std::string::npos ? data.size() : nl;
-        // The CR of a CRLF is no part of the value; neither is a CR that ends the file,
-        // as a writer that stopped after it leaves.
-        if (line.end > line.begin && data[line.end - 1] == '\r') --line.end;
+        const text_lines::Line at = text_lines::LineAt(data, pos);
+        line.begin = at.begin;
+        line.end = at.end;
+        line.next = at.next;
         std::string_view text(data.data() + line.begin, line.end - line.begin);
         std::string_view t = Trim(text);
         if (!t.empty() && t.front() == '[') {
@@ -85,12 +83,20 @@ std::vector<Line> Parse(const std::string& data) {
     return lines;
 }
 
-// What completes the line break of a line: nothing after LF or CRLF, LF after the
-// lone CR that may end the file, the file's own line ending after no break at all.
+// The file's own line ending: its first one; LF for a file that has none.
+std::string Ending(const std::string& data, const std::vector<Line>& lines) {
+    for (const Line& l : lines)
+        if (l.next > l.end) return data.substr(l.end, l.next - l.end);
+    return "\n";
+}
+
+// What a line needs before a line is added after it: the file's own ending where it has
+// none (the end of the file); the LF of a CRLF file's last line that ends in a CR alone,
+// as a writer that stopped after it leaves; nothing otherwise.
 std::string_view Completion(const std::string& data, const Line& l, const std::string& nl) {
-    if (l.next > l.end && data[l.next - 1] == '\n') return {};
-    if (l.next > l.end) return "\n";
-    return nl;
+    if (l.next == l.end) return nl;
+    if (nl == "\r\n" && l.next == data.size() && data[l.end] == '\r' && l.next - l.end == 1) return "\n";
+    return {};
 }
 
 bool ReadAll(const std::string& path, std::string& out) {
@@ -167,12 +173,7 @@ std::string WithKey(const std::string& data, std::string_view sec, std::string_v
     std::vector<Line> lines = Parse(data);
 
     // New lines take the file's own line ending.
-    std::string nl = "\n";
-    for (const Line& l : lines)
-        if (l.next > l.end && data[l.next - 1] == '\n') {
-            nl = data.substr(l.end, l.next - l.end);
-            break;
-        }
+    const std::string nl = Ending(data, lines);
 
     std::string out;
     long keyLine = FindKey(lines, sec, k);
@@ -279,31 +280,56 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
     return Truncate(std::move(*value), size);
 }
 
-bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
+namespace {
+
+// Why an update wrote nothing, when read (the file as it stood) failed; a lock file that is no
+// regular file has no errno.
+WriteResult Outcome(const whole_file::UpdateResult& u, const whole_file::Result& read) {
+    using whole_file::Fault;
+    using whole_file::LockFault;
+    if (u.lock.fault == LockFault::Busy) return {WriteFault::Busy, {}};
+    if (u.lock.fault == LockFault::Unusable)
+        return {WriteFault::Failed, {u.lock.error ? Fault::System : Fault::NotRegular, u.lock.error, u.lock.file}};
+    if (!u.changed) return {WriteFault::Failed, read};
+    if (!u.write) return {WriteFault::Failed, u.write};
+    return {};
+}
+
+}  // namespace
+
+WriteResult WriteProfileString(const std::string& section, const std::string& key, const std::string& value,
                                const std::string& path) {
     // A line break would split the line and a NUL ends the text for other readers;
     // names that could not be read back as written are refused as well.
     std::string_view sec = Trim(section), k = Trim(key);
-    if (HasControl(value) || HasControl(section) || HasControl(key)) return false;
-    if (sec.empty() || sec.find(']') != std::string_view::npos) return false;
-    if (k.empty() || k.find('=') != std::string_view::npos || k.front() == ';' || k.front() == '[') return false;
+    const WriteResult unstorable{WriteFault::Unstorable, {}};
+    if (HasControl(value) || HasControl(section) || HasControl(key)) return unstorable;
+    if (sec.empty() || sec.find(']') != std::string_view::npos) return unstorable;
+    if (k.empty() || k.find('=') != std::string_view::npos || k.front() == ';' || k.front() == '[') return unstorable;
 
     // The file changes: a scope reading it reads it again at its next lookup.
     if (ReadScope::Reading* r = tCurrentReading; r && r->path == path) r->read = false;
     std::lock_guard<std::mutex> lock(WriteMutex());
     // A file the write would refuse gets no lock file beside it.
-    if (!whole_file::Target(path)) return false;
+    if (const whole_file::Result target = whole_file::Target(path); !target) return {WriteFault::Failed, target};
     // The file is replaced whole, so that a reader (this program or the other one sharing the
     // file) sees the old or the new file, never a half-written one. That other program may
     // write it at the same time: the reading and the rewrite are one update, or one of two
     // keys written together would be lost.
-    return whole_file::Update(path, [&](std::string& out) {
-               std::string data;
-               std::error_code ec;
-               if (std::filesystem::exists(path, ec) && !ReadAll(path, data)) return false;
-               out = WithKey(data, sec, k, value);
-               return true;
-           }).Written();
+    whole_file::Result read;
+    const whole_file::UpdateResult u = whole_file::Update(path, [&](std::string& out) {
+        std::string data;
+        read = whole_file::Read(path, data.max_size(), data);
+        if (!read && read.fault != whole_file::Fault::Missing) return false;
+        out = WithKey(data, sec, k, value);
+        return true;
+    });
+    return Outcome(u, read);
+}
+
+bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
+                               const std::string& path) {
+    return static_cast<bool>(WriteProfileString(section, key, value, path));
 }
 
 }  // namespace ini

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/file/whole_file.h"
+
 namespace ini {
 
 // The value of key in section, or defaultText (trailing blanks removed) when the
@@ -33,6 +35,24 @@ std::optional<std::string> GetProfileValue(const std::string& section, const std
 // locked_update.h); false when it does not finish within a few seconds.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path);
+
+// Why a write of WriteProfileString wrote nothing.
+enum class WriteFault {
+    None,
+    Unstorable,  // the value holds a CR, LF or NUL, or a name could not be read back as written
+    Busy,        // another program kept writing the file for longer than the wait
+    Failed,      // the file (or its lock file) could not be read or written: reason says why
+};
+
+struct WriteResult {
+    WriteFault fault = WriteFault::None;
+    whole_file::Result reason;  // of a Failed write
+    explicit operator bool() const { return fault == WriteFault::None; }
+};
+
+// WritePrivateProfileString with the reason of a failure.
+WriteResult WriteProfileString(const std::string& section, const std::string& key, const std::string& value,
+                               const std::string& path);
 
 // One reading of a file for all the lookups of one operation: while a ReadScope for
 // path lives, the lookups of path on this thread are answered from a single reading of

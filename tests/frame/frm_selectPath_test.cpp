@@ -7,6 +7,7 @@
 #include "dialog_fixture.h"
 #include "frame/frm_selectPath.h"
 #include "frame/standard_case_path.h"
+#include "support/refused_ini.h"
 
 namespace {
 
@@ -195,6 +196,39 @@ TEST_F(SelectPath, Placement) {
     frm_selectPath& g = Open(2);
     EXPECT_DOUBLE_EQ(g.Left(), 60 + (17001 - g.Width()) / 2);
     EXPECT_DOUBLE_EQ(g.Top(), 90 + (11000 - g.Height()) / 2);
+}
+
+// An INI file that takes no write: each path chosen holds for this session and is shown, and
+// each failed write is told once, naming the file and the reason.
+TEST_F(SelectPath, APathTheIniFileRefusesIsToldAndHolds) {
+    testing_support::RefusedIni refused(INI_Datei, "[WUX]\r\n");
+    const struct {
+        int16_t kind;
+        std::string* path;
+        const char* key;
+    } cases[] = {
+        {1, &Seildatenbanknamepluspfad, "Seildatenbanknamepluspfad"},
+        {2, &Berechnungsdaten, "Berechnungsdaten"},
+        {3, &worstcasedaten, "worstcasedatenWUXV81"},
+        {4, &Standardfalldaten, "Standardfalldaten"},
+    };
+    for (int16_t sprache : {1, 2}) {
+        LangId = sprache;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.key) + " " + std::to_string(sprache));
+            frm_selectPath& f = Open(c.kind);
+            rec.messages.clear();
+            rec.fileReplies.push_back(std::string("/home/u/neu") + std::to_string(sprache));
+            f.Befehl3.UserClick();
+            ASSERT_EQ(rec.messages.size(), 1u);
+            EXPECT_EQ(rec.messages[0].prompt,
+                      testing_support::Nicht_geschrieben(sprache, c.key, INI_Datei, testing_support::Schreibgeschuetzt(sprache)));
+            EXPECT_EQ(*c.path, "/home/u/neu" + std::to_string(sprache));
+            EXPECT_EQ(f.Bezeichnung2.Caption(), " /home/u/neu" + std::to_string(sprache));
+            f.Unload();
+        }
+    }
+    EXPECT_EQ(testing_support::ReadFile(INI_Datei), "[WUX]\r\n");
 }
 
 }  // namespace

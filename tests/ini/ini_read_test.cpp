@@ -181,3 +181,37 @@ TEST(IniRead, AScopeReadsTheFileOnceForItsLookups) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lines end in LF, CRLF or a CR alone, mixed as editors leave them: every key is read, and
+// a CR-only file keeps its sections apart.
+TEST(IniRead, EveryKindOfLineEndingIsALineEnding) {
+    TempDir dir;
+    const std::string path = dir.file("t.ini");
+    const struct {
+        const char* text;
+        const char* section;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"[WUX]\rA=1\rB = 2 \r", "WUX", "A", "1"},
+        {"[WUX]\rA=1\rB = 2 \r", "WUX", "B", "2"},
+        {"[WUX]\rA=1\rB=2", "WUX", "B", "2"},
+        {"[QLIM]\rA=x\r\r[WUX]\rA=1\r", "WUX", "A", "1"},
+        {"[QLIM]\rA=x\r\r[WUX]\rA=1\r", "QLIM", "A", "x"},
+        {"[QLIM]\rA=x\r[WUX]\rB=1\r", "QLIM", "B", kNotFound},
+        {"; Kommentar\r[WUX]\r\nA=1\rB=2\nC=3", "WUX", "A", "1"},
+        {"; Kommentar\r[WUX]\r\nA=1\rB=2\nC=3", "WUX", "B", "2"},
+        {"; Kommentar\r[WUX]\r\nA=1\rB=2\nC=3", "WUX", "C", "3"},
+        {"\xEF\xBB\xBF[WUX]\rA=\"a b\"\r", "WUX", "A", "a b"},
+        {"[WUX]\n\rA=1\r\n", "WUX", "A", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + c.key);
+        WriteFile(path, c.text);
+        EXPECT_EQ(GetPrivateProfileString(c.section, c.key, kNotFound, path), c.value);
+    }
+}
+
+}  // namespace

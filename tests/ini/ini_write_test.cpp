@@ -201,8 +201,8 @@ TEST(IniWrite, AWriteGivesUpWhenAnotherProcessHoldsTheFile) {
 
 namespace {
 
-// Writing to a file whose last line ends in a lone CR completes that line break to
-// CRLF, so that the new line is not joined to the old one.
+// Writing to a CRLF file whose last line ends in a lone CR completes that line break to
+// CRLF, so that the file keeps one kind of line ending.
 TEST(IniWrite, LoneCrEndingTheFileIsCompletedNotJoined) {
     TempDir dir;
     std::string path = dir.file("t.ini");
@@ -216,7 +216,6 @@ TEST(IniWrite, LoneCrEndingTheFileIsCompletedNotJoined) {
         {"WUX", "Druckvorschau", "[WUX]\r\nDruckvorschau=1\r", "[WUX]\r\nDruckvorschau=0\r", "0"},
         {"WUX", "Neu", "[WUX]\r\nDruckvorschau=1\r", "[WUX]\r\nDruckvorschau=1\r\nNeu=0\r\n", "1"},
         {"QLIM", "Neu", "[WUX]\r\nDruckvorschau=1\r", "[WUX]\r\nDruckvorschau=1\r\n\r\n[QLIM]\r\nNeu=0\r\n", "1"},
-        {"WUX", "Neu", "[WUX]\r", "[WUX]\r\nNeu=0\n", "missing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
@@ -282,6 +281,88 @@ TEST(IniWrite, AnotherUsersLinkInASharedFolderIsNotWrittenThrough) {
         EXPECT_EQ(testing_support::FolderListing(dir.path() / "victim"), std::vector<std::string>{"secret.txt"});
         EXPECT_EQ(testing_support::FolderListing(dir.path() / "shared"), std::vector<std::string>{"vzm_8261.ini"});
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A rewrite keeps each line's own ending, and new lines take the file's own (its first):
+// files of CR, CRLF and LF endings and mixed ones, with and without an ending at the end.
+TEST(IniWrite, ARewriteKeepsTheFilesLineEndings) {
+    TempDir dir;
+    const std::string path = dir.file("t.ini");
+    const struct {
+        const char* before;
+        const char* section;
+        const char* key;
+        const char* after;
+    } cases[] = {
+        {"[WUX]\rA=1\r", "WUX", "A", "[WUX]\rA=0\r"},
+        {"[WUX]\rA=1\r", "WUX", "B", "[WUX]\rA=1\rB=0\r"},
+        {"[WUX]\rA=1\r", "Neu", "B", "[WUX]\rA=1\r\r[Neu]\rB=0\r"},
+        {"[WUX]\rA=1", "WUX", "B", "[WUX]\rA=1\rB=0\r"},
+        {"[WUX]\rA=1\r\r[QLIM]\rC=2\r", "WUX", "B", "[WUX]\rA=1\rB=0\r\r[QLIM]\rC=2\r"},
+        {"[WUX]\r", "WUX", "Neu", "[WUX]\rNeu=0\r"},
+        {"[WUX]\r\nA=1\rB=2\n", "WUX", "C", "[WUX]\r\nA=1\rB=2\nC=0\r\n"},
+        {"[WUX]\r\nA=1\rB=2\n", "WUX", "A", "[WUX]\r\nA=0\rB=2\n"},
+        {"[WUX]\nA=1\r\nB=2\r", "WUX", "C", "[WUX]\nA=1\r\nB=2\rC=0\n"},
+        {"[WUX]\nA=1\n", "WUX", "B", "[WUX]\nA=1\nB=0\n"},
+        {"[WUX]\r\nA=1\r\n", "WUX", "B", "[WUX]\r\nA=1\r\nB=0\r\n"},
+        {"\xEF\xBB\xBF[WUX]\rA=1\r", "WUX", "B", "\xEF\xBB\xBF[WUX]\rA=1\rB=0\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        WriteFile(path, c.before);
+        ASSERT_TRUE(WritePrivateProfileString(c.section, c.key, "0", path));
+        EXPECT_EQ(ReadFile(path), c.after);
+        EXPECT_EQ(GetPrivateProfileString(c.section, c.key, "missing", path), "0");
+    }
+}
+
+// Each failed write says why: the value or name the file cannot take, another program
+// writing the file past the wait, the file's own fault; the bool answer agrees.
+TEST(IniWrite, AFailedWriteGivesItsReason) {
+    using namespace std::chrono_literals;
+    TempDir dir;
+    const std::string path = dir.file("vzm_8261.ini");
+    WriteFile(path, kShared);
+    const struct {
+        const char* key;
+        const char* value;
+        ini::WriteFault fault;
+    } unstorable[] = {
+        {"Druckvorschau", "1\r\n[Evil]", ini::WriteFault::Unstorable},
+        {"Druckvorschau", "a\rb", ini::WriteFault::Unstorable},
+        {"a=b", "1", ini::WriteFault::Unstorable},
+        {"Druckvorschau", "0", ini::WriteFault::None},
+    };
+    for (const auto& c : unstorable) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(ini::WriteProfileString("WUX", c.key, c.value, path).fault, c.fault);
+    }
+
+    whole_file::SetLockWaitForTest(100ms);
+    {
+        testing_support::HeldLock held(path);
+        ASSERT_TRUE(held.Held());
+        EXPECT_EQ(ini::WriteProfileString("WUX", "Druckvorschau", "1", path).fault, ini::WriteFault::Busy);
+    }
+    whole_file::SetLockWaitForTest(0ms);
+
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    const ini::WriteResult ro = ini::WriteProfileString("WUX", "Druckvorschau", "1", path);
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    EXPECT_EQ(ro.fault, ini::WriteFault::Failed);
+    EXPECT_EQ(ro.reason.fault, whole_file::Fault::ReadOnly);
+    EXPECT_EQ(ro.reason.target, path);
+
+    const std::string folder = dir.file("folder.ini");
+    fs::create_directory(folder);
+    const ini::WriteResult nr = ini::WriteProfileString("WUX", "Druckvorschau", "1", folder);
+    EXPECT_EQ(nr.fault, ini::WriteFault::Failed);
+    EXPECT_EQ(nr.reason.fault, whole_file::Fault::NotRegular);
+    EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", "", path), "0");
 }
 
 }  // namespace

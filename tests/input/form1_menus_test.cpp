@@ -17,6 +17,7 @@
 #include "input/form1_fixture.h"
 #include "platform/ini/ini.h"
 #include "platform/system/system.h"
+#include "support/refused_ini.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -407,6 +408,29 @@ TEST_F(Form1Menues, AMissingHelpDocumentNamesItsPathAndTheReason) {
         EXPECT_EQ(ui.messages[0].title, sprache == 1 ? "Fehlermeldung" : "Error");
         EXPECT_EQ(ui.messages[0].icon(), sys::vbCritical);
     }
+}
+
+// An INI file that takes no write: the start window chosen holds for this session and is
+// ticked, and each failed write is told once, naming the file and the reason.
+TEST_F(Form1Menues, AStartWindowTheIniFileRefusesIsToldAndHolds) {
+    testing_support::RefusedIni refused(INI_Datei, "[WUX]\r\nstartfenster=1\r\n");
+    Form1& f = Gezeigt();
+    for (int16_t sprache : {1, 2}) {
+        SCOPED_TRACE(sprache);
+        LangId = sprache;
+        for (int16_t wert : {2, 1}) {
+            ui.messages.clear();
+            (wert == 2 ? f.mstartMesswertaufnahme : f.mstart_startfenster).Click();
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].prompt,
+                      testing_support::Nicht_geschrieben(sprache, "startfenster", INI_Datei,
+                                                         testing_support::Schreibgeschuetzt(sprache)));
+            EXPECT_EQ(startfenster, wert);
+            EXPECT_EQ(startfenster_Text, std::to_string(wert));
+            EXPECT_EQ(f.mstartMesswertaufnahme.Checked(), wert == 2);
+        }
+    }
+    EXPECT_EQ(testing_support::ReadFile(INI_Datei), "[WUX]\r\nstartfenster=1\r\n");
 }
 
 }  // namespace

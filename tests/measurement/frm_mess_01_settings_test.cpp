@@ -3,6 +3,7 @@
 #include "measurement/frm_mess_open.h"
 #include "frame/form_main.h"
 #include "measurement/mess_fixture.h"
+#include "support/refused_ini.h"
 
 namespace {
 
@@ -294,6 +295,37 @@ TEST_F(MessEinstellungen, AnErrorOfTheTableMenuIsReportedByItsNumber) {
     EXPECT_EQ(ui.messages[0].title, " Fehlerhafte Eingabe");
     EXPECT_EQ(ui.messages[0].style, sys::vbCritical);
     EXPECT_EQ(ui.GetMousePointer(), sys::vbArrow);
+}
+
+// An INI file that takes no write: the cycle length and the ports chosen hold for this
+// session, and each failed write is told once, naming the file and the reason.
+TEST_F(MessEinstellungen, ChoicesTheIniFileRefusesAreToldAndHold) {
+    SetIni("Messzyklusdauer", "15");
+    const std::string vorher = testing_support::ReadFile(INI_Datei);
+    for (int16_t sprache : {1, 2}) {
+        SCOPED_TRACE(sprache);
+        LangId = sprache;
+        frm_mess_01& f = F();
+        testing_support::RefusedIni refused(INI_Datei, vorher);
+        const std::string grund = testing_support::Schreibgeschuetzt(sprache);
+        ui.messages.clear();
+        f.Option1.UserClick();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].prompt, testing_support::Nicht_geschrieben(sprache, "Messzyklusdauer", INI_Datei, grund));
+        EXPECT_EQ(Messzyklusdauer, 5);
+        EXPECT_EQ(f.Messzyklusdauer_Text, "5");
+        // A port: the question, the failed write, the confirmation.
+        ui.messages.clear();
+        ui.replies = {sys::vbYes};
+        f.Get<ui::Menu>("MUCOM3").Click();
+        ASSERT_EQ(ui.messages.size(), 3u);
+        EXPECT_EQ(ui.messages[1].prompt, testing_support::Nicht_geschrieben(sprache, "MUCOM", INI_Datei, grund));
+        EXPECT_EQ(f.MUCOM_Index, 3);
+        EXPECT_EQ(f.MUCOM_Text, "3");
+        EXPECT_TRUE(f.MUCOM3.Checked());
+        f.Unload();
+        EXPECT_EQ(testing_support::ReadFile(INI_Datei), vorher);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/seildb/core/einseil_schreiben.h"
 #include "app/seildb/core/seildb_liste.h"
 #include "app/seildb/core/seildb_texte.h"
+#include "frame/settings_write_failure.h"
 #include "platform/file/locked_update.h"
 #include "platform/vb/vb.h"
 
@@ -49,12 +50,17 @@ std::optional<Fehler> Leiter_aus_Eingaben(const std::vector<std::string>& eingab
     return std::nullopt;
 }
 
+std::string Ini_Meldung(const Austauschziel& ziel, int sprache) {
+    if (!ziel.pfad.empty() || ziel.ini_datei.empty()) return {};
+    return Text_von(Text::Ini_schreibgeschuetzt, sprache) + "\n" + ziel.ini_datei + ": " +
+           INI_Schreibgrund(ziel.ini_grund, static_cast<int16_t>(sprache));
+}
+
 Ergebnis Uebernehmen(const std::vector<std::string>& eingaben, const Austauschziel& ziel, int sprache) {
     Leiter leiter;
     EinseilSatz satz;
     if (auto abgelehnt = Pruefen(eingaben, sprache, leiter, satz)) return *abgelehnt;
-    if (ziel.pfad.empty() && !ziel.ini_datei.empty())
-        return {false, Text_von(Text::Ini_schreibgeschuetzt, sprache) + "\n" + ziel.ini_datei};
+    if (const std::string ini = Ini_Meldung(ziel, sprache); !ini.empty()) return {false, ini};
     if (ziel.pfad.empty()) return {false, Text_von(Text::Kein_Austausch, sprache)};
     std::string grund;
     if (!EinseilSatz_schreiben(ziel.pfad, satz, &grund, sprache))

@@ -21,6 +21,11 @@ struct Ergebnis {
 // that is no number, the fault naming its field.
 std::optional<Fehler> Leiter_aus_Eingaben(const std::vector<std::string>& eingaben, Leiter& leiter);
 
+// Why the exchange file's key could not be written into the INI file (its name and the
+// reason, in the language), "" when it was or had not to be. Told once at start, and again
+// when a take is refused for it.
+std::string Ini_Meldung(const Austauschziel& ziel, int sprache);
+
 // Take: checks the boxes and writes the exchange record to its file all or nothing.
 Ergebnis Uebernehmen(const std::vector<std::string>& eingaben, const Austauschziel& ziel, int sprache);
 

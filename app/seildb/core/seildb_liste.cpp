@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/seildb/core/seildb_dateigrund.h"
+#include "platform/file/text_lines.h"
 #include "platform/file/whole_file.h"
 
 namespace seildb {
@@ -55,17 +56,10 @@ std::vector<std::size_t> Fehlende_Felder(const std::vector<int>& spalte_feld) {
 // editors end every line so, and an editor may leave one such line at the end).
 std::vector<Listenzeile> Zeilen(const std::string& text) {
     std::vector<Listenzeile> zeilen;
-    std::size_t anfang = 0;
-    while (anfang < text.size()) {
-        const std::size_t bruch = text.find_first_of("\r\n", anfang);
-        Listenzeile z;
-        z.text = text.substr(anfang, bruch == std::string::npos ? std::string::npos : bruch - anfang);
-        anfang = text.size();
-        if (bruch != std::string::npos) {
-            z.ende = text.compare(bruch, 2, "\r\n") == 0 ? "\r\n" : text.substr(bruch, 1);
-            anfang = bruch + z.ende.size();
-        }
-        zeilen.push_back(std::move(z));
+    for (std::size_t anfang = 0; anfang < text.size();) {
+        const text_lines::Line l = text_lines::LineAt(text, anfang);
+        zeilen.push_back({text.substr(l.begin, l.end - l.begin), text.substr(l.end, l.next - l.end)});
+        anfang = l.next;
     }
     return zeilen;
 }

@@ -28,9 +28,10 @@ Austauschziel Austauschdatei(const std::string& qlim_ordner) {
     std::error_code ec;
     std::filesystem::create_directories(qlim_ordner, ec);
     // Without the key the main program would never find the record: no exchange file then.
-    if (!ini::WritePrivateProfileString("Seildatei", "Einseil1_dat", pfad, ini)) {
+    if (const ini::WriteResult r = ini::WriteProfileString("Seildatei", "Einseil1_dat", pfad, ini); !r) {
         Austauschziel keins;
         keins.ini_datei = ini;
+        keins.ini_grund = r;
         return keins;
     }
     return pfad;

@@ -4,6 +4,8 @@
 // beside the INI file the main program reads.
 #include <string>
 
+#include "platform/ini/ini.h"
+
 namespace seildb {
 
 inline constexpr const char* Listendatei_Name = "seildb_leiter.tsv";
@@ -21,13 +23,14 @@ std::string Qlim_Ordner();
 struct Austauschziel {
     Austauschziel(std::string datei = {}) : pfad(std::move(datei)) {}
     std::string pfad;
-    std::string ini_datei;  // the INI file that could not be written, when that is why
+    std::string ini_datei;     // the INI file that could not be written, when that is why
+    ini::WriteResult ini_grund;  // why it could not
 };
 
 // The exchange file: the INI key Einseil1_dat (section Seildatei) of the file in
 // qlim_ordner. When the key is missing or empty, the file einseil1.dat in qlim_ordner,
 // and the key is written so that the main program finds it; when it cannot be written,
-// no file and the INI file named.
+// no file, and the INI file named with the reason.
 Austauschziel Austauschdatei(const std::string& qlim_ordner);
 
 }  // namespace seildb

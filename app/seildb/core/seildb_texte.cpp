@@ -51,10 +51,6 @@ const Eintrag kTexte[] = {
      "Die Einstellungsdatei kann nicht geschrieben werden; ohne ihren Eintrag findet das Hauptprogramm die "
      "Seildatei nicht:",
      "The settings file cannot be written; without its entry the main program does not find the conductor file:"},
-    {Text::Keine_Datei, "keine gewöhnliche Datei", "not a regular file"},
-    {Text::Fremde_Verknuepfung, "eine Verknüpfung eines anderen Benutzers in einem gemeinsamen Ordner",
-     "a link of another user in a shared folder"},
-    {Text::Schreibgeschuetzt, "schreibgeschützt", "read-only"},
     {Text::Kein_Satz,
      "keine Seildatei, sondern eine andere Datei, die nicht ersetzt wird (der Eintrag Einseil1_dat der "
      "Einstellungsdatei nennt sie)",

@@ -25,9 +25,6 @@ enum class Text {
     Gespeichert,         // the conductor was saved into the user's list
     Kein_Austausch,      // no common application-data folder: nowhere to write
     Ini_schreibgeschuetzt,  // the INI file cannot take the exchange file's key
-    Keine_Datei,         // a file to write is a folder, a FIFO, a device ...
-    Fremde_Verknuepfung,  // a link in a shared folder is another user's: not followed
-    Schreibgeschuetzt,   // a file to write may not be written
     Kein_Satz,           // the file the exchange record would replace is no exchange record
 };
 
