@@ -282,14 +282,10 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 
 namespace {
 
-// Why an update wrote nothing, when read (the file as it stood) failed; a lock file that is no
-// regular file has no errno.
+// Why an update wrote nothing, when read (the file as it stood) failed. A lock that could
+// not be had at all stopped nothing: the file was written without it.
 WriteResult Outcome(const whole_file::UpdateResult& u, const whole_file::Result& read) {
-    using whole_file::Fault;
-    using whole_file::LockFault;
-    if (u.lock.fault == LockFault::Busy) return {WriteFault::Busy, {}};
-    if (u.lock.fault == LockFault::Unusable)
-        return {WriteFault::Failed, {u.lock.error ? Fault::System : Fault::NotRegular, u.lock.error, u.lock.file}};
+    if (!u.lock) return {WriteFault::Busy, {}};
     if (!u.changed) return {WriteFault::Failed, read};
     if (!u.write) return {WriteFault::Failed, u.write};
     return {};
