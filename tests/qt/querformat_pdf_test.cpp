@@ -41,14 +41,14 @@ void Behalten(const std::string& datei, const std::string& name) {
                                    std::filesystem::copy_options::overwrite_existing);
 }
 
-// Steady stand-in: TB 207 gives 20 + I/20 - 4 v.
-void Tb207_Temperatur() { ST_CigreTB207_Bilanz.T = 20 + vb::CDbl(Stromstaerke) / 20 - 4 * Windgeschwindigkeit; }
-// TB 601 gives 1000 - 10 Ta + 100 v amperes.
+// Steady stand-ins: every method gives 20 + I/20 - 4 v; TB 601 over the ambient
+// temperature 1000 - 10 Ta + 100 v amperes.
+double Temperatur() { return 20 + vb::CDbl(Stromstaerke) / 20 - 4 * Windgeschwindigkeit; }
+void Tb207_Temperatur() { ST_CigreTB207_Bilanz.T = Temperatur(); }
+void Tb601_Temperatur() { ST_CigreTB601_Bilanz.T = Temperatur(); }
+void Webs_Temperatur() { Leitertemp = Leitertemp_webs = Temperatur(); }
+void Kirn_Temperatur() { Leitertemp = Leitertemp_kirn = Temperatur(); }
 void Tb601_Strom() { ST_CigreTB601_Bilanz.I = 1000 - 10 * Umgebungstemperatur + 100 * Windgeschwindigkeit; }
-// The other methods alike, for the wind labels of every column.
-void Tb601_Temperatur() { ST_CigreTB601_Bilanz.T = 20 + vb::CDbl(Stromstaerke) / 20 - 4 * Windgeschwindigkeit; }
-void Webs_Temperatur() { Leitertemp = Leitertemp_webs = 20 + vb::CDbl(Stromstaerke) / 20 - 4 * Windgeschwindigkeit; }
-void Kirn_Temperatur() { Leitertemp = Leitertemp_kirn = 20 + vb::CDbl(Stromstaerke) / 20 - 4 * Windgeschwindigkeit; }
 
 class QuerformatPdf : public QuerformatTest {
 protected:
