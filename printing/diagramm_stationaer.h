@@ -25,7 +25,8 @@ inline constexpr double kAchsentitel_schrift = 8;
 bool Bereich_brauchbar();
 
 // The curves of every selected method, their wind-speed labels and line samples, and the
-// method names under the label columns.
+// method names under the label columns. The labels keep inside their columns: all set
+// smaller alike, then a label too wide even so on two lines.
 void Kurven(draw::Surface& s);
 
 // The condition line; its temperature part is prepared before the range pass.

@@ -29,7 +29,8 @@ struct Block {
     Verfahren verfahren;
     int stil;   // DrawStyle
     int breite; // DrawWidth of curve and sample
-    int probe_von, probe_bis, label, name;
+    int probe_von, probe_bis, label;
+    int name;  // the method's name under the axis: the left edge of the label column
 };
 // In drawing order; offsets from the end of each curve.
 constexpr Block kBloecke[4] = {
@@ -87,6 +88,46 @@ bool Punkt(Verfahren v, bool temperatur, double& wert) {
     return !(temperatur ? Fehlt(wert) : webs::Kein_Strom(wert));
 }
 
+// The curves end at the x axis's end; the label columns stand after it.
+constexpr double kKurvenende = 11200;
+
+// The width of a label's place: from its offset to the next label column on the right,
+// which begins with its name, or to the frame, kept free of either by druck::kAbstand.
+double Platz(const Block& b) {
+    double rechts = kDiagrammseite.rechts;
+    for (const Block& a : kBloecke)
+        if (a.name > b.name) rechts = std::min(rechts, kKurvenende + a.name);
+    return rechts - druck::kAbstand - (kKurvenende + b.label);
+}
+
+std::string Windlabel_Text(double wind) { return vb::Format(wind, "##0.0#") + " m/s"; }
+
+// Sets the labels' font: 8 pt, or smaller in half points down to 6 pt until every label
+// of every selected column fits its place. One size for all, so that the columns read alike.
+void Labelschrift(draw::Surface& s) {
+    Schrift(s, 8, false);
+    for (const Block& b : kBloecke) {
+        if (!Gewaehlt(b.verfahren)) continue;
+        for (int i = 0; i <= Windgeschwindigkeiten_letzter_Index; ++i)
+            druck::Schrift_verkleinern(s, Windlabel_Text(Windgeschwindigkeiten(i)), Platz(b));
+    }
+}
+
+// The wind-speed label at the curve's end, its left edge at its column's label offset, in
+// the labels' size; a label that does not fit even so takes two lines, number over unit.
+// Its middle stays where a line of 8 pt has it.
+void Windlabel(draw::Surface& s, const Block& b) {
+    Schrift(s, 8, false);
+    const double zeile = s.TextHeight("");
+    Labelschrift(s);
+    Druck_Text = Windlabel_Text(Windgeschwindigkeit);
+    const std::vector<std::string> zeilen = druck::In_Zeilen_einpassen(s, Druck_Text, Platz(b), 2 * zeile, " ");
+    double breiteste = 0;
+    for (const std::string& z : zeilen) breiteste = std::max(breiteste, s.TextWidth(z));
+    const double links = Kurve_X2 + b.label;
+    druck::Zentriert_drucken(s, links + breiteste / 2, Kurve_Y2 - 100 + zeile / 2, zeilen);
+}
+
 // A y below the start of the y axis lies on the x axis.
 double Abbilden_y(double wert, double skala) { return std::min(9600 - wert * skala, 9600.0); }
 
@@ -120,9 +161,8 @@ void Kurve(draw::Surface& s, const Block& b, bool temperatur, double sx, double 
         alt_gueltig = gueltig;
     }
     // label and line sample at the curve's end
-    Schrift(s, 8, false);
     s.ForeColor = draw::vbBlack;
-    Drucken_bei(s, Kurve_X2 + b.label, Kurve_Y2 - 100, vb::Format(Windgeschwindigkeit, "##0.0#") + " m/s");
+    Windlabel(s, b);
     s.DrawStyle = b.stil;
     s.DrawWidth = b.breite;
     s.Line(Kurve_X2 + b.probe_von, Kurve_Y2, Kurve_X2 + b.probe_bis, Kurve_Y2);

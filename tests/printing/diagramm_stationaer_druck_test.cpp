@@ -132,6 +132,100 @@ TEST_F(StationaerDiagramm, CurvesEndInLabelColumnsWithSamplesAndNames) {
     EXPECT_NEAR(zeile->y1 + draw::Measurer().LineHeight(zeile->font), 1450, 0.5);
 }
 
+// Every method's stand-in for the wind labels: 20 + I/20 - v/4 (I per sub-conductor).
+double Gleiche_Temperatur() { return 20 + Strom() / 20 - Windgeschwindigkeit / 4; }
+void Tb207_gleich() { ST_CigreTB207_Bilanz.T = Gleiche_Temperatur(); }
+void Tb601_gleich() { ST_CigreTB601_Bilanz.T = Gleiche_Temperatur(); }
+void Webs_gleich() { Leitertemp = Leitertemp_webs = Gleiche_Temperatur(); }
+void Kirn_gleich() { Leitertemp = Leitertemp_kirn = Gleiche_Temperatur(); }
+
+// The wind labels keep inside their columns: each from its offset to the next column's
+// name (TB 601 550 .. 1150, TB 207 1500 .. 2100, Webs 2450 .. 3200 after the curves' end
+// at 11200) or to the frame at 15300 (Kirn 3500 ..), 40 twips short of it: 560 twips,
+// Webs 710. All labels of a page take the size, 8 pt or smaller in half points down to
+// 6 pt, at which each fits its place; one that does not fit even at 6 pt takes two lines,
+// number over unit. The built-in measurer gives 0.5 em a character (a label of n
+// characters is 10 n twips wide a point), a line 1.15 em (23 twips a point); a label's
+// middle stays 8 twips above its curve's end, where a line of 8 pt begins 100 above it.
+TEST_F(StationaerDiagramm, WindLabelsGetSmallerThenTakeTwoLinesInsideTheirColumns) {
+    Treiber.tb207 = Tb207_gleich;
+    Treiber.tb601 = Tb601_gleich;
+    Treiber.temp_webs = Webs_gleich;
+    Treiber.temp_kirn = Kirn_gleich;
+    const double spalten[] = {550, 1500, 2450, 3500};  // TB 601, TB 207, Webs, Kirn
+    const struct Fall {
+        double klein, gross;  // the two winds
+        const char* texte[2];  // as the labels give them, with a decimal point
+        double schrift;
+        // which label of the greater wind takes two lines, by column
+        bool zwei_zeilen[4];
+    } faelle[] = {
+        // "1.25 m/s", 8 characters: 560 twips at 7 pt; "0.5 m/s" 490
+        {0.5, 1.25, {"0.5", "1.25"}, 7, {}},
+        // "12.25 m/s", 9 characters: 540 twips at 6 pt, 630 at 7
+        {1.25, 12.25, {"1.25", "12.25"}, 6, {}},
+        // "100.25 m/s", 10 characters: 600 twips at 6 pt, on two lines but in Webs
+        {1.25, 100.25, {"1.25", "100.25"}, 6, {true, true, false, true}},
+    };
+    for (char komma : {'.', ','}) {
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(1, komma) + " " + std::to_string(fall.gross));
+            vb::SetDecimalSeparatorForTest(komma);
+            Temperaturdiagramm();
+            rechnung_cigre601_merker = rechnung_webs_merker = rechnung_kirn_merker = 1;
+            Winde({fall.klein, fall.gross});
+            drucker.Clear();
+            S02_Print_Graph_Steady(drucker);
+            const draw::Page p = Seite();
+            // The range: 100 A at the greater wind to 180 A at the smaller, 4 K plus a
+            // quarter of their difference. At 180 A the greater wind's curve ends 4 K above
+            // the range's start, the smaller's at its top.
+            const double spanne = 4 + (fall.gross - fall.klein) / 4;
+            std::vector<const draw::Op*> labels;
+            for (bool gross : {false, true}) {
+                std::string zahl = fall.texte[gross];
+                std::replace(zahl.begin(), zahl.end(), '.', komma);
+                const double mitte = (gross ? 9600 - 4 * 8000 / spanne : 1600) - 8;
+                const double f = fall.schrift;
+                for (int i = 0; i < 4; ++i) {
+                    SCOPED_TRACE(zahl + " in column " + std::to_string(i));
+                    const double links = 11200 + spalten[i];
+                    std::vector<const draw::Op*> zeilen;
+                    for (const draw::Op& op : p.ops)
+                        if (op.type == draw::Op::Type::Text && op.x1 >= links - 1e-6 && op.x1 < links + 500 &&
+                            std::abs(op.y1 - mitte) < 200)
+                            zeilen.push_back(&op);
+                    labels.insert(labels.end(), zeilen.begin(), zeilen.end());
+                    const bool zwei = gross && fall.zwei_zeilen[i];
+                    if (zeilen.size() != (zwei ? 2u : 1u)) {
+                        ADD_FAILURE() << zeilen.size() << " lines";
+                        continue;
+                    }
+                    for (const draw::Op* z : zeilen) EXPECT_EQ(z->font.size, f);
+                    if (!zwei) {
+                        EXPECT_EQ(zeilen[0]->text, zahl + " m/s");
+                        EXPECT_NEAR(zeilen[0]->x1, links, 1e-6);
+                        EXPECT_NEAR(zeilen[0]->y1, mitte - 23 * f / 2, 1e-6);
+                    } else {
+                        // centred on each other: "100.25" 360 twips, "m/s" 180
+                        EXPECT_EQ(zeilen[0]->text, zahl);
+                        EXPECT_EQ(zeilen[1]->text, "m/s");
+                        EXPECT_NEAR(zeilen[0]->x1, links, 1e-6);
+                        EXPECT_NEAR(zeilen[1]->x1, links + 90, 1e-6);
+                        EXPECT_NEAR(zeilen[0]->y1, mitte - 23 * f, 1e-6);
+                        EXPECT_NEAR(zeilen[1]->y1, mitte, 1e-6);
+                    }
+                }
+            }
+            // Nor does any label cross another text, a line sample or the frame.
+            const auto label = [&](const draw::Op& op) {
+                return std::find(labels.begin(), labels.end(), &op) != labels.end();
+            };
+            for (const std::string& fehler : druck_test::Ueberschneidungen(p, label)) ADD_FAILURE() << fehler;
+        }
+    }
+}
+
 TEST_F(StationaerDiagramm, NoTemperatureFoundIsLeftOutOfRangeAndCurve) {
     Temperaturdiagramm();
     rechnung_webs_merker = 1;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -40,9 +41,13 @@ void Behalten(const std::string& datei, const std::string& name) {
                                    std::filesystem::copy_options::overwrite_existing);
 }
 
-// Steady stand-in: TB 207 gives 20 + I/20 - 4 v.
-void Tb207_Temperatur() { ST_CigreTB207_Bilanz.T = 20 + vb::CDbl(Stromstaerke) / 20 - 4 * Windgeschwindigkeit; }
-// TB 601 gives 1000 - 10 Ta + 100 v amperes.
+// Steady stand-ins: every method gives 20 + I/20 - 4 v; TB 601 over the ambient
+// temperature 1000 - 10 Ta + 100 v amperes.
+double Temperatur() { return 20 + vb::CDbl(Stromstaerke) / 20 - 4 * Windgeschwindigkeit; }
+void Tb207_Temperatur() { ST_CigreTB207_Bilanz.T = Temperatur(); }
+void Tb601_Temperatur() { ST_CigreTB601_Bilanz.T = Temperatur(); }
+void Webs_Temperatur() { Leitertemp = Leitertemp_webs = Temperatur(); }
+void Kirn_Temperatur() { Leitertemp = Leitertemp_kirn = Temperatur(); }
 void Tb601_Strom() { ST_CigreTB601_Bilanz.I = 1000 - 10 * Umgebungstemperatur + 100 * Windgeschwindigkeit; }
 
 class QuerformatPdf : public QuerformatTest {
@@ -204,6 +209,49 @@ TEST_F(QuerformatPdf, LongConditionLineStaysInsideItsPlaceWithRealFonts) {
             Behalten(pdf.Files().back(), std::string("bedingungszeile_") + (strom ? "strom_" : "temp_") +
                                              std::to_string(name.size()) + ".pdf");
         }
+    }
+}
+
+// With the fonts of the paper: the wind labels of all four methods, two decimals with a
+// point and with a comma, cross neither the next column's line samples nor the frame
+// (nor any other text); every label reaches the paper whole.
+TEST_F(QuerformatPdf, WindLabelsStayInsideTheirColumnsWithRealFonts) {
+    const qtview::QtTextMeasurer schriften;
+    for (char komma : {'.', ','}) {
+        SCOPED_TRACE(komma);
+        vb::SetDecimalSeparatorForTest(komma);
+        Stationaer();
+        rechnung_cigre601_merker = rechnung_webs_merker = rechnung_kirn_merker = 1;
+        Treiber.tb601 = Tb601_Temperatur;
+        Treiber.temp_webs = Webs_Temperatur;
+        Treiber.temp_kirn = Kirn_Temperatur;
+        // the curves end at 26.56, 24 and -20 °C: their labels far apart
+        Winde({0.61, 1.25, 12.25});
+        Windgeschwindigkeiten_Anzahl = 3;
+        LangId_print = 1;
+        Druckart = 2;
+        draw::SetMeasurer(&schriften);
+        druck::Drucker_ersetzen(&drucker);
+        drucker.Clear();
+        M_Druckausgabe();
+        ASSERT_EQ(drucker.Jobs().size(), 1u);
+        const draw::Page& p = drucker.Jobs()[0].pages.at(0);
+        const auto label = [](const draw::Op& op) { return op.text.find(" m/s") != std::string::npos; };
+        int gefunden = 0;
+        for (const draw::Op& op : p.ops) gefunden += op.type == draw::Op::Type::Text && label(op);
+        EXPECT_EQ(gefunden, 12);
+        for (const std::string& f : druck_test::Ueberschneidungen(p, label)) ADD_FAILURE() << f;
+        draw::SetMeasurer(nullptr);
+
+        druck::Drucker_ersetzen(&pdf);
+        M_Druckausgabe();
+        ASSERT_FALSE(pdf.Files().empty());
+        const std::string text = Ausgabe("pdftotext '" + pdf.Files().back() + "' -");
+        for (std::string t : {"0.61 m/s", "1.25 m/s", "12.25 m/s"}) {
+            std::replace(t.begin(), t.end(), '.', komma);
+            EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+        }
+        Behalten(pdf.Files().back(), std::string("windlabels_") + (komma == ',' ? "komma" : "punkt") + ".pdf");
     }
 }
 

@@ -2,7 +2,7 @@
 // view makes, with the fonts it shows: one line where the control shows one line (check
 // boxes, option buttons, frames, the page captions of a tab control), the lines the view
 // breaks it into where the control shows several (buttons break at their spaces, labels
-// wrap at their width).
+// wrap at their width), each line whole inside the control's frame.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 
 #include <cstdlib>
@@ -189,14 +190,21 @@ std::string Abgeschnitten(QWidget& w) {
         const qsizetype zeilen = b->text().count('\n') + 1;
         if (zeilen > 1 && zeilen * fm.height() > b->height()) grund << zeilen << " lines in " << b->height() << " px";
     } else if (auto* k = qobject_cast<QPushButton*>(&w)) {
-        // The lines the view broke the caption into, inside the button's margins.
+        // The lines the view broke the caption into, inside the button's margins, and
+        // their height inside the button's frame: lines higher than the place the style
+        // gives the caption run into the border and lose their descenders.
         const int breite = k->width() - 2 * k->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, k);
         const QStringList zeilen = k->text().split('\n');
         for (const QString& z : zeilen)
             if (fm.horizontalAdvance(Gezeigt(z)) > breite)
                 grund << "line \"" << z.toStdString() << "\" needs " << fm.horizontalAdvance(Gezeigt(z)) << " px of "
                       << breite << "; ";
-        if (zeilen.size() * fm.height() > k->height()) grund << zeilen.size() << " lines in " << k->height() << " px";
+        QStyleOptionButton knopf;
+        knopf.initFrom(k);
+        knopf.text = k->text();
+        const int hoehe = k->style()->subElementRect(QStyle::SE_PushButtonContents, &knopf, k).height();
+        if (zeilen.size() * fm.height() > hoehe)
+            grund << zeilen.size() << " lines of " << fm.height() << " px in " << hoehe << " px inside the frame";
     } else if (auto* l = qobject_cast<QLabel*>(&w)) {
         // Wrapped at its width: every word on a line of its own at most, every line inside.
         const int breite = l->contentsRect().width();
