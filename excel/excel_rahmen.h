@@ -15,6 +15,24 @@ struct Excel_Eingabesperre {
     Excel_Eingabesperre& operator=(const Excel_Eingabesperre&) = delete;
 };
 
+// The user's calculation settings that a batch's fixed_input replaces for its rows: the
+// choice of the constant of gravity, the Webs AC-resistance formula and summer time, each
+// with its text twin, and the constant of gravity itself. Every way out of a batch gives
+// the user's back, so that later calculations, the settings window and the data sets
+// never take the workbook's for the user's.
+class Excel_Einstellungen_Sicherung {
+public:
+    Excel_Einstellungen_Sicherung();
+    ~Excel_Einstellungen_Sicherung();
+    Excel_Einstellungen_Sicherung(const Excel_Einstellungen_Sicherung&) = delete;
+    Excel_Einstellungen_Sicherung& operator=(const Excel_Einstellungen_Sicherung&) = delete;
+
+private:
+    int16_t gravi_, formel_, wzsz_;
+    std::string gravi_text_, formel_text_, wzsz_text_;
+    double erdbeschleunigung_;
+};
+
 // Shows Fortschritt_Prozent, Fortschritt_Text1 and Fortschritt_Text2.
 void Excel_Fortschritt_zeigen();
 // Replaces Fortschritt_Text1 by the lines naming the workbook being opened, 1 %.
