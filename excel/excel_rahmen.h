@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
-// What the frames of both Excel batches share: the lock on the input window while a
-// batch runs, the progress refresh, the opening of the workbook and the stop for
-// refused input.
+// What the frames of both Excel batches share: the lock on the input window and the
+// user's calculation settings kept while a batch runs, the progress refresh, the opening
+// of the workbook and the stop for refused input.
 
 // The input window's reset and set-up wait only while the batch runs; every way out
 // of a batch gives them back.
