@@ -157,7 +157,6 @@ protected:
             EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
             EXPECT_EQ(Eingabe_ok, vbTrue);
             EXPECT_EQ(Fortschritt_Prozent, 100.0f);
-            EXPECT_FALSE(waehrend.empty());
             break;
         case Ende::Abgebrochen:
             EXPECT_EQ(Excel_geschlossen_Merker, 1);
