@@ -289,8 +289,10 @@ void Projekt_Ort_Last_einlesen(const Datensatz_Zeile& z, Form1& f) {
         if (buendel) {
             const float teil = static_cast<float>(z.Wert("Stromstaerke_db")->ToDouble());
             const int16_t n = Anzahl_Teilleiter;
-            // Earlier versions could store the full quotient instead of the shown one.
-            const double b = Kuerzeste_Zahl(z.Double("Stromstaerke_db") * n, [teil, n](double b) {
+            // Earlier versions could store the full quotient instead of the shown one. The
+            // search starts from the Single itself: its text keeps seven digits, from which
+            // no bundle current of eight digits is ever found.
+            const double b = Kuerzeste_Zahl(static_cast<double>(teil) * n, [teil, n](double b) {
                 return vb::CSng(Teilleiterstrom_Text(b, n)) == teil || static_cast<float>(b / n) == teil;
             });
             f.Text39.SetText(vb::CStr(b));

@@ -23,6 +23,25 @@ Excel_Eingabesperre::~Excel_Eingabesperre() {
     Aufbau_Form1_aktiv = vbTrue;
 }
 
+Excel_Einstellungen_Sicherung::Excel_Einstellungen_Sicherung()
+    : gravi_(Gravi_merker),
+      formel_(Formel_merker),
+      wzsz_(wzsz_merker),
+      gravi_text_(Gravi_merker_Text),
+      formel_text_(Formel_merker_Text),
+      wzsz_text_(wzsz_merker_Text),
+      erdbeschleunigung_(Erdbeschleunigung) {}
+
+Excel_Einstellungen_Sicherung::~Excel_Einstellungen_Sicherung() {
+    Gravi_merker = gravi_;
+    Formel_merker = formel_;
+    wzsz_merker = wzsz_;
+    Gravi_merker_Text = gravi_text_;
+    Formel_merker_Text = formel_text_;
+    wzsz_merker_Text = wzsz_text_;
+    Erdbeschleunigung = erdbeschleunigung_;
+}
+
 void Excel_Fortschritt_zeigen() {
     S_04_io_excel_Programmfortschritt_anzeigen(Fortschritt_Prozent, Fortschritt_Text1, Fortschritt_Text2);
 }

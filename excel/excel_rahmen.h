@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
-// What the frames of both Excel batches share: the lock on the input window while a
-// batch runs, the progress refresh, the opening of the workbook and the stop for
-// refused input.
+// What the frames of both Excel batches share: the lock on the input window and the
+// user's calculation settings kept while a batch runs, the progress refresh, the opening
+// of the workbook and the stop for refused input.
 
 // The input window's reset and set-up wait only while the batch runs; every way out
 // of a batch gives them back.
@@ -13,6 +13,24 @@ struct Excel_Eingabesperre {
     ~Excel_Eingabesperre();
     Excel_Eingabesperre(const Excel_Eingabesperre&) = delete;
     Excel_Eingabesperre& operator=(const Excel_Eingabesperre&) = delete;
+};
+
+// The user's calculation settings that a batch's fixed_input replaces for its rows: the
+// choice of the constant of gravity, the Webs AC-resistance formula and summer time, each
+// with its text twin, and the constant of gravity itself. Every way out of a batch gives
+// the user's back, so that later calculations, the settings window and the data sets
+// never take the workbook's for the user's.
+class Excel_Einstellungen_Sicherung {
+public:
+    Excel_Einstellungen_Sicherung();
+    ~Excel_Einstellungen_Sicherung();
+    Excel_Einstellungen_Sicherung(const Excel_Einstellungen_Sicherung&) = delete;
+    Excel_Einstellungen_Sicherung& operator=(const Excel_Einstellungen_Sicherung&) = delete;
+
+private:
+    int16_t gravi_, formel_, wzsz_;
+    std::string gravi_text_, formel_text_, wzsz_text_;
+    double erdbeschleunigung_;
 };
 
 // Shows Fortschritt_Prozent, Fortschritt_Text1 and Fortschritt_Text2.

@@ -277,7 +277,8 @@ void Setzen(int16_t& merker, std::string& text, int16_t wert) {
     text = vb::CStr(static_cast<int32_t>(wert));
 }
 
-// The batch calculates by TB 601 alone; only the values in memory change.
+// The batch calculates by TB 601 alone; only the values in memory change, and the frame
+// gives the user's gravity, formula and summer-time settings back when the batch ends.
 void Einstellungen_setzen() {
     Setzen(rechnung_cigre601_merker, rechnung_cigre601_merker_Text, 1);
     Setzen(rechnung_cigre207_merker, rechnung_cigre207_merker_Text, 0);

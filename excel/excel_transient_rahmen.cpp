@@ -21,6 +21,8 @@ bool Blatt_waehlen(const std::string& name) { return Excel_Blatt_waehlen_oder_st
 
 void Rahmen() {
     Excel_Eingabesperre sperre;
+    // fixed_input sets them for the rows alone.
+    Excel_Einstellungen_Sicherung einstellungen;
     if (!Excel_Mappe_oeffnen(Prozedur)) return;
 
     const std::string& name = Excel_Arbeitsblatt_Name;

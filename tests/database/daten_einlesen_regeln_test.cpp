@@ -262,6 +262,22 @@ TEST_F(Laden, TheGivenBundleCurrentComesBackFromTheStoredSubConductorCurrent) {
         {3, 333.33f, "1000", "333,33"},     {3, 333.57f, "1000,7", "333,57"},
         {3, 333.566667f, "1000,7", "333,57"}, {2, 617.25f, "1234,5", "617,25"},
         {1, 99.5f, "99,5", "99,50"},         {4, 0.25f, "1", "0,25"},
+        // 1234.5678 A and 12345.678 A typed: the two decimals stored now, and the full
+        // quotient of earlier versions, whose Single holds eight significant digits of the
+        // bundle (of 1234.5678 A on 2 and 8, the Single holds 1234.5677 A as well, and that
+        // is nearer).
+        {3, 411.52f, "1234,56", "411,52"},
+        {3, static_cast<float>(1234.5678 / 3), "1234,5678", "411,52"},
+        {2, 617.28f, "1234,56", "617,28"},
+        {2, static_cast<float>(1234.5678 / 2), "1234,5677", "617,28"},
+        {8, 154.32f, "1234,56", "154,32"},
+        {8, static_cast<float>(1234.5678 / 8), "1234,5677", "154,32"},
+        {3, 4115.23f, "12345,7", "4115,23"},
+        {3, static_cast<float>(12345.678 / 3), "12345,678", "4115,23"},
+        {2, 6172.84f, "12345,68", "6172,84"},
+        {2, static_cast<float>(12345.678 / 2), "12345,678", "6172,84"},
+        {8, 1543.21f, "12345,7", "1543,21"},
+        {8, static_cast<float>(12345.678 / 8), "12345,678", "1543,21"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.text39);
@@ -275,6 +291,19 @@ TEST_F(Laden, TheGivenBundleCurrentComesBackFromTheStoredSubConductorCurrent) {
         EXPECT_EQ(F().Text18.Text(), fall.text18);
         EXPECT_EQ(Stromstaerke, vb::CStr(vb::CDbl(fall.text18)));
         EXPECT_TRUE(F().Text39.Enabled());
+        DAO_Database.Close();
+    }
+    // Typed and saved: the sub-conductor current is stored with two decimals, and the
+    // bundle comes back as the shortest current that gives them.
+    for (int n : {3, 2, 8}) {
+        SCOPED_TRACE(n);
+        M01_Eingabe_zuruecksetzen();
+        Eingeben({Methode::TB601}, Gegeben::Buendelstrom, "1234,5678", n);
+        Rechnen();  // derives the sub-conductor current the data set stores
+        Speichern();
+        M01_Eingabe_zuruecksetzen();
+        ASSERT_TRUE(Laden_());
+        EXPECT_EQ(F().Text39.Text(), "1234,56");
         DAO_Database.Close();
     }
 }

@@ -135,6 +135,44 @@ TEST_F(Sweeps, TheTransientRunAndTheResultTabAreThoseOfTheInputsAfterTheTableAnd
     }
 }
 
+// The measurement recommendations read the perpendicular wind the calculation left. After
+// the table, its printout and the diagram with its curves (each up to 5 m/s) they give the
+// inputs' 0.3 m/s (0.6 m/s at 30° to the line), not a sweep point's 2.5 m/s.
+TEST_F(Sweeps, TheRecommendationsReadThePerpendicularWindOfTheInputsAfterEachSweep) {
+    LangId = 1;
+    Form1& f = F();
+    Eingeben({Methode::Webs}, Gegeben::Temperatur, "80");
+    f.Text1.SetText("30");
+    const std::string zeile = "angreifenden Luftgeschwindigkeit (= 0,3 m/s)\r\n";
+    const auto empfohlen = [&] {
+        for (const auto& m : ui.messages)
+            if (m.title == "Wichtige Anmerkung zum Berechnungsergebnis nach Webs:") return m.prompt.find(zeile) != std::string::npos;
+        return false;
+    };
+    ui.clear();
+    f.SSTab1.UserSelectTab(2);
+    ASSERT_TRUE(empfohlen()) << "at the calculation";
+
+    Druckvorschau = 2;
+    modal.On("frm_graph_steady", [](ui::Form& w) {
+        frm_graph_steady& g = static_cast<frm_graph_steady&>(w);
+        g.Command2_Click();
+        g.Command4_Click();
+        w.Unload();
+    });
+    const std::pair<const char*, ui::CommandButton*> sweeps[] = {
+        {"the table", &f.Command5}, {"the printout", &f.Befehl6}, {"the diagram", &f.Command6}};
+    for (const auto& [name, befehl] : sweeps) {
+        SCOPED_TRACE(name);
+        Bereich_und_Winde();
+        ui.clear();
+        befehl->Click();
+        ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].prompt;
+        M01_Messempfehlungen();
+        EXPECT_TRUE(empfohlen());
+    }
+}
+
 // Every label on the result tab (through its frames and picture boxes), by name and index,
 // with its caption.
 std::map<std::string, std::string> Ergebnisbeschriftungen(Form1& f) {

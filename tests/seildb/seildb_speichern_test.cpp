@@ -253,8 +253,9 @@ TEST_F(SeildbTest, ALockThatCannotBeHadStopsNoSave) {
 }
 
 // What a save wrote is read back before it says "saved": a list that does not hold the
-// conductor as saved (here changed between the write and the rename, as a faulty disk or
-// another writer past the lock would) is a failure, and the list shown is the one read back.
+// conductor as saved (a value, the line or its source changed between the write and the
+// rename, as a faulty disk or another writer past the lock would) is a failure, and the
+// list shown is the one read back.
 void (*gVerfaelschen)(std::string& text) = nullptr;
 
 TEST_F(SeildbTest, ASaveThatDoesNotReadBackAsSavedIsAFailure) {
@@ -274,6 +275,12 @@ TEST_F(SeildbTest, ASaveThatDoesNotReadBackAsSavedIsAFailure) {
          },
          1},
         {"the line lost", [](std::string& t) { t.resize(t.find('\n') + 1); }, 0},
+        {"the source changed",
+         [](std::string& t) {
+             const std::size_t p = t.find("own entry, based on: ");
+             if (p != std::string::npos) t.insert(p + 21, "243-AL1/39-ST1A");
+         },
+         1},
     };
     whole_file::SetBeforeRenameHookForTest([](const std::string& kopie) {
         std::string text = testing_support::ReadFile(kopie);
