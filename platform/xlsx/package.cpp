@@ -3,6 +3,8 @@
 // file on disk whole.
 #include <zlib.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <new>
 #include <stdexcept>
 #include <string_view>
@@ -57,6 +59,36 @@ void CheckTotal(zip_uint64_t inflated) {
     if (inflated > kMaxUnpackedSize) throw DamageError(Damage::PartsTooLarge, {});
 }
 
+uint32_t Little(std::string_view bytes, size_t at, int size) {
+    uint32_t v = 0;
+    for (int i = size - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
+    return v;
+}
+
+// The zip library reports some of its allocation failures while it reads the central
+// directory as "Not a zip archive". Where it refused the archive, a block as large as
+// reading the directory needs tells a lack of memory from damage.
+void ThrowIfNoRoomForTheDirectory(std::string_view bytes) {
+    constexpr size_t kEndRecord = 22, kLongestComment = 65535;
+    const size_t from = bytes.size() > kEndRecord + kLongestComment ? bytes.size() - kEndRecord - kLongestComment : 0;
+    const size_t at = bytes.substr(from).rfind(std::string_view("PK\x05\x06", 4));
+    size_t entries = 0, directory = 0;
+    if (at != std::string_view::npos && from + at + kEndRecord <= bytes.size()) {
+        entries = Little(bytes, from + at + 10, 2);
+        directory = Little(bytes, from + at + 12, 4);
+        if (entries == 0xFFFF || directory == 0xFFFFFFFF) {  // zip64: bounded by the file
+            entries = bytes.size() / 46;
+            directory = bytes.size();
+        }
+    }
+    // The directory read whole, and for each entry its record, name and extra fields.
+    const size_t need = (size_t{1} << 20) + 2 * directory + 512 * entries;
+    void* volatile probe = std::malloc(need);
+    const bool room = probe != nullptr;
+    std::free(probe);
+    if (!room) throw std::bad_alloc();
+}
+
 }  // namespace
 
 void ThrowIfOutOfMemory(zip_error_t* error) {
@@ -85,6 +117,8 @@ std::unique_ptr<ZipPackage> ZipPackage::Load(std::string bytes) {
     p->zip_ = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!p->zip_) {
         zip_source_free(source);
+        ThrowIfOutOfMemory(&error);
+        ThrowIfNoRoomForTheDirectory(p->bytes_);
         ThrowZipError(&error, Damage::Archive);
     }
     zip_error_fini(&error);

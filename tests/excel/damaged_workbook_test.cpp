@@ -14,6 +14,7 @@
 #include "excel/excel_close.h"
 #include "excel/excel_texte.h"
 #include "excel_batch_fixture.h"
+#include "support/entry_twice.h"
 
 using namespace excel_test;
 
@@ -35,24 +36,6 @@ void Entry(const std::string& pfad, const std::string& name, const std::string* 
     else
         ASSERT_EQ(zip_delete(z, static_cast<zip_uint64_t>(i)), 0);
     ASSERT_EQ(zip_close(z), 0);
-}
-
-// A second entry of the name of an existing one: added under another name of the same
-// length, then renamed in the archive's headers.
-void Eintrag_zweimal(const std::string& pfad, const std::string& name) {
-    std::string platzhalter = name;
-    platzhalter.back() = platzhalter.back() == 'x' ? 'y' : 'x';
-    int err = 0;
-    zip_t* z = zip_open(pfad.c_str(), 0, &err);
-    ASSERT_NE(z, nullptr);
-    static const std::string inhalt = "<x/>";
-    ASSERT_GE(zip_file_add(z, platzhalter.c_str(), zip_source_buffer(z, inhalt.data(), inhalt.size(), 0), 0), 0);
-    ASSERT_EQ(zip_close(z), 0);
-    std::string bytes = testing_support::ReadFile(pfad);
-    int umbenannt = 0;
-    for (size_t at; (at = bytes.find(platzhalter)) != std::string::npos; ++umbenannt) bytes.replace(at, name.size(), name);
-    ASSERT_EQ(umbenannt, 2);  // the local header and the central directory
-    testing_support::WriteFile(pfad, bytes);
 }
 
 struct Schaden {
@@ -94,7 +77,7 @@ const std::vector<Schaden>& Schaeden() {
          "Der Inhalt der Arbeitsmappe ist beschädigt", "The content of the workbook is damaged",
          "das Blatt " + kBlatt + " ist kein lesbares XML (Start-end tags mismatch)",
          "the sheet " + kBlatt + " is not readable XML (Start-end tags mismatch)"},
-        {"zweimal.xlsx", [](const std::string& p) { Eintrag_zweimal(p, kBlatt); },
+        {"zweimal.xlsx", [](const std::string& p) { testing_support::AddEntryTwice(p, kBlatt, "<x/>"); },
          "Der Inhalt der Arbeitsmappe ist beschädigt", "The content of the workbook is damaged",
          "das Archiv enthält den Eintrag " + kBlatt + " zweimal", "the archive holds the entry " + kBlatt + " twice"},
         {"zu_gross.xlsx",
