@@ -22,8 +22,9 @@ void S_033_io_excel_Berechnung_u_Ausgabe_Strom_Temp_stat();
 void S_04_io_excel_Programmfortschritt_anzeigen(float prozent, const std::string& text1, const std::string& text2);
 void S_05_io_excel_Fehlermeldung_Zelle(int32_t zeile, int32_t spalte, const std::string& wert,
                                        const std::string& detail);
-// The message for a workbook whose results could not be saved: it names the file.
-void Excel_Meldung_nicht_gespeichert(const std::string& pfad);
+// The message for a workbook whose results could not be saved: it names the file and the
+// reason (in the user's language; "" none known).
+void Excel_Meldung_nicht_gespeichert(const std::string& pfad, const std::string& grund);
 // The message for a workbook the desktop could not open (ergebnis: the shell's code, at
 // most 32): the file and the reason.
 void Excel_Meldung_nicht_geoeffnet(const std::string& pfad, int ergebnis);

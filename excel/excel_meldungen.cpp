@@ -49,14 +49,16 @@ void S_05_io_excel_Fehlermeldung_Zelle(int32_t zeile, int32_t spalte, const std:
     }
 }
 
-void Excel_Meldung_nicht_gespeichert(const std::string& pfad) {
+void Excel_Meldung_nicht_gespeichert(const std::string& pfad, const std::string& grund) {
     const std::string& nl = vb::vbCrLf;
-    if (LangId == 1)
+    const bool deutsch = LangId == 1;
+    const std::string grundzeile = grund.empty() ? "" : (deutsch ? "Grund: " : "Reason: ") + grund + "." + nl;
+    if (deutsch)
         sys::MsgBox("Die Berechnungsergebnisse konnten nicht gespeichert werden in der Excel-Arbeitsmappe:" + nl + pfad +
-                        nl + nl + "Die Arbeitsmappe wurde ohne die Ergebnisse geschlossen.",
+                        nl + grundzeile + nl + "Die Arbeitsmappe wurde ohne die Ergebnisse geschlossen.",
                     sys::vbCritical, "Speichern fehlgeschlagen");
     else
-        sys::MsgBox("The results could not be saved in the excel workbook:" + nl + pfad + nl + nl +
+        sys::MsgBox("The results could not be saved in the excel workbook:" + nl + pfad + nl + grundzeile + nl +
                         "The workbook was closed without the results.",
                     sys::vbCritical, "Saving failed");
 }

@@ -112,7 +112,32 @@ std::string Excel_Mappe_Schaden(const xlsx::OpenError& fehler, int16_t langId) {
     std::string text = langId == 1 ? "Die Arbeitsmappe ist nicht lesbar" : "The workbook cannot be read";
     for (const Schaden_Text& s : Mappe_Schaeden)
         if (s.art == fehler.fault()) text = langId == 1 ? s.de : s.en;
+    const std::string schaden = xlsx::DamageText(fehler.damage(), langId == 1);
     if (fehler.system_error() != 0) text += ": " + whole_file::SystemReason(fehler.system_error(), langId == 1);
-    else if (!fehler.reason().empty()) text += ": " + fehler.reason();
+    else if (!schaden.empty()) text += ": " + schaden;
     return text + ".";
+}
+
+namespace {
+struct Speicher_Grund {
+    xlsx::SaveFault art;
+    const char* de;
+    const char* en;
+};
+constexpr Speicher_Grund Speicher_Gruende[] = {
+    {xlsx::SaveFault::ReadOnly, "die Arbeitsmappe ist schreibgeschützt", "the workbook is read-only"},
+    {xlsx::SaveFault::NotRegular, "der Pfad führt zu keiner gewöhnlichen Datei", "the path leads to no regular file"},
+    {xlsx::SaveFault::ForeignLink, "eine Verknüpfung eines anderen Benutzers in einem gemeinsamen Ordner",
+     "a link of another user in a shared folder"},
+    {xlsx::SaveFault::OutOfMemory, "der Arbeitsspeicher reicht nicht aus", "there is not enough memory"},
+};
+}  // namespace
+
+std::string Excel_Speicher_Grund(const xlsx::SaveError& fehler, int16_t langId) {
+    const bool deutsch = langId == 1;
+    if (fehler.fault() == xlsx::SaveFault::System) return whole_file::SystemReason(fehler.system_error(), deutsch);
+    if (fehler.fault() == xlsx::SaveFault::Damaged) return xlsx::DamageText(fehler.damage(), deutsch);
+    for (const Speicher_Grund& g : Speicher_Gruende)
+        if (g.art == fehler.fault()) return deutsch ? g.de : g.en;
+    return {};
 }

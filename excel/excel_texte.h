@@ -38,3 +38,8 @@ extern const char* const Excel_Anzahl_ganzzahlig_en;
 // language (LangId 1 German, else English), then what the workbook layer found, in its
 // own words, when the damage does not say all.
 std::string Excel_Mappe_Schaden(const xlsx::OpenError& fehler, int16_t langId);
+
+// Why a workbook could not be saved, in the language (LangId 1 German, else English): the
+// system's reason from the shared table (in German with the system's text after it), or
+// the workbook layer's.
+std::string Excel_Speicher_Grund(const xlsx::SaveError& fehler, int16_t langId);

@@ -5,6 +5,7 @@
 #include "excel/excel_batch_stat.h"
 #include "excel/excel_close.h"
 #include "excel/excel_state.h"
+#include "excel/excel_texte.h"
 #include "excel/excel_zahlen.h"
 #include "frame/error_protocol.h"
 #include "frame/mod01.h"
@@ -130,7 +131,8 @@ bool Excel_close() {
                     pfad = mappe.FullName();
                 } catch (const vb::VbError&) {
                 }
-                Excel_Meldung_nicht_gespeichert(pfad);
+                const auto* grund = dynamic_cast<const xlsx::SaveError*>(&e);
+                Excel_Meldung_nicht_gespeichert(pfad, grund ? Excel_Speicher_Grund(*grund, LangId) : "");
                 try {
                     mappe.Close(false);
                 } catch (const vb::VbError&) {

@@ -3,6 +3,7 @@
 // automation client sees.
 #include <algorithm>
 #include <filesystem>
+#include <new>
 
 #include "platform/xlsx/xlsx_internal.h"
 
@@ -106,12 +107,16 @@ Workbook WorkbookCollection::Item(const std::string& key) const {
 
 Workbook WorkbookCollection::Open(const std::string& path) const {
     AppState& app = LiveApp(app_);
-    std::string full = Normalized(path);
-    for (auto& book : app.books)
-        if (book->fullName == full) return Workbook(book);
-    auto book = BookState::Open(full, app_);
-    app.books.push_back(book);
-    return Workbook(book);
+    try {
+        std::string full = Normalized(path);
+        for (auto& book : app.books)
+            if (book->fullName == full) return Workbook(book);
+        auto book = BookState::Open(full, app_);
+        app.books.push_back(book);
+        return Workbook(book);
+    } catch (const std::bad_alloc&) {
+        BookState::RefuseForLackOfMemory(path);
+    }
 }
 
 int32_t WorkbookCollection::Count() const { return static_cast<int32_t>(LiveApp(app_).books.size()); }

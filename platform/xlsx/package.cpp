@@ -1,6 +1,11 @@
 // The zip container: reading the original from memory, writing a new archive
 // that copies untouched entries without recompressing them, and replacing the
 // file on disk whole.
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 #include <string_view>
 
@@ -11,10 +16,16 @@ namespace xlsx::detail {
 
 namespace {
 
-std::string ZipErrorText(zip_error_t* error) {
-    std::string text = zip_error_strerror(error);
-    zip_error_fini(error);
-    return text;
+// The error of an archive or of an entry being read.
+[[noreturn]] void ThrowArchiveError(zip_t* z, Damage kind, std::vector<std::string> names = {}) {
+    ThrowZipError(zip_get_error(z), kind, std::move(names));
+}
+// An entry's error outlives the entry, which is closed before it is thrown.
+zip_error_t CopyOfError(zip_error_t* error) {
+    zip_error_t copy;
+    zip_error_init(&copy);
+    zip_error_set(&copy, zip_error_code_zip(error), zip_error_code_system(error));
+    return copy;
 }
 
 // Frees a source or an archive on every path out of a function.
@@ -39,17 +50,59 @@ constexpr zip_uint64_t kMaxRatio = 200;
 constexpr zip_uint64_t kRatioFreeSize = 16u << 20;
 
 void CheckInflated(const std::string& name, zip_uint64_t inflated, zip_uint64_t packed) {
-    if (inflated > kMaxPartSize) throw PartTooLarge("its part " + name + " unpacks to more than 256 MB");
-    if (inflated > kRatioFreeSize && inflated / kMaxRatio > packed)
-        throw PartTooLarge("its part " + name + " unpacks to more than 200 times its packed size");
+    if (inflated > kMaxPartSize) throw DamageError(Damage::PartTooLarge, {name});
+    if (inflated > kRatioFreeSize && inflated / kMaxRatio > packed) throw DamageError(Damage::PartPackedTooTight, {name});
 }
 
 void CheckTotal(zip_uint64_t inflated) {
     static_assert(kMaxUnpackedSize == size_t{256} << 20, "the message names the limit");
-    if (inflated > kMaxUnpackedSize) throw PartTooLarge("its parts unpack to more than 256 MB together");
+    if (inflated > kMaxUnpackedSize) throw DamageError(Damage::PartsTooLarge, {});
+}
+
+uint32_t Little(std::string_view bytes, size_t at, int size) {
+    uint32_t v = 0;
+    for (int i = size - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
+    return v;
+}
+
+// The zip library reports some of its allocation failures while it reads the central
+// directory as "Not a zip archive". Where it refused the archive, a block as large as
+// reading the directory needs tells a lack of memory from damage.
+void ThrowIfNoRoomForTheDirectory(std::string_view bytes) {
+    constexpr size_t kEndRecord = 22, kLongestComment = 65535;
+    const size_t from = bytes.size() > kEndRecord + kLongestComment ? bytes.size() - kEndRecord - kLongestComment : 0;
+    const size_t at = bytes.substr(from).rfind(std::string_view("PK\x05\x06", 4));
+    size_t entries = 0, directory = 0;
+    if (at != std::string_view::npos && from + at + kEndRecord <= bytes.size()) {
+        entries = Little(bytes, from + at + 10, 2);
+        directory = Little(bytes, from + at + 12, 4);
+        if (entries == 0xFFFF || directory == 0xFFFFFFFF) {  // zip64: bounded by the file
+            entries = bytes.size() / 46;
+            directory = bytes.size();
+        }
+    }
+    // The directory read whole, and for each entry its record, name and extra fields.
+    const size_t need = (size_t{1} << 20) + 2 * directory + 512 * entries;
+    void* volatile probe = std::malloc(need);
+    const bool room = probe != nullptr;
+    std::free(probe);
+    if (!room) throw std::bad_alloc();
 }
 
 }  // namespace
+
+void ThrowIfOutOfMemory(zip_error_t* error) {
+    const int code = zip_error_code_zip(error);
+    if (code == ZIP_ER_MEMORY || (code == ZIP_ER_ZLIB && zip_error_code_system(error) == Z_MEM_ERROR))
+        throw std::bad_alloc();
+}
+
+void ThrowZipError(zip_error_t* error, Damage kind, std::vector<std::string> names) {
+    ThrowIfOutOfMemory(error);
+    DamageDetail d{kind, std::move(names), zip_error_strerror(error), zip_error_code_zip(error)};
+    zip_error_fini(error);
+    throw DamageError(std::move(d));
+}
 
 std::unique_ptr<ZipPackage> ZipPackage::Load(std::string bytes) {
     std::unique_ptr<ZipPackage> p(new ZipPackage);
@@ -57,14 +110,16 @@ std::unique_ptr<ZipPackage> ZipPackage::Load(std::string bytes) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(p->bytes_.data(), p->bytes_.size(), 0, &error);
-    if (!source) throw std::runtime_error(ZipErrorText(&error));
+    if (!source) ThrowZipError(&error, Damage::Archive);
     // No strict consistency check: it refuses archives whose local headers
     // leave the sizes to a data descriptor, which every other reader opens.
     // Each entry's CRC is checked below instead.
     p->zip_ = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!p->zip_) {
         zip_source_free(source);
-        throw std::runtime_error(ZipErrorText(&error));
+        ThrowIfOutOfMemory(&error);
+        ThrowIfNoRoomForTheDirectory(p->bytes_);
+        ThrowZipError(&error, Damage::Archive);
     }
     zip_error_fini(&error);
     zip_int64_t count = zip_get_num_entries(p->zip_, 0);
@@ -73,13 +128,17 @@ std::unique_ptr<ZipPackage> ZipPackage::Load(std::string bytes) {
     zip_uint64_t declared = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* name = zip_get_name(p->zip_, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
-        if (!name) throw std::runtime_error("an entry has no name");
+        if (!name) {
+            ThrowIfOutOfMemory(zip_get_error(p->zip_));
+            throw DamageError(Damage::EntryWithoutName, {});
+        }
         p->names_.emplace_back(name);
-        p->index_.emplace(Lower(name), i);
+        // A second entry of a name would be read nowhere, and no new archive may hold it.
+        if (!p->index_.emplace(Lower(name), i).second) throw DamageError(Damage::EntryTwice, {name});
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(p->zip_, static_cast<zip_uint64_t>(i), 0, &st) != 0)
-            throw std::runtime_error(std::string("entry ") + name + ": " + zip_strerror(p->zip_));
+            ThrowArchiveError(p->zip_, Damage::EntryUnreadable, {name});
         p->methods_.push_back(st.comp_method);
         CheckInflated(name, st.size, st.comp_size);
         declared += st.size;  // each within the part limit: the sum cannot wrap
@@ -87,14 +146,14 @@ std::unique_ptr<ZipPackage> ZipPackage::Load(std::string bytes) {
         packed.push_back(st.comp_size);
         sizes.push_back(st.size);
     }
-    // Read each entry through to the end: libzip checks its size and CRC
-    // there. The counts are checked as they grow, whatever the entries declare.
+    // Read each entry through to the end: libzip checks its CRC there, this
+    // loop its size. The counts are checked as they grow, whatever the entries declare.
     std::vector<char> buffer(64 * 1024);
     zip_uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const std::string& name = p->names_[static_cast<size_t>(i)];
         zip_file_t* f = zip_fopen_index(p->zip_, static_cast<zip_uint64_t>(i), 0);
-        if (!f) throw std::runtime_error("entry " + name + ": " + zip_strerror(p->zip_));
+        if (!f) ThrowArchiveError(p->zip_, Damage::EntryUnreadable, {name});
         zip_int64_t n;
         zip_uint64_t inflated = 0;
         try {
@@ -108,10 +167,14 @@ std::unique_ptr<ZipPackage> ZipPackage::Load(std::string bytes) {
             zip_fclose(f);
             throw;
         }
-        std::string failure = n < 0 ? zip_file_strerror(f) : "";
+        if (n < 0) {
+            zip_error_t failure = CopyOfError(zip_file_get_error(f));
+            zip_fclose(f);
+            ThrowZipError(&failure, Damage::EntryUnreadable, {name});
+        }
         zip_fclose(f);
-        if (n < 0) throw std::runtime_error("entry " + name + ": " + failure);
-        if (inflated != sizes[static_cast<size_t>(i)]) throw std::runtime_error("entry " + name + ": wrong size");
+        // The zip library does not compare what an entry gives with the size it declares.
+        if (inflated != sizes[static_cast<size_t>(i)]) throw DamageError(Damage::EntryWrongSize, {name});
     }
     return p;
 }
@@ -129,22 +192,27 @@ std::string ZipPackage::CanonicalName(const std::string& name) const {
 
 std::string ZipPackage::Read(const std::string& name) const {
     auto it = index_.find(Lower(name));
-    if (it == index_.end()) throw std::runtime_error("the part " + name + " is missing");
+    if (it == index_.end()) throw DamageError(Damage::PartMissing, {name});
     auto i = static_cast<zip_uint64_t>(it->second);
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat_index(zip_, i, 0, &st) != 0) throw std::runtime_error("the part " + name + " cannot be read");
+    if (zip_stat_index(zip_, i, 0, &st) != 0) throw DamageError(Damage::PartUnreadable, {name});
     CheckInflated(name, st.size, st.comp_size);  // Load has read it through within the limits
     zip_file_t* f = zip_fopen_index(zip_, i, 0);
-    if (!f) throw std::runtime_error("the part " + name + " cannot be read");
+    if (!f) {
+        ThrowIfOutOfMemory(zip_get_error(zip_));
+        throw DamageError(Damage::PartUnreadable, {name});
+    }
     std::string out;
     out.resize(static_cast<size_t>(st.size));
     zip_int64_t got = zip_fread(f, out.data(), out.size());
     char extra;
     zip_int64_t beyond = got >= 0 ? zip_fread(f, &extra, 1) : 0;  // 0 at the end, after the CRC check
+    zip_error_t failure = CopyOfError(zip_file_get_error(f));
     zip_fclose(f);
+    ThrowIfOutOfMemory(&failure);
     if (got < 0 || static_cast<zip_uint64_t>(got) != st.size || beyond != 0)
-        throw std::runtime_error("the part " + name + " cannot be read");
+        throw DamageError(Damage::PartUnreadable, {name});
     return out;
 }
 
@@ -153,13 +221,13 @@ std::string ZipPackage::Rebuild(const std::map<std::string, std::string>& replac
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
-    if (!target) throw std::runtime_error(ZipErrorText(&error));
+    if (!target) ThrowZipError(&error, Damage::Archive);
     SourceGuard targetGuard{target};
     zip_source_keep(target);  // the archive below frees it once; we read it afterwards
     zip_t* out = zip_open_from_source(target, ZIP_TRUNCATE, &error);
     if (!out) {
         zip_source_free(target);  // drop the extra reference
-        throw std::runtime_error(ZipErrorText(&error));
+        ThrowZipError(&error, Damage::Archive);
     }
     zip_error_fini(&error);
     ArchiveGuard outGuard{out};
@@ -180,11 +248,11 @@ std::string ZipPackage::Rebuild(const std::map<std::string, std::string>& replac
         } else {
             s = zip_source_zip(out, zip_, i, ZIP_FL_COMPRESSED, 0, -1);
         }
-        if (!s) throw std::runtime_error(zip_strerror(out));
+        if (!s) ThrowArchiveError(out, Damage::Archive);
         zip_int64_t idx = zip_file_add(out, name.c_str(), s, ZIP_FL_ENC_GUESS);
         if (idx < 0) {
             zip_source_free(s);
-            throw std::runtime_error(zip_strerror(out));
+            ThrowArchiveError(out, Damage::Archive);
         }
         // Each entry keeps its method: a stored one stays stored (libzip would
         // deflate it otherwise). A rewritten part is deflated at the fastest
@@ -194,9 +262,9 @@ std::string ZipPackage::Rebuild(const std::map<std::string, std::string>& replac
         if (stored || rep != byLower.end())
             if (zip_set_file_compression(out, static_cast<zip_uint64_t>(idx), stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
                                          stored ? 0 : 1) != 0)
-                throw std::runtime_error(zip_strerror(out));
+                ThrowArchiveError(out, Damage::Archive);
     }
-    if (zip_close(out) != 0) throw std::runtime_error(zip_strerror(out));
+    if (zip_close(out) != 0) ThrowArchiveError(out, Damage::Archive);
     outGuard.z = nullptr;
 
     zip_stat_t st;

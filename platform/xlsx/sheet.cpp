@@ -95,12 +95,12 @@ std::string SerializeXml(const pugi::xml_document& doc, size_t sizeHint) {
 
 void SheetState::Load(const std::string& xml, size_t sharedStringCount) {
     pugi::xml_parse_result ok = ParseXml(doc, xml);
-    if (!ok) throw std::runtime_error("the sheet " + part + " is not readable XML (" + ok.description() + ")");
+    if (!ok) throw DamageError(Damage::SheetNotXml, {part}, ok.description());
     pugi::xml_node ws = doc.document_element();
-    if (!Is(ws, Ns::Main, "worksheet")) throw std::runtime_error("the part " + part + " is not a worksheet");
-    names = NamesWithPrefix(NormalizePrefixes(ws, Ns::Main, xml));
+    if (!Is(ws, Ns::Main, "worksheet")) throw DamageError(Damage::NotAWorksheet, {part});
+    names = NamesWithPrefix(NormalizePrefixes(ws, Ns::Main, xml, part));
     sheetData = ws.child(names.sheetData.c_str());
-    if (!sheetData) throw std::runtime_error("the sheet " + part + " has no cell data");
+    if (!sheetData) throw DamageError(Damage::SheetWithoutCellData, {part});
     for (pugi::xml_node col : ws.child(names.cols.c_str()).children(names.col.c_str())) {
         if (pugi::xml_attribute style = col.attribute("style"))
             columnStyles.push_back({col.attribute("min").as_int(), col.attribute("max").as_int(), style.value()});
@@ -110,8 +110,8 @@ void SheetState::Load(const std::string& xml, size_t sharedStringCount) {
         pugi::xml_attribute r = rowNode.attribute("r");
         int32_t rowNumber = r ? ParseInt(r.value()) : lastRow + 1;
         if (rowNumber < 1 || rowNumber > kMaxRows || rowNumber <= lastRow)
-            throw std::runtime_error("the sheet " + part + " has a bad row number or rows out of order");
-        if (!r) rowNode.append_attribute("r") = rowNumber;
+            throw DamageError(Damage::SheetBadRow, {part});
+        if (!r && !rowNode.append_attribute("r").set_value(rowNumber)) throw std::bad_alloc();
         lastRow = rowNumber;
         Row& row = rows[rowNumber];
         row.node = rowNode;
@@ -122,15 +122,14 @@ void SheetState::Load(const std::string& xml, size_t sharedStringCount) {
             // A cell without a reference follows the one before it; past the last column
             // it would be saved with a reference that no reader takes.
             if ((ref && !ParseCellRef(ref.value(), rr, column)) || column > kMaxColumns)
-                throw std::runtime_error("the sheet " + part + " has a bad cell reference");
+                throw DamageError(Damage::SheetBadCellReference, {part});
             if (rr != rowNumber)
-                throw std::runtime_error("the sheet " + part + " has the cell " + ref.value() + " in row " +
-                                         std::to_string(rowNumber));
+                throw DamageError(Damage::SheetCellInOtherRow, {part, ref.value(), std::to_string(rowNumber)});
             if (std::string_view(c.attribute("t").value()) == "s" &&
                 !SharedStringIndex(c.child(names.v.c_str()).child_value(), sharedStringCount))
-                throw std::runtime_error("the sheet " + part + " has a cell with a bad shared-string index");
-            if (column <= lastColumn) throw std::runtime_error("the sheet " + part + " has cells out of order");
-            if (!ref) c.append_attribute("r") = CellRef(rowNumber, column).c_str();
+                throw DamageError(Damage::SheetBadSharedString, {part});
+            if (column <= lastColumn) throw DamageError(Damage::SheetCellsOutOfOrder, {part});
+            if (!ref && !c.append_attribute("r").set_value(CellRef(rowNumber, column).c_str())) throw std::bad_alloc();
             lastColumn = column;
             row.cells.emplace(column, c);
             if (c.child(names.f.c_str())) ++formulaCells;

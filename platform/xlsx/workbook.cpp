@@ -1,5 +1,6 @@
 // A workbook file: finding its parts through the package relationships,
 // checking it on opening, and saving the changed parts into a new file.
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <new>
@@ -55,14 +56,14 @@ std::vector<Relationship> ReadRelationships(const ZipPackage& pkg, const std::st
     std::vector<Relationship> rels;
     if (!pkg.Has(relsPart)) return rels;
     pugi::xml_document doc;
-    if (!ParseXml(doc, pkg.Read(relsPart))) throw std::runtime_error("the part " + relsPart + " is not readable XML");
+    if (pugi::xml_parse_result ok = ParseXml(doc, pkg.Read(relsPart)); !ok)
+        throw DamageError(Damage::PartNotXml, {relsPart}, ok.description());
     // An id given twice leaves open which part a sheet is; a save that drops one of
     // the two would make the sheet another part.
     std::set<std::string> ids;
     for (pugi::xml_node r : Children(doc.document_element(), Ns::PackageRelationships, "Relationship")) {
         if (!ids.insert(r.attribute("Id").value()).second)
-            throw std::runtime_error("the part " + relsPart + " gives the relationship id \"" +
-                                     r.attribute("Id").value() + "\" twice");
+            throw DamageError(Damage::RelationshipIdTwice, {relsPart, r.attribute("Id").value()});
         if (std::string_view(r.attribute("TargetMode").value()) == "External") continue;
         rels.push_back({r.attribute("Id").value(), r.attribute("Type").value(), r.attribute("Target").value()});
     }
@@ -95,13 +96,56 @@ void SetFullCalcOnLoad(pugi::xml_document& doc) {
 }
 
 // why completes the English message; detail is what the message adds to the fault.
-[[noreturn]] void Refuse(OpenFault fault, const std::string& path, const std::string& why,
-                         const std::string& detail = {}) {
-    throw OpenError(fault, path, detail, "The file \"" + path + "\" cannot be opened as a workbook: " + why + ".");
+[[noreturn]] void Refuse(OpenFault fault, const std::string& path, const std::string& why, DamageDetail detail = {}) {
+    throw OpenError(fault, path, std::move(detail),
+                    "The file \"" + path + "\" cannot be opened as a workbook: " + why + ".");
 }
 
 [[noreturn]] void NotFound(const std::string& path) {
-    throw OpenError(OpenFault::Missing, path, "", "The workbook \"" + path + "\" could not be found.");
+    throw OpenError(OpenFault::Missing, path, {}, "The workbook \"" + path + "\" could not be found.");
+}
+
+// The fault a damage makes of a file: its limits, its zip archive, or its parts.
+OpenFault FaultOf(Damage kind) {
+    switch (kind) {
+        case Damage::FileTooLarge:
+        case Damage::PartTooLarge:
+        case Damage::PartPackedTooTight:
+        case Damage::PartsTooLarge: return OpenFault::TooLarge;
+        case Damage::Archive:
+        case Damage::EntryWithoutName:
+        case Damage::EntryUnreadable:
+        case Damage::EntryWrongSize: return OpenFault::NotZip;
+        default: return OpenFault::Damaged;
+    }
+}
+
+[[noreturn]] void RefuseDamaged(const std::string& path, const DamageError& e) {
+    const OpenFault fault = FaultOf(e.detail.kind);
+    Refuse(fault, path,
+           fault == OpenFault::NotZip ? std::string("it is not a valid zip archive or it is damaged (") + e.what() + ")"
+                                      : std::string(e.what()),
+           e.detail);
+}
+
+// A save the file system refused, and one whose new archive would not be a workbook.
+[[noreturn]] void RefuseSave(const std::string& path, const whole_file::Result& r) {
+    static constexpr struct {
+        whole_file::Fault file;
+        SaveFault save;
+    } kFaults[] = {{whole_file::Fault::ReadOnly, SaveFault::ReadOnly},
+                   {whole_file::Fault::NotRegular, SaveFault::NotRegular},
+                   {whole_file::Fault::ForeignLink, SaveFault::ForeignLink}};
+    SaveFault fault = SaveFault::System;
+    for (const auto& f : kFaults)
+        if (f.file == r.fault) fault = f.save;
+    throw SaveError(fault, "The workbook \"" + path + "\" could not be saved: " + r.Text() + ".",
+                    fault == SaveFault::System ? (r.error ? r.error : EIO) : 0);
+}
+[[noreturn]] void RefuseSave(const std::string& path, const std::runtime_error& e) {
+    const auto* damage = dynamic_cast<const DamageError*>(&e);
+    throw SaveError(SaveFault::Damaged, "The workbook \"" + path + "\" could not be saved: " + e.what() + ".", 0,
+                    damage ? damage->detail : DamageDetail{Damage::None, {}, e.what(), 0});
 }
 
 std::shared_ptr<BookState> Read(const std::string& fullName, std::shared_ptr<AppState> app) {
@@ -111,11 +155,10 @@ std::shared_ptr<BookState> Read(const std::string& fullName, std::shared_ptr<App
     std::string bytes;
     const whole_file::Result r = whole_file::Read(fullName, kMaxFileSize, bytes);
     static_assert(kMaxFileSize == size_t{256} << 20, "the message names the limit");
-    if (r.fault == whole_file::Fault::TooLarge)
-        Refuse(OpenFault::TooLarge, fullName, "the file is larger than 256 MB", "the file is larger than 256 MB");
+    if (r.fault == whole_file::Fault::TooLarge) RefuseDamaged(fullName, DamageError(Damage::FileTooLarge, {}));
     if (r.fault == whole_file::Fault::Missing || r.fault == whole_file::Fault::NotRegular) NotFound(fullName);
     if (!r)
-        throw OpenError(OpenFault::Unreadable, fullName, r.Text(),
+        throw OpenError(OpenFault::Unreadable, fullName, DamageDetail{Damage::None, {}, r.Text(), 0},
                         "The workbook \"" + fullName + "\" could not be read: " + r.Text() + ".",
                         r.fault == whole_file::Fault::System ? r.error : 0);
 
@@ -125,21 +168,14 @@ std::shared_ptr<BookState> Read(const std::string& fullName, std::shared_ptr<App
     book->fullName = fullName;
     book->name = std::filesystem::path(fullName).filename().string();
     try {
-        try {
-            book->package = ZipPackage::Load(std::move(bytes));
-        } catch (const PartTooLarge& e) {
-            Refuse(OpenFault::TooLarge, fullName, e.what(), e.what());
-        } catch (const std::runtime_error& e) {
-            Refuse(OpenFault::NotZip, fullName,
-                   std::string("it is not a valid zip archive or it is damaged (") + e.what() + ")", e.what());
-        }
+        book->package = ZipPackage::Load(std::move(bytes));
         const ZipPackage& pkg = *book->package;
         for (const Relationship& r : ReadRelationships(pkg, "_rels/.rels"))
             if (EndsWith(r.type, "/officeDocument")) book->workbookPart = pkg.CanonicalName(ResolveTarget("", r.target));
         if (book->workbookPart.empty() || !pkg.Has(book->workbookPart))
-            throw std::runtime_error("it has no workbook part");
-        if (!ParseXml(book->workbookDoc, pkg.Read(book->workbookPart)))
-            throw std::runtime_error("its workbook part is not readable XML");
+            throw DamageError(Damage::NoWorkbookPart, {});
+        if (pugi::xml_parse_result ok = ParseXml(book->workbookDoc, pkg.Read(book->workbookPart)); !ok)
+            throw DamageError(Damage::WorkbookNotXml, {}, ok.description());
         book->workbookRelsPart = pkg.CanonicalName(RelsPartOf(book->workbookPart));
 
         std::map<std::string, Relationship> byId;
@@ -152,14 +188,14 @@ std::shared_ptr<BookState> Read(const std::string& fullName, std::shared_ptr<App
             byId[r.id] = r;
         }
         if (!sharedStringsPart.empty()) {
-            if (!pkg.Has(sharedStringsPart)) throw std::runtime_error("its shared-string part is missing");
+            if (!pkg.Has(sharedStringsPart)) throw DamageError(Damage::SharedStringsMissing, {});
             pugi::xml_document sst;
             std::string sstXml = pkg.Read(sharedStringsPart);
-            if (!ParseXml(sst, sstXml))
-                throw std::runtime_error("its shared-string part is not readable XML");
+            if (pugi::xml_parse_result ok = ParseXml(sst, sstXml); !ok)
+                throw DamageError(Damage::SharedStringsNotXml, {}, ok.description());
             pugi::xml_node root = sst.document_element();
-            if (!Is(root, Ns::Main, "sst")) throw std::runtime_error("its shared-string part is of another kind");
-            std::string prefix = NormalizePrefixes(root, Ns::Main, sstXml);
+            if (!Is(root, Ns::Main, "sst")) throw DamageError(Damage::SharedStringsOtherKind, {});
+            std::string prefix = NormalizePrefixes(root, Ns::Main, sstXml, sharedStringsPart);
             std::string t = prefix.empty() ? "t" : prefix + ":t", r = prefix.empty() ? "r" : prefix + ":r";
             std::string si = prefix.empty() ? "si" : prefix + ":si";
             for (pugi::xml_node item : root.children(si.c_str())) {
@@ -173,7 +209,7 @@ std::shared_ptr<BookState> Read(const std::string& fullName, std::shared_ptr<App
         }
 
         pugi::xml_node wb = book->workbookDoc.document_element();
-        if (!Is(wb, Ns::Main, "workbook")) throw std::runtime_error("its workbook part is of another kind");
+        if (!Is(wb, Ns::Main, "workbook")) throw DamageError(Damage::WorkbookOtherKind, {});
         bool date1904 = Child(wb, Ns::Main, "workbookPr").attribute("date1904").as_bool();
         for (pugi::xml_node n : Children(Child(wb, Ns::Main, "definedNames"), Ns::Main, "definedName")) {
             pugi::xml_attribute local = n.attribute("localSheetId");
@@ -182,12 +218,10 @@ std::shared_ptr<BookState> Read(const std::string& fullName, std::shared_ptr<App
         for (pugi::xml_node s : Children(Child(wb, Ns::Main, "sheets"), Ns::Main, "sheet")) {
             book->sheetOrder.emplace_back(s.attribute("name").value());
             auto rel = byId.find(SheetRelId(s));
-            if (rel == byId.end()) throw std::runtime_error(std::string("the sheet \"") + s.attribute("name").value() +
-                                                            "\" has no part");
+            if (rel == byId.end()) throw DamageError(Damage::SheetWithoutPart, {s.attribute("name").value()});
             if (!EndsWith(rel->second.type, "/worksheet")) continue;  // chart and dialog sheets
             if (!pkg.Has(rel->second.target))
-                throw std::runtime_error(std::string("the part of the sheet \"") + s.attribute("name").value() +
-                                         "\" (" + rel->second.target + ") is missing");
+                throw DamageError(Damage::SheetPartMissing, {s.attribute("name").value(), rel->second.target});
             auto sheet = std::make_shared<SheetState>();
             sheet->app = book->app;
             sheet->book = book;
@@ -209,9 +243,8 @@ std::shared_ptr<BookState> Read(const std::string& fullName, std::shared_ptr<App
             book->calcChainPart = r.target;
             book->calcChainRelId = r.id;
         }
-    } catch (const std::runtime_error& e) {
-        if (dynamic_cast<const vb::VbError*>(&e)) throw;
-        Refuse(OpenFault::Damaged, fullName, e.what(), e.what());
+    } catch (const DamageError& e) {
+        RefuseDamaged(fullName, e);
     }
     return book;
 }
@@ -222,9 +255,13 @@ std::shared_ptr<BookState> BookState::Open(const std::string& fullName, std::sha
     try {
         return Read(fullName, std::move(app));
     } catch (const std::bad_alloc&) {
-        // What was read is freed by now: there is room for the message.
-        Refuse(OpenFault::OutOfMemory, fullName, "there is not enough memory to read it");
+        RefuseForLackOfMemory(fullName);
     }
+}
+
+void BookState::RefuseForLackOfMemory(const std::string& fullName) {
+    // What was read is freed by now: there is room for the message.
+    Refuse(OpenFault::OutOfMemory, fullName, "there is not enough memory to read it");
 }
 
 bool BookState::Dirty() const {
@@ -239,8 +276,8 @@ bool BookState::Dirty() const {
 std::string BookState::FileToReplace(const std::string& path) {
     const whole_file::Result r = whole_file::Target(path);
     if (r.fault == whole_file::Fault::ReadOnly)
-        Raise(errApplication, "The workbook \"" + path + "\" is read-only and could not be saved.");
-    if (!r) Raise(errApplication, "The workbook \"" + path + "\" could not be saved: " + r.Text() + ".");
+        throw SaveError(SaveFault::ReadOnly, "The workbook \"" + path + "\" is read-only and could not be saved.");
+    if (!r) RefuseSave(path, r);
     return r.target;
 }
 
@@ -249,7 +286,8 @@ void BookState::Save() {
         WriteChanges();
     } catch (const std::bad_alloc&) {
         // The new file was never written: the old one stands, the changes stay.
-        Raise(errApplication, "The workbook \"" + fullName + "\" could not be saved: there is not enough memory.");
+        throw SaveError(SaveFault::OutOfMemory,
+                        "The workbook \"" + fullName + "\" could not be saved: there is not enough memory.");
     }
 }
 
@@ -296,7 +334,7 @@ void BookState::WriteChanges() {
                 replaced[package->CanonicalName("[Content_Types].xml")] = SerializeXml(types);
             }
         } catch (const std::runtime_error& e) {
-            Raise(errApplication, "The workbook \"" + fullName + "\" could not be saved: " + e.what() + ".");
+            RefuseSave(fullName, e);
         }
     }
 
@@ -305,10 +343,10 @@ void BookState::WriteChanges() {
         // Read back before it replaces the file: a new archive this layer
         // could not open again never reaches the disk.
         saved = ZipPackage::Load(package->Rebuild(replaced, removed));
-        ReplaceFileAtomically(target, saved->Bytes());
     } catch (const std::runtime_error& e) {
-        Raise(errApplication, "The workbook \"" + fullName + "\" could not be saved: " + e.what() + ".");
+        RefuseSave(fullName, e);
     }
+    if (const whole_file::Result r = whole_file::Write(target, saved->Bytes()); !r) RefuseSave(fullName, r);
     package = std::move(saved);
     if (!removed.empty()) {
         calcChainPart.clear();

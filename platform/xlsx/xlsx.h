@@ -33,6 +33,56 @@ inline constexpr int32_t errServerUnavailable = 462;   // the application has qu
 inline constexpr int32_t errApplication = 1004;        // cannot open/save a file, bad address or cell
 inline constexpr int32_t errDisconnected = -2147417848;  // 0x80010108: the workbook was closed
 
+// What the layer found wrong in a workbook file, by kind, so that a caller can name it
+// in the user's language. `names` are the entries, parts, sheets or cells the kind
+// speaks of, in the order its text names them; `library` is the zip or XML library's
+// own text, and `zip_error` libzip's code where the zip library gave it.
+enum class Damage {
+    None,
+    Archive,               // the zip library refused the archive
+    EntryWithoutName,      // an entry of the archive has no name
+    EntryTwice,            // two entries of one name (part names ignore case)
+    EntryUnreadable,       // an entry: the zip library cannot unpack it
+    EntryWrongSize,        // an entry unpacks to another size than it declares
+    FileTooLarge,          // the file is larger than 256 MB
+    PartTooLarge,          // a part unpacks to more than 256 MB
+    PartPackedTooTight,    // a part unpacks to more than 200 times its packed size
+    PartsTooLarge,         // the parts unpack to more than 256 MB together
+    PartMissing,           // a part
+    PartUnreadable,        // a part
+    PartNotXml,            // a part
+    PartNamespaces,        // a part whose namespaces cannot be read
+    RelationshipIdTwice,   // a part, the id
+    NoWorkbookPart,
+    WorkbookNotXml,
+    WorkbookOtherKind,
+    SharedStringsMissing,
+    SharedStringsNotXml,
+    SharedStringsOtherKind,
+    SheetWithoutPart,      // a sheet's name
+    SheetPartMissing,      // a sheet's name, its part
+    SheetNotXml,           // a sheet's part
+    NotAWorksheet,         // a part
+    SheetWithoutCellData,  // a sheet's part
+    SheetBadRow,           // a sheet's part
+    SheetBadCellReference, // a sheet's part
+    SheetCellInOtherRow,   // a sheet's part, the cell, its row
+    SheetBadSharedString,  // a sheet's part
+    SheetCellsOutOfOrder,  // a sheet's part
+};
+
+struct DamageDetail {
+    Damage kind = Damage::None;
+    std::vector<std::string> names;
+    std::string library;
+    int zip_error = 0;
+};
+
+// The damage as a user reads it: in German the layer's words in German, the library's
+// own text after them (a zip library's reason as "kein Zip-Archiv (Not a zip archive)");
+// in English the layer's own English text. "" for None without a library text.
+std::string DamageText(const DamageDetail& damage, bool german);
+
 // Why a file did not open as a workbook. Workbooks.Open raises its error 1004 as an
 // OpenError, so that a caller can name the damage in the user's language.
 enum class OpenFault {
@@ -47,15 +97,18 @@ enum class OpenFault {
 
 class OpenError : public vb::VbError {
 public:
-    OpenError(OpenFault fault, std::string path, std::string reason, std::string description, int system_error = 0)
+    OpenError(OpenFault fault, std::string path, DamageDetail damage, std::string description, int system_error = 0)
         : vb::VbError(errApplication, std::move(description)),
           fault_(fault),
           path_(std::move(path)),
-          reason_(std::move(reason)),
+          damage_(std::move(damage)),
+          reason_(DamageText(damage_, false)),
           system_error_(system_error) {}
     OpenFault fault() const { return fault_; }
     const std::string& path() const { return path_; }
-    // What is wrong, in English ("the part xl/worksheets/sheet2.xml is missing"); "" when
+    // What is wrong, by kind; None when the fault says all (or the system's error does).
+    const DamageDetail& damage() const { return damage_; }
+    // The damage in English ("the part xl/worksheets/sheet2.xml is missing"); "" when
     // the fault says all.
     const std::string& reason() const { return reason_; }
     // The system's errno where it refused to read the file (Unreadable), else 0: a message
@@ -65,8 +118,37 @@ public:
 private:
     OpenFault fault_;
     std::string path_;
+    DamageDetail damage_;
     std::string reason_;
     int system_error_;
+};
+
+// Why a workbook could not be saved. Save (and Close with saving) raise their error 1004
+// as a SaveError, so that a caller can name the reason in the user's language.
+enum class SaveFault {
+    ReadOnly,     // the workbook may not be written
+    NotRegular,   // the path leads to no regular file
+    ForeignLink,  // a link of another user in a folder others may write
+    System,       // the system refused the write: system_error() tells why
+    OutOfMemory,  // the memory ran out while the new file was made
+    Damaged,      // the new file would not be a workbook this layer opens: damage() tells why
+};
+
+class SaveError : public vb::VbError {
+public:
+    SaveError(SaveFault fault, std::string description, int system_error = 0, DamageDetail damage = {})
+        : vb::VbError(errApplication, std::move(description)),
+          fault_(fault),
+          system_error_(system_error),
+          damage_(std::move(damage)) {}
+    SaveFault fault() const { return fault_; }
+    int system_error() const { return system_error_; }
+    const DamageDetail& damage() const { return damage_; }
+
+private:
+    SaveFault fault_;
+    int system_error_;
+    DamageDetail damage_;
 };
 
 // Largest sheet the file format allows.

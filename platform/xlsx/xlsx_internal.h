@@ -31,18 +31,28 @@ std::string CellRef(int32_t row, int32_t column);
 inline constexpr size_t kMaxFileSize = size_t{256} << 20;
 inline constexpr size_t kMaxUnpackedSize = size_t{256} << 20;
 
-// A file or a part that would unpack beyond the limits of a real workbook.
-struct PartTooLarge : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// What the layer finds wrong in a file it reads, by kind; what() is the English text.
+struct DamageError : std::runtime_error {
+    explicit DamageError(DamageDetail d) : std::runtime_error(DamageText(d, false)), detail(std::move(d)) {}
+    DamageError(Damage kind, std::vector<std::string> names, std::string library = {})
+        : DamageError(DamageDetail{kind, std::move(names), std::move(library), 0}) {}
+    DamageDetail detail;
 };
+
+// A zip library's failure: its lack of memory as std::bad_alloc (no fault of the file),
+// anything else as a DamageError of that kind, the library's code and text with it.
+[[noreturn]] void ThrowZipError(zip_error_t* error, Damage kind, std::vector<std::string> names = {});
+// std::bad_alloc when the zip library's error is a lack of memory.
+void ThrowIfOutOfMemory(zip_error_t* error);
 
 // The original file, opened as a zip archive from memory.
 class ZipPackage {
 public:
     // Opens the bytes as an archive and reads every entry once, so that a
-    // truncated or corrupted file is refused here. Throws std::runtime_error,
-    // PartTooLarge for entries that unpack beyond the limits, by the sizes they
-    // declare before anything is inflated and by what they give while inflating.
+    // truncated or corrupted file is refused here. Throws DamageError, also for
+    // entries that unpack beyond the limits, by the sizes they declare before
+    // anything is inflated and by what they give while inflating; std::bad_alloc
+    // when the memory runs out, in the zip library too.
     static std::unique_ptr<ZipPackage> Load(std::string bytes);
     ~ZipPackage();
     ZipPackage(const ZipPackage&) = delete;
@@ -50,12 +60,12 @@ public:
 
     const std::string& Bytes() const { return bytes_; }
     bool Has(const std::string& name) const;
-    std::string Read(const std::string& name) const;  // throws std::runtime_error
+    std::string Read(const std::string& name) const;  // throws DamageError
     std::string CanonicalName(const std::string& name) const;  // the entry's own spelling
 
     // A new archive: every entry in its order, those in `replaced` with new
     // content, those in `removed` left out; untouched entries keep their
-    // compressed bytes.
+    // compressed bytes. Throws DamageError with the zip library's reason.
     std::string Rebuild(const std::map<std::string, std::string>& replaced,
                         const std::set<std::string>& removed) const;
 
@@ -116,9 +126,10 @@ pugi::xml_attribute Attribute(pugi::xml_node n, Ns ns, std::string_view local);
 // The qualified name for a new child in the parent's namespace and prefix.
 std::string SiblingName(pugi::xml_node parent, std::string_view local);
 // Renames every element of `ns` below `root` to the root's prefix, so that
-// the document (parsed from `xml`) can be searched by fixed qualified names;
-// returns the prefix. Throws std::runtime_error when the root is not of `ns`.
-std::string NormalizePrefixes(pugi::xml_node root, Ns ns, std::string_view xml);
+// the document (parsed from `xml`, the part `part`) can be searched by fixed
+// qualified names; returns the prefix. Throws DamageError when the root is not of
+// `ns` or the namespaces cannot be read.
+std::string NormalizePrefixes(pugi::xml_node root, Ns ns, std::string_view xml, const std::string& part);
 
 struct AppState {
     bool quit = false;
@@ -157,7 +168,7 @@ struct SheetState {
     void MarkWritten(int32_t row, int32_t column, int32_t rows, int32_t columns);
 
     // Reads the sheet and checks every cell's reference and shared-string
-    // index. Throws std::runtime_error.
+    // index. Throws DamageError.
     void Load(const std::string& xml, size_t sharedStringCount);
     xlsx::Value Read(int32_t row, int32_t column, const std::vector<std::string>& sharedStrings) const;
     void Write(int32_t row, int32_t column, const xlsx::Value& value);
@@ -196,15 +207,17 @@ struct BookState {
     };
     std::vector<DefinedName> definedNames;
 
-    // Reads and checks the file; throws VbError 1004 with a clear message.
+    // Reads and checks the file; throws OpenError (1004) with a clear message.
     static std::shared_ptr<BookState> Open(const std::string& fullName, std::shared_ptr<AppState> app);
+    // The OpenError of a file that did not open for a lack of memory.
+    [[noreturn]] static void RefuseForLackOfMemory(const std::string& fullName);
     bool Dirty() const;
     // Removes the cached result of every formula that reads a written cell,
     // directly or through other formulas; the others keep theirs.
     void DropStaleResults();
-    void Save();  // throws VbError 1004
+    void Save();  // throws SaveError (1004)
     void WriteChanges();  // Save, but a lack of memory throws std::bad_alloc
-    static std::string FileToReplace(const std::string& path);  // throws VbError 1004
+    static std::string FileToReplace(const std::string& path);  // throws SaveError (1004)
     void Release();
 };
 

@@ -2,6 +2,7 @@
 // chose ("x:sheetData", "ns0:Relationship"): pugixml itself knows only the
 // qualified names.
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 #include "platform/xlsx/xlsx_internal.h"
@@ -127,10 +128,10 @@ bool MayNeedRenaming(std::string_view xml, Ns ns, std::string_view prefix) {
 
 }  // namespace
 
-std::string NormalizePrefixes(pugi::xml_node root, Ns ns, std::string_view xml) {
+std::string NormalizePrefixes(pugi::xml_node root, Ns ns, std::string_view xml, const std::string& part) {
     std::string_view rootPrefix = PrefixOf(root.name());
     std::string prefix(rootPrefix);
-    if (!InNamespace(NamespaceOf(root, prefix), ns)) throw std::runtime_error("its root element is of another kind");
+    if (!InNamespace(NamespaceOf(root, prefix), ns)) throw DamageError(Damage::PartNamespaces, {part});
     // The usual case, one prefix declared once at the root, needs no walk.
     if (!MayNeedRenaming(xml, ns, prefix)) return prefix;
     // Walk every element without recursion (a hostile file may nest deeply),
@@ -154,11 +155,12 @@ std::string NormalizePrefixes(pugi::xml_node root, Ns ns, std::string_view xml) 
         std::string_view name = n.name();
         std::string_view p = PrefixOf(name);
         if (p != prefix && InNamespace(lookup(p), ns)) {
-            if (!InNamespace(lookup(prefix), ns)) throw std::runtime_error("its namespaces cannot be read");
+            if (!InNamespace(lookup(prefix), ns)) throw DamageError(Damage::PartNamespaces, {part});
             qualified = prefix;
             if (!prefix.empty()) qualified += ':';
             qualified += LocalName(name);
-            n.set_name(qualified.c_str());
+            // The parser's lack of memory is no fault of the file.
+            if (!n.set_name(qualified.c_str())) throw std::bad_alloc();
         }
         // Next element in document order.
         pugi::xml_node next = n.find_child([](pugi::xml_node c) { return c.type() == pugi::node_element; });

@@ -14,6 +14,7 @@
 #include "excel/excel_close.h"
 #include "excel/excel_texte.h"
 #include "excel_batch_fixture.h"
+#include "support/entry_twice.h"
 
 using namespace excel_test;
 
@@ -42,31 +43,31 @@ struct Schaden {
     std::function<void(const std::string& pfad)> machen;  // makes the damaged file from a good workbook
     const char* de;
     const char* en;
-    // What the workbook layer found, as the line ends it: exactly this, or, where a library's
-    // own text follows, beginning with it ("" any text).
-    std::string grund;
-    bool genau;
+    // What the workbook layer found, as the line ends it, in German and in English ("" none).
+    std::string grund_de;
+    std::string grund_en;
 };
 
 const std::string kBlatt = "xl/worksheets/sheet1.xml";  // fixed_input
+const std::string kNichtZip = "Die Datei ist keine Arbeitsmappe (kein Zip-Archiv) oder sie ist beschädigt";
+const std::string kNotZip = "The file is no workbook (no zip archive) or it is damaged";
 
 const std::vector<Schaden>& Schaeden() {
     static const std::vector<Schaden> s = {
         {"kein_zip.xlsx", [](const std::string& p) { testing_support::WriteFile(p, "Header;Value\n1;2\n"); },
-         "Die Datei ist keine Arbeitsmappe (kein Zip-Archiv) oder sie ist beschädigt",
-         "The file is no workbook (no zip archive) or it is damaged", "", false},
+         kNichtZip.c_str(), kNotZip.c_str(), "kein Zip-Archiv (Not a zip archive)", "Not a zip archive"},
         {"abgeschnitten.xlsx",
          [](const std::string& p) {
              const std::string gut = testing_support::ReadFile(p);
              testing_support::WriteFile(p, gut.substr(0, gut.size() / 2));
          },
-         "Die Datei ist keine Arbeitsmappe (kein Zip-Archiv) oder sie ist beschädigt",
-         "The file is no workbook (no zip archive) or it is damaged", "", false},
+         kNichtZip.c_str(), kNotZip.c_str(), "kein Zip-Archiv (Not a zip archive)", "Not a zip archive"},
         {"leer.xlsx", [](const std::string& p) { testing_support::WriteFile(p, ""); }, "Die Datei ist leer",
-         "The file is empty", "", true},
+         "The file is empty", "", ""},
         {"ohne_blatt.xlsx", [](const std::string& p) { Entry(p, kBlatt, nullptr); },
          "Der Inhalt der Arbeitsmappe ist beschädigt", "The content of the workbook is damaged",
-         "the part of the sheet \"fixed_input\" (" + kBlatt + ") is missing", true},
+         "der Teil des Blattes \"fixed_input\" (" + kBlatt + ") fehlt",
+         "the part of the sheet \"fixed_input\" (" + kBlatt + ") is missing"},
         {"kein_xml.xlsx",
          [](const std::string& p) {
              static const std::string kaputt = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/"
@@ -74,13 +75,18 @@ const std::vector<Schaden>& Schaeden() {
              Entry(p, kBlatt, &kaputt);
          },
          "Der Inhalt der Arbeitsmappe ist beschädigt", "The content of the workbook is damaged",
-         "the sheet " + kBlatt + " is not readable XML (", false},
+         "das Blatt " + kBlatt + " ist kein lesbares XML (Start-end tags mismatch)",
+         "the sheet " + kBlatt + " is not readable XML (Start-end tags mismatch)"},
+        {"zweimal.xlsx", [](const std::string& p) { testing_support::AddEntryTwice(p, kBlatt, "<x/>"); },
+         "Der Inhalt der Arbeitsmappe ist beschädigt", "The content of the workbook is damaged",
+         "das Archiv enthält den Eintrag " + kBlatt + " zweimal", "the archive holds the entry " + kBlatt + " twice"},
         {"zu_gross.xlsx",
          [](const std::string& p) {
              // Sparse: more than 256 MB that take no disk space.
              ASSERT_EQ(::truncate(p.c_str(), (off_t{256} << 20) + 1), 0);
          },
-         "Die Arbeitsmappe ist zu groß", "The workbook is too large", "the file is larger than 256 MB", true},
+         "Die Arbeitsmappe ist zu groß", "The workbook is too large", "die Datei ist größer als 256 MB",
+         "the file is larger than 256 MB"},
     };
     return s;
 }
@@ -115,13 +121,8 @@ TEST_F(SteadyBatch, AWorkbookThatDoesNotOpenIsNamedWithItsDamageInBothBatchesAnd
                 ASSERT_EQ(box.rfind(kopf, 0), 0u) << box;
                 ASSERT_TRUE(Endet_mit(box, fuss)) << box;
                 const std::string grund = box.substr(kopf.size(), box.size() - kopf.size() - fuss.size());
-                if (s.genau && s.grund.empty()) EXPECT_EQ(grund, "");
-                else if (s.genau) EXPECT_EQ(grund, ": " + s.grund);
-                else EXPECT_EQ(grund.rfind(": " + s.grund, 0), 0u) << grund;
-                if (!s.genau) {
-                    EXPECT_GT(grund.size(), 2 + s.grund.size()) << "what the library found is named";
-                    EXPECT_EQ(grund.find('\n'), std::string::npos);
-                }
+                const std::string& erwartet = de ? s.grund_de : s.grund_en;
+                EXPECT_EQ(grund, erwartet.empty() ? "" : ": " + erwartet);
 
                 const std::string phase1 = de ? "Arbeitsmappe:" + nl + pfad + nl + "wird geöffnet." + nl + nl
                                               : "Excel workbook: " + nl + pfad + nl + "will be opened." + nl + nl;

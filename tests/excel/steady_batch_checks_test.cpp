@@ -1,5 +1,16 @@
 // The steady batch's refusals and ends: refused cells with their exact messages, a bad
-// fixed_input, a missing sheet, a cancelled choice, an abort, an empty sheet.
+// fixed_input, a missing sheet, a cancelled choice, an abort, an empty sheet, a workbook
+// that cannot be saved (for both batches).
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <optional>
+
 #include "excel/excel_batch_stat.h"
 #include "excel/excel_close.h"
 #include "excel/excel_verbindung.h"
@@ -7,7 +18,9 @@
 #include "steady_workbook.h"
 #include "frame/form_main.h"
 #include "platform/system/system.h"
+#include "platform/file/whole_file.h"
 #include "platform/ui/scripted_modal.h"
+#include "transient_workbook.h"
 
 using namespace excel_test;
 
@@ -311,15 +324,18 @@ TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedIsReportedAsStoppedWithItsPath) {
 
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].style, sys::vbCritical);
+        const std::string system = std::strerror(ENOENT);
         if (sprache == 1) {
             EXPECT_EQ(ui.messages[0].title, "Speichern fehlgeschlagen");
             EXPECT_EQ(ui.messages[0].prompt, "Die Berechnungsergebnisse konnten nicht gespeichert werden in der "
-                                             "Excel-Arbeitsmappe:" + nl + pfad + nl + nl +
+                                             "Excel-Arbeitsmappe:" + nl + pfad + nl + "Grund: nicht gefunden (" +
+                                                 system + ")." + nl + nl +
                                                  "Die Arbeitsmappe wurde ohne die Ergebnisse geschlossen.");
         } else {
             EXPECT_EQ(ui.messages[0].title, "Saving failed");
             EXPECT_EQ(ui.messages[0].prompt, "The results could not be saved in the excel workbook:" + nl + pfad + nl +
-                                                 nl + "The workbook was closed without the results.");
+                                                 "Reason: " + system + "." + nl + nl +
+                                                 "The workbook was closed without the results.");
         }
         frm_excel_IO& f = ui::Default<frm_excel_IO>();
         EXPECT_EQ(f.Bezeichnung7.Caption(), "0,0");
@@ -334,6 +350,150 @@ TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedIsReportedAsStoppedWithItsPath) {
         EXPECT_EQ(Eingabe_ok, vbFalse);
         EXPECT_TRUE(Excel_Arbeitsmappe.IsNothing());
         EXPECT_FALSE(std::filesystem::exists(pfad));
+    }
+}
+
+namespace {
+
+// The causes of a failed save: the workbook is read-only, its folder may not be written,
+// the new file passes the file-size limit.
+enum class Ursache { Schreibgeschuetzt, Ordner_gesperrt, Dateigroesse };
+
+struct Speicherfehler {
+    const char* name;
+    Ursache ursache;
+    std::string de, en;  // the reason line's reason
+};
+
+// What a batch run in a forked child showed: its message boxes (title, prompt) and whether
+// its stop lines say the results could not be saved. The child runs as another user when
+// the tests run as root (who may write any folder and file), and with the file-size limit
+// lowered for that cause. nullopt: the child could not become another user.
+struct Kindlauf {
+    std::vector<std::pair<std::string, std::string>> meldungen;
+    bool stopp_nicht_gespeichert = false;
+};
+
+// lauf runs the batch and gives its message boxes, each as "\x1e" title "\x1f" prompt.
+std::optional<Kindlauf> Im_Kind(const std::function<std::string()>& lauf, int16_t sprache, bool kleine_dateien) {
+    int rohr[2];
+    if (::pipe(rohr) != 0) return std::nullopt;
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(rohr[0]);
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        if (kleine_dateien) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const struct rlimit grenze{1024, 1024};
+            if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0) ::_exit(3);
+        }
+        const std::string meldungen = lauf();
+        const std::string text =
+            (Endet_mit(Fortschritt_Text1, Stopp_nicht_gespeichert(sprache)) ? "1" : "0") + meldungen;
+        ::_exit(whole_file::WriteAll(rohr[1], text.data(), text.size()) ? 0 : 4);
+    }
+    ::close(rohr[1]);
+    std::string text;
+    char puffer[4096];
+    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;) text.append(puffer, static_cast<size_t>(n));
+    ::close(rohr[0]);
+    int status = 0;
+    if (::waitpid(kind, &status, 0) != kind || !WIFEXITED(status)) return Kindlauf{};
+    if (WEXITSTATUS(status) == 2) return std::nullopt;
+    Kindlauf k;
+    if (WEXITSTATUS(status) != 0 || text.empty()) return k;
+    k.stopp_nicht_gespeichert = text[0] == '1';
+    for (size_t at = text.find('\x1e'); at != std::string::npos;) {
+        const size_t ende = text.find('\x1e', at + 1);
+        const std::string m = text.substr(at + 1, ende == std::string::npos ? std::string::npos : ende - at - 1);
+        const size_t trenner = m.find('\x1f');
+        k.meldungen.emplace_back(m.substr(0, trenner), m.substr(trenner + 1));
+        at = ende;
+    }
+    return k;
+}
+
+}  // namespace
+
+// A workbook that cannot be saved names the reason, in the user's language: the system's
+// reason from the shared table with the system's own text after it, or the workbook
+// layer's. Both batches, both languages, every cause.
+TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedNamesTheReasonInBothBatchesAndLanguages) {
+    namespace fs = std::filesystem;
+    const std::string efbig = std::strerror(EFBIG), eacces = std::strerror(EACCES);
+    const Speicherfehler faelle[] = {
+        {"schreibgeschuetzt", Ursache::Schreibgeschuetzt, "die Arbeitsmappe ist schreibgeschützt",
+         "the workbook is read-only"},
+        {"ordner", Ursache::Ordner_gesperrt, "keine Berechtigung (" + eacces + ")", eacces},
+        {"dateigroesse", Ursache::Dateigroesse, "Datei zu groß (" + efbig + ")", efbig},
+    };
+    // Everything but the workbook's own folder open to the child's user.
+    fs::permissions(dir.path(), fs::perms::all);
+    const fs::path frei = dir.path() / "frei";
+    fs::create_directories(frei);
+    fs::permissions(frei, fs::perms::all);
+    INI_Datei = (frei / "vzm_8261.ini").string();
+    Datenordner = (frei / "daten").string();
+    Berechnungsdaten_Verzeichnis = frei.string();
+    for (int16_t art : {1, 2}) {
+        for (int16_t sprache : {1, 2}) {
+            for (const Speicherfehler& f : faelle) {
+                SCOPED_TRACE(std::string(art == 1 ? "steady, " : "transient, ") + "LangId " + std::to_string(sprache) +
+                             ", " + f.name);
+                const fs::path ordner = dir.path() / (f.name + std::to_string(art) + std::to_string(sprache));
+                fs::create_directories(ordner);
+                const std::string pfad = (ordner / "mappe.xlsx").string();
+                std::vector<Zelle> z;
+                if (art == 1) {
+                    z = Mit_Zeilen(Fix_Webs(), 2);
+                } else {
+                    z = Fix_transient({50});
+                    Zeilen_transient(z, {Standard_Zeile});
+                }
+                Erzeugen(pfad, z);
+                fs::remove(pfad + ".cells");  // what the workbook was made from
+                const std::string vorher = testing_support::ReadFile(pfad);
+                fs::permissions(pfad, f.ursache == Ursache::Schreibgeschuetzt
+                                          ? fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read
+                                          : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                                fs::perms::group_write | fs::perms::others_read |
+                                                fs::perms::others_write);
+                fs::permissions(ordner, f.ursache == Ursache::Ordner_gesperrt
+                                            ? fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                                  fs::perms::group_exec | fs::perms::others_read |
+                                                  fs::perms::others_exec
+                                            : fs::perms::all);
+                const auto k = Im_Kind(
+                    [&] {
+                        LangId = sprache;
+                        Excel_Berechnungsart = art;
+                        if (art == 2) {
+                            Tb601ReferenceMasses();
+                            Excel_Zelle_Array_Schreiben_Merker = 1;
+                        }
+                        Starten(pfad);
+                        std::string text;
+                        for (const auto& m : ui.messages) text += '\x1e' + m.title + '\x1f' + m.prompt;
+                        return text;
+                    },
+                    sprache, f.ursache == Ursache::Dateigroesse);
+                fs::permissions(ordner, fs::perms::all);
+                if (!k) GTEST_SKIP() << "cannot run as another user";
+                const bool de = sprache == 1;
+                ASSERT_EQ(k->meldungen.size(), 1u);
+                EXPECT_EQ(k->meldungen[0].first, de ? "Speichern fehlgeschlagen" : "Saving failed");
+                EXPECT_EQ(k->meldungen[0].second,
+                          de ? "Die Berechnungsergebnisse konnten nicht gespeichert werden in der Excel-Arbeitsmappe:" +
+                                   nl + pfad + nl + "Grund: " + f.de + "." + nl + nl +
+                                   "Die Arbeitsmappe wurde ohne die Ergebnisse geschlossen."
+                             : "The results could not be saved in the excel workbook:" + nl + pfad + nl + "Reason: " +
+                                   f.en + "." + nl + nl + "The workbook was closed without the results.");
+                EXPECT_TRUE(k->stopp_nicht_gespeichert);
+                EXPECT_EQ(testing_support::ReadFile(pfad), vorher);
+                EXPECT_EQ(testing_support::FolderListing(ordner), std::vector<std::string>{"mappe.xlsx"});
+            }
+        }
     }
 }
 

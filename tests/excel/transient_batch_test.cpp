@@ -1,7 +1,9 @@
 // The transient batch run through the batch window on workbooks built with openpyxl:
 // PATL against the steady TB 601 rating, each TATL replayed as a change of state of
 // kind 2 from its preload, the result texts, both write modes, refusals and abort.
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "engines/steady/cigre601_procedures.h"
@@ -291,7 +293,8 @@ TEST_F(TransientBatch, AWorkbookThatCannotBeSavedIsReportedAsStopped) {
         EXPECT_EQ(ui.messages[0].title, "Speichern fehlgeschlagen");
         EXPECT_EQ(ui.messages[0].prompt,
                   "Die Berechnungsergebnisse konnten nicht gespeichert werden in der Excel-Arbeitsmappe:\r\n" + pfad +
-                      "\r\n\r\nDie Arbeitsmappe wurde ohne die Ergebnisse geschlossen.");
+                      "\r\nGrund: nicht gefunden (" + std::strerror(ENOENT) +
+                      ").\r\n\r\nDie Arbeitsmappe wurde ohne die Ergebnisse geschlossen.");
         EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Stopp_nicht_gespeichert(1)));
         EXPECT_EQ(Fortschritt_Text1.find("fehlerhafter"), std::string::npos);
         EXPECT_EQ(Fortschritt_Text1.find("ist abgeschlossen.\r\n\r\n", Fortschritt_Text1.find("variable_input_result")),

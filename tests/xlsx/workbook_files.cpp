@@ -112,6 +112,14 @@ void WriteWorkbook(const std::string& path, const std::vector<Sheet>& sheets,
     WriteZip(path, WorkbookEntries(sheets, sharedStrings, workbookExtra));
 }
 
+void DeclareSize(std::string& zip, const std::string& name, uint32_t size) {
+    const std::string central("PK\x01\x02", 4);
+    size_t at = zip.find(central);
+    while (at != std::string::npos && zip.compare(at + 46, name.size(), name) != 0) at = zip.find(central, at + 4);
+    if (at == std::string::npos) throw std::runtime_error("no entry " + name);
+    for (int i = 0; i < 4; ++i) zip[at + 24 + static_cast<size_t>(i)] = static_cast<char>((size >> (8 * i)) & 0xFF);
+}
+
 const std::string& PythonWithOpenpyxl() {
     static const std::string python = [] {
         for (std::string candidate : {"/usr/bin/python3", "python3"}) {

@@ -1,6 +1,7 @@
 #pragma once
 // Workbook files for the tests: minimal packages written directly, their
 // entries read back, and the Python interpreter for the openpyxl checks.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -29,6 +30,9 @@ void WriteWorkbook(const std::string& path, const std::vector<Sheet>& sheets,
 std::vector<std::pair<std::string, std::string>> WorkbookEntries(const std::vector<Sheet>& sheets,
                                                                  const std::vector<std::string>& sharedStrings = {},
                                                                  const std::string& workbookExtra = {});
+
+// Sets the uncompressed size an entry declares in the zip's central directory.
+void DeclareSize(std::string& zip, const std::string& name, uint32_t size);
 
 // The interpreter that has openpyxl ("" when none has), and running a script
 // of this folder with it.

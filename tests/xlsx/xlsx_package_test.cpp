@@ -100,16 +100,6 @@ std::string StreamedZip(const std::vector<std::pair<std::string, std::string>>& 
 }
 
 // Sets the uncompressed size an entry declares in the central directory.
-void DeclareSize(std::string& zip, const std::string& name, uint32_t size) {
-    size_t at = zip.find(std::string("PK\x01\x02", 4));
-    while (at != std::string::npos && zip.compare(at + 46, name.size(), name) != 0)
-        at = zip.find(std::string("PK\x01\x02", 4), at + 4);
-    ASSERT_NE(at, std::string::npos) << name;
-    std::string field;
-    Put32(field, size);
-    zip.replace(at + 24, 4, field);
-}
-
 std::vector<xlsx_test::Sheet> OneSheet() {
     return {{"fixed_input", "<row r=\"1\"><c r=\"A1\"><v>42</v></c></row>"}};
 }
@@ -146,19 +136,19 @@ TEST(XlsxPackage, PartsBeyondTheUnpackLimitsAreRefusedAndLeftUntouched) {
 
     // The same bomb declaring a harmless size: counted while inflating.
     std::string understated = cases.back().content;
-    DeclareSize(understated, "xl/worksheets/sheet1.xml", 1000);
+    xlsx_test::DeclareSize(understated, "xl/worksheets/sheet1.xml", 1000);
     cases.push_back({"understated.xlsx", understated, "unpacks to more than 200 times its packed size"});
 
     // A part declaring more than the size limit is refused before inflating.
     xlsx_test::WriteZip(dir.file("declared.xlsx"), entries);
     std::string declared = ReadFile(dir.file("declared.xlsx"));
-    DeclareSize(declared, "xl/worksheets/sheet1.xml", 300u << 20);
+    xlsx_test::DeclareSize(declared, "xl/worksheets/sheet1.xml", 300u << 20);
     cases.push_back({"declared.xlsx", declared, "unpacks to more than 256 MB"});
 
     // An ordinary part declaring less than it holds is damaged.
     xlsx_test::WriteZip(dir.file("short.xlsx"), entries);
     std::string shortDeclared = ReadFile(dir.file("short.xlsx"));
-    DeclareSize(shortDeclared, "xl/worksheets/sheet1.xml", 10);
+    xlsx_test::DeclareSize(shortDeclared, "xl/worksheets/sheet1.xml", 10);
     cases.push_back({"short.xlsx", shortDeclared, "damaged"});
 
     xlsx::Application app = xlsx::Application::CreateObject();
@@ -290,7 +280,7 @@ TEST(XlsxPackage, PartsThatTogetherUnpackBeyondTheLimitAreRefused) {
     // The last sheet declares 1000 bytes: the sum declared stays below the limit, and
     // the count while inflating refuses the file before the lie shows at its end.
     std::string understated = beyond;
-    DeclareSize(understated, "xl/worksheets/sheet17.xml", 1000);
+    xlsx_test::DeclareSize(understated, "xl/worksheets/sheet17.xml", 1000);
     WriteFile(dir.file("understated.xlsx"), understated);
     ExpectRefused(dir.file("understated.xlsx"), xlsx::OpenFault::TooLarge,
                   "its parts unpack to more than 256 MB together");
@@ -402,4 +392,103 @@ TEST(XlsxPackage, ALackOfMemoryIs1004AndNoAllocationFailureEscapes) {
               0);
     EXPECT_EQ(ReadFile(path), before);
     EXPECT_EQ(testing_support::FolderListing(dir.path()), std::vector<std::string>{"cells.xlsx"});
+}
+
+// Running out of memory anywhere while a workbook is read is a lack of memory (1004), never
+// a damaged file: the zip library's own allocations included, where a workbook of many
+// entries needs most of its memory. Each limit of a sweep gives the workbook or the lack
+// of memory, nothing else.
+TEST(XlsxPackage, AWorkbookOfManyEntriesThatFindsNoMemoryIsALackOfMemoryNeverDamage) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than a limit leaves";
+#endif
+    testing_support::TempDir dir;
+    auto entries = xlsx_test::WorkbookEntries(OneSheet());
+    for (int i = 0; i < 30000; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "m/%05d", i);
+        entries.emplace_back(name, "");
+    }
+    const std::string path = dir.file("many.xlsx");
+    WriteFile(path, StreamedZip(entries));
+    entries = {};
+    std::vector<std::pair<size_t, int>> results;
+    for (size_t room = size_t{2} << 20; room <= size_t{48} << 20; room += room / 8)
+        results.emplace_back(room, InChild([&] { return LimitMemory(room) ? OpenWorkbook(path) : 90; }));
+    for (const auto& [room, result] : results) EXPECT_TRUE(result == 0 || result == 1) << room << ": " << result;
+    EXPECT_EQ(results.front().second, 0) << "the smallest room is too small";
+    EXPECT_EQ(results.back().second, 1) << "the largest room suffices";
+}
+
+namespace {
+
+constexpr size_t kLimit = size_t{256} << 20;  // what the parts may unpack to together
+constexpr size_t kPad = size_t{16} << 20;     // the largest part packed at any ratio
+
+// A workbook whose parts unpack to the limit plus `beyond` bytes: its own parts, 16 parts
+// of zeros (each at most 16 MB, packed tight) and a stored part that takes up the rest.
+std::string WorkbookAtTheLimit(const std::string& path, size_t beyond) {
+    const auto entries = xlsx_test::WorkbookEntries(OneSheet());
+    size_t own = 0;
+    for (const auto& [name, content] : entries) own += content.size();
+    const std::string zeros(kPad, '\0');
+    const std::string last(1000 + beyond, 'x');
+    int err = 0;
+    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    auto add = [&](const std::string& name, const char* data, size_t size, zip_int32_t method, zip_uint32_t level) {
+        const zip_int64_t i = zip_file_add(z, name.c_str(), zip_source_buffer(z, data, size, 0), 0);
+        zip_set_file_compression(z, static_cast<zip_uint64_t>(i), method, level);
+    };
+    for (const auto& [name, content] : entries) add(name, content.data(), content.size(), ZIP_CM_DEFLATE, 1);
+    for (int i = 1; i <= 15; ++i) add("xl/media/pad" + std::to_string(i) + ".bin", zeros.data(), kPad, ZIP_CM_DEFLATE, 1);
+    add("xl/media/pad16.bin", zeros.data(), kPad - own - 1000, ZIP_CM_DEFLATE, 1);
+    add("xl/media/last.bin", last.data(), last.size(), ZIP_CM_STORE, 0);
+    zip_close(z);
+    return ReadFile(path);
+}
+
+}  // namespace
+
+// The parts may unpack to exactly 256 MB together: such a workbook opens. One byte more is
+// refused, by the sizes the entries declare before anything is inflated (the damaged
+// first entry is never reached), and, where a declared size lies, by the count while
+// inflating (before the lie shows at the entry's end).
+TEST(XlsxPackage, PartsThatUnpackToExactlyTheLimitOpenAndOneByteMoreIsRefused) {
+    testing_support::TempDir dir;
+    static_assert(kLimit == size_t{256} << 20);
+    const std::string exact = WorkbookAtTheLimit(dir.file("exact.xlsx"), 0);
+    EXPECT_LT(exact.size(), 2u << 20);  // small on disk
+    {
+        xlsx::Application app = xlsx::Application::CreateObject();
+        EXPECT_EQ(app.Workbooks().Open(dir.file("exact.xlsx")).WorksheetCount(), 1);
+        app.Quit();
+    }
+
+    std::string declared = WorkbookAtTheLimit(dir.file("declared.xlsx"), 1);
+    declared[declared.find("[Content_Types].xml") + 40] ^= 0x55;
+    WriteFile(dir.file("declared.xlsx"), declared);
+    ExpectRefused(dir.file("declared.xlsx"), xlsx::OpenFault::TooLarge, "its parts unpack to more than 256 MB together");
+
+    std::string lying = WorkbookAtTheLimit(dir.file("lying.xlsx"), 1);
+    xlsx_test::DeclareSize(lying, "xl/media/last.bin", 1000);
+    WriteFile(dir.file("lying.xlsx"), lying);
+    ExpectRefused(dir.file("lying.xlsx"), xlsx::OpenFault::TooLarge, "its parts unpack to more than 256 MB together");
+    EXPECT_EQ(ReadFile(dir.file("lying.xlsx")), lying);
+}
+
+// A part that gives more than it declares is refused, also one that no sheet read reaches:
+// the zip library itself does not compare the two.
+TEST(XlsxPackage, APartThatInflatesPastItsDeclaredSizeIsRefused) {
+    testing_support::TempDir dir;
+    const auto entries = xlsx_test::WorkbookEntries(OneSheet());
+    for (const std::string name : {"[Content_Types].xml", "xl/worksheets/sheet1.xml"}) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.file("short.xlsx");
+        xlsx_test::WriteZip(path, entries);
+        std::string bytes = ReadFile(path);
+        for (const auto& [n, content] : entries)
+            if (n == name) xlsx_test::DeclareSize(bytes, name, static_cast<uint32_t>(content.size() - 1));
+        WriteFile(path, bytes);
+        ExpectRefused(path, xlsx::OpenFault::NotZip, "entry " + name + ": wrong size");
+    }
 }
