@@ -118,26 +118,17 @@ std::string Excel_Mappe_Schaden(const xlsx::OpenError& fehler, int16_t langId) {
     return text + ".";
 }
 
-namespace {
-struct Speicher_Grund {
-    xlsx::SaveFault art;
-    const char* de;
-    const char* en;
-};
-constexpr Speicher_Grund Speicher_Gruende[] = {
-    {xlsx::SaveFault::ReadOnly, "die Arbeitsmappe ist schreibgeschützt", "the workbook is read-only"},
-    {xlsx::SaveFault::NotRegular, "der Pfad führt zu keiner gewöhnlichen Datei", "the path leads to no regular file"},
-    {xlsx::SaveFault::ForeignLink, "eine Verknüpfung eines anderen Benutzers in einem gemeinsamen Ordner",
-     "a link of another user in a shared folder"},
-    {xlsx::SaveFault::OutOfMemory, "der Arbeitsspeicher reicht nicht aus", "there is not enough memory"},
-};
-}  // namespace
-
 std::string Excel_Speicher_Grund(const xlsx::SaveError& fehler, int16_t langId) {
     const bool deutsch = langId == 1;
-    if (fehler.fault() == xlsx::SaveFault::System) return whole_file::SystemReason(fehler.system_error(), deutsch);
-    if (fehler.fault() == xlsx::SaveFault::Damaged) return xlsx::DamageText(fehler.damage(), deutsch);
-    for (const Speicher_Grund& g : Speicher_Gruende)
-        if (g.art == fehler.fault()) return deutsch ? g.de : g.en;
+    using whole_file::Fault;
+    switch (fehler.fault()) {
+        case xlsx::SaveFault::System: return whole_file::SystemReason(fehler.system_error(), deutsch);
+        case xlsx::SaveFault::Damaged: return xlsx::DamageText(fehler.damage(), deutsch);
+        case xlsx::SaveFault::ReadOnly: return whole_file::Reason({Fault::ReadOnly}, deutsch);
+        case xlsx::SaveFault::NotRegular: return whole_file::Reason({Fault::NotRegular}, deutsch);
+        case xlsx::SaveFault::ForeignLink: return whole_file::Reason({Fault::ForeignLink}, deutsch);
+        case xlsx::SaveFault::OutOfMemory:
+            return deutsch ? "der Arbeitsspeicher reicht nicht aus" : "there is not enough memory";
+    }
     return {};
 }

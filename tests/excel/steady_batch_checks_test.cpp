@@ -423,8 +423,8 @@ TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedNamesTheReasonInBothBatchesAndLang
     namespace fs = std::filesystem;
     const std::string efbig = std::strerror(EFBIG), eacces = std::strerror(EACCES);
     const Speicherfehler faelle[] = {
-        {"schreibgeschuetzt", Ursache::Schreibgeschuetzt, "die Arbeitsmappe ist schreibgeschützt",
-         "the workbook is read-only"},
+        {"schreibgeschuetzt", Ursache::Schreibgeschuetzt, "schreibgeschützt",
+         "read-only"},
         {"ordner", Ursache::Ordner_gesperrt, "keine Berechtigung (" + eacces + ")", eacces},
         {"dateigroesse", Ursache::Dateigroesse, "Datei zu groß (" + efbig + ")", efbig},
     };
