@@ -8,7 +8,9 @@
 #include <filesystem>
 
 #include "platform/xlsx/xlsx.h"
+#include "support/as_user.h"
 #include "support/interrupted_write.h"
+#include "support/read_only_places.h"
 #include "support/temp_dir.h"
 #include "xlsx/workbook_files.h"
 #include "xlsx/xlsx_test_util.h"
@@ -259,37 +261,73 @@ TEST(XlsxSave, SavingThroughASymbolicLinkWritesTheRealWorkbook) {
 
 // In a folder all users write, another user's link in a workbook's place is read through
 // but never written through: the save is refused naming the link, and the workbook it
-// leads to stays as it was.
+// leads to stays as it was. As this user and, under the superuser, as an ordinary one, who
+// may write that workbook.
 TEST(XlsxSave, AnotherUsersLinkInASharedFolderIsNotSavedThrough) {
     if (::geteuid() != 0) GTEST_SKIP() << "links of another user need the superuser";
-    testing_support::TempDir dir;
-    fs::create_directory(dir.path() / "victim");
-    const std::string victim = dir.file("victim/book.xlsx");
-    xlsx_test::WriteWorkbook(victim, Sheets());
-    const std::string before = ReadFile(victim);
-    fs::create_directory(dir.path() / "shared");
-    ASSERT_EQ(::chmod(dir.file("shared").c_str(), 01777), 0);
-    const std::string link = dir.file("shared/book.xlsx");
-    fs::create_symlink(victim, link);
-    ASSERT_EQ(::lchown(link.c_str(), 65534, static_cast<gid_t>(-1)), 0);
+    for (const testing_support::Account& me : testing_support::TestUsers()) {
+        SCOPED_TRACE("as user " + std::to_string(me.uid));
+        testing_support::TempDir dir;
+        ASSERT_EQ(::chown(dir.path().c_str(), me.uid, me.gid), 0);
+        fs::create_directory(dir.path() / "victim");
+        const std::string victim = dir.file("victim/book.xlsx");
+        xlsx_test::WriteWorkbook(victim, Sheets());
+        ASSERT_EQ(::chown(dir.file("victim").c_str(), me.uid, me.gid), 0);
+        ASSERT_EQ(::chown(victim.c_str(), me.uid, me.gid), 0);
+        const std::string before = ReadFile(victim);
+        fs::create_directory(dir.path() / "shared");
+        ASSERT_EQ(::chmod(dir.file("shared").c_str(), 01777), 0);
+        const std::string link = dir.file("shared/book.xlsx");
+        fs::create_symlink(victim, link);
+        ASSERT_EQ(::lchown(link.c_str(), testing_support::kSecondUser.uid, static_cast<gid_t>(-1)), 0);
 
-    xlsx::Application app = xlsx::Application::CreateObject();
-    xlsx::Workbook book = app.Workbooks().Open(link);
-    EXPECT_EQ(book.Worksheets("fixed_input").Cells(3, 1).Value(), xlsx::Value(21));
-    book.Worksheets("fixed_input").Cells(1, 2).Value("planted");
-    try {
-        book.Save();
-        ADD_FAILURE() << "saved through another user's link";
-    } catch (const vb::VbError& e) {
-        EXPECT_EQ(e.number(), xlsx::errApplication);
-        EXPECT_EQ(e.description(),
-                  "The workbook \"" + link + "\" could not be saved: a link of another user in a shared folder.");
+        EXPECT_TRUE(testing_support::RunAs(me, [&] {
+            xlsx::Application app = xlsx::Application::CreateObject();
+            xlsx::Workbook book = app.Workbooks().Open(link);
+            EXPECT_EQ(book.Worksheets("fixed_input").Cells(3, 1).Value(), xlsx::Value(21));
+            book.Worksheets("fixed_input").Cells(1, 2).Value("planted");
+            try {
+                book.Save();
+                ADD_FAILURE() << "saved through another user's link";
+            } catch (const vb::VbError& e) {
+                EXPECT_EQ(e.number(), xlsx::errApplication);
+                EXPECT_EQ(e.description(),
+                          "The workbook \"" + link + "\" could not be saved: a link of another user in a shared folder.");
+            }
+            EXPECT_FALSE(book.Saved());
+            EXPECT_EQ(ReadFile(victim), before);
+            EXPECT_EQ(FolderListing(dir.path() / "victim"), std::vector<std::string>{"book.xlsx"});
+            EXPECT_EQ(FolderListing(dir.path() / "shared"), std::vector<std::string>{"book.xlsx"});
+            app.Quit();
+        }));
     }
-    EXPECT_FALSE(book.Saved());
-    EXPECT_EQ(ReadFile(victim), before);
-    EXPECT_EQ(FolderListing(dir.path() / "victim"), std::vector<std::string>{"book.xlsx"});
-    EXPECT_EQ(FolderListing(dir.path() / "shared"), std::vector<std::string>{"book.xlsx"});
-    app.Quit();
+}
+
+// A workbook or folder the user may not write (another user's workbook, a folder the user
+// may not write, as well as a workbook without any write bit) is refused with the reason,
+// and the workbook stays as it was, nothing left beside it.
+TEST(XlsxSave, AWorkbookOrFolderTheUserMayNotWriteIsRefusedWithItsReason) {
+    testing_support::InEveryReadOnlyPlace(
+        "book.xlsx", [](const std::string& path) { xlsx_test::WriteWorkbook(path, Sheets()); },
+        [](const testing_support::ReadOnlyPlace& place, const std::string& path) {
+            const std::string before = ReadFile(path);
+            xlsx::Application app = xlsx::Application::CreateObject();
+            xlsx::Workbook book = app.Workbooks().Open(path);
+            book.Worksheets("fixed_input").Cells(1, 2).Value("result");
+            try {
+                book.Save();
+                ADD_FAILURE() << "saved where the user may not write";
+            } catch (const vb::VbError& e) {
+                EXPECT_EQ(e.number(), xlsx::errApplication);
+                EXPECT_EQ(e.description(), place.fault == whole_file::Fault::ReadOnly
+                                               ? "The workbook \"" + path + "\" is read-only and could not be saved."
+                                               : "The workbook \"" + path + "\" could not be saved: " + place.en + ".");
+            }
+            EXPECT_FALSE(book.Saved());
+            EXPECT_EQ(ReadFile(path), before);
+            EXPECT_EQ(FolderListing(fs::path(path).parent_path()), std::vector<std::string>{"book.xlsx"});
+            app.Quit();
+        });
 }
 
 // A shared-string index that is not a whole number within the table, a row
