@@ -20,9 +20,9 @@
 #include "platform/ini/ini.h"
 #include "seildb_fixture.h"
 #include "support/as_user.h"
+#include "support/read_only_places.h"
 #include "support/temp_dir.h"
 #include "support/together.h"
-#include "support/write_protect.h"
 
 namespace {
 
@@ -363,25 +363,26 @@ TEST(SeildbPfade, TheExchangeFileIsTheOneTheIniNames) {
     }
 }
 
-// When the INI file cannot take the exchange file's key, take says so and names the file
-// (the common application-data folder is known).
+// When the INI file cannot take the exchange file's key (a file or a folder the user may not
+// write), take says so and names the file (the common application-data folder is known).
 TEST_F(SeildbTest, TakeNamesTheSettingsFileThatCannotBeWritten) {
-    TempDir tmp;
-    const std::string ini = tmp.file(INI_Dateiname);
-    testing_support::WriteFile(ini, "[WUX]\r\nDruckvorschau=1\r\n");
-    testing_support::WriteProtected schutz(ini);
-    if (!schutz.Usable()) GTEST_SKIP() << "no way to protect the file here";
-    const seildb::Austauschziel ziel = seildb::Austauschdatei(tmp.path().string());
-    EXPECT_EQ(ziel.pfad, "");
-    EXPECT_EQ(ziel.ini_datei, ini);
     const auto boxen = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
-    EXPECT_EQ(seildb::Uebernehmen(boxen, ziel, 2).meldung,
-              "The settings file cannot be written; without its entry the main program does not find the conductor "
-              "file:\n" + ini);
-    EXPECT_EQ(seildb::Uebernehmen(boxen, ziel, 1).meldung,
-              "Die Einstellungsdatei kann nicht geschrieben werden; ohne ihren Eintrag findet das Hauptprogramm die "
-              "Seildatei nicht:\n" + ini);
-    EXPECT_FALSE(std::filesystem::exists(tmp.file("einseil1.dat")));
+    testing_support::InEveryReadOnlyPlace(
+        INI_Dateiname, [](const std::string& ini) { testing_support::WriteFile(ini, "[WUX]\r\nDruckvorschau=1\r\n"); },
+        [&](const testing_support::ReadOnlyPlace&, const std::string& ini) {
+            const std::filesystem::path ordner = std::filesystem::path(ini).parent_path();
+            const seildb::Austauschziel ziel = seildb::Austauschdatei(ordner.string());
+            EXPECT_EQ(ziel.pfad, "");
+            EXPECT_EQ(ziel.ini_datei, ini);
+            EXPECT_EQ(seildb::Uebernehmen(boxen, ziel, 2).meldung,
+                      "The settings file cannot be written; without its entry the main program does not find the "
+                      "conductor file:\n" + ini);
+            EXPECT_EQ(seildb::Uebernehmen(boxen, ziel, 1).meldung,
+                      "Die Einstellungsdatei kann nicht geschrieben werden; ohne ihren Eintrag findet das "
+                      "Hauptprogramm die Seildatei nicht:\n" + ini);
+            EXPECT_FALSE(std::filesystem::exists(ordner / "einseil1.dat"));
+            EXPECT_EQ(testing_support::ReadFile(ini), "[WUX]\r\nDruckvorschau=1\r\n");
+        });
     // Without the common folder: the old message.
     EXPECT_EQ(seildb::Uebernehmen(boxen, seildb::Austauschziel(), 2).meldung,
               "The common application-data folder is unknown; the conductor file cannot be written.");
