@@ -10,6 +10,7 @@
 #include "platform/file/locked_update.h"
 #include "platform/ini/ini.h"
 #include "support/as_user.h"
+#include "support/planted_link.h"
 #include "support/read_only_places.h"
 #include "support/temp_dir.h"
 #include "support/together.h"
@@ -271,20 +272,14 @@ TEST(IniWrite, AnotherUsersLinkInASharedFolderIsNotWrittenThrough) {
     for (const testing_support::Account& me : testing_support::TestUsers()) {
         SCOPED_TRACE("as user " + std::to_string(me.uid));
         TempDir dir;
-        ASSERT_EQ(::chown(dir.path().c_str(), me.uid, me.gid), 0);
-        fs::create_directory(dir.path() / "victim");
         const std::string victim = dir.file("victim/secret.txt");
-        WriteFile(victim, kShared);
-        ASSERT_EQ(::chown(dir.file("victim").c_str(), me.uid, me.gid), 0);
-        ASSERT_EQ(::chown(victim.c_str(), me.uid, me.gid), 0);
-        fs::create_directory(dir.path() / "shared");
-        ASSERT_EQ(::chmod(dir.file("shared").c_str(), 01777), 0);
+        testing_support::VictimAndSharedFolders(dir.path() / "victim", dir.path() / "shared", me,
+                                                [&] { WriteFile(victim, kShared); });
         const std::string ini = dir.file("shared/vzm_8261.ini");
         for (const std::string& target : {victim, dir.file("victim/new.ini")}) {
             SCOPED_TRACE(target);
             fs::remove(ini);
-            fs::create_symlink(target, ini);
-            ASSERT_EQ(::lchown(ini.c_str(), testing_support::kSecondUser.uid, static_cast<gid_t>(-1)), 0);
+            testing_support::PlantLink(target, ini);
             EXPECT_TRUE(testing_support::RunAs(me, [&] {
                 EXPECT_FALSE(WritePrivateProfileString("WUX", "Druckvorschau", "0", ini));
                 EXPECT_EQ(ReadFile(victim), kShared);

@@ -13,6 +13,7 @@
 #include "app/seildb/core/seildb_ablauf.h"
 #include "seildb_fixture.h"
 #include "support/as_user.h"
+#include "support/planted_link.h"
 #include "support/read_only_places.h"
 #include "support/temp_dir.h"
 
@@ -122,33 +123,24 @@ TEST_F(SeildbTest, AFileOrFolderTheUserMayNotWriteIsRefusedWithItsReason) {
 // superuser, as an ordinary one, who may write the file the link leads to.
 TEST_F(SeildbTest, AnotherUsersLinkInTheSharedFolderIsRefusedNamingIt) {
     if (::geteuid() != 0) GTEST_SKIP() << "links of another user need the superuser";
-    const uid_t fremder = testing_support::kSecondUser.uid;
     const auto boxen = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
     for (const testing_support::Account& ich : testing_support::TestUsers()) {
         SCOPED_TRACE("as user " + std::to_string(ich.uid));
         TempDir tmp;
-        ASSERT_EQ(::chown(tmp.path().c_str(), ich.uid, ich.gid), 0);
-        fs::create_directory(tmp.path() / "opfer");
         const std::string opfer = tmp.file("opfer/geheim.txt");
-        testing_support::WriteFile(opfer, "geheim");
-        ASSERT_EQ(::chown(tmp.file("opfer").c_str(), ich.uid, ich.gid), 0);
-        ASSERT_EQ(::chown(opfer.c_str(), ich.uid, ich.gid), 0);
-        fs::create_directory(tmp.path() / "gemeinsam");
-        ASSERT_EQ(::chmod(tmp.file("gemeinsam").c_str(), 01777), 0);
+        testing_support::VictimAndSharedFolders(tmp.path() / "opfer", tmp.path() / "gemeinsam", ich,
+                                                [&] { testing_support::WriteFile(opfer, "geheim"); });
         const std::string austausch = tmp.file("gemeinsam/einseil1.dat");
         const std::string liste = tmp.file("gemeinsam/seildb_eigene_leiter.tsv");
-        for (const std::string& link : {austausch, liste}) {
-            fs::create_symlink(link == austausch ? opfer : tmp.file("opfer/neu.tsv"), link);
-            ASSERT_EQ(::lchown(link.c_str(), fremder, static_cast<gid_t>(-1)), 0);
-        }
+        testing_support::PlantLink(opfer, austausch);
+        testing_support::PlantLink(tmp.file("opfer/neu.tsv"), liste);
         // The own list's link leads to a file not there yet, then to the victim's file, which
         // is no list: the link is the reason either way, and no lock file is made beside it.
         for (const bool vorhanden : {false, true}) {
             SCOPED_TRACE(vorhanden);
             if (vorhanden) {
                 fs::remove(liste);
-                fs::create_symlink(opfer, liste);
-                ASSERT_EQ(::lchown(liste.c_str(), fremder, static_cast<gid_t>(-1)), 0);
+                testing_support::PlantLink(opfer, liste);
             }
             EXPECT_TRUE(testing_support::RunAs(ich, [&] {
                 EXPECT_EQ(seildb::Uebernehmen(boxen, austausch, 1).meldung,

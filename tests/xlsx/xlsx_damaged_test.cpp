@@ -10,6 +10,7 @@
 #include "platform/xlsx/xlsx.h"
 #include "support/as_user.h"
 #include "support/interrupted_write.h"
+#include "support/planted_link.h"
 #include "support/read_only_places.h"
 #include "support/temp_dir.h"
 #include "xlsx/workbook_files.h"
@@ -200,38 +201,45 @@ TEST(XlsxSave, StaleCopiesOfInterruptedSavesAreRemovedAtTheNextOpenAndSave) {
     app.Quit();
 }
 
-// A read-only workbook is not replaced behind its owner's back: the rename
-// would succeed in a writable folder.
+// A workbook the user may not replace is not replaced behind its owner's back (for a
+// read-only one the rename would succeed in a writable folder): the save is refused with the
+// reason, and the workbook stays as it was, its mode too, nothing left beside it. Once the
+// user may write it, the save goes through.
 TEST(XlsxSave, AReadOnlyWorkbookIsRefusedAndLeftUntouched) {
-    testing_support::TempDir dir;
-    std::string path = dir.file("book.xlsx");
-    xlsx_test::WriteWorkbook(path, Sheets());
-    std::string before = ReadFile(path);
-    chmod(path.c_str(), 0444);
+    testing_support::InEveryReadOnlyPlace(
+        "book.xlsx", [](const std::string& path) { xlsx_test::WriteWorkbook(path, Sheets()); },
+        [](const testing_support::ReadOnlyPlace& place, const std::string& path) {
+            const std::string before = ReadFile(path);
+            xlsx::Application app = xlsx::Application::CreateObject();
+            xlsx::Workbook book = app.Workbooks().Open(path);
+            EXPECT_EQ(book.Worksheets("fixed_input").Cells(3, 1).Value(), xlsx::Value(21));  // reading is allowed
+            book.Worksheets("fixed_input").Cells(1, 2).Value("result");
+            try {
+                book.Save();
+                ADD_FAILURE() << "a workbook the user may not write was saved";
+            } catch (const vb::VbError& e) {
+                EXPECT_EQ(e.number(), xlsx::errApplication);
+                EXPECT_EQ(e.description(), place.fault == whole_file::Fault::ReadOnly
+                                               ? "The workbook \"" + path + "\" is read-only and could not be saved."
+                                               : "The workbook \"" + path + "\" could not be saved: " + place.en + ".");
+            }
+            EXPECT_VB_ERROR(book.Close(true), xlsx::errApplication);
+            EXPECT_FALSE(book.Saved());
+            EXPECT_EQ(ReadFile(path), before);
+            struct stat st;
+            ASSERT_EQ(stat(path.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, place.file_mode);
+            const fs::path folder = fs::path(path).parent_path();
+            EXPECT_EQ(FolderListing(folder), std::vector<std::string>{"book.xlsx"});
 
-    xlsx::Application app = xlsx::Application::CreateObject();
-    xlsx::Workbook book = app.Workbooks().Open(path);
-    EXPECT_EQ(book.Worksheets("fixed_input").Cells(3, 1).Value(), xlsx::Value(21));  // reading is allowed
-    book.Worksheets("fixed_input").Cells(1, 2).Value("result");
-    try {
-        book.Save();
-        ADD_FAILURE() << "a read-only workbook was saved";
-    } catch (const vb::VbError& e) {
-        EXPECT_EQ(e.number(), xlsx::errApplication);
-        EXPECT_NE(e.description().find("read-only"), std::string::npos) << e.description();
-    }
-    EXPECT_VB_ERROR(book.Close(true), xlsx::errApplication);
-    EXPECT_FALSE(book.Saved());
-    EXPECT_EQ(ReadFile(path), before);
-    struct stat st;
-    ASSERT_EQ(stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0444u);
-    EXPECT_EQ(FolderListing(dir.path()), std::vector<std::string>{"book.xlsx"});
-
-    chmod(path.c_str(), 0644);
-    book.Save();
-    EXPECT_NE(ReadFile(path), before);
-    app.Quit();
+            if (!place.anothers_file && !place.anothers_folder) {
+                chmod(path.c_str(), 0644);
+                chmod(folder.c_str(), 0755);
+                book.Save();
+                EXPECT_NE(ReadFile(path), before);
+            }
+            app.Quit();
+        });
 }
 
 // Opened through a link (or a chain of them), the save writes the workbook
@@ -268,18 +276,12 @@ TEST(XlsxSave, AnotherUsersLinkInASharedFolderIsNotSavedThrough) {
     for (const testing_support::Account& me : testing_support::TestUsers()) {
         SCOPED_TRACE("as user " + std::to_string(me.uid));
         testing_support::TempDir dir;
-        ASSERT_EQ(::chown(dir.path().c_str(), me.uid, me.gid), 0);
-        fs::create_directory(dir.path() / "victim");
         const std::string victim = dir.file("victim/book.xlsx");
-        xlsx_test::WriteWorkbook(victim, Sheets());
-        ASSERT_EQ(::chown(dir.file("victim").c_str(), me.uid, me.gid), 0);
-        ASSERT_EQ(::chown(victim.c_str(), me.uid, me.gid), 0);
+        testing_support::VictimAndSharedFolders(dir.path() / "victim", dir.path() / "shared", me,
+                                                [&] { xlsx_test::WriteWorkbook(victim, Sheets()); });
         const std::string before = ReadFile(victim);
-        fs::create_directory(dir.path() / "shared");
-        ASSERT_EQ(::chmod(dir.file("shared").c_str(), 01777), 0);
         const std::string link = dir.file("shared/book.xlsx");
-        fs::create_symlink(victim, link);
-        ASSERT_EQ(::lchown(link.c_str(), testing_support::kSecondUser.uid, static_cast<gid_t>(-1)), 0);
+        testing_support::PlantLink(victim, link);
 
         EXPECT_TRUE(testing_support::RunAs(me, [&] {
             xlsx::Application app = xlsx::Application::CreateObject();
@@ -301,33 +303,6 @@ TEST(XlsxSave, AnotherUsersLinkInASharedFolderIsNotSavedThrough) {
             app.Quit();
         }));
     }
-}
-
-// A workbook or folder the user may not write (another user's workbook, a folder the user
-// may not write, as well as a workbook without any write bit) is refused with the reason,
-// and the workbook stays as it was, nothing left beside it.
-TEST(XlsxSave, AWorkbookOrFolderTheUserMayNotWriteIsRefusedWithItsReason) {
-    testing_support::InEveryReadOnlyPlace(
-        "book.xlsx", [](const std::string& path) { xlsx_test::WriteWorkbook(path, Sheets()); },
-        [](const testing_support::ReadOnlyPlace& place, const std::string& path) {
-            const std::string before = ReadFile(path);
-            xlsx::Application app = xlsx::Application::CreateObject();
-            xlsx::Workbook book = app.Workbooks().Open(path);
-            book.Worksheets("fixed_input").Cells(1, 2).Value("result");
-            try {
-                book.Save();
-                ADD_FAILURE() << "saved where the user may not write";
-            } catch (const vb::VbError& e) {
-                EXPECT_EQ(e.number(), xlsx::errApplication);
-                EXPECT_EQ(e.description(), place.fault == whole_file::Fault::ReadOnly
-                                               ? "The workbook \"" + path + "\" is read-only and could not be saved."
-                                               : "The workbook \"" + path + "\" could not be saved: " + place.en + ".");
-            }
-            EXPECT_FALSE(book.Saved());
-            EXPECT_EQ(ReadFile(path), before);
-            EXPECT_EQ(FolderListing(fs::path(path).parent_path()), std::vector<std::string>{"book.xlsx"});
-            app.Quit();
-        });
 }
 
 // A shared-string index that is not a whole number within the table, a row
