@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/dao/dao.h"
+#include "support/as_user.h"
 #include "support/device_file.h"
 #include "support/temp_dir.h"
 #include "support/write_protect.h"
@@ -550,19 +551,25 @@ TEST(DaoLocks, EveryWriteToAWriteProtectedFileIsRefused) {
     EXPECT_EQ(ReadFile(path), before);
 }
 
+// Read-only by its permission: as a user whom it binds (an ordinary one under the superuser,
+// whom permission bits do not stop), the user's own database.
 TEST(DaoLocks, WriteProtectedFileOpensButRefusesWrites) {
-    if (geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
+    const testing_support::Account user = testing_support::BoundUser();
     TempDir dir;
+    ASSERT_EQ(::chown(dir.path().c_str(), user.uid, user.gid), 0);
     const std::string path = dir.file("a.mdb");
     {
         dao::Database db = Ws().CreateDatabase(path);
         AddTable(db, "t");
     }
+    ASSERT_EQ(::chown(path.c_str(), user.uid, user.gid), 0);
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    dao::Database db = Ws().OpenDatabase(path);
-    auto rs = db.OpenRecordset("t");
-    rs.AddNew();
-    EXPECT_EQ(ErrorOf([&] { rs.Update(); }), 3027);
+    EXPECT_TRUE(testing_support::RunAs(user, [&] {
+        dao::Database db = Ws().OpenDatabase(path);
+        auto rs = db.OpenRecordset("t");
+        rs.AddNew();
+        EXPECT_EQ(ErrorOf([&] { rs.Update(); }), 3027);
+    }));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "excel/excel_close.h"
 #include "excel/excel_texte.h"
 #include "excel_batch_fixture.h"
+#include "support/as_user.h"
 #include "support/entry_twice.h"
 
 using namespace excel_test;
@@ -143,39 +144,22 @@ TEST_F(SteadyBatch, AWorkbookThatDoesNotOpenIsNamedWithItsDamageInBothBatchesAnd
 }
 
 // A workbook the system does not let this user read: the reason in the user's language,
-// the system's own text after it. Read by a process of another user where the tests run
-// as root (which reads any file).
+// the system's own text after it. Read as a user whom the permission binds (an ordinary one
+// where the tests run as root, who reads any file).
 TEST_F(SteadyBatch, AWorkbookTheUserMayNotReadGivesTheReasonInTheUsersLanguage) {
     const std::string pfad = dir.file("gesperrt.xlsx");
     xlsx::CreateWorkbook(pfad, {{"fixed_input", {}, {}}, {"variable_input_result", {}, {}}});
     ASSERT_EQ(::chmod(pfad.c_str(), 0), 0);
     ASSERT_EQ(::chmod(dir.path().c_str(), 0711), 0);
-    int rohr[2];
-    ASSERT_EQ(::pipe(rohr), 0);
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        ::close(rohr[0]);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(2);
+    EXPECT_TRUE(testing_support::RunAs(testing_support::BoundUser(), [&] {
         std::string text;
         try {
             xlsx::Application::CreateObject().Workbooks().Open(pfad);
         } catch (const xlsx::OpenError& e) {
             text = Excel_Mappe_Schaden(e, 1) + "\n" + Excel_Mappe_Schaden(e, 2);
-        } catch (...) {
         }
-        const ssize_t n = ::write(rohr[1], text.data(), text.size());
-        _exit(n == static_cast<ssize_t>(text.size()) ? 0 : 3);
-    }
-    ::close(rohr[1]);
-    std::string text;
-    char puffer[512];
-    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;) text.append(puffer, static_cast<size_t>(n));
-    ::close(rohr[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    const std::string system = std::strerror(EACCES);
-    EXPECT_EQ(text, "Die Datei kann nicht gelesen werden: keine Berechtigung (" + system + ").\n" +
-                        "The file cannot be read: " + system + ".");
+        const std::string system = std::strerror(EACCES);
+        EXPECT_EQ(text, "Die Datei kann nicht gelesen werden: keine Berechtigung (" + system + ").\n" +
+                            "The file cannot be read: " + system + ".");
+    }));
 }

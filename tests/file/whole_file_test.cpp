@@ -14,6 +14,7 @@
 
 #include "support/as_user.h"
 #include "support/interrupted_write.h"
+#include "support/read_only_places.h"
 #include "support/device_file.h"
 #include "support/temp_dir.h"
 #include "support/write_protect.h"
@@ -123,6 +124,22 @@ TEST(WholeFile, RefusesWhatIsNoRegularFileOrMayNotBeWritten) {
     EXPECT_EQ(ReadFile(ro), "keep");
     EXPECT_EQ(FolderListing(dir.path()),
               (std::vector<std::string>{"device", "fifo", "folder", "ro.ini", "to_device", "to_fifo", "to_folder"}));
+}
+
+// A file or folder the user may not write is refused with its reason: the file stays as it
+// was, and nothing is left beside it.
+TEST(WholeFile, AFileOrFolderTheUserMayNotWriteIsRefusedWithItsReason) {
+    testing_support::InEveryReadOnlyPlace(
+        "vzm_8261.ini", [](const std::string& file) { WriteFile(file, "keep"); },
+        [](const testing_support::ReadOnlyPlace& place, const std::string& file) {
+            const whole_file::Result r = whole_file::Write(file, "new");
+            EXPECT_EQ(r.fault, place.fault);
+            EXPECT_EQ(r.error, place.error);
+            EXPECT_EQ(r.Text(), place.en);
+            EXPECT_EQ(r.target, file);
+            EXPECT_EQ(ReadFile(file), "keep");
+            EXPECT_EQ(FolderListing(fs::path(file).parent_path()), std::vector<std::string>{"vzm_8261.ini"});
+        });
 }
 
 // Killed writes leave their copies: the next write of that file removes them. A write

@@ -11,9 +11,9 @@
 #include "frame/mod01.h"
 #include "frame/settings.h"
 #include "platform/file/locked_update.h"
+#include "support/read_only_places.h"
 #include "support/refused_ini.h"
 #include "support/together.h"
-#include "support/unprivileged.h"
 
 namespace {
 
@@ -110,44 +110,30 @@ TEST_F(SettingNotWritten, AFileAnotherProgramKeepsWritingIsToldAsSuch) {
     EXPECT_EQ(testing_support::ReadFile(INI_Datei), kVorher);
 }
 
-// As a user without privileges: a file this user may write in a folder that takes no new
-// file (the write's copy, the lock file) is refused with the system's reason.
-TEST_F(SettingNotWritten, AFolderThatTakesNoFileIsToldWithTheSystemsReason) {
-    namespace fs = std::filesystem;
-    const fs::path ordner = dir.path() / "geteilt";
-    fs::create_directory(ordner);
-    INI_Datei = (ordner / "vzm_8261.ini").string();
-    testing_support::WriteFile(INI_Datei, kVorher);
-    ASSERT_EQ(::chmod(INI_Datei.c_str(), 0666), 0);
-    ASSERT_EQ(::chmod(ordner.c_str(), 0555), 0);
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-    const std::string kopf[] = {Nicht_geschrieben(1, "Gravi_merker", INI_Datei, ""),
-                                Nicht_geschrieben(2, "Gravi_merker", INI_Datei, "")};
-    const std::string grund[] = {"keine Berechtigung (" + std::string(std::strerror(EACCES)) + ")",
-                                 std::strerror(EACCES)};
-    for (int16_t sprache : {1, 2}) {
-        SCOPED_TRACE(sprache);
-        LangId = sprache;
-        // The child hands back its gravity choice and each message, one per line.
-        const std::optional<std::string> gesehen = testing_support::AsUnprivileged([this] {
-            Gravi_merker = 1;
-            Gravi_merker_speichern(3);
-            std::string t = std::to_string(Gravi_merker);
-            for (const auto& m : rec.messages) t += "\n" + m.prompt;
-            return t;
+// A file or a folder the user may not write (as every user it binds): the option is told
+// once with the file and the reason at the end, and holds for the session.
+TEST_F(SettingNotWritten, AFileOrFolderTheUserMayNotWriteIsToldWithItsReason) {
+    testing_support::InEveryReadOnlyPlace(
+        "vzm_8261.ini", [](const std::string& file) { testing_support::WriteFile(file, kVorher); },
+        [this](const testing_support::ReadOnlyPlace& place, const std::string& file) {
+            INI_Datei = file;
+            for (int16_t sprache : {1, 2}) {
+                SCOPED_TRACE(sprache);
+                LangId = sprache;
+                rec.messages.clear();
+                Gravi_merker = 1;
+                Gravi_merker_speichern(3);
+                EXPECT_EQ(Gravi_merker, 3);
+                ASSERT_EQ(rec.messages.size(), 1u);
+                const std::string& meldung = rec.messages[0].prompt;
+                const std::string kopf = Nicht_geschrieben(sprache, "Gravi_merker", file, "");
+                const std::string grund = sprache == 1 ? place.de : place.en;
+                EXPECT_EQ(meldung.rfind(kopf, 0), 0u) << meldung;
+                ASSERT_GE(meldung.size(), grund.size()) << meldung;
+                EXPECT_EQ(meldung.substr(meldung.size() - grund.size()), grund) << meldung;
+            }
+            EXPECT_EQ(testing_support::ReadFile(file), kVorher);
         });
-        ASSERT_TRUE(gesehen);
-        const std::string zuerst = gesehen->substr(0, gesehen->find('\n'));
-        EXPECT_EQ(zuerst, "3");
-        const std::string meldung = gesehen->substr(zuerst.size() + 1);
-        // One message (its only line break is the one after its first line), naming the file
-        // and ending in the reason.
-        EXPECT_EQ(meldung.find('\n'), meldung.rfind('\n')) << meldung;
-        EXPECT_EQ(meldung.rfind(kopf[sprache - 1], 0), 0u) << meldung;
-        ASSERT_GE(meldung.size(), grund[sprache - 1].size());
-        EXPECT_EQ(meldung.substr(meldung.size() - grund[sprache - 1].size()), grund[sprache - 1]) << meldung;
-    }
-    ::chmod(ordner.c_str(), 0755);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 
 #include "platform/file/locked_update.h"
 #include "platform/ini/ini.h"
+#include "support/as_user.h"
+#include "support/planted_link.h"
+#include "support/read_only_places.h"
 #include "support/temp_dir.h"
 #include "support/together.h"
 
@@ -261,26 +264,47 @@ namespace {
 
 // In a folder all users write (the common application-data folder), another user's link in
 // the INI file's place, to a file of the victim or to one not there yet, leads no write
-// there: false, the victim's folder as it was, and no lock file beside the link.
+// there: false, the victim's folder as it was, and no lock file beside the link. As this
+// user and, under the superuser, as an ordinary one, who may write the victim's folder.
 TEST(IniWrite, AnotherUsersLinkInASharedFolderIsNotWrittenThrough) {
     if (::geteuid() != 0) GTEST_SKIP() << "links of another user need the superuser";
-    TempDir dir;
-    fs::create_directory(dir.path() / "victim");
-    const std::string victim = dir.file("victim/secret.txt");
-    WriteFile(victim, kShared);
-    fs::create_directory(dir.path() / "shared");
-    ASSERT_EQ(::chmod(dir.file("shared").c_str(), 01777), 0);
-    const std::string ini = dir.file("shared/vzm_8261.ini");
-    for (const std::string& target : {victim, dir.file("victim/new.ini")}) {
-        SCOPED_TRACE(target);
-        fs::remove(ini);
-        fs::create_symlink(target, ini);
-        ASSERT_EQ(::lchown(ini.c_str(), 65534, static_cast<gid_t>(-1)), 0);
-        EXPECT_FALSE(WritePrivateProfileString("WUX", "Druckvorschau", "0", ini));
-        EXPECT_EQ(ReadFile(victim), kShared);
-        EXPECT_EQ(testing_support::FolderListing(dir.path() / "victim"), std::vector<std::string>{"secret.txt"});
-        EXPECT_EQ(testing_support::FolderListing(dir.path() / "shared"), std::vector<std::string>{"vzm_8261.ini"});
+    for (const testing_support::Account& me : testing_support::TestUsers()) {
+        SCOPED_TRACE("as user " + std::to_string(me.uid));
+        TempDir dir;
+        const std::string victim = dir.file("victim/secret.txt");
+        testing_support::VictimAndSharedFolders(dir.path() / "victim", dir.path() / "shared", me,
+                                                [&] { WriteFile(victim, kShared); });
+        const std::string ini = dir.file("shared/vzm_8261.ini");
+        for (const std::string& target : {victim, dir.file("victim/new.ini")}) {
+            SCOPED_TRACE(target);
+            fs::remove(ini);
+            testing_support::PlantLink(target, ini);
+            EXPECT_TRUE(testing_support::RunAs(me, [&] {
+                EXPECT_FALSE(WritePrivateProfileString("WUX", "Druckvorschau", "0", ini));
+                EXPECT_EQ(ReadFile(victim), kShared);
+                EXPECT_EQ(testing_support::FolderListing(dir.path() / "victim"),
+                          std::vector<std::string>{"secret.txt"});
+                EXPECT_EQ(testing_support::FolderListing(dir.path() / "shared"),
+                          std::vector<std::string>{"vzm_8261.ini"});
+            }));
+        }
     }
+}
+
+// A file or folder the user may not write (another user's file, a folder the user may not
+// write, as well as a file without any write bit) is not written: false, the same bytes,
+// no copy left beside it.
+TEST(IniWrite, AFileOrFolderTheUserMayNotWriteIsRefusedAndLeftUntouched) {
+    testing_support::InEveryReadOnlyPlace(
+        "vzm_8261.ini", [](const std::string& ini) { WriteFile(ini, kShared); },
+        [](const testing_support::ReadOnlyPlace&, const std::string& ini) {
+            EXPECT_FALSE(WritePrivateProfileString("WUX", "Druckvorschau", "0", ini));
+            EXPECT_EQ(ReadFile(ini), kShared);
+            // The lock file, where the user could make one, stays for good.
+            std::vector<std::string> beside = testing_support::FolderListing(fs::path(ini).parent_path());
+            std::erase(beside, fs::path(whole_file::LockFile(ini)).filename().string());
+            EXPECT_EQ(beside, std::vector<std::string>{"vzm_8261.ini"});
+        });
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 
 #include "app/seildb/core/seildb_ablauf.h"
 #include "seildb_fixture.h"
+#include "support/as_user.h"
+#include "support/planted_link.h"
+#include "support/read_only_places.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -80,49 +83,85 @@ TEST_F(SeildbTest, TheMessagesGiveTheReasonInTheInterfaceLanguage) {
     EXPECT_EQ(fehler[0].en, "It cannot be read: " + system + ".");
 }
 
+// An exchange file or an own list the user may not replace (a file without a write bit,
+// another user's, one in a folder the user may not write) stays as it was, and the message
+// gives the reason in both languages.
+TEST_F(SeildbTest, AFileOrFolderTheUserMayNotWriteIsRefusedWithItsReason) {
+    const auto boxen = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
+    const std::string liste = seildb::Liste_text({Gelistet(Geliefert(), "94-AL1/15-ST1A")});
+    testing_support::InEveryReadOnlyPlace(
+        "einseil1.dat", [](const std::string& datei) { testing_support::WriteFile(datei, ""); },
+        [&](const testing_support::ReadOnlyPlace& ort, const std::string& datei) {
+            EXPECT_EQ(seildb::Uebernehmen(boxen, datei, 1).meldung,
+                      "Die Seildatei konnte nicht geschrieben werden; sie bleibt, wie sie war:\n" + datei + ": " +
+                          ort.de);
+            EXPECT_EQ(seildb::Uebernehmen(boxen, datei, 2).meldung,
+                      "The conductor file could not be written; it stays as it was:\n" + datei + ": " + ort.en);
+            EXPECT_EQ(testing_support::ReadFile(datei), "");
+        });
+    testing_support::InEveryReadOnlyPlace(
+        "seildb_eigene_leiter.tsv", [&](const std::string& datei) { testing_support::WriteFile(datei, liste); },
+        [&](const testing_support::ReadOnlyPlace& ort, const std::string& datei) {
+            for (const int sprache : {1, 2}) {
+                std::vector<seildb::Listenfehler> fehler;
+                seildb::Listendatei eigene = seildb::Liste_lesen(datei, fehler);
+                ASSERT_EQ(eigene.leiter.size(), 1u);
+                const seildb::Ergebnis e = seildb::Speichern(boxen, "", eigene, sprache);
+                EXPECT_FALSE(e.ok);
+                EXPECT_EQ(e.meldung, sprache == 1 ? "Die eigene Leiterliste konnte nicht gespeichert werden:\n" +
+                                                        datei + ": " + ort.de
+                                                  : "The own conductor list could not be saved:\n" + datei + ": " +
+                                                        ort.en);
+                EXPECT_EQ(testing_support::ReadFile(datei), liste);
+            }
+        });
+}
+
 // In the common application-data folder (world-writable and sticky) another user's link in
 // the place of the exchange file or the own list leads no write of ours to the file it
-// names: refused, naming the link, in both languages.
+// names: refused, naming the link, in both languages. As this user and, under the
+// superuser, as an ordinary one, who may write the file the link leads to.
 TEST_F(SeildbTest, AnotherUsersLinkInTheSharedFolderIsRefusedNamingIt) {
     if (::geteuid() != 0) GTEST_SKIP() << "links of another user need the superuser";
-    TempDir tmp;
-    fs::create_directory(tmp.path() / "opfer");
-    const std::string opfer = tmp.file("opfer/geheim.txt");
-    testing_support::WriteFile(opfer, "geheim");
-    fs::create_directory(tmp.path() / "gemeinsam");
-    ASSERT_EQ(::chmod(tmp.file("gemeinsam").c_str(), 01777), 0);
-    const std::string austausch = tmp.file("gemeinsam/einseil1.dat");
-    const std::string liste = tmp.file("gemeinsam/seildb_eigene_leiter.tsv");
-    for (const std::string& link : {austausch, liste}) {
-        fs::create_symlink(link == austausch ? opfer : tmp.file("opfer/neu.tsv"), link);
-        ASSERT_EQ(::lchown(link.c_str(), 65534, static_cast<gid_t>(-1)), 0);
-    }
     const auto boxen = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
-    EXPECT_EQ(seildb::Uebernehmen(boxen, austausch, 1).meldung,
-              "Die Seildatei konnte nicht geschrieben werden; sie bleibt, wie sie war:\n" + austausch +
-                  ": eine Verknüpfung eines anderen Benutzers in einem gemeinsamen Ordner");
-    EXPECT_EQ(seildb::Uebernehmen(boxen, austausch, 2).meldung,
-              "The conductor file could not be written; it stays as it was:\n" + austausch +
-                  ": a link of another user in a shared folder");
-    // The own list's link leads to a file not there yet, then to the victim's file, which is
-    // no list: the link is the reason either way, and no lock file is made beside it.
-    for (const bool vorhanden : {false, true}) {
-        SCOPED_TRACE(vorhanden);
-        if (vorhanden) {
-            fs::remove(liste);
-            fs::create_symlink(opfer, liste);
-            ASSERT_EQ(::lchown(liste.c_str(), 65534, static_cast<gid_t>(-1)), 0);
+    for (const testing_support::Account& ich : testing_support::TestUsers()) {
+        SCOPED_TRACE("as user " + std::to_string(ich.uid));
+        TempDir tmp;
+        const std::string opfer = tmp.file("opfer/geheim.txt");
+        testing_support::VictimAndSharedFolders(tmp.path() / "opfer", tmp.path() / "gemeinsam", ich,
+                                                [&] { testing_support::WriteFile(opfer, "geheim"); });
+        const std::string austausch = tmp.file("gemeinsam/einseil1.dat");
+        const std::string liste = tmp.file("gemeinsam/seildb_eigene_leiter.tsv");
+        testing_support::PlantLink(opfer, austausch);
+        testing_support::PlantLink(tmp.file("opfer/neu.tsv"), liste);
+        // The own list's link leads to a file not there yet, then to the victim's file, which
+        // is no list: the link is the reason either way, and no lock file is made beside it.
+        for (const bool vorhanden : {false, true}) {
+            SCOPED_TRACE(vorhanden);
+            if (vorhanden) {
+                fs::remove(liste);
+                testing_support::PlantLink(opfer, liste);
+            }
+            EXPECT_TRUE(testing_support::RunAs(ich, [&] {
+                EXPECT_EQ(seildb::Uebernehmen(boxen, austausch, 1).meldung,
+                          "Die Seildatei konnte nicht geschrieben werden; sie bleibt, wie sie war:\n" + austausch +
+                              ": eine Verknüpfung eines anderen Benutzers in einem gemeinsamen Ordner");
+                EXPECT_EQ(seildb::Uebernehmen(boxen, austausch, 2).meldung,
+                          "The conductor file could not be written; it stays as it was:\n" + austausch +
+                              ": a link of another user in a shared folder");
+                seildb::Listendatei eigene{liste};
+                const seildb::Ergebnis e = seildb::Speichern(boxen, "", eigene, 2);
+                EXPECT_FALSE(e.ok);
+                EXPECT_EQ(e.meldung, "The own conductor list could not be saved:\n" + liste +
+                                         ": a link of another user in a shared folder");
+                EXPECT_EQ(testing_support::ReadFile(opfer), "geheim");
+                EXPECT_EQ(testing_support::FolderListing(tmp.path() / "opfer"),
+                          std::vector<std::string>{"geheim.txt"});
+                EXPECT_EQ(testing_support::FolderListing(tmp.path() / "gemeinsam"),
+                          (std::vector<std::string>{"einseil1.dat", "seildb_eigene_leiter.tsv"}));
+            }));
         }
-        seildb::Listendatei eigene{liste};
-        const seildb::Ergebnis e = seildb::Speichern(boxen, "", eigene, 2);
-        EXPECT_FALSE(e.ok);
-        EXPECT_EQ(e.meldung, "The own conductor list could not be saved:\n" + liste +
-                                 ": a link of another user in a shared folder");
     }
-    EXPECT_EQ(testing_support::ReadFile(opfer), "geheim");
-    EXPECT_EQ(testing_support::FolderListing(tmp.path() / "opfer"), std::vector<std::string>{"geheim.txt"});
-    EXPECT_EQ(testing_support::FolderListing(tmp.path() / "gemeinsam"),
-              (std::vector<std::string>{"einseil1.dat", "seildb_eigene_leiter.tsv"}));
 }
 
 }  // namespace

@@ -2,15 +2,14 @@
 // columns it does not know and rows of an older layout stay as they stand, and a list that
 // cannot be read is not written at all. Each damaged form a user may have, then a save.
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "app/seildb/core/seildb_ablauf.h"
 #include "app/seildb/core/seildb_listenmeldung.h"
-#include "platform/file/whole_file.h"
 #include "seildb_fixture.h"
+#include "support/as_user.h"
 #include "support/temp_dir.h"
 #include "support/write_protect.h"
 
@@ -235,68 +234,21 @@ Beobachtung Lesen_und_speichern(const std::string& datei, const std::vector<std:
     return b;
 }
 
-// The same as an unprivileged user, so that file permissions bind when the tests run as
-// the superuser: a forked child drops to "nobody" and hands its findings back line by line.
-Beobachtung Als_Nutzer_nobody(const std::string& datei, const std::vector<std::string>& neu) {
-    int rohr[2];
-    if (::pipe(rohr) != 0) return {};
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        ::close(rohr[0]);
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
-        const Beobachtung b = Lesen_und_speichern(datei, neu);
-        std::string text = std::to_string(b.lesbar) + "\n" + std::to_string(b.leiter) + "\n" +
-                           std::to_string(b.gespeichert) + "\n" + std::to_string(b.fehler_en.size()) + "\n";
-        for (std::size_t i = 0; i < b.fehler_en.size(); ++i) text += b.fehler_en[i] + "\n" + b.fehler_datei[i] + "\n";
-        text += b.meldung;
-        ::_exit(whole_file::WriteAll(rohr[1], text.data(), text.size()) ? 0 : 3);
-    }
-    ::close(rohr[1]);
-    std::string text;
-    char puffer[4096];
-    for (ssize_t k; (k = ::read(rohr[0], puffer, sizeof puffer)) > 0;) text.append(puffer, static_cast<std::size_t>(k));
-    ::close(rohr[0]);
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the unprivileged reader failed";
-    Beobachtung b;
-    std::size_t a = 0;
-    auto zeile = [&] {
-        const std::size_t nl = text.find('\n', a);
-        std::string z = text.substr(a, nl == std::string::npos ? std::string::npos : nl - a);
-        a = nl == std::string::npos ? text.size() : nl + 1;
-        return z;
-    };
-    b.lesbar = zeile() == "1";
-    b.leiter = std::stoul("0" + zeile());
-    b.gespeichert = zeile() == "1";
-    const std::size_t n = std::stoul("0" + zeile());
-    for (std::size_t i = 0; i < n; ++i) {
-        b.fehler_en.push_back(zeile());
-        b.fehler_datei.push_back(zeile());
-    }
-    b.meldung = text.substr(a);
-    return b;
-}
-
 // A list that is there but cannot be read is reported, shows empty, and a save neither
 // writes it nor replaces it: the message names the file.
 TEST_F(SeildbEigeneListe, AListThatCannotBeReadIsNeverOverwritten) {
-    TempDir tmp;
-    // The unprivileged reader must reach the files.
-    ::chmod(tmp.path().c_str(), 0777);
     const std::string inhalt = seildb::Liste_text({a, b});
     struct Fall {
         const char* fall;
         std::function<std::string(const std::string&)> machen;  // the path to use
         const char* en;
-        bool fremder_nutzer;  // read by another user than the file's owner
+        bool unlesbar;  // the user's file without the read bit, which binds all but the superuser
     };
     const Fall faelle[] = {
         {"no permission to read",
          [&](const std::string& p) {
              WriteFile(p, inhalt);
-             ::chmod(p.c_str(), 0600);
+             ::chmod(p.c_str(), 0200);
              return p;
          },
          "It cannot be read: Permission denied.", true},
@@ -329,48 +281,56 @@ TEST_F(SeildbEigeneListe, AListThatCannotBeReadIsNeverOverwritten) {
          "is not read.",
          false},
     };
-    for (const Fall& c : faelle) {
-        SCOPED_TRACE(c.fall);
-        const std::string datei = c.machen(tmp.file(std::string(c.fall) + ".tsv"));
-        struct stat vorher;
-        ASSERT_EQ(::stat(datei.c_str(), &vorher), 0);
-        // As the superuser the file's owner is root and "nobody" is the other user; as
-        // anyone else the owner's read bit is taken away.
-        if (c.fremder_nutzer && ::geteuid() != 0) ::chmod(datei.c_str(), 0200);
-        if (c.fremder_nutzer && ::geteuid() != 0) ASSERT_EQ(::stat(datei.c_str(), &vorher), 0);
-        const Beobachtung e = c.fremder_nutzer && ::geteuid() == 0 ? Als_Nutzer_nobody(datei, neu)
-                                                                   : Lesen_und_speichern(datei, neu);
-        EXPECT_FALSE(e.lesbar);
-        EXPECT_EQ(e.leiter, 0u);
-        ASSERT_EQ(e.fehler_en.size(), 1u);
-        EXPECT_EQ(e.fehler_en[0], c.en);
-        EXPECT_EQ(e.fehler_datei[0], datei);
-        EXPECT_FALSE(e.gespeichert);
-        EXPECT_EQ(e.meldung, "The own conductor list could not be saved:\n" + datei + ": " + c.en +
-                                 " The file stays as it is.");
-        struct stat nachher;
-        ASSERT_EQ(::stat(datei.c_str(), &nachher), 0);
-        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
-        EXPECT_EQ(nachher.st_size, vorher.st_size);
-        EXPECT_EQ(nachher.st_mode, vorher.st_mode);
-    }
-    EXPECT_EQ(ReadFile(tmp.file("no permission to read.tsv")), inhalt);
+    // As this user and, under the superuser, as an ordinary one, for whom a file without the
+    // read bit cannot be read; each makes the files in a folder of their own.
+    for (const testing_support::Account& ich : testing_support::TestUsers()) {
+        SCOPED_TRACE("as user " + std::to_string(ich.uid));
+        TempDir tmp;
+        ASSERT_EQ(::chown(tmp.path().c_str(), ich.uid, ich.gid), 0);
+        EXPECT_TRUE(testing_support::RunAs(ich, [&] {
+            for (const Fall& c : faelle) {
+                if (c.unlesbar && ich.uid == 0) continue;
+                SCOPED_TRACE(c.fall);
+                const std::string datei = c.machen(tmp.file(std::string(c.fall) + ".tsv"));
+                struct stat vorher;
+                ASSERT_EQ(::stat(datei.c_str(), &vorher), 0);
+                const Beobachtung e = Lesen_und_speichern(datei, neu);
+                EXPECT_FALSE(e.lesbar);
+                EXPECT_EQ(e.leiter, 0u);
+                ASSERT_EQ(e.fehler_en.size(), 1u);
+                EXPECT_EQ(e.fehler_en[0], c.en);
+                EXPECT_EQ(e.fehler_datei[0], datei);
+                EXPECT_FALSE(e.gespeichert);
+                EXPECT_EQ(e.meldung, "The own conductor list could not be saved:\n" + datei + ": " + c.en +
+                                         " The file stays as it is.");
+                struct stat nachher;
+                ASSERT_EQ(::stat(datei.c_str(), &nachher), 0);
+                EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+                EXPECT_EQ(nachher.st_size, vorher.st_size);
+                EXPECT_EQ(nachher.st_mode, vorher.st_mode);
+                if (c.unlesbar) {
+                    ::chmod(datei.c_str(), 0600);
+                    EXPECT_EQ(ReadFile(datei), inhalt);
+                }
+            }
 
-    // The list without a header, in German.
-    const std::string ohne_kopf = tmp.file("no header line: a conductor's line first.tsv");
-    const std::string text = ReadFile(ohne_kopf);
-    std::vector<seildb::Listenfehler> fehler;
-    seildb::Listendatei eigene = seildb::Liste_lesen(ohne_kopf, fehler, false);
-    ASSERT_EQ(fehler.size(), 1u);
-    const std::string grund =
-        "Ihre erste Zeile nennt keine Spalte einer Leiterliste (wie \u201EBezeichnung1\u201C): Ihr fehlt die "
-        "Kopfzeile, und sie wird nicht gelesen.";
-    EXPECT_EQ(fehler[0].de, grund);
-    const seildb::Ergebnis e = seildb::Speichern(neu, "", eigene, 1);
-    EXPECT_FALSE(e.ok);
-    EXPECT_EQ(e.meldung, "Die eigene Leiterliste konnte nicht gespeichert werden:\n" + ohne_kopf + ": " + grund +
-                             " Die Datei bleibt, wie sie ist.");
-    EXPECT_EQ(ReadFile(ohne_kopf), text);
+            // The list without a header, in German.
+            const std::string ohne_kopf = tmp.file("no header line: a conductor's line first.tsv");
+            const std::string text = ReadFile(ohne_kopf);
+            std::vector<seildb::Listenfehler> fehler;
+            seildb::Listendatei eigene = seildb::Liste_lesen(ohne_kopf, fehler, false);
+            ASSERT_EQ(fehler.size(), 1u);
+            const std::string grund =
+                "Ihre erste Zeile nennt keine Spalte einer Leiterliste (wie \u201EBezeichnung1\u201C): Ihr fehlt "
+                "die Kopfzeile, und sie wird nicht gelesen.";
+            EXPECT_EQ(fehler[0].de, grund);
+            const seildb::Ergebnis e = seildb::Speichern(neu, "", eigene, 1);
+            EXPECT_FALSE(e.ok);
+            EXPECT_EQ(e.meldung, "Die eigene Leiterliste konnte nicht gespeichert werden:\n" + ohne_kopf + ": " +
+                                     grund + " Die Datei bleibt, wie sie ist.");
+            EXPECT_EQ(ReadFile(ohne_kopf), text);
+        }));
+    }
 }
 
 // The message of the faults stays the size of a screen: the first faults per file, the

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "app/seildb/core/seildb_ablauf.h"
 #include "app/seildb/core/seildb_pfade.h"
@@ -21,10 +22,9 @@
 #include "platform/ini/ini.h"
 #include "seildb_fixture.h"
 #include "support/as_user.h"
+#include "support/read_only_places.h"
 #include "support/temp_dir.h"
 #include "support/together.h"
-#include "support/refused_ini.h"
-#include "support/unprivileged.h"
 
 namespace {
 
@@ -372,63 +372,41 @@ TEST(SeildbPfade, TheExchangeFileIsTheOneTheIniNames) {
     }
 }
 
-// When the INI file cannot take the exchange file's key, the user is told once at start and
-// again by a take it stops, naming the file and why, in the interface language.
+// When the INI file cannot take the exchange file's key (a file or a folder the user may not
+// write), the user is told once at start and again by a take it stops, naming the file and
+// why, in the interface language (the common application-data folder is known).
 TEST_F(SeildbTest, TakeNamesTheSettingsFileThatCannotBeWrittenAndWhy) {
     TempDir tmp;
-    const std::string ini = tmp.file(INI_Dateiname);
-    testing_support::RefusedIni schutz(ini, "[WUX]\r\nDruckvorschau=1\r\n");
-    const seildb::Austauschziel ziel = seildb::Austauschdatei(tmp.path().string());
-    EXPECT_EQ(ziel.pfad, "");
-    EXPECT_EQ(ziel.ini_datei, ini);
-    const std::string en = "The settings file cannot be written; without its entry the main program does not find "
-                           "the conductor file:\n" + ini + ": read-only";
-    const std::string de = "Die Einstellungsdatei kann nicht geschrieben werden; ohne ihren Eintrag findet das "
-                           "Hauptprogramm die Seildatei nicht:\n" + ini + ": schreibgeschützt";
-    EXPECT_EQ(seildb::Ini_Meldung(ziel, 2), en);
-    EXPECT_EQ(seildb::Ini_Meldung(ziel, 1), de);
     const auto boxen = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
-    EXPECT_EQ(seildb::Uebernehmen(boxen, ziel, 2).meldung, en);
-    EXPECT_EQ(seildb::Uebernehmen(boxen, ziel, 1).meldung, de);
-    EXPECT_FALSE(std::filesystem::exists(tmp.file("einseil1.dat")));
+    testing_support::InEveryReadOnlyPlace(
+        INI_Dateiname, [](const std::string& ini) { testing_support::WriteFile(ini, "[WUX]\r\nDruckvorschau=1\r\n"); },
+        [&](const testing_support::ReadOnlyPlace& place, const std::string& ini) {
+            const std::filesystem::path ordner = std::filesystem::path(ini).parent_path();
+            const seildb::Austauschziel ziel = seildb::Austauschdatei(ordner.string());
+            EXPECT_EQ(ziel.pfad, "");
+            EXPECT_EQ(ziel.ini_datei, ini);
+            const std::string en = "The settings file cannot be written; without its entry the main program does not "
+                                   "find the conductor file:\n" + ini + ": ";
+            const std::string de = "Die Einstellungsdatei kann nicht geschrieben werden; ohne ihren Eintrag findet "
+                                   "das Hauptprogramm die Seildatei nicht:\n" + ini + ": ";
+            // The file meant and, at the end, why (the copy of a folder that takes none is named
+            // between them).
+            for (const auto& [lang, anfang, grund] : {std::tuple{2, en, std::string(place.en)},
+                                                      std::tuple{1, de, std::string(place.de)}}) {
+                const std::string meldung = seildb::Ini_Meldung(ziel, lang);
+                EXPECT_EQ(meldung.rfind(anfang, 0), 0u) << meldung;
+                ASSERT_GE(meldung.size(), grund.size()) << meldung;
+                EXPECT_EQ(meldung.substr(meldung.size() - grund.size()), grund) << meldung;
+                EXPECT_EQ(seildb::Uebernehmen(boxen, ziel, lang).meldung, meldung);
+            }
+            EXPECT_FALSE(std::filesystem::exists(ordner / "einseil1.dat"));
+            EXPECT_EQ(testing_support::ReadFile(ini), "[WUX]\r\nDruckvorschau=1\r\n");
+        });
     // Without the common folder: the old message, and nothing to tell at start.
     EXPECT_EQ(seildb::Uebernehmen(boxen, seildb::Austauschziel(), 2).meldung,
               "The common application-data folder is unknown; the conductor file cannot be written.");
     EXPECT_EQ(seildb::Ini_Meldung(seildb::Austauschziel(), 2), "");
     EXPECT_EQ(seildb::Ini_Meldung(seildb::Austauschziel(tmp.file("einseil1.dat")), 2), "");
-}
-
-// As a user without privileges: an INI file this user may write in a folder that takes no new
-// file is refused with the system's reason.
-TEST_F(SeildbTest, AnIniFileInAFolderThatTakesNoFileIsToldWithTheSystemsReason) {
-    TempDir tmp;
-    const std::filesystem::path ordner = tmp.path() / "Q-LIM";
-    std::filesystem::create_directory(ordner);
-    const std::string ini = (ordner / INI_Dateiname).string();
-    testing_support::WriteFile(ini, "[WUX]\r\nDruckvorschau=1\r\n");
-    ASSERT_EQ(::chmod(ini.c_str(), 0666), 0);
-    ASSERT_EQ(::chmod(ordner.c_str(), 0555), 0);
-    ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
-    const std::optional<std::string> gesehen = testing_support::AsUnprivileged([&] {
-        const seildb::Austauschziel ziel = seildb::Austauschdatei(ordner.string());
-        return ziel.pfad + "\n" + seildb::Ini_Meldung(ziel, 1) + "\n" + seildb::Ini_Meldung(ziel, 2);
-    });
-    ::chmod(ordner.c_str(), 0755);
-    ASSERT_TRUE(gesehen);
-    const std::string de_anfang = "\nDie Einstellungsdatei kann nicht geschrieben werden; ohne ihren Eintrag findet "
-                                  "das Hauptprogramm die Seildatei nicht:\n" + ini + ": ";
-    const std::string de_ende = "keine Berechtigung (" + std::string(std::strerror(EACCES)) + ")\n";
-    const std::string en_anfang = "The settings file cannot be written; without its entry the main program does not "
-                                  "find the conductor file:\n" + ini + ": ";
-    // No exchange file, and each message names the file and ends in the reason.
-    ASSERT_EQ(gesehen->rfind(de_anfang, 0), 0u) << *gesehen;
-    const std::size_t de_bis = gesehen->find(de_ende);
-    ASSERT_NE(de_bis, std::string::npos) << *gesehen;
-    const std::string en = gesehen->substr(de_bis + de_ende.size());
-    EXPECT_EQ(en.rfind(en_anfang, 0), 0u) << en;
-    const std::string en_ende = std::strerror(EACCES);
-    ASSERT_GE(en.size(), en_ende.size());
-    EXPECT_EQ(en.substr(en.size() - en_ende.size()), en_ende) << en;
 }
 
 }  // namespace

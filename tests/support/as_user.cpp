@@ -71,4 +71,6 @@ std::vector<Account> TestUsers(const Account& ordinary) {
     return users;
 }
 
+Account BoundUser(const Account& ordinary) { return TestUsers(ordinary).back(); }
+
 }  // namespace testing_support

@@ -32,4 +32,8 @@ bool RunAs(const Account& account, const std::function<void()>& body);
 // an ordinary one as well (whatever the test prepares for it, it prepares as the superuser).
 std::vector<Account> TestUsers(const Account& ordinary = kFirstUser);
 
+// The user whom permissions bind: this process's user, or an ordinary one under the
+// superuser (for a test of what only binds those who are not the superuser).
+Account BoundUser(const Account& ordinary = kFirstUser);
+
 }  // namespace testing_support

@@ -8,7 +8,10 @@
 #include <filesystem>
 
 #include "platform/xlsx/xlsx.h"
+#include "support/as_user.h"
 #include "support/interrupted_write.h"
+#include "support/planted_link.h"
+#include "support/read_only_places.h"
 #include "support/temp_dir.h"
 #include "xlsx/workbook_files.h"
 #include "xlsx/xlsx_test_util.h"
@@ -198,38 +201,45 @@ TEST(XlsxSave, StaleCopiesOfInterruptedSavesAreRemovedAtTheNextOpenAndSave) {
     app.Quit();
 }
 
-// A read-only workbook is not replaced behind its owner's back: the rename
-// would succeed in a writable folder.
+// A workbook the user may not replace is not replaced behind its owner's back (for a
+// read-only one the rename would succeed in a writable folder): the save is refused with the
+// reason, and the workbook stays as it was, its mode too, nothing left beside it. Once the
+// user may write it, the save goes through.
 TEST(XlsxSave, AReadOnlyWorkbookIsRefusedAndLeftUntouched) {
-    testing_support::TempDir dir;
-    std::string path = dir.file("book.xlsx");
-    xlsx_test::WriteWorkbook(path, Sheets());
-    std::string before = ReadFile(path);
-    chmod(path.c_str(), 0444);
+    testing_support::InEveryReadOnlyPlace(
+        "book.xlsx", [](const std::string& path) { xlsx_test::WriteWorkbook(path, Sheets()); },
+        [](const testing_support::ReadOnlyPlace& place, const std::string& path) {
+            const std::string before = ReadFile(path);
+            xlsx::Application app = xlsx::Application::CreateObject();
+            xlsx::Workbook book = app.Workbooks().Open(path);
+            EXPECT_EQ(book.Worksheets("fixed_input").Cells(3, 1).Value(), xlsx::Value(21));  // reading is allowed
+            book.Worksheets("fixed_input").Cells(1, 2).Value("result");
+            try {
+                book.Save();
+                ADD_FAILURE() << "a workbook the user may not write was saved";
+            } catch (const vb::VbError& e) {
+                EXPECT_EQ(e.number(), xlsx::errApplication);
+                EXPECT_EQ(e.description(), place.fault == whole_file::Fault::ReadOnly
+                                               ? "The workbook \"" + path + "\" is read-only and could not be saved."
+                                               : "The workbook \"" + path + "\" could not be saved: " + place.en + ".");
+            }
+            EXPECT_VB_ERROR(book.Close(true), xlsx::errApplication);
+            EXPECT_FALSE(book.Saved());
+            EXPECT_EQ(ReadFile(path), before);
+            struct stat st;
+            ASSERT_EQ(stat(path.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, place.file_mode);
+            const fs::path folder = fs::path(path).parent_path();
+            EXPECT_EQ(FolderListing(folder), std::vector<std::string>{"book.xlsx"});
 
-    xlsx::Application app = xlsx::Application::CreateObject();
-    xlsx::Workbook book = app.Workbooks().Open(path);
-    EXPECT_EQ(book.Worksheets("fixed_input").Cells(3, 1).Value(), xlsx::Value(21));  // reading is allowed
-    book.Worksheets("fixed_input").Cells(1, 2).Value("result");
-    try {
-        book.Save();
-        ADD_FAILURE() << "a read-only workbook was saved";
-    } catch (const vb::VbError& e) {
-        EXPECT_EQ(e.number(), xlsx::errApplication);
-        EXPECT_NE(e.description().find("read-only"), std::string::npos) << e.description();
-    }
-    EXPECT_VB_ERROR(book.Close(true), xlsx::errApplication);
-    EXPECT_FALSE(book.Saved());
-    EXPECT_EQ(ReadFile(path), before);
-    struct stat st;
-    ASSERT_EQ(stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0444u);
-    EXPECT_EQ(FolderListing(dir.path()), std::vector<std::string>{"book.xlsx"});
-
-    chmod(path.c_str(), 0644);
-    book.Save();
-    EXPECT_NE(ReadFile(path), before);
-    app.Quit();
+            if (!place.anothers_file && !place.anothers_folder) {
+                chmod(path.c_str(), 0644);
+                chmod(folder.c_str(), 0755);
+                book.Save();
+                EXPECT_NE(ReadFile(path), before);
+            }
+            app.Quit();
+        });
 }
 
 // Opened through a link (or a chain of them), the save writes the workbook
@@ -259,37 +269,40 @@ TEST(XlsxSave, SavingThroughASymbolicLinkWritesTheRealWorkbook) {
 
 // In a folder all users write, another user's link in a workbook's place is read through
 // but never written through: the save is refused naming the link, and the workbook it
-// leads to stays as it was.
+// leads to stays as it was. As this user and, under the superuser, as an ordinary one, who
+// may write that workbook.
 TEST(XlsxSave, AnotherUsersLinkInASharedFolderIsNotSavedThrough) {
     if (::geteuid() != 0) GTEST_SKIP() << "links of another user need the superuser";
-    testing_support::TempDir dir;
-    fs::create_directory(dir.path() / "victim");
-    const std::string victim = dir.file("victim/book.xlsx");
-    xlsx_test::WriteWorkbook(victim, Sheets());
-    const std::string before = ReadFile(victim);
-    fs::create_directory(dir.path() / "shared");
-    ASSERT_EQ(::chmod(dir.file("shared").c_str(), 01777), 0);
-    const std::string link = dir.file("shared/book.xlsx");
-    fs::create_symlink(victim, link);
-    ASSERT_EQ(::lchown(link.c_str(), 65534, static_cast<gid_t>(-1)), 0);
+    for (const testing_support::Account& me : testing_support::TestUsers()) {
+        SCOPED_TRACE("as user " + std::to_string(me.uid));
+        testing_support::TempDir dir;
+        const std::string victim = dir.file("victim/book.xlsx");
+        testing_support::VictimAndSharedFolders(dir.path() / "victim", dir.path() / "shared", me,
+                                                [&] { xlsx_test::WriteWorkbook(victim, Sheets()); });
+        const std::string before = ReadFile(victim);
+        const std::string link = dir.file("shared/book.xlsx");
+        testing_support::PlantLink(victim, link);
 
-    xlsx::Application app = xlsx::Application::CreateObject();
-    xlsx::Workbook book = app.Workbooks().Open(link);
-    EXPECT_EQ(book.Worksheets("fixed_input").Cells(3, 1).Value(), xlsx::Value(21));
-    book.Worksheets("fixed_input").Cells(1, 2).Value("planted");
-    try {
-        book.Save();
-        ADD_FAILURE() << "saved through another user's link";
-    } catch (const vb::VbError& e) {
-        EXPECT_EQ(e.number(), xlsx::errApplication);
-        EXPECT_EQ(e.description(),
-                  "The workbook \"" + link + "\" could not be saved: a link of another user in a shared folder.");
+        EXPECT_TRUE(testing_support::RunAs(me, [&] {
+            xlsx::Application app = xlsx::Application::CreateObject();
+            xlsx::Workbook book = app.Workbooks().Open(link);
+            EXPECT_EQ(book.Worksheets("fixed_input").Cells(3, 1).Value(), xlsx::Value(21));
+            book.Worksheets("fixed_input").Cells(1, 2).Value("planted");
+            try {
+                book.Save();
+                ADD_FAILURE() << "saved through another user's link";
+            } catch (const vb::VbError& e) {
+                EXPECT_EQ(e.number(), xlsx::errApplication);
+                EXPECT_EQ(e.description(),
+                          "The workbook \"" + link + "\" could not be saved: a link of another user in a shared folder.");
+            }
+            EXPECT_FALSE(book.Saved());
+            EXPECT_EQ(ReadFile(victim), before);
+            EXPECT_EQ(FolderListing(dir.path() / "victim"), std::vector<std::string>{"book.xlsx"});
+            EXPECT_EQ(FolderListing(dir.path() / "shared"), std::vector<std::string>{"book.xlsx"});
+            app.Quit();
+        }));
     }
-    EXPECT_FALSE(book.Saved());
-    EXPECT_EQ(ReadFile(victim), before);
-    EXPECT_EQ(FolderListing(dir.path() / "victim"), std::vector<std::string>{"book.xlsx"});
-    EXPECT_EQ(FolderListing(dir.path() / "shared"), std::vector<std::string>{"book.xlsx"});
-    app.Quit();
 }
 
 // A shared-string index that is not a whole number within the table, a row
