@@ -1,10 +1,7 @@
 // The steady batch's refusals and ends: refused cells with their exact messages, a bad
 // fixed_input, a missing sheet, a cancelled choice, an abort, an empty sheet, a workbook
 // that cannot be saved (for both batches).
-#include <grp.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -18,8 +15,8 @@
 #include "steady_workbook.h"
 #include "frame/form_main.h"
 #include "platform/system/system.h"
-#include "platform/file/whole_file.h"
 #include "platform/ui/scripted_modal.h"
+#include "support/as_user.h"
 #include "transient_workbook.h"
 
 using namespace excel_test;
@@ -365,53 +362,19 @@ struct Speicherfehler {
     std::string de, en;  // the reason line's reason
 };
 
-// What a batch run in a forked child showed: its message boxes (title, prompt) and whether
-// its stop lines say the results could not be saved. The child runs as another user when
-// the tests run as root (who may write any folder and file), and with the file-size limit
-// lowered for that cause. nullopt: the child could not become another user.
-struct Kindlauf {
-    std::vector<std::pair<std::string, std::string>> meldungen;
-    bool stopp_nicht_gespeichert = false;
-};
-
-// lauf runs the batch and gives its message boxes, each as "\x1e" title "\x1f" prompt.
-std::optional<Kindlauf> Im_Kind(const std::function<std::string()>& lauf, int16_t sprache, bool kleine_dateien) {
-    int rohr[2];
-    if (::pipe(rohr) != 0) return std::nullopt;
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        ::close(rohr[0]);
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(2);
-        if (kleine_dateien) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const struct rlimit grenze{1024, 1024};
-            if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0) ::_exit(3);
-        }
-        const std::string meldungen = lauf();
-        const std::string text =
-            (Endet_mit(Fortschritt_Text1, Stopp_nicht_gespeichert(sprache)) ? "1" : "0") + meldungen;
-        ::_exit(whole_file::WriteAll(rohr[1], text.data(), text.size()) ? 0 : 4);
-    }
-    ::close(rohr[1]);
-    std::string text;
-    char puffer[4096];
-    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;) text.append(puffer, static_cast<size_t>(n));
-    ::close(rohr[0]);
-    int status = 0;
-    if (::waitpid(kind, &status, 0) != kind || !WIFEXITED(status)) return Kindlauf{};
-    if (WEXITSTATUS(status) == 2) return std::nullopt;
-    Kindlauf k;
-    if (WEXITSTATUS(status) != 0 || text.empty()) return k;
-    k.stopp_nicht_gespeichert = text[0] == '1';
-    for (size_t at = text.find('\x1e'); at != std::string::npos;) {
-        const size_t ende = text.find('\x1e', at + 1);
-        const std::string m = text.substr(at + 1, ende == std::string::npos ? std::string::npos : ende - at - 1);
-        const size_t trenner = m.find('\x1f');
-        k.meldungen.emplace_back(m.substr(0, trenner), m.substr(trenner + 1));
-        at = ende;
-    }
-    return k;
+// Runs lauf with the file-size limit lowered to grenze bytes, when given, and SIGXFSZ
+// ignored, so that a write past it fails with EFBIG; both given back after it.
+void Mit_Dateigroesse(std::optional<rlim_t> grenze, const std::function<void()>& lauf) {
+    if (!grenze) return lauf();
+    struct rlimit vorher {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    struct rlimit begrenzt = vorher;
+    begrenzt.rlim_cur = *grenze;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &begrenzt), 0);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    lauf();
+    std::signal(SIGXFSZ, signal);
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
 }
 
 }  // namespace
@@ -428,7 +391,7 @@ TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedNamesTheReasonInBothBatchesAndLang
         {"ordner", Ursache::Ordner_gesperrt, "keine Berechtigung (" + eacces + ")", eacces},
         {"dateigroesse", Ursache::Dateigroesse, "Datei zu groß (" + efbig + ")", efbig},
     };
-    // Everything but the workbook's own folder open to the child's user.
+    // Everything but the workbook's own folder open to the user the batch runs as.
     fs::permissions(dir.path(), fs::perms::all);
     const fs::path frei = dir.path() / "frei";
     fs::create_directories(frei);
@@ -464,32 +427,31 @@ TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedNamesTheReasonInBothBatchesAndLang
                                                   fs::perms::group_exec | fs::perms::others_read |
                                                   fs::perms::others_exec
                                             : fs::perms::all);
-                const auto k = Im_Kind(
-                    [&] {
-                        LangId = sprache;
-                        Excel_Berechnungsart = art;
-                        if (art == 2) {
-                            Tb601ReferenceMasses();
-                            Excel_Zelle_Array_Schreiben_Merker = 1;
-                        }
-                        Starten(pfad);
-                        std::string text;
-                        for (const auto& m : ui.messages) text += '\x1e' + m.title + '\x1f' + m.prompt;
-                        return text;
-                    },
-                    sprache, f.ursache == Ursache::Dateigroesse);
+                const auto batch_und_meldung = [&] {
+                    LangId = sprache;
+                    Excel_Berechnungsart = art;
+                    if (art == 2) {
+                        Tb601ReferenceMasses();
+                        Excel_Zelle_Array_Schreiben_Merker = 1;
+                    }
+                    ui.messages.clear();
+                    Mit_Dateigroesse(f.ursache == Ursache::Dateigroesse ? std::optional<rlim_t>(1024) : std::nullopt,
+                                     [&] { Starten(pfad); });
+                    const bool de = sprache == 1;
+                    ASSERT_EQ(ui.messages.size(), 1u);
+                    EXPECT_EQ(ui.messages[0].title, de ? "Speichern fehlgeschlagen" : "Saving failed");
+                    EXPECT_EQ(
+                        ui.messages[0].prompt,
+                        de ? "Die Berechnungsergebnisse konnten nicht gespeichert werden in der Excel-Arbeitsmappe:" +
+                                 nl + pfad + nl + "Grund: " + f.de + "." + nl + nl +
+                                 "Die Arbeitsmappe wurde ohne die Ergebnisse geschlossen."
+                           : "The results could not be saved in the excel workbook:" + nl + pfad + nl + "Reason: " +
+                                 f.en + "." + nl + nl + "The workbook was closed without the results.");
+                    EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Stopp_nicht_gespeichert(sprache))) << Fortschritt_Text1;
+                };
+                // As an ordinary user under the superuser, who may write any folder and file.
+                EXPECT_TRUE(testing_support::RunAs(testing_support::BoundUser(), batch_und_meldung));
                 fs::permissions(ordner, fs::perms::all);
-                if (!k) GTEST_SKIP() << "cannot run as another user";
-                const bool de = sprache == 1;
-                ASSERT_EQ(k->meldungen.size(), 1u);
-                EXPECT_EQ(k->meldungen[0].first, de ? "Speichern fehlgeschlagen" : "Saving failed");
-                EXPECT_EQ(k->meldungen[0].second,
-                          de ? "Die Berechnungsergebnisse konnten nicht gespeichert werden in der Excel-Arbeitsmappe:" +
-                                   nl + pfad + nl + "Grund: " + f.de + "." + nl + nl +
-                                   "Die Arbeitsmappe wurde ohne die Ergebnisse geschlossen."
-                             : "The results could not be saved in the excel workbook:" + nl + pfad + nl + "Reason: " +
-                                   f.en + "." + nl + nl + "The workbook was closed without the results.");
-                EXPECT_TRUE(k->stopp_nicht_gespeichert);
                 EXPECT_EQ(testing_support::ReadFile(pfad), vorher);
                 EXPECT_EQ(testing_support::FolderListing(ordner), std::vector<std::string>{"mappe.xlsx"});
             }
