@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "printing/frm_print_preview.h"
 #include "printing/querformat_fixture.h"
@@ -101,6 +103,38 @@ protected:
         Behalten(datei, name);
         return Ausgabe("pdftotext -layout '" + datei + "' -");
     }
+
+    // The steady diagram, in German, with the fonts of the paper: on the recording surface
+    // `anzahl` texts are `gemeint`, and none of them crosses anything; on the PDF printer
+    // every one of `texte` reaches the paper (the file kept as `name`).
+    void Diagramm_mit_echten_Schriften(const std::function<bool(const draw::Op&)>& gemeint, int anzahl,
+                                       const std::vector<std::string>& texte, const std::string& name) {
+        LangId_print = 1;
+        Druckart = 2;
+        const qtview::QtTextMeasurer schriften;
+        draw::SetMeasurer(&schriften);
+        druck::Drucker_ersetzen(&drucker);
+        drucker.Clear();
+        M_Druckausgabe();
+        // checked in a step of its own, so that the fonts are given back also when it stops early
+        [&] {
+            ASSERT_EQ(drucker.Jobs().size(), 1u);
+            const draw::Page& p = drucker.Jobs()[0].pages.at(0);
+            int gefunden = 0;
+            for (const draw::Op& op : p.ops) gefunden += op.type == draw::Op::Type::Text && gemeint(op);
+            EXPECT_EQ(gefunden, anzahl);
+            for (const std::string& f : druck_test::Ueberschneidungen(p, gemeint)) ADD_FAILURE() << f;
+        }();
+        draw::SetMeasurer(nullptr);
+        if (HasFatalFailure()) return;
+
+        druck::Drucker_ersetzen(&pdf);
+        M_Druckausgabe();
+        ASSERT_FALSE(pdf.Files().empty());
+        const std::string text = Ausgabe("pdftotext '" + pdf.Files().back() + "' -");
+        for (const std::string& t : texte) EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+        Behalten(pdf.Files().back(), name);
+    }
     testing_support::TempDir ordner;
     qtview::PrinterSurface pdf{qtview::kPdfPrinterName};
 };
@@ -167,7 +201,6 @@ TEST_F(QuerformatPdf, LongConditionLineStaysInsideItsPlaceWithRealFonts) {
         "Hochtemperaturleiter ACCC 1020-AL0/71-C1 Drake mit Kern aus Kohlefaser-Verbund (Versuchsstrecke Nordring "
         "zwischen den Umspannwerken Nordhausen-Süd und Bleicherode, Felder 12 bis 14, Messkampagne 2026)",
     };
-    const qtview::QtTextMeasurer schriften;
     for (bool strom : {false, true}) {
         for (const std::string& name : namen) {
             SCOPED_TRACE(std::string(strom ? "current" : "temperature") + " axis, " + std::to_string(name.size()));
@@ -185,29 +218,10 @@ TEST_F(QuerformatPdf, LongConditionLineStaysInsideItsPlaceWithRealFonts) {
             Anzahl_Teilleiter = 8;
             Bezeichnung1 = name;
             Bezeichnung2 = "265/35";
-            LangId_print = 1;
-            Druckart = 2;
-            draw::SetMeasurer(&schriften);
-            druck::Drucker_ersetzen(&drucker);
-            drucker.Clear();
-            M_Druckausgabe();
-            ASSERT_EQ(drucker.Jobs().size(), 1u);
-            const draw::Page& p = drucker.Jobs()[0].pages.at(0);
-            const auto bedingung = [](const draw::Op& op) { return op.text.find("Hochtemperaturleiter") != std::string::npos; };
-            int gefunden = 0;
-            for (const draw::Op& op : p.ops) gefunden += op.type == draw::Op::Type::Text && bedingung(op);
-            EXPECT_EQ(gefunden, 1);
-            for (const std::string& f : druck_test::Ueberschneidungen(p, bedingung)) ADD_FAILURE() << f;
-            draw::SetMeasurer(nullptr);
-
-            druck::Drucker_ersetzen(&pdf);
-            M_Druckausgabe();
-            ASSERT_FALSE(pdf.Files().empty());
-            const std::string text = Ausgabe("pdftotext '" + pdf.Files().back() + "' -");
-            for (const char* t : {"Drake", "8er-Leiter", "Winkel Wind / Seil = 90 °"})
-                EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
-            Behalten(pdf.Files().back(), std::string("bedingungszeile_") + (strom ? "strom_" : "temp_") +
-                                             std::to_string(name.size()) + ".pdf");
+            ASSERT_NO_FATAL_FAILURE(Diagramm_mit_echten_Schriften(
+                [](const draw::Op& op) { return op.text.find("Hochtemperaturleiter") != std::string::npos; }, 1,
+                {"Drake", "8er-Leiter", "Winkel Wind / Seil = 90 °"},
+                std::string("bedingungszeile_") + (strom ? "strom_" : "temp_") + std::to_string(name.size()) + ".pdf"));
         }
     }
 }
@@ -216,7 +230,6 @@ TEST_F(QuerformatPdf, LongConditionLineStaysInsideItsPlaceWithRealFonts) {
 // point and with a comma, cross neither the next column's line samples nor the frame
 // (nor any other text); every label reaches the paper whole.
 TEST_F(QuerformatPdf, WindLabelsStayInsideTheirColumnsWithRealFonts) {
-    const qtview::QtTextMeasurer schriften;
     for (char komma : {'.', ','}) {
         SCOPED_TRACE(komma);
         vb::SetDecimalSeparatorForTest(komma);
@@ -228,30 +241,11 @@ TEST_F(QuerformatPdf, WindLabelsStayInsideTheirColumnsWithRealFonts) {
         // the curves end at 26.56, 24 and -20 °C: their labels far apart
         Winde({0.61, 1.25, 12.25});
         Windgeschwindigkeiten_Anzahl = 3;
-        LangId_print = 1;
-        Druckart = 2;
-        draw::SetMeasurer(&schriften);
-        druck::Drucker_ersetzen(&drucker);
-        drucker.Clear();
-        M_Druckausgabe();
-        ASSERT_EQ(drucker.Jobs().size(), 1u);
-        const draw::Page& p = drucker.Jobs()[0].pages.at(0);
-        const auto label = [](const draw::Op& op) { return op.text.find(" m/s") != std::string::npos; };
-        int gefunden = 0;
-        for (const draw::Op& op : p.ops) gefunden += op.type == draw::Op::Type::Text && label(op);
-        EXPECT_EQ(gefunden, 12);
-        for (const std::string& f : druck_test::Ueberschneidungen(p, label)) ADD_FAILURE() << f;
-        draw::SetMeasurer(nullptr);
-
-        druck::Drucker_ersetzen(&pdf);
-        M_Druckausgabe();
-        ASSERT_FALSE(pdf.Files().empty());
-        const std::string text = Ausgabe("pdftotext '" + pdf.Files().back() + "' -");
-        for (std::string t : {"0.61 m/s", "1.25 m/s", "12.25 m/s"}) {
-            std::replace(t.begin(), t.end(), '.', komma);
-            EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
-        }
-        Behalten(pdf.Files().back(), std::string("windlabels_") + (komma == ',' ? "komma" : "punkt") + ".pdf");
+        std::vector<std::string> texte{"0.61 m/s", "1.25 m/s", "12.25 m/s"};
+        for (std::string& t : texte) std::replace(t.begin(), t.end(), '.', komma);
+        ASSERT_NO_FATAL_FAILURE(Diagramm_mit_echten_Schriften(
+            [](const draw::Op& op) { return op.text.find(" m/s") != std::string::npos; }, 12, texte,
+            std::string("windlabels_") + (komma == ',' ? "komma" : "punkt") + ".pdf"));
     }
 }
 
