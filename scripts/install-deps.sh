@@ -5,7 +5,7 @@ set -euo pipefail
 pkgs=(cmake g++ make pkg-config
       qt6-base-dev libgl-dev qt6-translations-l10n
       libsqlite3-dev sqlite3
-      libzip-dev libpugixml-dev
+      libzip-dev libpugixml-dev libacl1-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation xvfb xauth poppler-utils
       python3 python3-openpyxl)

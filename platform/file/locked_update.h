@@ -1,17 +1,21 @@
 #pragma once
 // Files that other processes change too (the INI file, the user's own conductor list): read,
 // changed and written whole with no other update of the same file in between, so that what
-// another program saved meanwhile is never lost. The lock is an flock on a lock file beside
-// the file (".<name>.kyt-lock", beside the end of the file's links; ".kyt-lock." and a code
-// of the name where that name would be too long for the folder), which stays there for
-// good: removing it could let two updates each lock a file of their own. Everyone who may
-// replace the file may open its lock file for reading and writing (a network folder's lock
-// wants a descriptor open for writing). An update waits a few seconds for another one; then
-// it gives up and writes nothing. The lock only keeps writers apart: a lock that cannot be
-// had for any other reason (a lock file that cannot be opened or is no regular file, a file
-// system that refuses the lock, another user's lock file in a sticky folder, where only the
-// file's owner and the folder's may replace the file) stops no update, which then writes
-// the file whole without it. Updates by threads of one process exclude each other as well.
+// another program saved meanwhile is never lost. The lock is an flock on a lock file, which
+// stays there for good: removing it could let two updates each lock a file of their own.
+// It lies beside the file (".<name>.kyt-lock", beside the end of the file's links;
+// ".kyt-lock." and a code of the name where that name would be too long for the folder), and
+// everyone who may replace the file, that is, write its folder (by the folder's owner, group,
+// others and access list), may open it for reading and writing (a network folder's lock wants
+// a descriptor open for writing). In a sticky folder only the file's owner may replace the
+// file, and any other user could plant, hold or remove a file beside it: there the lock lies
+// in a folder of this user's own, named by the folder and the file, and keeps this user's
+// programs apart. Only this user's own empty lock file is ever given a group or rights. An
+// update waits a few seconds for another one; then it gives up and writes nothing. The lock
+// only keeps writers apart: a lock that cannot be had for any other reason (a lock file that
+// cannot be opened or is no regular file, a file system that refuses the lock) stops no
+// update, which then writes the file whole without it. Updates by threads of one process
+// exclude each other as well.
 #include <chrono>
 #include <functional>
 #include <string>
@@ -24,8 +28,8 @@ namespace whole_file {
 enum class LockFault {
     None,
     Busy,      // another update held it for longer than the wait: nothing was read or written
-    Unusable,  // not to be had (error: errno; 0 for a lock file that is no regular file or
-               // another user's in a sticky folder): the update went ahead without it
+    Unusable,  // not to be had (error: errno; 0 for a lock file that is no regular file):
+               // the update went ahead without it
 };
 
 struct LockResult {

@@ -11,8 +11,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <random>
+#include <utility>
 
+#include "platform/file/access_list.h"
 #include "platform/file/lock_call.h"
 
 namespace whole_file {
@@ -86,12 +89,15 @@ bool OnlyOurs(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_nlink
 // copy). A cleaner may take a copy away between its creation and the lock: then it is no
 // longer linked and a new one is made. Where the file system has no lock to give (a network
 // folder without one), the copy is written unlocked: no cleaner can lock it there either, so
-// none takes it away, and the write must not fail for a lock the file does not need.
-int CreateCopy(const fs::path& target, std::string& name, int& error) {
+// none takes it away, and the write must not fail for a lock the file does not need. The
+// copy of a new file is made as any program makes a file (0666), so that it takes the mask
+// or the folder's default access list; that of an existing file is the user's alone until
+// it has the file's rights.
+int CreateCopy(const fs::path& target, mode_t mode, std::string& name, int& error) {
     const std::size_t name_max = NameMax(Folder(target));
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = NewCopyName(target, name_max);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             error = errno;
@@ -104,19 +110,6 @@ int CreateCopy(const fs::path& target, std::string& name, int& error) {
     }
     error = EEXIST;
     return -1;
-}
-
-// Permission bits a file created now gets (0666 less the process's file-mode mask), read
-// without changing the mask, which other threads may be using at the same time.
-unsigned NewFilePermissions() {
-    unsigned mask = 022;  // the usual mask, if the kernel does not report it
-    if (FILE* f = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, f))
-            if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
-        std::fclose(f);
-    }
-    return 0666u & ~mask;
 }
 
 void SyncFolder(const fs::path& folder) {
@@ -154,6 +147,50 @@ Result FollowLinks(fs::path& target) {
     return Failed(Fault::System, ELOOP, path);
 }
 
+// Whether the file's folder does not let this user replace the file (st): the folder may
+// not be written, or it is sticky and neither it nor the file is this user's. The file
+// itself may be written, but a whole write puts a new file in its place.
+bool FolderRefuses(const fs::path& target, const struct stat& st) {
+    const fs::path folder = Folder(target);
+    struct stat fst;
+    if (::stat(folder.c_str(), &fst) != 0) return false;
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 && errno == EACCES) return true;
+    const uid_t me = ::geteuid();
+    return me != 0 && (fst.st_mode & S_ISVTX) && st.st_uid != me && fst.st_uid != me;
+}
+
+// The rights this user has to the file now (4 read, 2 write, 1 execute), which it keeps
+// when a save makes the file its own.
+unsigned OwnRights(const fs::path& target) {
+    unsigned rights = 0;
+    for (const auto& [bit, mode] : {std::pair{4u, R_OK}, std::pair{2u, W_OK}, std::pair{1u, X_OK}})
+        if (::faccessat(AT_FDCWD, target.c_str(), mode, AT_EACCESS) == 0) rights |= bit;
+    return rights;
+}
+
+// Gives the copy (fd) the old file's owner, group, mode and access list; where the system
+// does not let the copy have the old owner or group, the former owner and group keep their
+// rights through entries of the list. 0, or the error that stops the save.
+int KeepRights(int fd, const fs::path& target, const struct stat& old) {
+    // The owner first: a change of owner clears the set-id bits the mode puts back.
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    struct stat now;
+    if (::fstat(fd, &now) != 0) return errno;
+    ::fchmod(fd, old.st_mode & 07777);
+    // By its name: this user may write the file without being allowed to read it. A file
+    // system that keeps no access lists has the mode alone, given above.
+    const bool handed = now.st_uid != old.st_uid || now.st_gid != old.st_gid;
+    if (!handed) {
+        if (CopyAccess(target.string(), fd)) return 0;
+        return errno == ENOTSUP || errno == ENOSYS ? 0 : (errno ? errno : EIO);
+    }
+    std::optional<AccessList> list = AccessOf(target.string());
+    if (!list) return errno == ENOTSUP || errno == ENOSYS ? 0 : (errno ? errno : EIO);
+    *list = Handed(*list, old.st_uid, old.st_gid, now.st_uid, now.st_gid, OwnRights(target));
+    return GiveAccess(fd, *list) ? 0 : (errno ? errno : EIO);
+}
+
 // Target, and the file's status when there is one (exists false for a missing file).
 Result Examine(const std::string& path, struct stat& st, bool& exists) {
     exists = false;
@@ -171,6 +208,7 @@ Result Examine(const std::string& path, struct stat& st, bool& exists) {
     // write stays as it is.
     if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
         return Failed(Fault::ReadOnly, 0, target.string());
+    if (FolderRefuses(target, st)) return Failed(Fault::FolderRefuses, 0, target.string());
     return {Fault::None, 0, target.string()};
 }
 
@@ -203,11 +241,20 @@ std::string Result::Text() const {
         case Fault::NotRegular: return "not a regular file";
         case Fault::ForeignLink: return "a link of another user in a shared folder";
         case Fault::ReadOnly: return "read-only";
+        case Fault::FolderRefuses:
+            return "the folder \"" + Folder(target).string() + "\" does not let this user replace files in it";
+        case Fault::RightsNotKept:
+            return std::string("the file's access rights could not be kept: ") + std::strerror(error ? error : EIO);
         case Fault::TooLarge: return "too large";
         case Fault::Missing: return std::strerror(ENOENT);
         case Fault::System: return std::strerror(error ? error : EIO);
     }
     return {};
+}
+
+std::string LinkEnd(const std::string& path) {
+    fs::path target = path;
+    return FollowLinks(target) ? target.string() : path;
 }
 
 Result Target(const std::string& path) {
@@ -226,7 +273,7 @@ Result Write(const std::string& path, std::string_view bytes) {
 
     std::string copy;
     int error = 0;
-    const int fd = CreateCopy(target, copy, error);
+    const int fd = CreateCopy(target, existed ? 0600 : 0666, copy, error);
     if (fd < 0) return Failed(Fault::System, error, r.target);
     // The lock lives in a duplicate until the copy has its final name (closed on exec, as
     // the copy's own descriptor: a program started meanwhile must not hold it).
@@ -242,12 +289,12 @@ Result Write(const std::string& path, std::string_view bytes) {
         return fail(e);
     }
     if (existed) {
-        // The owner first: a change of owner clears the set-id bits the mode puts back.
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-            if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-        ::fchmod(fd, old.st_mode & 07777);
-    } else {
-        ::fchmod(fd, NewFilePermissions());
+        if (const int e = KeepRights(fd, target, old); e != 0) {
+            ::close(fd);
+            ::unlink(copy.c_str());
+            if (lock >= 0) ::close(lock);
+            return Failed(Fault::RightsNotKept, e, r.target);
+        }
     }
     if (::fsync(fd) != 0) {
         const int e = errno;

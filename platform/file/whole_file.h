@@ -5,9 +5,13 @@
 // one, never half of it, and a failure leaves the old file as it was. A symbolic link is
 // written through to the file it leads to, unless it lies in a folder other users may write
 // and belongs neither to this user nor to the folder's owner; a target that is no regular
-// file, or that may not be written, is refused; the file keeps its permissions (and its
-// owner where the system lets us). A write that was killed leaves its copy behind: the next write of that file, or
-// RemoveStaleCopies, takes it away. Only copies this helper made are ever removed.
+// file, or that may not be written, is refused. The file keeps who may read and write it:
+// its owner, group, mode and access list; where another user saves it and the system does
+// not let the file go back to its owner or group, they keep their rights through entries of
+// their own in its access list, and a file system that cannot take that refuses the save. A
+// new file takes what its folder gives new files (the process's mask or the folder's default
+// access list). A write that was killed leaves its copy behind: the next write of that file,
+// or RemoveStaleCopies, takes it away. Only copies this helper made are ever removed.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -19,6 +23,8 @@ enum class Fault {
     NotRegular,   // the file (after its links) is a folder, a FIFO, a device, ...
     ForeignLink,  // a link in a folder others may write, of neither this user nor its owner
     ReadOnly,     // no write bit at all, or not writable by this user
+    FolderRefuses,  // the file's folder does not let this user replace it
+    RightsNotKept,  // the file's access list could not be given to its new content (error)
     TooLarge,     // reading: larger than the caller's limit
     Missing,      // reading: there is no such file
     System,       // a system call failed; the error number is in Result::error
@@ -34,8 +40,12 @@ struct Result {
 };
 
 // The file a write of path replaces (path itself, or the file its links lead to), refused
-// when it exists and is no regular file or may not be written. A missing file is fine.
+// when it exists and is no regular file, may not be written, or lies in a folder that does
+// not let this user replace it. A missing file is fine.
 Result Target(const std::string& path);
+
+// The end of path's chain of links, as far as it may be followed (path itself for a file).
+std::string LinkEnd(const std::string& path);
 
 // Makes bytes the whole content of path, all or nothing (see above).
 Result Write(const std::string& path, std::string_view bytes);

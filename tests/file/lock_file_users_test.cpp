@@ -1,9 +1,9 @@
 // Who uses a shared file's lock file. Every user who may replace the file can use it: in a
 // folder a group shares, the first member's lock file takes the folder's group and lets the
 // group read and write it, and one an earlier version made that a member cannot open stops
-// no save. In a sticky folder only the file's owner and the folder's replace the file, so
-// only their lock files count: another user's neither stops nor delays a save, and the
-// user's own is one nobody else may open. Run as ordinary users, for whom permissions bind.
+// no save. In a sticky folder, where any user may put a file beside another's, no lock
+// file there counts: the owner's programs use a lock of the owner's own, which nobody else
+// may open. Run as ordinary users, for whom permissions bind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -17,6 +17,7 @@
 
 #include "platform/file/lock_call.h"
 #include "platform/file/locked_update.h"
+#include "support/access_lists.h"
 #include "support/as_user.h"
 #include "support/lock_checks.h"
 #include "support/temp_dir.h"
@@ -114,73 +115,62 @@ TEST_F(LockFileUsers, EveryMemberOfTheFoldersGroupUsesTheLockFile) {
               "first\nsecond\nsecond, network folder\nsecond, an earlier lock file\nfirst again\nsecond again\n");
 }
 
-TEST_F(LockFileUsers, InAStickyFolderOnlyTheLockFilesOfThoseWhoMayReplaceTheFileCount) {
+TEST_F(LockFileUsers, InAStickyFolderNoLockFileBesideTheFileCounts) {
     const Account owner = testing_support::kFirstUser, intruder = testing_support::kSecondUser;
     const fs::path shared = dir.path() / "shared";
     fs::create_directory(shared);
     Own(shared, 0, 0, 01777);  // the folder's owner is the superuser, as for /tmp
-    const std::string list = (shared / "list.tsv").string(), lock = whole_file::LockFile(list);
+    const std::string list = (shared / "list.tsv").string(), beside = (shared / ".list.tsv.kyt-lock").string();
     WriteFile(list, "");
     Own(list, owner.uid, owner.gid, 0644);
-    using whole_file::LockFault;
     const struct {
         const char* what;
         uid_t lock_owner;
         mode_t mode;
         bool held;
-        LockFault fault;
-        int error;
     } cases[] = {
-        {"another user's, planted for none but its owner", intruder.uid, 0600, false, LockFault::Unusable, EACCES},
-        {"another user's, held", intruder.uid, 0644, true, LockFault::Unusable, 0},
-        {"another user's, anyone's to write, held", intruder.uid, 0666, true, LockFault::Unusable, 0},
-        {"the file owner's, held", owner.uid, 0600, true, LockFault::Busy, 0},
-        {"the folder owner's, held", 0, 0644, true, LockFault::Busy, 0},
+        {"another user's, planted for none but its owner", intruder.uid, 0600, false},
+        {"another user's, held", intruder.uid, 0644, true},
+        {"another user's, anyone's to write, held", intruder.uid, 0666, true},
+        {"the file owner's, held", owner.uid, 0600, true},
+        {"the folder owner's, held", 0, 0644, true},
     };
     std::string expected;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteFile(lock, "");
-        Own(lock, c.lock_owner, c.lock_owner, c.mode);
+        WriteFile(beside, "");
+        Own(beside, c.lock_owner, c.lock_owner, c.mode);
         std::unique_ptr<HeldLock> held;
-        if (c.held) held = std::make_unique<HeldLock>(list);
+        if (c.held) held = std::make_unique<HeldLock>(beside, Account{c.lock_owner, c.lock_owner, {c.lock_owner}});
         if (c.held) ASSERT_TRUE(held->Held());
-        // The usual wait where another user's lock file must not delay the save at all.
-        whole_file::SetLockWaitForTest(c.fault == LockFault::Busy ? 200ms : 0ms);
         EXPECT_TRUE(RunAs(owner, [&] {
             const auto start = std::chrono::steady_clock::now();
             const whole_file::UpdateResult u = AppendLine(list, c.what);
-            const auto took = std::chrono::steady_clock::now() - start;
-            EXPECT_EQ(u.lock.fault, c.fault);
-            EXPECT_EQ(u.lock.error, c.error);
-            EXPECT_EQ(u.Written(), c.fault != LockFault::Busy) << u.write.Text();
-            EXPECT_LT(took, c.fault == LockFault::Busy ? 2s : 1s);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+            EXPECT_TRUE(u.lock.Held()) << u.lock.file;
+            EXPECT_TRUE(u.Written()) << u.write.Text();
         }));
-        if (c.fault != LockFault::Busy) expected += std::string(c.what) + "\n";
+        expected += std::string(c.what) + "\n";
         EXPECT_EQ(ReadFile(list), expected);
-        // Another user's file stays as it is.
-        if (c.lock_owner == intruder.uid) ExpectOwner(lock, intruder.uid, intruder.uid, c.mode);
-        fs::remove(lock);
+        ExpectOwner(beside, c.lock_owner, c.lock_owner, c.mode);
+        fs::remove(beside);
     }
 
-    // The owner's own lock file there, new or made wider by an earlier version, is one
-    // nobody else may open, and so hold.
+    // The owner's own lock, new or made wider by an earlier version, is one nobody else may
+    // open, and so hold.
+    const std::string own = testing_support::LockFileAs(owner, list);
     for (const bool earlier : {false, true}) {
         SCOPED_TRACE(earlier ? "an earlier lock file" : "a new lock file");
-        if (earlier) {
-            WriteFile(lock, "");
-            Own(lock, owner.uid, owner.gid, 0644);
-        }
+        if (earlier) Own(own, owner.uid, owner.gid, 0644);
         EXPECT_TRUE(RunAs(owner, [&] {
             ::umask(0);
             EXPECT_TRUE(AppendLine(list, "own").lock.Held());
         }));
-        ExpectOwner(lock, owner.uid, owner.gid, 0600);
+        ExpectOwner(own, owner.uid, owner.gid, 0600);
         EXPECT_TRUE(RunAs(intruder, [&] {
-            EXPECT_EQ(::open(lock.c_str(), O_RDONLY), -1);
+            EXPECT_EQ(::open(own.c_str(), O_RDONLY), -1);
             EXPECT_EQ(errno, EACCES);
         }));
-        fs::remove(lock);
     }
 }
 

@@ -196,16 +196,17 @@ TEST_F(LockedUpdate, ALockFileThatIsNoRegularFileIsPassedBy) {
 }
 
 // The lock file of a file reached through a link lies beside that file, so that every path
-// to it takes the same lock. Whoever may replace the file (write its folder and the file)
-// can open it for reading and writing, whatever the creator's file-mode mask; in a sticky
-// folder, where only the file's owner and the folder's replace it, nobody else. This user's
-// lock file of another mode (made by an earlier version) is given its mode again.
+// to it takes the same lock. Whoever may replace the file (write its folder, whatever the
+// file's mode of the moment) can open it for reading and writing, whatever the creator's
+// file-mode mask; in a sticky folder, where only the file's owner replaces it, the lock lies
+// in a folder of the user's own, and nobody else may open it. This user's lock file of
+// another mode (made by an earlier version) is given its mode again.
 TEST_F(LockedUpdate, TheLockFileLiesBesideTheTargetAndFollowsTheFoldersPermissions) {
     const struct {
         mode_t folder, file, lock;  // file 0: none yet
     } cases[] = {{0700, 0, 0600},     {0750, 0, 0600},     {0770, 0, 0660},     {02770, 0, 0660},
                  {0703, 0, 0606},     {0777, 0, 0666},     {01777, 0, 0600},    {01770, 0, 0600},
-                 {0770, 0660, 0660},  {0770, 0640, 0600},  {0777, 0664, 0660},  {0777, 0646, 0606},
+                 {0770, 0660, 0660},  {0770, 0640, 0660},  {0777, 0664, 0666},  {0777, 0646, 0666},
                  {0777, 0666, 0666},  {01777, 0666, 0600}, {0755, 0666, 0600}};
     for (const Account& me : TestUsers()) {
         SCOPED_TRACE("as user " + std::to_string(me.uid));
@@ -229,9 +230,11 @@ TEST_F(LockedUpdate, TheLockFileLiesBesideTheTargetAndFollowsTheFoldersPermissio
             for (const auto& c : cases) {
                 SCOPED_TRACE(std::to_string(c.folder) + " " + std::to_string(c.file));
                 const fs::path folder = dir.path() / ("f" + std::to_string(++n));
-                const std::string file = (folder / "list.tsv").string(), lock = (folder / ".list.tsv.kyt-lock").string();
+                const std::string file = (folder / "list.tsv").string();
                 fs::create_directory(folder);
                 ASSERT_EQ(::chmod(folder.c_str(), c.folder), 0);
+                const std::string lock = whole_file::LockFile(file);
+                EXPECT_EQ(lock == (folder / ".list.tsv.kyt-lock").string(), !(c.folder & S_ISVTX)) << lock;
                 if (c.file) {
                     WriteFile(file, "");
                     ASSERT_EQ(::chmod(file.c_str(), c.file), 0);

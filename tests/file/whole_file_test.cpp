@@ -135,7 +135,7 @@ TEST(WholeFile, AFileOrFolderTheUserMayNotWriteIsRefusedWithItsReason) {
             const whole_file::Result r = whole_file::Write(file, "new");
             EXPECT_EQ(r.fault, place.fault);
             EXPECT_EQ(r.error, place.error);
-            EXPECT_EQ(r.Text(), place.en);
+            EXPECT_EQ(r.Text(), place.Reason(file, false));
             EXPECT_EQ(r.target, file);
             EXPECT_EQ(ReadFile(file), "keep");
             EXPECT_EQ(FolderListing(fs::path(file).parent_path()), std::vector<std::string>{"vzm_8261.ini"});

@@ -127,7 +127,7 @@ TEST_F(SettingNotWritten, AFileOrFolderTheUserMayNotWriteIsToldWithItsReason) {
                 ASSERT_EQ(rec.messages.size(), 1u);
                 const std::string& meldung = rec.messages[0].prompt;
                 const std::string kopf = Nicht_geschrieben(sprache, "Gravi_merker", file, "");
-                const std::string grund = sprache == 1 ? place.de : place.en;
+                const std::string grund = place.Reason(file, sprache == 1);
                 EXPECT_EQ(meldung.rfind(kopf, 0), 0u) << meldung;
                 ASSERT_GE(meldung.size(), grund.size()) << meldung;
                 EXPECT_EQ(meldung.substr(meldung.size() - grund.size()), grund) << meldung;

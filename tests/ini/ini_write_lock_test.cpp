@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/file/lock_call.h"
 #include "platform/file/locked_update.h"
@@ -15,6 +17,7 @@
 #include "support/as_user.h"
 #include "support/lock_checks.h"
 #include "support/temp_dir.h"
+#include "support/together.h"
 
 namespace {
 
@@ -78,6 +81,57 @@ TEST(IniWriteLock, EveryMemberOfTheFoldersGroupWritesKeys) {
             }));
             EXPECT_EQ(GetPrivateProfileString("WUX", key, "", path), "1");
         }
+}
+
+// Users who share the INI file saving keys at the same moment lose none and are told of no
+// failure: two members of a group's folder, the file shared with the group after its first
+// save; two programs of the file's owner in a sticky folder, another user holding a file
+// under the lock's name beside it.
+TEST(IniWriteLock, UsersSharingTheFileSavingTogetherLoseNoKey) {
+    if (::geteuid() != 0) GTEST_SKIP() << "users of a group need the superuser";
+    constexpr gid_t kTeam = 2000;
+    const Account first{1001, 1001, {1001, kTeam}}, second{1002, 1002, {1002, kTeam}}, third{1003, 1003, {1003, kTeam}};
+    const struct {
+        const char* what;
+        mode_t folder;
+        std::vector<Account> writers;
+    } cases[] = {{"a group's folder", 02770, {second, third}}, {"a sticky folder", 01777, {first, first}}};
+    constexpr int kKeys = 60;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        const std::filesystem::path folder = dir.path() / "shared";
+        std::filesystem::create_directory(folder);
+        ASSERT_EQ(::chown(folder.c_str(), 0, kTeam), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.folder), 0);
+        const std::string path = (folder / "vzm_8261.ini").string();
+        EXPECT_TRUE(RunAs(first, [&] {
+            ::umask(022);
+            EXPECT_TRUE(WritePrivateProfileString("QLIM", "Fenster", "0,0,800,600", path));
+            EXPECT_TRUE(WritePrivateProfileString("QLIM", "Vollbild", "0", path));
+        }));
+        ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+        std::unique_ptr<testing_support::HeldLock> planted;
+        if (c.folder & S_ISVTX) {
+            planted = std::make_unique<testing_support::HeldLock>((folder / ".vzm_8261.ini.kyt-lock").string(), second);
+            ASSERT_TRUE(planted->Held());
+        }
+        const std::vector<int> failed = testing_support::RunTogether(static_cast<int>(c.writers.size()), [&](int w) {
+            if (!testing_support::Become(c.writers[w])) return 100;
+            int failures = 0;
+            for (int i = 0; i < kKeys; ++i)
+                failures += WritePrivateProfileString("WUX", "k" + std::to_string(w) + "_" + std::to_string(i), "1", path) ? 0 : 1;
+            return failures;
+        });
+        EXPECT_EQ(failed, std::vector<int>(c.writers.size(), 0));
+        for (size_t w = 0; w < c.writers.size(); ++w)
+            for (int i = 0; i < kKeys; ++i) {
+                const std::string key = "k" + std::to_string(w) + "_" + std::to_string(i);
+                EXPECT_EQ(GetPrivateProfileString("WUX", key, "missing", path), "1") << key;
+            }
+        EXPECT_EQ(GetPrivateProfileString("QLIM", "Fenster", "missing", path), "0,0,800,600");
+    }
 }
 
 }  // namespace

@@ -94,9 +94,9 @@ TEST_F(SeildbTest, AFileOrFolderTheUserMayNotWriteIsRefusedWithItsReason) {
         [&](const testing_support::ReadOnlyPlace& ort, const std::string& datei) {
             EXPECT_EQ(seildb::Uebernehmen(boxen, datei, 1).meldung,
                       "Die Seildatei konnte nicht geschrieben werden; sie bleibt, wie sie war:\n" + datei + ": " +
-                          ort.de);
+                          ort.Reason(datei, true));
             EXPECT_EQ(seildb::Uebernehmen(boxen, datei, 2).meldung,
-                      "The conductor file could not be written; it stays as it was:\n" + datei + ": " + ort.en);
+                      "The conductor file could not be written; it stays as it was:\n" + datei + ": " + ort.Reason(datei, false));
             EXPECT_EQ(testing_support::ReadFile(datei), "");
         });
     testing_support::InEveryReadOnlyPlace(
@@ -109,9 +109,9 @@ TEST_F(SeildbTest, AFileOrFolderTheUserMayNotWriteIsRefusedWithItsReason) {
                 const seildb::Ergebnis e = seildb::Speichern(boxen, "", eigene, sprache);
                 EXPECT_FALSE(e.ok);
                 EXPECT_EQ(e.meldung, sprache == 1 ? "Die eigene Leiterliste konnte nicht gespeichert werden:\n" +
-                                                        datei + ": " + ort.de
+                                                        datei + ": " + ort.Reason(datei, true)
                                                   : "The own conductor list could not be saved:\n" + datei + ": " +
-                                                        ort.en);
+                                                        ort.Reason(datei, false));
                 EXPECT_EQ(testing_support::ReadFile(datei), liste);
             }
         });

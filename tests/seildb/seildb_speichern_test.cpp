@@ -170,6 +170,53 @@ TEST_F(SeildbTest, InstancesSavingAtTheSameMomentLoseNoConductor) {
     EXPECT_GT(gespeichert.size(), 0u);
 }
 
+// Members of a group saving to an own list a member shared with the group after its first
+// save: each save keeps to the same lock, so every conductor called saved is in the list.
+TEST_F(SeildbTest, GroupMembersSavingAtTheSameMomentLoseNoConductor) {
+    if (::geteuid() != 0) GTEST_SKIP() << "users of a group need the superuser";
+    constexpr gid_t kTeam = 2000;
+    const testing_support::Account mitglieder[] = {
+        {1001, 1001, {1001, kTeam}}, {1002, 1002, {1002, kTeam}}, {1003, 1003, {1003, kTeam}}};
+    TempDir tmp;
+    ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
+    const std::filesystem::path ordner = tmp.path() / "team";
+    std::filesystem::create_directory(ordner);
+    ASSERT_EQ(::chown(ordner.c_str(), 0, kTeam), 0);
+    ASSERT_EQ(::chmod(ordner.c_str(), 02770), 0);
+    const std::string datei = (ordner / "seildb_eigene_leiter.tsv").string();
+    const auto vorlage = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
+    auto name = [](int runde, int instanz) { return "Seil " + std::to_string(runde) + "-" + std::to_string(instanz); };
+    std::vector<std::string> gespeichert{"Seil erstes", "Seil zweites"};
+    EXPECT_TRUE(testing_support::RunAs(mitglieder[0], [&] {
+        ::umask(022);
+        seildb::Listendatei eigene{datei};
+        for (const std::string& seil : gespeichert) {
+            auto boxen = vorlage;
+            boxen[0] = seil;
+            EXPECT_TRUE(seildb::Speichern(boxen, "", eigene, 2).ok);
+        }
+    }));
+    ASSERT_EQ(::chmod(datei.c_str(), 0664), 0);
+    constexpr int kRunden = 10;
+    for (int runde = 0; runde < kRunden; ++runde) {
+        const std::vector<int> ergebnisse = testing_support::RunTogether(2, [&](int instanz) {
+            if (!testing_support::Become(mitglieder[instanz + 1])) return 3;
+            auto boxen = vorlage;
+            boxen[0] = name(runde, instanz);
+            seildb::Listendatei eigene{datei};
+            return seildb::Speichern(boxen, "", eigene, 2).ok ? 0 : 1;
+        });
+        for (int instanz = 0; instanz < 2; ++instanz) {
+            EXPECT_TRUE(ergebnisse[instanz] == 0 || ergebnisse[instanz] == 1) << name(runde, instanz);
+            if (ergebnisse[instanz] == 0) gespeichert.push_back(name(runde, instanz));
+        }
+    }
+    std::vector<std::string> namen = Namen(datei);
+    std::sort(namen.begin(), namen.end());
+    std::sort(gespeichert.begin(), gespeichert.end());
+    EXPECT_EQ(namen, gespeichert);
+}
+
 // A save that another save keeps from the list's lock for longer than the wait writes
 // nothing, leaves the shown list as it was, and says why in the user's language, naming the
 // list.
@@ -391,8 +438,8 @@ TEST_F(SeildbTest, TakeNamesTheSettingsFileThatCannotBeWrittenAndWhy) {
                                    "das Hauptprogramm die Seildatei nicht:\n" + ini + ": ";
             // The file meant and, at the end, why (the copy of a folder that takes none is named
             // between them).
-            for (const auto& [lang, anfang, grund] : {std::tuple{2, en, std::string(place.en)},
-                                                      std::tuple{1, de, std::string(place.de)}}) {
+            for (const auto& [lang, anfang, grund] : {std::tuple{2, en, place.Reason(ini, false)},
+                                                      std::tuple{1, de, place.Reason(ini, true)}}) {
                 const std::string meldung = seildb::Ini_Meldung(ziel, lang);
                 EXPECT_EQ(meldung.rfind(anfang, 0), 0u) << meldung;
                 ASSERT_GE(meldung.size(), grund.size()) << meldung;

@@ -22,12 +22,13 @@ int FailedParts() {
     return failed;
 }
 
+}  // namespace
+
 bool Become(const Account& account) {
+    if (::geteuid() == account.uid) return true;
     return ::setgroups(account.groups.size(), account.groups.data()) == 0 && ::setgid(account.gid) == 0 &&
            ::setuid(account.uid) == 0 && ::geteuid() == account.uid;
 }
-
-}  // namespace
 
 bool CanRunAs(const Account& account) { return ::geteuid() == 0 || ::geteuid() == account.uid; }
 

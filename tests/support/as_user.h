@@ -20,6 +20,10 @@ struct Account {
 inline const Account kFirstUser{1001, 1001, {1001}};
 inline const Account kSecondUser{1002, 1002, {1002}};
 
+// Makes this process account's (groups, group, user); false where that failed. For a forked
+// child only: there is no way back.
+bool Become(const Account& account);
+
 // Whether this process can run code as account: as the superuser, or being that user.
 bool CanRunAs(const Account& account);
 

@@ -16,18 +16,19 @@ namespace {
 
 using whole_file::Fault;
 
+constexpr char kFolderEn[] = "the folder \"{folder}\" does not let this user replace files in it";
+constexpr char kFolderDe[] = "der Ordner „{folder}“ lässt diesen Benutzer keine Dateien darin ersetzen";
+
 const ReadOnlyPlace kPlaces[] = {
     {"a file without any write bit", 0755, false, 0444, false, Fault::ReadOnly, 0, "read-only", "schreibgeschützt"},
     {"another user's file only its owner may write", 0755, false, 0644, true, Fault::ReadOnly, 0, "read-only",
      "schreibgeschützt"},
     {"another user's file all but its group may write", 0755, false, 0646, true, Fault::ReadOnly, 0, "read-only",
      "schreibgeschützt"},
-    {"a folder the user may not write", 0555, false, 0644, false, Fault::System, EACCES, "Permission denied",
-     "keine Berechtigung (Permission denied)"},
-    {"another user's folder", 0755, true, 0666, false, Fault::System, EACCES, "Permission denied",
-     "keine Berechtigung (Permission denied)"},
-    {"another user's file all may write, in a sticky folder", 01777, true, 0666, true, Fault::System, EPERM,
-     "Operation not permitted", "keine Berechtigung (Operation not permitted)"},
+    {"a folder the user may not write", 0555, false, 0644, false, Fault::FolderRefuses, 0, kFolderEn, kFolderDe},
+    {"another user's folder", 0755, true, 0666, false, Fault::FolderRefuses, 0, kFolderEn, kFolderDe},
+    {"another user's file all may write, in a sticky folder", 01777, true, 0666, true, Fault::FolderRefuses, 0,
+     kFolderEn, kFolderDe},
 };
 
 // Whether the place binds user, and this process can make it.
@@ -79,6 +80,13 @@ void InEveryReadOnlyPlace(const std::string& name, const std::function<void(cons
             EXPECT_TRUE(RunAs(user, [&] { check(place, file); }));
         }
     }
+}
+
+std::string ReadOnlyPlace::Reason(const std::string& file, bool german) const {
+    std::string text = german ? de : en;
+    if (const auto at = text.find("{folder}"); at != std::string::npos)
+        text.replace(at, 8, std::filesystem::path(file).parent_path().string());
+    return text;
 }
 
 }  // namespace testing_support

@@ -64,8 +64,11 @@ std::vector<int> RunTogether(int n, const std::function<int(int child)>& body) {
     return codes;
 }
 
-HeldLock::HeldLock(const std::string& path) {
-    const std::string lock = whole_file::LockFile(path);
+HeldLock::HeldLock(const std::string& path) { Hold(whole_file::LockFile(path), nullptr); }
+
+HeldLock::HeldLock(const std::string& lock_file, const Account& account) { Hold(lock_file, &account); }
+
+void HeldLock::Hold(const std::string& lock, const Account* account) {
     int ready[2], release[2];
     if (::pipe(ready) != 0 || ::pipe(release) != 0) throw std::runtime_error("pipe");
     child_ = ::fork();
@@ -73,7 +76,7 @@ HeldLock::HeldLock(const std::string& path) {
     if (child_ == 0) {
         ::close(ready[0]);
         ::close(release[1]);
-        const int fd = ::open(lock.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd = account && !Become(*account) ? -1 : ::open(lock.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         const char c = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
         if (::write(ready[1], &c, 1) != 1) ::_exit(1);
         WaitForClose(release[0]);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/as_user.h"
+
 namespace testing_support {
 
 // Forks n children that wait until all of them are ready and then run body(child) at once;
@@ -19,12 +21,15 @@ std::vector<int> RunTogether(int n, const std::function<int(int child)>& body);
 class HeldLock {
 public:
     explicit HeldLock(const std::string& path);
+    // The lock file itself (made when missing) locked by a process of account.
+    HeldLock(const std::string& lock_file, const Account& account);
     ~HeldLock();
     HeldLock(const HeldLock&) = delete;
     HeldLock& operator=(const HeldLock&) = delete;
     bool Held() const { return held_; }
 
 private:
+    void Hold(const std::string& lock_file, const Account* account);
     pid_t child_ = -1;
     int release_ = -1;  // closing it lets the holder end
     bool held_ = false;

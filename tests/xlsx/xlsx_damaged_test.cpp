@@ -221,7 +221,7 @@ TEST(XlsxSave, AReadOnlyWorkbookIsRefusedAndLeftUntouched) {
                 EXPECT_EQ(e.number(), xlsx::errApplication);
                 EXPECT_EQ(e.description(), place.fault == whole_file::Fault::ReadOnly
                                                ? "The workbook \"" + path + "\" is read-only and could not be saved."
-                                               : "The workbook \"" + path + "\" could not be saved: " + place.en + ".");
+                                               : "The workbook \"" + path + "\" could not be saved: " + place.Reason(path, false) + ".");
             }
             EXPECT_VB_ERROR(book.Close(true), xlsx::errApplication);
             EXPECT_FALSE(book.Saved());

@@ -1,0 +1,73 @@
+#include "support/access_lists.h"
+
+#include <acl/libacl.h>
+#include <gtest/gtest.h>
+#include <sys/acl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include "platform/file/locked_update.h"
+
+namespace testing_support {
+
+namespace {
+
+void Set(const std::string& path, const std::string& text, acl_type_t type) {
+    acl_t acl = acl_from_text(text.c_str());
+    ASSERT_NE(acl, nullptr) << text;
+    EXPECT_EQ(acl_set_file(path.c_str(), type, acl), 0) << path << ": " << text << ": " << std::strerror(errno);
+    acl_free(acl);
+}
+
+// What body gives, worked out by a child process of account.
+std::string AsAccount(const Account& account, const std::function<std::string()>& body) {
+    int out[2];
+    if (::pipe(out) != 0) return "pipe failed";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        const std::string text = Become(account) ? body() : "could not become the user";
+        const ssize_t n = ::write(out[1], text.data(), text.size());
+        ::_exit(n == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    }
+    ::close(out[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return text;
+}
+
+}  // namespace
+
+void SetAccess(const std::string& path, const std::string& text) { Set(path, text, ACL_TYPE_ACCESS); }
+
+void SetDefaultAccess(const std::string& folder, const std::string& text) { Set(folder, text, ACL_TYPE_DEFAULT); }
+
+std::string AccessText(const std::string& path) {
+    acl_t acl = acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+    if (!acl) return std::string("no list: ") + std::strerror(errno);
+    char* text = acl_to_any_text(acl, nullptr, ',', TEXT_NUMERIC_IDS);
+    std::string s = text ? text : "";
+    acl_free(text);
+    acl_free(acl);
+    return s;
+}
+
+std::string RightsAs(const Account& account, const std::string& path) {
+    return AsAccount(account, [&] {
+        return std::string(::access(path.c_str(), R_OK) == 0 ? "r" : "-") + (::access(path.c_str(), W_OK) == 0 ? "w" : "-");
+    });
+}
+
+std::string LockFileAs(const Account& account, const std::string& path) {
+    return AsAccount(account, [&] { return whole_file::LockFile(path); });
+}
+
+}  // namespace testing_support
