@@ -4,6 +4,7 @@
 #include <sys/acl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 
 namespace whole_file {
@@ -11,6 +12,17 @@ namespace whole_file {
 namespace {
 
 using Kind = AccessEntry::Kind;
+
+std::atomic<int> failureForTest{0};
+
+// The list given to the open file, or the failure a test asked for.
+int SetAcl(int fd, acl_t acl) {
+    if (const int e = failureForTest.load()) {
+        errno = e;
+        return -1;
+    }
+    return acl_set_fd(fd, acl);
+}
 
 struct AclHandle {
     acl_t acl;
@@ -90,7 +102,7 @@ std::optional<AccessList> AccessOf(const std::string& path) { return FromAcl(acl
 
 bool CopyAccess(const std::string& path, int fd) {
     AclHandle h{acl_get_file(path.c_str(), ACL_TYPE_ACCESS)};
-    return h.acl && acl_set_fd(fd, h.acl) == 0;
+    return h.acl && SetAcl(fd, h.acl) == 0;
 }
 
 bool GiveAccess(int fd, const AccessList& list) {
@@ -110,7 +122,7 @@ bool GiveAccess(int fd, const AccessList& list) {
         errno = EINVAL;
         return false;
     }
-    return acl_set_fd(fd, h.acl) == 0;
+    return SetAcl(fd, h.acl) == 0;
 }
 
 void SortEntries(AccessList& list) {
@@ -176,5 +188,7 @@ AccessList Handed(const AccessList& list, uid_t old_owner, gid_t old_group, uid_
     SortEntries(out);
     return out;
 }
+
+void SetAccessFailureForTest(int error) { failureForTest.store(error); }
 
 }  // namespace whole_file

@@ -56,4 +56,8 @@ const AccessEntry* Find(const AccessList& list, AccessEntry::Kind kind, unsigned
 AccessList Handed(const AccessList& list, uid_t old_owner, gid_t old_group, uid_t new_owner, gid_t new_group,
                   unsigned writer_rights);
 
+// Tests only: from now on every access list given to a file fails with error (a file system
+// that refuses the list); 0 gives them again.
+void SetAccessFailureForTest(int error);
+
 }  // namespace whole_file

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file/access_list.h"
 #include "platform/file/locked_update.h"
 #include "platform/file/system_reason.h"
 #include "platform/file/whole_file.h"
@@ -243,6 +245,37 @@ TEST_F(SharedFolder, ASaveKeepsEveryonesRightsToTheFile) {
             }));
             EXPECT_EQ(Rights(file, kEveryone), rights) << AccessText(file);
         }
+    }
+}
+
+// Where the file's access list cannot be given to its new content, the save is refused with
+// the reason, and the file stays as it was, its list too, nothing left beside it.
+TEST_F(SharedFolder, ASaveThatCannotKeepTheFilesRightsIsRefused) {
+    const std::string folder = Own("own", kFirst.uid, kFirst.gid, 0755, true);
+    SetAccess(folder, "u::rwx,u:1002:rwx,g::r-x,m::rwx,o::r-x");
+    const std::string file = Own("own/list.tsv", kFirst.uid, kFirst.gid, 0644, false);
+    WriteFile(file, "old\n");
+    SetAccess(file, "u::rw-,u:1002:rw-,g::r--,m::rw-,o::r--");
+    const std::string list = AccessText(file);
+    struct Failure {
+        Failure() { whole_file::SetAccessFailureForTest(ENOSPC); }
+        ~Failure() { whole_file::SetAccessFailureForTest(0); }
+    } failure;
+    for (const Account& saver : {kFirst, kSecond}) {
+        SCOPED_TRACE("saved by " + std::to_string(saver.uid));
+        EXPECT_TRUE(RunAs(saver, [&] {
+            const whole_file::Result r = whole_file::Write(file, "new\n");
+            EXPECT_EQ(r.fault, whole_file::Fault::RightsNotKept);
+            EXPECT_EQ(r.error, ENOSPC);
+            EXPECT_EQ(r.target, file);
+            EXPECT_EQ(whole_file::Reason(r, true), "die Zugriffsrechte der Datei ließen sich nicht übernehmen: "
+                                                   "kein Speicherplatz mehr (No space left on device)");
+            EXPECT_EQ(whole_file::Reason(r, false), "the file's access rights could not be kept: No space left on device");
+        }));
+        EXPECT_EQ(ReadFile(file), "old\n");
+        EXPECT_EQ(AccessText(file), list);
+        ExpectMode(file, kFirst.uid, kFirst.gid, 0664);
+        EXPECT_EQ(testing_support::FolderListing(folder), std::vector<std::string>{"list.tsv"});
     }
 }
 
