@@ -137,28 +137,28 @@ std::vector<std::string> Namen(const std::string& datei) {
     return namen;
 }
 
-// Two or three instances saving at the same moment, each with the list as its window showed
-// it: each save waits for the other's, so every conductor saved is in the list, and a save
-// that could not wait long enough says so.
-TEST_F(SeildbTest, InstancesSavingAtTheSameMomentLoseNoConductor) {
-    TempDir tmp;
-    const std::string datei = tmp.file("seildb_eigene_leiter.tsv");
+// Rounds of instances (one process each, as the account given for it, else as this
+// process's user) each saving a conductor of its own to the list at the same moment; each
+// save either succeeds or finds the list busy and says so. Afterwards the list holds
+// exactly the conductors called saved, those saved before (gespeichert) among them.
+void Zusammen_speichern(const std::string& datei, int runden, const std::vector<std::optional<testing_support::Account>>& wer,
+                        std::vector<std::string> gespeichert) {
     const auto vorlage = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
     const std::string belegt = "The own conductor list could not be saved:\n" + datei +
                                ": Another program is saving to this list right now; please try again in a moment. "
                                "The file stays as it is.";
-    constexpr int kRunden = 12, kInstanzen = 3;
     auto name = [](int runde, int instanz) { return "Seil " + std::to_string(runde) + "-" + std::to_string(instanz); };
-    std::vector<std::string> gespeichert;
-    for (int runde = 0; runde < kRunden; ++runde) {
-        const std::vector<int> ergebnisse = testing_support::RunTogether(kInstanzen, [&](int instanz) {
+    const int instanzen = static_cast<int>(wer.size());
+    for (int runde = 0; runde < runden; ++runde) {
+        const std::vector<int> ergebnisse = testing_support::RunTogether(instanzen, [&](int instanz) {
+            if (wer[instanz] && !testing_support::Become(*wer[instanz])) return 3;
             auto boxen = vorlage;
             boxen[0] = name(runde, instanz);
             seildb::Listendatei eigene{datei};
             const seildb::Ergebnis e = seildb::Speichern(boxen, "", eigene, 2);
             return e.ok ? 0 : e.meldung == belegt ? 1 : 2;
         });
-        for (int instanz = 0; instanz < kInstanzen; ++instanz) {
+        for (int instanz = 0; instanz < instanzen; ++instanz) {
             EXPECT_TRUE(ergebnisse[instanz] == 0 || ergebnisse[instanz] == 1) << name(runde, instanz);
             if (ergebnisse[instanz] == 0) gespeichert.push_back(name(runde, instanz));
         }
@@ -170,8 +170,16 @@ TEST_F(SeildbTest, InstancesSavingAtTheSameMomentLoseNoConductor) {
     EXPECT_GT(gespeichert.size(), 0u);
 }
 
+// Two or three instances saving at the same moment, each with the list as its window showed
+// it: each save waits for the other's, so every conductor saved is in the list, and a save
+// that could not wait long enough says so.
+TEST_F(SeildbTest, InstancesSavingAtTheSameMomentLoseNoConductor) {
+    TempDir tmp;
+    Zusammen_speichern(tmp.file("seildb_eigene_leiter.tsv"), 12, {std::nullopt, std::nullopt, std::nullopt}, {});
+}
+
 // Members of a group saving to an own list a member shared with the group after its first
-// save: each save keeps to the same lock, so every conductor called saved is in the list.
+// saves: each save keeps to the same lock, so every conductor called saved is in the list.
 TEST_F(SeildbTest, GroupMembersSavingAtTheSameMomentLoseNoConductor) {
     if (::geteuid() != 0) GTEST_SKIP() << "users of a group need the superuser";
     constexpr gid_t kTeam = 2000;
@@ -184,37 +192,18 @@ TEST_F(SeildbTest, GroupMembersSavingAtTheSameMomentLoseNoConductor) {
     ASSERT_EQ(::chown(ordner.c_str(), 0, kTeam), 0);
     ASSERT_EQ(::chmod(ordner.c_str(), 02770), 0);
     const std::string datei = (ordner / "seildb_eigene_leiter.tsv").string();
-    const auto vorlage = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
-    auto name = [](int runde, int instanz) { return "Seil " + std::to_string(runde) + "-" + std::to_string(instanz); };
-    std::vector<std::string> gespeichert{"Seil erstes", "Seil zweites"};
+    const std::vector<std::string> zuerst{"Seil erstes", "Seil zweites"};
     EXPECT_TRUE(testing_support::RunAs(mitglieder[0], [&] {
         ::umask(022);
         seildb::Listendatei eigene{datei};
-        for (const std::string& seil : gespeichert) {
-            auto boxen = vorlage;
+        for (const std::string& seil : zuerst) {
+            auto boxen = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
             boxen[0] = seil;
             EXPECT_TRUE(seildb::Speichern(boxen, "", eigene, 2).ok);
         }
     }));
     ASSERT_EQ(::chmod(datei.c_str(), 0664), 0);
-    constexpr int kRunden = 10;
-    for (int runde = 0; runde < kRunden; ++runde) {
-        const std::vector<int> ergebnisse = testing_support::RunTogether(2, [&](int instanz) {
-            if (!testing_support::Become(mitglieder[instanz + 1])) return 3;
-            auto boxen = vorlage;
-            boxen[0] = name(runde, instanz);
-            seildb::Listendatei eigene{datei};
-            return seildb::Speichern(boxen, "", eigene, 2).ok ? 0 : 1;
-        });
-        for (int instanz = 0; instanz < 2; ++instanz) {
-            EXPECT_TRUE(ergebnisse[instanz] == 0 || ergebnisse[instanz] == 1) << name(runde, instanz);
-            if (ergebnisse[instanz] == 0) gespeichert.push_back(name(runde, instanz));
-        }
-    }
-    std::vector<std::string> namen = Namen(datei);
-    std::sort(namen.begin(), namen.end());
-    std::sort(gespeichert.begin(), gespeichert.end());
-    EXPECT_EQ(namen, gespeichert);
+    Zusammen_speichern(datei, 10, {mitglieder[1], mitglieder[2]}, zuerst);
 }
 
 // A save that another save keeps from the list's lock for longer than the wait writes
