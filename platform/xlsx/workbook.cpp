@@ -135,12 +135,14 @@ OpenFault FaultOf(Damage kind) {
         SaveFault save;
     } kFaults[] = {{whole_file::Fault::ReadOnly, SaveFault::ReadOnly},
                    {whole_file::Fault::NotRegular, SaveFault::NotRegular},
-                   {whole_file::Fault::ForeignLink, SaveFault::ForeignLink}};
+                   {whole_file::Fault::ForeignLink, SaveFault::ForeignLink},
+                   {whole_file::Fault::FolderRefuses, SaveFault::Refused},
+                   {whole_file::Fault::RightsNotKept, SaveFault::Refused}};
     SaveFault fault = SaveFault::System;
     for (const auto& f : kFaults)
         if (f.file == r.fault) fault = f.save;
     throw SaveError(fault, "The workbook \"" + path + "\" could not be saved: " + r.Text() + ".",
-                    fault == SaveFault::System ? (r.error ? r.error : EIO) : 0);
+                    fault == SaveFault::System ? (r.error ? r.error : EIO) : 0, {}, r);
 }
 [[noreturn]] void RefuseSave(const std::string& path, const std::runtime_error& e) {
     const auto* damage = dynamic_cast<const DamageError*>(&e);

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file/whole_file.h"
 #include "platform/vb/vb_error.h"
 
 namespace xlsx {
@@ -132,23 +133,28 @@ enum class SaveFault {
     System,       // the system refused the write: system_error() tells why
     OutOfMemory,  // the memory ran out while the new file was made
     Damaged,      // the new file would not be a workbook this layer opens: damage() tells why
+    Refused,      // the file layer refused it for a reason of its own: file() tells it
 };
 
 class SaveError : public vb::VbError {
 public:
-    SaveError(SaveFault fault, std::string description, int system_error = 0, DamageDetail damage = {})
+    SaveError(SaveFault fault, std::string description, int system_error = 0, DamageDetail damage = {},
+              whole_file::Result file = {})
         : vb::VbError(errApplication, std::move(description)),
           fault_(fault),
           system_error_(system_error),
-          damage_(std::move(damage)) {}
+          damage_(std::move(damage)),
+          file_(std::move(file)) {}
     SaveFault fault() const { return fault_; }
     int system_error() const { return system_error_; }
     const DamageDetail& damage() const { return damage_; }
+    const whole_file::Result& file() const { return file_; }
 
 private:
     SaveFault fault_;
     int system_error_;
     DamageDetail damage_;
+    whole_file::Result file_;
 };
 
 // Largest sheet the file format allows.

@@ -377,6 +377,12 @@ void Mit_Dateigroesse(std::optional<rlim_t> grenze, const std::function<void()>&
     ::setrlimit(RLIMIT_FSIZE, &vorher);
 }
 
+// The reason with the workbook's folder in place of "{ordner}".
+std::string Im_Ordner(std::string grund, const std::filesystem::path& ordner) {
+    if (const auto stelle = grund.find("{ordner}"); stelle != std::string::npos) grund.replace(stelle, 8, ordner.string());
+    return grund;
+}
+
 }  // namespace
 
 // A workbook that cannot be saved names the reason, in the user's language: the system's
@@ -384,11 +390,12 @@ void Mit_Dateigroesse(std::optional<rlim_t> grenze, const std::function<void()>&
 // layer's. Both batches, both languages, every cause.
 TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedNamesTheReasonInBothBatchesAndLanguages) {
     namespace fs = std::filesystem;
-    const std::string efbig = std::strerror(EFBIG), eacces = std::strerror(EACCES);
+    const std::string efbig = std::strerror(EFBIG);
     const Speicherfehler faelle[] = {
         {"schreibgeschuetzt", Ursache::Schreibgeschuetzt, "schreibgeschützt",
          "read-only"},
-        {"ordner", Ursache::Ordner_gesperrt, "keine Berechtigung (" + eacces + ")", eacces},
+        {"ordner", Ursache::Ordner_gesperrt, "der Ordner „{ordner}“ lässt diesen Benutzer keine Dateien darin ersetzen",
+         "the folder \"{ordner}\" does not let this user replace files in it"},
         {"dateigroesse", Ursache::Dateigroesse, "Datei zu groß (" + efbig + ")", efbig},
     };
     // Everything but the workbook's own folder open to the user the batch runs as.
@@ -443,10 +450,10 @@ TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedNamesTheReasonInBothBatchesAndLang
                     EXPECT_EQ(
                         ui.messages[0].prompt,
                         de ? "Die Berechnungsergebnisse konnten nicht gespeichert werden in der Excel-Arbeitsmappe:" +
-                                 nl + pfad + nl + "Grund: " + f.de + "." + nl + nl +
+                                 nl + pfad + nl + "Grund: " + Im_Ordner(f.de, ordner) + "." + nl + nl +
                                  "Die Arbeitsmappe wurde ohne die Ergebnisse geschlossen."
                            : "The results could not be saved in the excel workbook:" + nl + pfad + nl + "Reason: " +
-                                 f.en + "." + nl + nl + "The workbook was closed without the results.");
+                                 Im_Ordner(f.en, ordner) + "." + nl + nl + "The workbook was closed without the results.");
                     EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Stopp_nicht_gespeichert(sprache))) << Fortschritt_Text1;
                 };
                 // As an ordinary user under the superuser, who may write any folder and file.
