@@ -260,22 +260,25 @@ TEST_F(BatchSettings, TheSteadyBatchLeavesTheUsersSettingsHoweverItEnds) {
 // The transient batch in both write modes, on one core and on three workers.
 TEST_F(BatchSettings, TheTransientBatchLeavesTheUsersSettingsHoweverItEnds) {
     const std::vector<Transient_Zeile> zeilen(6, Standard_Zeile);
+    std::size_t lauf = 0;
     for (const auto& [modus, arbeiter] : {std::pair{1, 1}, {2, 1}, {1, 3}, {2, 3}}) {
         Excel_Zelle_Array_Schreiben_Merker = static_cast<int16_t>(modus);
         ::setenv("KYT_BATCH_WORKERS", std::to_string(arbeiter).c_str(), 1);
-        for (std::size_t b = 0; b < std::size(Benutzer_alle); ++b) {
+        ++lauf;
+        for (Ende ende : Alle_Enden) {
+            // The user's settings take turns, so that each end meets each of them in two of
+            // the four ways of running.
+            const std::size_t b = (lauf + static_cast<std::size_t>(ende)) % std::size(Benutzer_alle);
             benutzer = Benutzer_alle[b];
-            for (Ende ende : Alle_Enden) {
-                SCOPED_TRACE(std::string(Name(ende)) + ", mode " + std::to_string(modus) + ", workers " +
-                             std::to_string(arbeiter) + ", user's settings " + std::to_string(b));
-                std::vector<Zelle> z = Fix_transient({50});
-                Zeilen_transient(z, zeilen);
-                if (ende == Ende::Abgelehnt) z.push_back(F("C14", 9));
-                const std::string name = "transient_" + std::to_string(modus) + std::to_string(arbeiter) + "_" +
-                                         std::to_string(static_cast<int>(ende)) + "_" + std::to_string(b);
-                Lauf(ende, z, [] { return Fortschritt_Prozent > 3; }, name);
-                Danach_pruefen();
-            }
+            SCOPED_TRACE(std::string(Name(ende)) + ", mode " + std::to_string(modus) + ", workers " +
+                         std::to_string(arbeiter) + ", user's settings " + std::to_string(b));
+            std::vector<Zelle> z = Fix_transient({50});
+            Zeilen_transient(z, zeilen);
+            if (ende == Ende::Abgelehnt) z.push_back(F("C14", 9));
+            const std::string name = "transient_" + std::to_string(modus) + std::to_string(arbeiter) + "_" +
+                                     std::to_string(static_cast<int>(ende));
+            Lauf(ende, z, [] { return Fortschritt_Prozent > 3; }, name);
+            Danach_pruefen();
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "dialog_fixture.h"
@@ -25,7 +26,19 @@ using testing_support::Nicht_geschrieben;
 using testing_support::RefusedIni;
 using testing_support::Schreibgeschuetzt;
 
-class SettingNotWritten : public dialogtest::DialogTest {};
+class SettingNotWritten : public dialogtest::DialogTest {
+protected:
+    // body in each interface language, each a session of its own with no message yet.
+    void In_jeder_Sprache(const std::function<void(int16_t sprache)>& body) {
+        for (int16_t sprache : {1, 2}) {
+            SCOPED_TRACE("language " + std::to_string(sprache));
+            INI_Schreibfehler_vergessen();
+            LangId = sprache;
+            rec.messages.clear();
+            body(sprache);
+        }
+    }
+};
 
 // Every option the settings and menus write, with a value other than its variable holds.
 struct Option {
@@ -59,12 +72,8 @@ const char* const kVorher = "[WUX]\r\nDruckvorschau=1\r\n";
 // every value holds.
 TEST_F(SettingNotWritten, EveryOptionHoldsAndTheFileIsToldOnceAtItsFirstFailedWrite) {
     RefusedIni refused(INI_Datei, kVorher);
-    for (int16_t sprache : {1, 2}) {
-        SCOPED_TRACE(sprache);
-        INI_Schreibfehler_vergessen();  // a new session
-        LangId = sprache;
+    In_jeder_Sprache([&](int16_t sprache) {
         Programmname = sprache == 1 ? "Titel" : "Title";
-        rec.messages.clear();
         for (const Option& o : kOptionen) {
             SCOPED_TRACE(o.key);
             *o.variable = 99;
@@ -84,7 +93,7 @@ TEST_F(SettingNotWritten, EveryOptionHoldsAndTheFileIsToldOnceAtItsFirstFailedWr
         EXPECT_EQ(Gravi_merker, 3);
         // The gravity choice is in force with its constant.
         EXPECT_DOUBLE_EQ(Erdbeschleunigung, 9.83);
-    }
+    });
     EXPECT_EQ(testing_support::ReadFile(INI_Datei), kVorher);
 }
 
@@ -160,17 +169,13 @@ TEST_F(SettingNotWritten, AFileAnotherProgramKeepsWritingIsToldAsSuch) {
         const char* const grund[] = {"ein anderes Programm schreibt die Datei gerade und ist nicht rechtzeitig "
                                      "fertig geworden",
                                      "another program is writing the file and did not finish in time"};
-        for (int16_t sprache : {1, 2}) {
-            SCOPED_TRACE(sprache);
-            INI_Schreibfehler_vergessen();
-            LangId = sprache;
-            rec.messages.clear();
+        In_jeder_Sprache([&](int16_t sprache) {
             Vollbildmodus_speichern(2);
             Vollbildmodus_speichern(1);
             ASSERT_EQ(rec.messages.size(), 1u);
             EXPECT_EQ(rec.messages[0].prompt, Nicht_geschrieben(sprache, INI_Datei, grund[sprache - 1]));
             EXPECT_EQ(Vollbildmodus, 1);
-        }
+        });
     }
     whole_file::SetLockWaitForTest(0ms);
     EXPECT_EQ(testing_support::ReadFile(INI_Datei), kVorher);
@@ -183,11 +188,7 @@ TEST_F(SettingNotWritten, AFileOrFolderTheUserMayNotWriteIsToldWithItsReason) {
         "vzm_8261.ini", [](const std::string& file) { testing_support::WriteFile(file, kVorher); },
         [this](const testing_support::ReadOnlyPlace& place, const std::string& file) {
             INI_Datei = file;
-            for (int16_t sprache : {1, 2}) {
-                SCOPED_TRACE(sprache);
-                INI_Schreibfehler_vergessen();
-                LangId = sprache;
-                rec.messages.clear();
+            In_jeder_Sprache([&](int16_t sprache) {
                 Gravi_merker = 1;
                 Gravi_merker_speichern(3);
                 Formel_merker_speichern(1);
@@ -200,7 +201,7 @@ TEST_F(SettingNotWritten, AFileOrFolderTheUserMayNotWriteIsToldWithItsReason) {
                 EXPECT_EQ(meldung.rfind(kopf, 0), 0u) << meldung;
                 ASSERT_GE(meldung.size(), grund.size()) << meldung;
                 EXPECT_EQ(meldung.substr(meldung.size() - grund.size()), grund) << meldung;
-            }
+            });
             EXPECT_EQ(testing_support::ReadFile(file), kVorher);
         });
 }
@@ -230,18 +231,14 @@ TEST_F(SettingNotWritten, AFileTheUserMayNotReadIsToldWithItsReason) {
     EXPECT_TRUE(testing_support::RunAs(user, [&] {
         INI_Datei = file;
         const char* const grund[] = {"keine Berechtigung (Permission denied)", "Permission denied"};
-        for (int16_t sprache : {1, 2}) {
-            SCOPED_TRACE(sprache);
-            INI_Schreibfehler_vergessen();
-            LangId = sprache;
-            rec.messages.clear();
+        In_jeder_Sprache([&](int16_t sprache) {
             // Even the value the file holds: what it holds cannot be known.
             Gravi_merker_speichern(1);
             Gravi_merker_speichern(2);
             ASSERT_EQ(rec.messages.size(), 1u);
             EXPECT_EQ(rec.messages[0].prompt, Nicht_geschrieben(sprache, file, grund[sprache - 1]));
             EXPECT_EQ(Gravi_merker, 2);
-        }
+        });
     }));
     ::chmod(file.c_str(), 0644);
     EXPECT_EQ(testing_support::ReadFile(file), "[WUX]\r\nGravi_merker=1\r\n");
@@ -263,16 +260,12 @@ TEST_F(SettingNotWritten, TheEndOfALinkToAReadOnlyFileIsNamedAsTheFailingFile) {
         std::filesystem::create_symlink(zwischen, link);
         EXPECT_TRUE(testing_support::RunAs(user, [&] {
             INI_Datei = link;
-            for (int16_t sprache : {1, 2}) {
-                SCOPED_TRACE(sprache);
-                INI_Schreibfehler_vergessen();
-                LangId = sprache;
-                rec.messages.clear();
+            In_jeder_Sprache([&](int16_t sprache) {
                 Gravi_merker_speichern(2);
                 ASSERT_EQ(rec.messages.size(), 1u);
                 EXPECT_EQ(rec.messages[0].prompt,
                           Nicht_geschrieben(sprache, link + ": " + ziel, Schreibgeschuetzt(sprache)));
-            }
+            });
         }));
         EXPECT_EQ(testing_support::ReadFile(ziel), kVorher);
         EXPECT_TRUE(std::filesystem::is_symlink(link));
@@ -282,23 +275,20 @@ TEST_F(SettingNotWritten, TheEndOfALinkToAReadOnlyFileIsNamedAsTheFailingFile) {
 // A value the file cannot take is the value's fault, not the file's: it is told each time as
 // such, and the file's one message is still to come.
 TEST_F(SettingNotWritten, AValueTheFileCannotTakeIsToldEachTimeAsSuch) {
-    testing_support::WriteFile(INI_Datei, kVorher);
-    for (int16_t sprache : {1, 2}) {
-        SCOPED_TRACE(sprache);
-        LangId = sprache;
-        rec.messages.clear();
-        for (const char* wert : {"/daten/a\nb.mdb", "/daten/a\rb.mdb"})
+    In_jeder_Sprache([&](int16_t sprache) {
+        testing_support::WriteFile(INI_Datei, kVorher);
+        for (const char* wert : {"/daten/a\nb.mdb", "/daten/a\rb.mdb", "/daten/a\nb.mdb"})
             EXPECT_FALSE(INI_Einstellung_schreiben("WUX", "Berechnungsdaten", wert));
-        ASSERT_EQ(rec.messages.size(), 2u);
+        ASSERT_EQ(rec.messages.size(), 3u);
         for (const auto& m : rec.messages)
             EXPECT_EQ(m.prompt, testing_support::Wert_nicht_geschrieben(sprache, INI_Datei));
-    }
-    EXPECT_EQ(testing_support::ReadFile(INI_Datei), kVorher);
-    rec.messages.clear();
-    RefusedIni refused(INI_Datei, kVorher);
-    Gravi_merker_speichern(2);
-    ASSERT_EQ(rec.messages.size(), 1u);
-    EXPECT_EQ(rec.messages[0].prompt, Nicht_geschrieben(2, INI_Datei, Schreibgeschuetzt(2)));
+        EXPECT_EQ(testing_support::ReadFile(INI_Datei), kVorher);
+        rec.messages.clear();
+        RefusedIni refused(INI_Datei, kVorher);
+        Gravi_merker_speichern(Gravi_merker == 2 ? 3 : 2);
+        ASSERT_EQ(rec.messages.size(), 1u);
+        EXPECT_EQ(rec.messages[0].prompt, Nicht_geschrieben(sprache, INI_Datei, Schreibgeschuetzt(sprache)));
+    });
 }
 
 }  // namespace
