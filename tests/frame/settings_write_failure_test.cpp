@@ -38,6 +38,18 @@ protected:
             body(sprache);
         }
     }
+    // Two values of an option written to a file that refuses them: in each language one
+    // message, naming the file as datei with the reason of the language; the second value holds.
+    void Einmal_gemeldet(void (*speichern)(int16_t), const int16_t& variable, int16_t erster, int16_t zweiter,
+                         const std::string& datei, const char* const (&grund)[2]) {
+        In_jeder_Sprache([&](int16_t sprache) {
+            speichern(erster);
+            speichern(zweiter);
+            ASSERT_EQ(rec.messages.size(), 1u);
+            EXPECT_EQ(rec.messages[0].prompt, Nicht_geschrieben(sprache, datei, grund[sprache - 1]));
+            EXPECT_EQ(variable, zweiter);
+        });
+    }
 };
 
 // Every option the settings and menus write, with a value other than its variable holds.
@@ -169,13 +181,7 @@ TEST_F(SettingNotWritten, AFileAnotherProgramKeepsWritingIsToldAsSuch) {
         const char* const grund[] = {"ein anderes Programm schreibt die Datei gerade und ist nicht rechtzeitig "
                                      "fertig geworden",
                                      "another program is writing the file and did not finish in time"};
-        In_jeder_Sprache([&](int16_t sprache) {
-            Vollbildmodus_speichern(2);
-            Vollbildmodus_speichern(1);
-            ASSERT_EQ(rec.messages.size(), 1u);
-            EXPECT_EQ(rec.messages[0].prompt, Nicht_geschrieben(sprache, INI_Datei, grund[sprache - 1]));
-            EXPECT_EQ(Vollbildmodus, 1);
-        });
+        Einmal_gemeldet(Vollbildmodus_speichern, Vollbildmodus, 2, 1, INI_Datei, grund);
     }
     whole_file::SetLockWaitForTest(0ms);
     EXPECT_EQ(testing_support::ReadFile(INI_Datei), kVorher);
@@ -231,14 +237,8 @@ TEST_F(SettingNotWritten, AFileTheUserMayNotReadIsToldWithItsReason) {
     EXPECT_TRUE(testing_support::RunAs(user, [&] {
         INI_Datei = file;
         const char* const grund[] = {"keine Berechtigung (Permission denied)", "Permission denied"};
-        In_jeder_Sprache([&](int16_t sprache) {
-            // Even the value the file holds: what it holds cannot be known.
-            Gravi_merker_speichern(1);
-            Gravi_merker_speichern(2);
-            ASSERT_EQ(rec.messages.size(), 1u);
-            EXPECT_EQ(rec.messages[0].prompt, Nicht_geschrieben(sprache, file, grund[sprache - 1]));
-            EXPECT_EQ(Gravi_merker, 2);
-        });
+        // Even the value the file holds (1) is a failed write: what it holds cannot be known.
+        Einmal_gemeldet(Gravi_merker_speichern, Gravi_merker, 1, 2, file, grund);
     }));
     ::chmod(file.c_str(), 0644);
     EXPECT_EQ(testing_support::ReadFile(file), "[WUX]\r\nGravi_merker=1\r\n");
@@ -260,12 +260,8 @@ TEST_F(SettingNotWritten, TheEndOfALinkToAReadOnlyFileIsNamedAsTheFailingFile) {
         std::filesystem::create_symlink(zwischen, link);
         EXPECT_TRUE(testing_support::RunAs(user, [&] {
             INI_Datei = link;
-            In_jeder_Sprache([&](int16_t sprache) {
-                Gravi_merker_speichern(2);
-                ASSERT_EQ(rec.messages.size(), 1u);
-                EXPECT_EQ(rec.messages[0].prompt,
-                          Nicht_geschrieben(sprache, link + ": " + ziel, Schreibgeschuetzt(sprache)));
-            });
+            const char* const grund[] = {"schreibgeschützt", "read-only"};
+            Einmal_gemeldet(Gravi_merker_speichern, Gravi_merker, 3, 2, link + ": " + ziel, grund);
         }));
         EXPECT_EQ(testing_support::ReadFile(ziel), kVorher);
         EXPECT_TRUE(std::filesystem::is_symlink(link));
