@@ -49,11 +49,10 @@ void frm_printer_select::cmdOK_Click() {
         sys::MsgBox(Meldung_nicht_aktiviert, sys::vbCritical, sys::AppTitle());
         return;
     }
-    // The printer is current from here on, even when storing it fails below.
-    if (Tag() == "1" && !PS_Drucker_in_INI_schreiben(name)) {
-        sys::MsgBox(Meldung_INI_Fehler, sys::vbCritical, sys::AppTitle());
-        return;
-    }
+    // The printer is current from here on. A file that does not take it tells so as every
+    // setting does, once per session, and the printer holds until the program ends: the choice
+    // is made all the same.
+    if (Tag() == "1") PS_Drucker_in_INI_schreiben(name);
     Druckerauswahl_Ergebnis = vbTrue;
     Unload();
 }

@@ -27,5 +27,4 @@ public:
     static const char* const Meldung_kein_Drucker_gewaehlt;
     static const char* const Meldung_nicht_installiert;
     static const char* const Meldung_nicht_aktiviert;
-    static const char* const Meldung_INI_Fehler;
 };

@@ -23,4 +23,3 @@ const std::vector<ui::ControlSpec> frm_printer_select::Steuerelemente{
 const char* const frm_printer_select::Meldung_kein_Drucker_gewaehlt = "Bitte zuerst einen Drucker auswaehlen.";
 const char* const frm_printer_select::Meldung_nicht_installiert = "Der ausgewaehlte Drucker ist nicht installiert.";
 const char* const frm_printer_select::Meldung_nicht_aktiviert = "Der Drucker konnte nicht aktiviert werden.";
-const char* const frm_printer_select::Meldung_INI_Fehler = "Fehler beim Schreiben der INI-Datei.";

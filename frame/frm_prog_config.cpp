@@ -51,7 +51,8 @@ void frm_prog_config::Form_Load() {
     Beschriftung_setzen();
     frm_excel_IO_Hoehe = Excel_IO_Hoehe_Standard;
     Dialog_platzieren(*this, "form_main");
-    // Marking a button runs its handler: opening the dialog writes every marked option again.
+    // Marking a button runs its handler: opening the dialog writes every marked option again
+    // (a value the file holds already is left as it stands).
     Gruppe_markieren({{&Option1, 1}, {&Option2, 2}, {&Option3, 3}}, Gravi_merker);
     Gruppe_markieren({{&Option7, 1}, {&Option8, 2}}, Formel_merker);
     Gruppe_markieren({{&Option5, -1}, {&Option6, 0}}, wi_v_wi_merker);

@@ -21,7 +21,7 @@ std::string PS_Drucker_aus_INI_lesen() {
 }
 
 bool PS_Drucker_in_INI_schreiben(const std::string& geraetename) {
-    return INI_Schluessel_schreiben(INI_Abschnitt_Printer, "DeviceName", geraetename);
+    return INI_Einstellung_schreiben(INI_Abschnitt_Printer, "DeviceName", geraetename);
 }
 
 bool PS_Drucker_installiert(const std::string& geraetename) {

@@ -14,7 +14,8 @@ extern int16_t Druckerauswahl_Ergebnis;
 
 // The stored device name (at most 254 characters), "" when none is stored.
 std::string PS_Drucker_aus_INI_lesen();
-// Stores the device name; true when the file was written.
+// Stores the device name as a setting (INI_Einstellung_schreiben: a file that takes it not is
+// told once per session); true when the file holds it.
 bool PS_Drucker_in_INI_schreiben(const std::string& geraetename);
 // True when an installed printer has this device name.
 bool PS_Drucker_installiert(const std::string& geraetename);

@@ -104,14 +104,12 @@ Starteinstellungen Einstellungen_beim_Start_lesen();
 // ---------------------------------------------------------------------------
 // Writing the INI file
 
-// Writes key=value into the INI file. A value holding CR or LF is never written
-// (false), so the shared file cannot be broken by an odd path or text.
-bool INI_Schluessel_schreiben(const std::string& abschnitt, const std::string& schluessel,
-                              const std::string& wert);
-
-// Writes a setting the user chose into the INI file; when the file does not take it, the user
-// is told (the setting, the file and why, in the interface language). The caller's variable
-// keeps the new value for this session either way. False when it was not written.
+// Writes a setting the user chose into the INI file (a key the file holds with this value
+// already is left as it is). When the file does not take it, the user is told as
+// INI_Schreibfehler_melden tells (settings_write_failure.h): a file that refuses writes once per
+// session, with the file and why; a value holding CR or LF, which is never written so that the
+// shared file cannot be broken by an odd path or text, each time. The caller's variable keeps
+// the new value for this session either way. False when it was not written.
 bool INI_Einstellung_schreiben(const std::string& abschnitt, const std::string& schluessel,
                                const std::string& wert);
 

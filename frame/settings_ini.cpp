@@ -5,7 +5,6 @@
 #include "frame/settings.h"
 #include "frame/settings_write_failure.h"
 #include "platform/ini/ini.h"
-#include "platform/system/ui_service.h"
 #include "platform/ui/controls.h"
 #include "platform/vb/vb.h"
 
@@ -202,16 +201,10 @@ Starteinstellungen Einstellungen_beim_Start_lesen() {
 
 // ---------------------------------------------------------------------------
 
-bool INI_Schluessel_schreiben(const std::string& abschnitt, const std::string& schluessel,
-                              const std::string& wert) {
-    if (wert.find_first_of("\r\n") != std::string::npos) return false;
-    return ini::WritePrivateProfileString(abschnitt, schluessel, wert, INI_Datei);
-}
-
 bool INI_Einstellung_schreiben(const std::string& abschnitt, const std::string& schluessel,
                                const std::string& wert) {
     const ini::WriteResult r = ini::WriteProfileString(abschnitt, schluessel, wert, INI_Datei);
-    if (!r) sys::MsgBox(INI_Schreibfehler_Meldung(LangId, schluessel, INI_Datei, r), sys::vbExclamation, Programmname);
+    INI_Schreibfehler_melden(INI_Datei, r);
     return static_cast<bool>(r);
 }
 

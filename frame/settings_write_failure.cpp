@@ -1,8 +1,35 @@
 #include "frame/settings_write_failure.h"
 
+#include <mutex>
+#include <set>
+
+#include "frame/mod01.h"
 #include "frame/settings_write_failure_texts.h"
 #include "platform/file/system_reason.h"
+#include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
+
+namespace {
+
+// The INI files whose failure the user has been told of in this session.
+struct Gemeldet {
+    std::mutex mutex;
+    std::set<std::string> dateien;
+};
+
+Gemeldet& Gemeldete() {
+    static Gemeldet g;
+    return g;
+}
+
+// True the first time a file is named.
+bool Zum_ersten_Mal(const std::string& datei) {
+    Gemeldet& g = Gemeldete();
+    std::lock_guard<std::mutex> lock(g.mutex);
+    return g.dateien.insert(datei).second;
+}
+
+}  // namespace
 
 std::string INI_Schreibgrund(const ini::WriteResult& r, int16_t sprache) {
     switch (r.fault) {
@@ -15,13 +42,24 @@ std::string INI_Schreibgrund(const ini::WriteResult& r, int16_t sprache) {
     return {};
 }
 
-std::string INI_Schreibfehler_Meldung(int16_t sprache, const std::string& schluessel, const std::string& datei,
-                                      const ini::WriteResult& r) {
-    std::string kopf = INI_Schreibtext_von(INI_Schreibtext::Art::Meldung).Text(sprache);
-    kopf.replace(kopf.find("{K}"), 3, schluessel);
+std::string INI_Schreibfehler_Meldung(int16_t sprache, const std::string& datei, const ini::WriteResult& r) {
+    const auto kopf = r.fault == ini::WriteFault::Unstorable ? INI_Schreibtext::Art::Meldung_Wert
+                                                             : INI_Schreibtext::Art::Meldung;
     // The file that failed is named too where it is another one: the end of the INI file's
     // links, or its lock file.
     const std::string& anderes = r.reason.target;
     const std::string wo = anderes.empty() || anderes == datei ? datei : datei + ": " + anderes;
-    return kopf + vb::vbCrLf + wo + ": " + INI_Schreibgrund(r, sprache);
+    return INI_Schreibtext_von(kopf).Text(sprache) + vb::vbCrLf + wo + ": " + INI_Schreibgrund(r, sprache);
+}
+
+void INI_Schreibfehler_melden(const std::string& datei, const ini::WriteResult& r) {
+    if (r) return;
+    if (r.fault != ini::WriteFault::Unstorable && !Zum_ersten_Mal(datei)) return;
+    sys::MsgBox(INI_Schreibfehler_Meldung(LangId, datei, r), sys::vbExclamation, Programmname);
+}
+
+void INI_Schreibfehler_vergessen() {
+    Gemeldet& g = Gemeldete();
+    std::lock_guard<std::mutex> lock(g.mutex);
+    g.dateien.clear();
 }

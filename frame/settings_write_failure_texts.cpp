@@ -4,8 +4,13 @@ namespace {
 
 const INI_Schreibtext kTexte[] = {
     {INI_Schreibtext::Art::Meldung,
-     "Die Einstellung {K} gilt für diese Sitzung, konnte aber nicht in die Einstellungsdatei geschrieben werden:",
-     "The setting {K} is used for this session but could not be written to the settings file:"},
+     "Die gewählten Einstellungen gelten bis zum Ende des Programms, können aber nicht in die Einstellungsdatei "
+     "geschrieben werden:",
+     "The settings chosen are used until the program ends but cannot be written to the settings file:"},
+    {INI_Schreibtext::Art::Meldung_Wert,
+     "Die gewählte Einstellung gilt bis zum Ende des Programms, kann aber nicht in die Einstellungsdatei "
+     "geschrieben werden:",
+     "The setting chosen is used until the program ends but cannot be written to the settings file:"},
     {INI_Schreibtext::Art::Belegt,
      "ein anderes Programm schreibt die Datei gerade und ist nicht rechtzeitig fertig geworden",
      "another program is writing the file and did not finish in time"},

@@ -282,6 +282,16 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 
 namespace {
 
+// Whether the file holds key in section with exactly value, as it stands in the line (blanks
+// around it aside, quotes kept). A file that cannot be read holds nothing.
+bool Holds(const std::string& path, std::string_view sec, std::string_view k, const std::string& value) {
+    std::string data;
+    if (!whole_file::Read(path, data.max_size(), data)) return false;
+    const std::vector<Line> lines = Parse(data);
+    const long i = FindKey(lines, sec, k);
+    return i >= 0 && lines[static_cast<size_t>(i)].value == value;
+}
+
 // Why an update wrote nothing, when read (the file as it stood) failed. A lock that could
 // not be had at all stopped nothing: the file was written without it.
 WriteResult Outcome(const whole_file::UpdateResult& u, const whole_file::Result& read) {
@@ -303,9 +313,12 @@ WriteResult WriteProfileString(const std::string& section, const std::string& ke
     if (sec.empty() || sec.find(']') != std::string_view::npos) return unstorable;
     if (k.empty() || k.find('=') != std::string_view::npos || k.front() == ';' || k.front() == '[') return unstorable;
 
+    std::lock_guard<std::mutex> lock(WriteMutex());
+    // A key the file already holds with this very value changes nothing: the file is not
+    // touched, so a file that takes no write refuses nothing here.
+    if (Holds(path, sec, k, value)) return {};
     // The file changes: a scope reading it reads it again at its next lookup.
     if (ReadScope::Reading* r = tCurrentReading; r && r->path == path) r->read = false;
-    std::lock_guard<std::mutex> lock(WriteMutex());
     // A file the write would refuse gets no lock file beside it.
     if (const whole_file::Result target = whole_file::Target(path); !target) return {WriteFault::Failed, target};
     // The file is replaced whole, so that a reader (this program or the other one sharing the

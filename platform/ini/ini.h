@@ -28,9 +28,12 @@ std::optional<std::string> GetProfileValue(const std::string& section, const std
                                            const std::string& path);
 
 // Writes key=value into section, creating file, section or key as needed and
-// keeping everything else. Returns false (writing nothing) when the value holds a
-// CR or LF or the file cannot be written: a read-only file (no write permission
-// bit, even for the superuser) is left untouched. The folder must exist. Another
+// keeping everything else. A key the file already holds with exactly this value
+// (blanks around it aside) is not written again: true, and the file is not touched
+// (nor its lock file made), whether or not it could be written. Returns false
+// (writing nothing) when the value holds a CR or LF or the file cannot be written:
+// a read-only file (no write permission bit, even for the superuser) is left
+// untouched. The folder must exist. Another
 // process writing the same file at the same time is waited for (platform/file/
 // locked_update.h); false when it does not finish within a few seconds.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,

@@ -2,6 +2,7 @@
 // differs, a Yes puts the stored one in force and into the INI file.
 #include "daten_einlesen_fixture.h"
 #include "platform/ini/ini.h"
+#include "support/refused_ini.h"
 
 namespace ladetest {
 namespace {
@@ -139,7 +140,9 @@ TEST_F(Einstellungen, ASettingThatCannotBeSavedHoldsForTheRunAndIsReported) {
     ASSERT_TRUE(Laden_());
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(Formel_merker, 2);
-    EXPECT_NE(ui.messages[1].prompt.find("Formel_merker"), std::string::npos);
+    // The settings file and why, as the user reads it (not the setting's key).
+    const std::string grund = LangId == 1 ? "nicht gefunden (No such file or directory)" : "No such file or directory";
+    EXPECT_EQ(ui.messages[1].prompt, testing_support::Nicht_geschrieben(LangId, INI_Datei, grund));
     EXPECT_EQ(ui.messages[1].icon(), sys::vbExclamation);
 }
 

@@ -55,11 +55,19 @@ void Setzen(const Einstellungen& e) {
     Erdbeschleunigung = e.erdbeschleunigung;
 }
 
-// The user's: 9.83 m/s², Kiessling's formula, no summer time; each unlike a batch's.
-const Einstellungen Benutzer{3, 2, 2, "3", "2", "2", 9.83};
+// The user's settings before a batch. In the first each saved setting has a value of its own
+// (a setting given back from another one's saved value is found); each setting is unlike the
+// batch's (1) in one of them at least (one not given back at all is found).
+const Einstellungen Benutzer_alle[] = {
+    {3, 2, 1, "3", "2", "1", 9.83},  // 9.83 m/s², Kiessling's formula, summer time
+    {2, 1, 2, "2", "1", "2", 9.78},  // 9.78 m/s², ABB's formula, no summer time
+};
+
 // The rows' choices: gravity 1 and the formula and summer time 1, with the constant of
 // gravity left as the user's.
-const Einstellungen Batch{1, 1, 1, "1", "1", "1", 9.83};
+Einstellungen Batch_bei(const Einstellungen& benutzer) {
+    return {1, 1, 1, "1", "1", "1", benutzer.erdbeschleunigung};
+}
 
 // The choices a worker calculated its rows with, one line per row, for the test to read.
 char worker_pfad[4096];
@@ -116,7 +124,7 @@ protected:
     // asks: `zeilen_laufen` tells the event hook that the rows are being calculated.
     void Lauf(Ende ende, std::vector<Zelle> zellen, const std::function<bool()>& zeilen_laufen,
               const std::string& name) {
-        Setzen(Benutzer);
+        Setzen(benutzer);
         ui.messages.clear();
         waehrend.clear();
         std::remove(worker_pfad);
@@ -189,8 +197,8 @@ protected:
     // After the batch: the user's settings, the rows' choices while they ran, on workers
     // too, and the INI file untouched.
     void Danach_pruefen() {
-        EXPECT_EQ(Jetzt(), Benutzer);
-        for (const Einstellungen& w : waehrend) EXPECT_EQ(w, Batch);
+        EXPECT_EQ(Jetzt(), benutzer);
+        for (const Einstellungen& w : waehrend) EXPECT_EQ(w, Batch_bei(benutzer));
         std::ifstream f(worker_pfad);
         int gravi, formel, wzsz;
         while (f >> gravi >> formel >> wzsz) EXPECT_EQ(std::make_tuple(gravi, formel, wzsz), std::make_tuple(1, 1, 1));
@@ -198,6 +206,7 @@ protected:
     }
 
     std::string ini_vorher;
+    Einstellungen benutzer;               // the user's settings of the run
     std::vector<Einstellungen> waehrend;  // the settings at each event of the rows
 };
 
@@ -225,33 +234,44 @@ double Webs_Strom(int16_t formel, int16_t wzsz) {
 // The steady batch by Webs with ABB's formula and summer time (C11, C12 = 1).
 TEST_F(BatchSettings, TheSteadyBatchLeavesTheUsersSettingsHoweverItEnds) {
     Excel_Berechnungsart = 1;
-    for (Ende ende : Alle_Enden) {
-        SCOPED_TRACE(Name(ende));
-        std::vector<Zelle> z = Mit_Zeilen(Fix_Webs(ende == Ende::Abgelehnt ? 0.29 : 0.5), ende == Ende::Fertig ? 3 : 30);
-        z.push_back(F("C11", 1));
-        z.push_back(F("C12", 1));
-        const std::string name = std::string("stationaer_") + Name(ende);
-        Lauf(ende, z, [] { return Excel_Datenzeile >= 6; }, name.substr(0, name.find(' ')));
-        Danach_pruefen();
-        if (ende != Ende::Fertig) continue;
-        // The row's current is Webs's by the batch's formula and time, which differs from
-        // the user's.
-        const auto blatt = Lesen(dir.file("stationaer_done/mappe.xlsx"), "variable_input_result");
-        const double zelle = std::stod(Wert(blatt, "AN5"));
-        EXPECT_EQ(zelle, Webs_Strom(1, 1));
-        EXPECT_NE(zelle, Webs_Strom(2, 2));
+    for (std::size_t b = 0; b < std::size(Benutzer_alle); ++b) {
+        benutzer = Benutzer_alle[b];
+        for (Ende ende : Alle_Enden) {
+            SCOPED_TRACE(std::string(Name(ende)) + ", user's settings " + std::to_string(b));
+            std::vector<Zelle> z =
+                Mit_Zeilen(Fix_Webs(ende == Ende::Abgelehnt ? 0.29 : 0.5), ende == Ende::Fertig ? 3 : 30);
+            z.push_back(F("C11", 1));
+            z.push_back(F("C12", 1));
+            const std::string name = "stationaer" + std::to_string(b) + "_" + Name(ende);
+            Lauf(ende, z, [] { return Excel_Datenzeile >= 6; }, name.substr(0, name.find(' ')));
+            Danach_pruefen();
+            if (ende != Ende::Fertig) continue;
+            // The row's current is Webs's by the batch's formula and time, which differs from
+            // Kiessling's without summer time.
+            const auto blatt = Lesen(dir.file("stationaer" + std::to_string(b) + "_done/mappe.xlsx"),
+                                     "variable_input_result");
+            const double zelle = std::stod(Wert(blatt, "AN5"));
+            EXPECT_EQ(zelle, Webs_Strom(1, 1));
+            EXPECT_NE(zelle, Webs_Strom(2, 2));
+        }
     }
 }
 
 // The transient batch in both write modes, on one core and on three workers.
 TEST_F(BatchSettings, TheTransientBatchLeavesTheUsersSettingsHoweverItEnds) {
     const std::vector<Transient_Zeile> zeilen(6, Standard_Zeile);
+    std::size_t lauf = 0;
     for (const auto& [modus, arbeiter] : {std::pair{1, 1}, {2, 1}, {1, 3}, {2, 3}}) {
         Excel_Zelle_Array_Schreiben_Merker = static_cast<int16_t>(modus);
         ::setenv("KYT_BATCH_WORKERS", std::to_string(arbeiter).c_str(), 1);
+        ++lauf;
         for (Ende ende : Alle_Enden) {
+            // The user's settings take turns, so that each end meets each of them in two of
+            // the four ways of running.
+            const std::size_t b = (lauf + static_cast<std::size_t>(ende)) % std::size(Benutzer_alle);
+            benutzer = Benutzer_alle[b];
             SCOPED_TRACE(std::string(Name(ende)) + ", mode " + std::to_string(modus) + ", workers " +
-                         std::to_string(arbeiter));
+                         std::to_string(arbeiter) + ", user's settings " + std::to_string(b));
             std::vector<Zelle> z = Fix_transient({50});
             Zeilen_transient(z, zeilen);
             if (ende == Ende::Abgelehnt) z.push_back(F("C14", 9));

@@ -10,6 +10,7 @@
 
 #include "frame/mod01.h"
 #include "frame/settings.h"
+#include "frame/settings_write_failure.h"
 #include "platform/ini/ini.h"
 #include "platform/system/system.h"
 #include "platform/system/ui_service.h"
@@ -24,6 +25,7 @@ protected:
     void SetUp() override {
         ui::ResetDefaults();
         MOD01_Startwerte_setzen();
+        INI_Schreibfehler_vergessen();
         LangId = 1;
         INI_Datei = dir.file("vzm_8261.ini");
         ::setenv("KYT_USER_SETTINGS", dir.file("user.ini").c_str(), 1);

@@ -7,6 +7,7 @@
 #include "dialog_fixture.h"
 #include "frame/frm_printer_select.h"
 #include "frame/mod_printer_select.h"
+#include "support/refused_ini.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -62,6 +63,9 @@ TEST_F(PrinterSelect, StoredNameReadsBackCutTo254Characters) {
 TEST_F(PrinterSelect, WritingFailsWhenTheFileCannotBeWritten) {
     INI_Datei = dir.file("missing-folder/vzm_8261.ini");
     EXPECT_FALSE(PS_Drucker_in_INI_schreiben("PDF"));
+    ASSERT_EQ(rec.messages.size(), 1u);
+    EXPECT_EQ(rec.messages[0].prompt,
+              testing_support::Nicht_geschrieben(1, INI_Datei, "nicht gefunden (No such file or directory)"));
 }
 
 TEST_F(PrinterSelect, InstalledAndActivatedWithoutRegardToCase) {
@@ -188,22 +192,40 @@ TEST_F(PrinterSelect, PrinterRemovedWhileTheDialogIsOpen) {
     EXPECT_EQ(sys::CurrentPrinterName(), "");
 }
 
-TEST_F(PrinterSelect, FailedIniWriteKeepsThePrinterCurrentAndCancelReturnsFalse) {
+// An INI file that takes no write: the printer chosen is current until the program ends and
+// the dialog closes as chosen; the file is told as every setting's, once per session, with the
+// file and the reason. A printer the file holds already is no write.
+TEST_F(PrinterSelect, APrinterTheIniFileRefusesIsCurrentAndTheFileToldOnce) {
     Installed({"PDF", "Buero Laser"}, "PDF");
-    INI_Datei = dir.file("missing-folder/vzm_8261.ini");
-    modal.On("frm_printer_select", [](ui::Form& f) {
-        auto& d = dynamic_cast<frm_printer_select&>(f);
-        d.cboPrinter.UserSelect(1);
-        d.cmdOK.UserClick();
-        EXPECT_TRUE(d.IsLoaded());
-        d.cmdAbbrechen.UserClick();
-    });
-    EXPECT_FALSE(PS_Druckerauswahl_anzeigen(true));
-    ASSERT_EQ(rec.messages.size(), 1u);
-    EXPECT_EQ(rec.messages[0].prompt, "Fehler beim Schreiben der INI-Datei.");
-    EXPECT_EQ(rec.messages[0].style, 16);
-    EXPECT_EQ(rec.messages[0].title, sys::AppTitle());
-    EXPECT_EQ(sys::CurrentPrinterName(), "Buero Laser");
+    Stored("PDF");
+    const std::string vorher = testing_support::ReadFile(INI_Datei);
+    testing_support::RefusedIni refused(INI_Datei, vorher);
+    for (int16_t sprache : {1, 2}) {
+        SCOPED_TRACE(sprache);
+        INI_Schreibfehler_vergessen();
+        LangId = sprache;
+        Programmname = sprache == 1 ? "Titel" : "Title";
+        rec.messages.clear();
+        for (int eintrag : {1, 0, 1, 0}) {
+            modal.On("frm_printer_select", [eintrag](ui::Form& f) {
+                auto& d = dynamic_cast<frm_printer_select&>(f);
+                d.cboPrinter.UserSelect(eintrag);
+                d.cmdOK.UserClick();
+                EXPECT_FALSE(d.IsLoaded());
+            });
+            EXPECT_TRUE(PS_Druckerauswahl_anzeigen(true));
+            EXPECT_EQ(sys::CurrentPrinterName(), eintrag == 0 ? "PDF" : "Buero Laser");
+            // The first printer refused is told at once; a setting written afterwards is not told again.
+            EXPECT_EQ(rec.messages.size(), 1u);
+            Vollbildmodus_speichern(eintrag == 0 ? 1 : 2);
+        }
+        ASSERT_EQ(rec.messages.size(), 1u);
+        EXPECT_EQ(rec.messages[0].prompt,
+                  testing_support::Nicht_geschrieben(sprache, INI_Datei, testing_support::Schreibgeschuetzt(sprache)));
+        EXPECT_EQ(rec.messages[0].icon(), sys::vbExclamation);
+        EXPECT_EQ(rec.messages[0].title, Programmname);
+    }
+    EXPECT_EQ(testing_support::ReadFile(INI_Datei), vorher);
 }
 
 TEST_F(PrinterSelect, CentredOverTheMainWindowEachTimeItIsActivated) {

@@ -1,11 +1,13 @@
 // The settings dialog: every choice sets its option and writes its INI key at once;
 // opening the dialog marks (and so rewrites) every option; the defaults button.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
 #include "dialog_fixture.h"
 #include "frame/frm_prog_config.h"
+#include "support/refused_ini.h"
 
 namespace {
 
@@ -160,6 +162,23 @@ TEST_F(ProgConfig, OpeningMarksAndRewritesEveryOption) {
     };
     for (const auto& [key, value] : written) EXPECT_EQ(Wux(key), value) << key;
     EXPECT_TRUE(rec.messages.empty());
+}
+
+// Opened again over a file that holds every option as marked: nothing is written, the file
+// stays the very file; one that may not be written tells nothing either.
+TEST_F(ProgConfig, OpeningOverAFileThatHoldsEveryOptionWritesNothing) {
+    Open().Unload();
+    const std::string gehalten = testing_support::ReadFile(INI_Datei);
+    struct stat vorher {};
+    ASSERT_EQ(::stat(INI_Datei.c_str(), &vorher), 0);
+    Open().Unload();
+    struct stat nachher {};
+    ASSERT_EQ(::stat(INI_Datei.c_str(), &nachher), 0);
+    EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+    testing_support::RefusedIni refused(INI_Datei, gehalten);
+    Open().Command4.UserClick();
+    EXPECT_TRUE(rec.messages.empty()) << rec.messages.front().prompt;
+    EXPECT_EQ(testing_support::ReadFile(INI_Datei), gehalten);
 }
 
 TEST_F(ProgConfig, AValueOutsideItsGroupLeavesTheGroupUnmarkedAndUnwritten) {

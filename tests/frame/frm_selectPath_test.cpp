@@ -198,37 +198,70 @@ TEST_F(SelectPath, Placement) {
     EXPECT_DOUBLE_EQ(g.Top(), 90 + (11000 - g.Height()) / 2);
 }
 
-// An INI file that takes no write: each path chosen holds for this session and is shown, and
-// each failed write is told once, naming the file and the reason.
-TEST_F(SelectPath, APathTheIniFileRefusesIsToldAndHolds) {
+const struct PathKind {
+    int16_t kind;
+    std::string* path;
+    const char* key;
+} kPathKinds[] = {
+    {1, &Seildatenbanknamepluspfad, "Seildatenbanknamepluspfad"},
+    {2, &Berechnungsdaten, "Berechnungsdaten"},
+    {3, &worstcasedaten, "worstcasedatenWUXV81"},
+    {4, &Standardfalldaten, "Standardfalldaten"},
+};
+
+// An INI file that takes no write: each path chosen holds for this session and is shown; the
+// file is told once, at the first path it refused, naming the file and the reason.
+TEST_F(SelectPath, APathTheIniFileRefusesIsToldOnceAndHolds) {
     testing_support::RefusedIni refused(INI_Datei, "[WUX]\r\n");
-    const struct {
-        int16_t kind;
-        std::string* path;
-        const char* key;
-    } cases[] = {
-        {1, &Seildatenbanknamepluspfad, "Seildatenbanknamepluspfad"},
-        {2, &Berechnungsdaten, "Berechnungsdaten"},
-        {3, &worstcasedaten, "worstcasedatenWUXV81"},
-        {4, &Standardfalldaten, "Standardfalldaten"},
-    };
     for (int16_t sprache : {1, 2}) {
+        INI_Schreibfehler_vergessen();
         LangId = sprache;
-        for (const auto& c : cases) {
+        rec.messages.clear();
+        for (const PathKind& c : kPathKinds) {
             SCOPED_TRACE(std::string(c.key) + " " + std::to_string(sprache));
             frm_selectPath& f = Open(c.kind);
-            rec.messages.clear();
             rec.fileReplies.push_back(std::string("/home/u/neu") + std::to_string(sprache));
             f.Befehl3.UserClick();
-            ASSERT_EQ(rec.messages.size(), 1u);
-            EXPECT_EQ(rec.messages[0].prompt,
-                      testing_support::Nicht_geschrieben(sprache, c.key, INI_Datei, testing_support::Schreibgeschuetzt(sprache)));
             EXPECT_EQ(*c.path, "/home/u/neu" + std::to_string(sprache));
             EXPECT_EQ(f.Bezeichnung2.Caption(), " /home/u/neu" + std::to_string(sprache));
             f.Unload();
         }
+        ASSERT_EQ(rec.messages.size(), 1u);
+        EXPECT_EQ(rec.messages[0].prompt,
+                  testing_support::Nicht_geschrieben(sprache, INI_Datei, testing_support::Schreibgeschuetzt(sprache)));
     }
     EXPECT_EQ(testing_support::ReadFile(INI_Datei), "[WUX]\r\n");
+}
+
+// A path chosen with a line break in it cannot stand in the INI file: it holds for this
+// session and is shown, and each such choice is told as a value the file cannot take, while
+// the file takes the other paths.
+TEST_F(SelectPath, APathWithALineBreakIsToldAsAValueTheFileCannotTake) {
+    testing_support::WriteFile(INI_Datei, "[WUX]\r\n");
+    for (int16_t sprache : {1, 2}) {
+        LangId = sprache;
+        for (const PathKind& c : kPathKinds) {
+            SCOPED_TRACE(std::string(c.key) + " " + std::to_string(sprache));
+            frm_selectPath& f = Open(c.kind);
+            rec.messages.clear();
+            const std::string gewaehlt = "/home/u/neu\n[WUX]\nGravi_merker=3.mdb";
+            rec.fileReplies.push_back(gewaehlt);
+            f.Befehl3.UserClick();
+            ASSERT_EQ(rec.messages.size(), 1u);
+            EXPECT_EQ(rec.messages[0].prompt, testing_support::Wert_nicht_geschrieben(sprache, INI_Datei));
+            EXPECT_EQ(rec.messages[0].icon(), sys::vbExclamation);
+            EXPECT_EQ(*c.path, gewaehlt);
+            EXPECT_EQ(f.Bezeichnung2.Caption(), " " + gewaehlt);
+            // The next path is written.
+            rec.messages.clear();
+            rec.fileReplies.push_back("/home/u/gut.mdb");
+            f.Befehl3.UserClick();
+            EXPECT_TRUE(rec.messages.empty());
+            EXPECT_EQ(Ini(c.kind == 1 ? "Seildatei" : "WUX", c.key), "/home/u/gut.mdb");
+            f.Unload();
+        }
+    }
+    EXPECT_EQ(Wux("Gravi_merker"), std::nullopt);
 }
 
 }  // namespace

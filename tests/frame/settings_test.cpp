@@ -9,6 +9,7 @@
 #include "frame/mod01.h"
 #include "frame/settings.h"
 #include "platform/system/system.h"
+#include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 #include "support/temp_dir.h"
 
@@ -237,11 +238,13 @@ TEST_F(Settings, WritingKeepsTheRestOfTheSharedFile) {
 }
 
 TEST_F(Settings, ValueWithLineBreakIsNeverWritten) {
+    sys::RecordingUi rec;
     const std::string before = "[WUX]\r\nBerechnungsdaten=C:\\a.mdb\r\n";
     Ini(before);
     for (const char* bad : {"C:\\b.mdb\r\n[Seildatei]\r\nEinseil1_dat=x", "C:\\b.mdb\nX=1", "C:\\b.mdb\rX=1"}) {
-        EXPECT_FALSE(INI_Schluessel_schreiben("WUX", "Berechnungsdaten", bad));
+        EXPECT_FALSE(INI_Einstellung_schreiben("WUX", "Berechnungsdaten", bad));
     }
+    EXPECT_EQ(rec.messages.size(), 3u);
     EXPECT_EQ(ReadFile(INI_Datei), before);
 }
 

@@ -10,6 +10,7 @@
 
 #include "frame/mod01.h"
 #include "frame/settings.h"
+#include "frame/settings_write_failure.h"
 #include "platform/system/system.h"
 #include "platform/system/ui_service.h"
 #include "platform/ui/form.h"
@@ -21,6 +22,7 @@ class StartupFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ui::ResetDefaults();
+        INI_Schreibfehler_vergessen();
         appdata = dir.file("appdata");
         std::filesystem::create_directories(appdata + "/Q-LIM V.6.1");
         ::setenv("KYT_COMMON_APPDATA", appdata.c_str(), 1);

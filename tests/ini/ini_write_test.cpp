@@ -230,6 +230,53 @@ TEST(IniWrite, LoneCrEndingTheFileIsCompletedNotJoined) {
     }
 }
 
+// A key the file holds with the value written (its section and key in any case, blanks around
+// the value) changes nothing: the file is not touched, not even a lock file made beside it, so
+// a read-only file refuses nothing then. Any other value, or the key in another section, is a
+// write as before.
+TEST(IniWrite, AKeyHeldWithTheValueIsNotWrittenAgain) {
+    TempDir dir;
+    const std::string path = dir.file("vzm_8261.ini");
+    WriteFile(path, kShared);
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+        bool held;
+    } cases[] = {
+        {"WUX", "Formel_Merker", "2", true},     // stored as "  Formel_Merker = 2   "
+        {"wux", "formel_merker", "2", true},
+        {" WUX ", "Druckvorschau", "1", true},
+        {"Seildatei", "Einseil1_dat", "/data/einseil1.dat", true},
+        {"QLIM", "Fenster", "0,0,800,600", true},  // the last line, without a line break
+        {"WUX", "Formel_Merker", "1", false},
+        {"WUX", "Druckvorschau", "01", false},
+        {"Seildatei", "Druckvorschau", "1", false},  // another section's key
+        {"WUX", "Einseil1_dat", "/data/einseil1.dat", false},
+        {"WUX", "Neu", "", false},
+    };
+    for (mode_t mode : {0644, 0444}) {
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        for (const auto& c : cases) {
+            if (!c.held && mode == 0644) continue;  // would change the file for the next case
+            SCOPED_TRACE(std::string(c.section) + " " + c.key + " mode " + std::to_string(mode));
+            struct stat vorher {};
+            ASSERT_EQ(::stat(path.c_str(), &vorher), 0);
+            const ini::WriteResult r = ini::WriteProfileString(c.section, c.key, c.value, path);
+            EXPECT_EQ(r.fault, c.held ? ini::WriteFault::None : ini::WriteFault::Failed);
+            struct stat nachher {};
+            ASSERT_EQ(::stat(path.c_str(), &nachher), 0);
+            EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+            EXPECT_EQ(ReadFile(path), kShared);
+            EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"vzm_8261.ini"});
+        }
+    }
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    // A value that differs is written.
+    EXPECT_TRUE(WritePrivateProfileString("WUX", "Formel_Merker", "1", path));
+    EXPECT_EQ(GetPrivateProfileString("WUX", "Formel_Merker", "", path), "1");
+}
+
 // A read-only file (no write bit, which binds the superuser too, as the read-only
 // attribute does), directly or behind a link, is not written: false, the same bytes,
 // the same mode, no file left beside it.

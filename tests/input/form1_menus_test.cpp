@@ -12,6 +12,7 @@
 
 #include "frame/mod01.h"
 #include "frame/settings.h"
+#include "frame/settings_write_failure.h"
 #include "input/form1.h"
 #include "input/form1_field_rule.h"
 #include "input/form1_fixture.h"
@@ -411,24 +412,25 @@ TEST_F(Form1Menues, AMissingHelpDocumentNamesItsPathAndTheReason) {
 }
 
 // An INI file that takes no write: the start window chosen holds for this session and is
-// ticked, and each failed write is told once, naming the file and the reason.
-TEST_F(Form1Menues, AStartWindowTheIniFileRefusesIsToldAndHolds) {
+// ticked; the file is told once, at the first choice it refused, naming the file and the reason.
+TEST_F(Form1Menues, AStartWindowTheIniFileRefusesIsToldOnceAndHolds) {
     testing_support::RefusedIni refused(INI_Datei, "[WUX]\r\nstartfenster=1\r\n");
     Form1& f = Gezeigt();
     for (int16_t sprache : {1, 2}) {
         SCOPED_TRACE(sprache);
+        INI_Schreibfehler_vergessen();
         LangId = sprache;
-        for (int16_t wert : {2, 1}) {
-            ui.messages.clear();
+        ui.messages.clear();
+        // The window the file holds already is no write.
+        for (int16_t wert : {1, 2, 1, 2}) {
             (wert == 2 ? f.mstartMesswertaufnahme : f.mstart_startfenster).Click();
-            ASSERT_EQ(ui.messages.size(), 1u);
-            EXPECT_EQ(ui.messages[0].prompt,
-                      testing_support::Nicht_geschrieben(sprache, "startfenster", INI_Datei,
-                                                         testing_support::Schreibgeschuetzt(sprache)));
             EXPECT_EQ(startfenster, wert);
             EXPECT_EQ(startfenster_Text, std::to_string(wert));
             EXPECT_EQ(f.mstartMesswertaufnahme.Checked(), wert == 2);
         }
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].prompt, testing_support::Nicht_geschrieben(sprache, INI_Datei,
+                                                                            testing_support::Schreibgeschuetzt(sprache)));
     }
     EXPECT_EQ(testing_support::ReadFile(INI_Datei), "[WUX]\r\nstartfenster=1\r\n");
 }

@@ -3,6 +3,7 @@
 #include "measurement/frm_mess_open.h"
 #include "frame/form_main.h"
 #include "measurement/mess_fixture.h"
+#include "frame/settings_write_failure.h"
 #include "support/refused_ini.h"
 
 namespace {
@@ -298,12 +299,13 @@ TEST_F(MessEinstellungen, AnErrorOfTheTableMenuIsReportedByItsNumber) {
 }
 
 // An INI file that takes no write: the cycle length and the ports chosen hold for this
-// session, and each failed write is told once, naming the file and the reason.
-TEST_F(MessEinstellungen, ChoicesTheIniFileRefusesAreToldAndHold) {
+// session; the file is told once, at the first choice it refused, naming the file and the reason.
+TEST_F(MessEinstellungen, ChoicesTheIniFileRefusesAreToldOnceAndHold) {
     SetIni("Messzyklusdauer", "15");
     const std::string vorher = testing_support::ReadFile(INI_Datei);
     for (int16_t sprache : {1, 2}) {
         SCOPED_TRACE(sprache);
+        INI_Schreibfehler_vergessen();
         LangId = sprache;
         frm_mess_01& f = F();
         testing_support::RefusedIni refused(INI_Datei, vorher);
@@ -311,15 +313,15 @@ TEST_F(MessEinstellungen, ChoicesTheIniFileRefusesAreToldAndHold) {
         ui.messages.clear();
         f.Option1.UserClick();
         ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].prompt, testing_support::Nicht_geschrieben(sprache, "Messzyklusdauer", INI_Datei, grund));
+        EXPECT_EQ(ui.messages[0].prompt, testing_support::Nicht_geschrieben(sprache, INI_Datei, grund));
         EXPECT_EQ(Messzyklusdauer, 5);
         EXPECT_EQ(f.Messzyklusdauer_Text, "5");
-        // A port: the question, the failed write, the confirmation.
+        // A port: the question and the confirmation; the file is not told again.
         ui.messages.clear();
         ui.replies = {sys::vbYes};
         f.Get<ui::Menu>("MUCOM3").Click();
-        ASSERT_EQ(ui.messages.size(), 3u);
-        EXPECT_EQ(ui.messages[1].prompt, testing_support::Nicht_geschrieben(sprache, "MUCOM", INI_Datei, grund));
+        EXPECT_EQ(ui.messages.size(), 2u);
+        for (const auto& m : ui.messages) EXPECT_EQ(m.prompt.find(INI_Datei), std::string::npos) << m.prompt;
         EXPECT_EQ(f.MUCOM_Index, 3);
         EXPECT_EQ(f.MUCOM_Text, "3");
         EXPECT_TRUE(f.MUCOM3.Checked());

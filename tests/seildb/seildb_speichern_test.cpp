@@ -409,9 +409,10 @@ TEST(SeildbPfade, TheExchangeFileIsTheOneTheIniNames) {
 }
 
 // When the INI file cannot take the exchange file's key (a file or a folder the user may not
-// write), the user is told once at start and again by a take it stops, naming the file and
-// why, in the interface language (the common application-data folder is known).
-TEST_F(SeildbTest, TakeNamesTheSettingsFileThatCannotBeWrittenAndWhy) {
+// write), the user is told once, at start, naming the file and why, in the interface language
+// (the common application-data folder is known); a take it stops says so without the file
+// and the reason again.
+TEST_F(SeildbTest, TheSettingsFileThatCannotBeWrittenIsNamedOnceWithWhy) {
     TempDir tmp;
     const auto boxen = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
     testing_support::InEveryReadOnlyPlace(
@@ -427,13 +428,21 @@ TEST_F(SeildbTest, TakeNamesTheSettingsFileThatCannotBeWrittenAndWhy) {
                                    "das Hauptprogramm die Seildatei nicht:\n" + ini + ": ";
             // The file meant and, at the end, why (the copy of a folder that takes none is named
             // between them).
-            for (const auto& [lang, anfang, grund] : {std::tuple{2, en, place.Reason(ini, false)},
-                                                      std::tuple{1, de, place.Reason(ini, true)}}) {
+            const std::string take_en = "The conductor file is not written: without its entry in the settings "
+                                        "file (told at start) the main program would not find it.";
+            const std::string take_de = "Die Seildatei wird nicht geschrieben: Ohne ihren Eintrag in der "
+                                        "Einstellungsdatei (beim Start gemeldet) fände das Hauptprogramm sie nicht.";
+            for (const auto& [lang, anfang, grund, take] : {std::tuple{2, en, place.Reason(ini, false), take_en},
+                                                            std::tuple{1, de, place.Reason(ini, true), take_de}}) {
                 const std::string meldung = seildb::Ini_Meldung(ziel, lang);
                 EXPECT_EQ(meldung.rfind(anfang, 0), 0u) << meldung;
                 ASSERT_GE(meldung.size(), grund.size()) << meldung;
                 EXPECT_EQ(meldung.substr(meldung.size() - grund.size()), grund) << meldung;
-                EXPECT_EQ(seildb::Uebernehmen(boxen, ziel, lang).meldung, meldung);
+                for (int take_nr = 0; take_nr < 2; ++take_nr) {
+                    const seildb::Ergebnis e = seildb::Uebernehmen(boxen, ziel, lang);
+                    EXPECT_FALSE(e.ok);
+                    EXPECT_EQ(e.meldung, take);
+                }
             }
             EXPECT_FALSE(std::filesystem::exists(ordner / "einseil1.dat"));
             EXPECT_EQ(testing_support::ReadFile(ini), "[WUX]\r\nDruckvorschau=1\r\n");

@@ -1,6 +1,6 @@
 #pragma once
-// An INI file that takes no write, and the message a setting it refused gets, as the user
-// reads it.
+// An INI file that takes no write, and the messages of settings it refused, as the user reads
+// them.
 #include <sys/stat.h>
 
 #include <string>
@@ -28,14 +28,27 @@ private:
 // The reason of a file without write bit in the language (1 German, 2 English).
 inline std::string Schreibgeschuetzt(int sprache) { return sprache == 1 ? "schreibgeschützt" : "read-only"; }
 
-// The message of the setting key that the INI file datei refused for reason grund.
-inline std::string Nicht_geschrieben(int sprache, const std::string& key, const std::string& datei,
-                                     const std::string& grund) {
+// The message of an INI file datei that refused the settings for reason grund, told once
+// per session: the settings chosen hold until the program ends.
+inline std::string Nicht_geschrieben(int sprache, const std::string& datei, const std::string& grund) {
     const std::string kopf =
-        sprache == 1 ? "Die Einstellung " + key +
-                           " gilt für diese Sitzung, konnte aber nicht in die Einstellungsdatei geschrieben werden:"
-                     : "The setting " + key + " is used for this session but could not be written to the settings file:";
+        sprache == 1 ? "Die gewählten Einstellungen gelten bis zum Ende des Programms, können aber nicht in die "
+                       "Einstellungsdatei geschrieben werden:"
+                     : "The settings chosen are used until the program ends but cannot be written to the settings "
+                       "file:";
     return kopf + "\r\n" + datei + ": " + grund;
+}
+
+// The message of one value the INI file datei cannot take (a line break in it), told each time.
+inline std::string Wert_nicht_geschrieben(int sprache, const std::string& datei) {
+    return sprache == 1 ? "Die gewählte Einstellung gilt bis zum Ende des Programms, kann aber nicht in die "
+                          "Einstellungsdatei geschrieben werden:\r\n" +
+                              datei +
+                              ": der Wert enthält einen Zeilenumbruch oder ein anderes Zeichen, das die Datei nicht "
+                              "aufnehmen kann"
+                        : "The setting chosen is used until the program ends but cannot be written to the settings "
+                          "file:\r\n" +
+                              datei + ": the value holds a line break or another character the file cannot take";
 }
 
 }  // namespace testing_support

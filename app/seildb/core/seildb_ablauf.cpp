@@ -60,7 +60,8 @@ Ergebnis Uebernehmen(const std::vector<std::string>& eingaben, const Austauschzi
     Leiter leiter;
     EinseilSatz satz;
     if (auto abgelehnt = Pruefen(eingaben, sprache, leiter, satz)) return *abgelehnt;
-    if (const std::string ini = Ini_Meldung(ziel, sprache); !ini.empty()) return {false, ini};
+    // The settings file and why it takes no write were told at start, once for the session.
+    if (!Ini_Meldung(ziel, sprache).empty()) return {false, Text_von(Text::Ohne_Ini_Eintrag, sprache)};
     if (ziel.pfad.empty()) return {false, Text_von(Text::Kein_Austausch, sprache)};
     std::string grund;
     if (!EinseilSatz_schreiben(ziel.pfad, satz, &grund, sprache))

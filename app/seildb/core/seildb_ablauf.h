@@ -22,8 +22,8 @@ struct Ergebnis {
 std::optional<Fehler> Leiter_aus_Eingaben(const std::vector<std::string>& eingaben, Leiter& leiter);
 
 // Why the exchange file's key could not be written into the INI file (its name and the
-// reason, in the language), "" when it was or had not to be. Told once at start, and again
-// when a take is refused for it.
+// reason, in the language), "" when it was or had not to be. Told once, at start: a take
+// refused for it says so without naming the file again.
 std::string Ini_Meldung(const Austauschziel& ziel, int sprache);
 
 // Take: checks the boxes and writes the exchange record to its file all or nothing.

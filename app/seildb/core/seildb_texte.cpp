@@ -51,6 +51,11 @@ const Eintrag kTexte[] = {
      "Die Einstellungsdatei kann nicht geschrieben werden; ohne ihren Eintrag findet das Hauptprogramm die "
      "Seildatei nicht:",
      "The settings file cannot be written; without its entry the main program does not find the conductor file:"},
+    {Text::Ohne_Ini_Eintrag,
+     "Die Seildatei wird nicht geschrieben: Ohne ihren Eintrag in der Einstellungsdatei (beim Start gemeldet) "
+     "fände das Hauptprogramm sie nicht.",
+     "The conductor file is not written: without its entry in the settings file (told at start) the main program "
+     "would not find it."},
     {Text::Kein_Satz,
      "keine Seildatei, sondern eine andere Datei, die nicht ersetzt wird (der Eintrag Einseil1_dat der "
      "Einstellungsdatei nennt sie)",

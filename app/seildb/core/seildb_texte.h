@@ -24,7 +24,8 @@ enum class Text {
     Bezeichnung_Kommentar,  // a conductor to save has a first designation the list reads as a comment
     Gespeichert,         // the conductor was saved into the user's list
     Kein_Austausch,      // no common application-data folder: nowhere to write
-    Ini_schreibgeschuetzt,  // the INI file cannot take the exchange file's key
+    Ini_schreibgeschuetzt,  // the INI file cannot take the exchange file's key (told at start)
+    Ohne_Ini_Eintrag,    // a take refused for that key, the file told at start already
     Kein_Satz,           // the file the exchange record would replace is no exchange record
 };
 
