@@ -50,19 +50,20 @@ struct Schaden {
 };
 
 const std::string kBlatt = "xl/worksheets/sheet1.xml";  // fixed_input
-const std::string kNichtZip = "Die Datei ist keine Arbeitsmappe (kein Zip-Archiv) oder sie ist beschädigt";
-const std::string kNotZip = "The file is no workbook (no zip archive) or it is damaged";
+// The cause named once: the kind of damage, then what the zip library found.
+const std::string kNichtZip = "Die Datei ist keine Arbeitsmappe oder sie ist beschädigt";
+const std::string kNotZip = "The file is no workbook or it is damaged";
 
 const std::vector<Schaden>& Schaeden() {
     static const std::vector<Schaden> s = {
         {"kein_zip.xlsx", [](const std::string& p) { testing_support::WriteFile(p, "Header;Value\n1;2\n"); },
-         kNichtZip.c_str(), kNotZip.c_str(), "kein Zip-Archiv (Not a zip archive)", "Not a zip archive"},
+         kNichtZip.c_str(), kNotZip.c_str(), "kein Zip-Archiv", "Not a zip archive"},
         {"abgeschnitten.xlsx",
          [](const std::string& p) {
              const std::string gut = testing_support::ReadFile(p);
              testing_support::WriteFile(p, gut.substr(0, gut.size() / 2));
          },
-         kNichtZip.c_str(), kNotZip.c_str(), "kein Zip-Archiv (Not a zip archive)", "Not a zip archive"},
+         kNichtZip.c_str(), kNotZip.c_str(), "kein Zip-Archiv", "Not a zip archive"},
         {"leer.xlsx", [](const std::string& p) { testing_support::WriteFile(p, ""); }, "Die Datei ist leer",
          "The file is empty", "", ""},
         {"ohne_blatt.xlsx", [](const std::string& p) { Entry(p, kBlatt, nullptr); },
