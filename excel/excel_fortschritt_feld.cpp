@@ -78,6 +78,8 @@ std::string Excel_Text_im_Feld(const ui::Label& feld, const std::string& text) {
     size_t schluss = zeilen.size();
     int frei = platz - kopf_hoehe - 1;
     while (schluss > kopf && hoehe[schluss - 1] <= frei) frei -= hoehe[--schluss];
+    // A last line higher than the box on its own shows its beginning rather than nothing.
+    if (schluss == zeilen.size() && schluss > kopf) --schluss;
 
     const std::string& nl = vb::vbCrLf;
     std::string ergebnis;
