@@ -14,6 +14,8 @@
 #include "excel/excel_close.h"
 #include "excel/excel_texte.h"
 #include "excel_batch_fixture.h"
+#include "platform/xlsx/allocation_seam.h"
+#include "steady_workbook.h"
 #include "support/as_user.h"
 #include "support/entry_twice.h"
 
@@ -163,4 +165,36 @@ TEST_F(SteadyBatch, AWorkbookTheUserMayNotReadGivesTheReasonInTheUsersLanguage) 
         EXPECT_EQ(text, "Die Datei kann nicht gelesen werden: keine Berechtigung (" + system + ").\n" +
                             "The file cannot be read: " + system + ".");
     }));
+}
+
+// A good workbook that finds no memory as it is read, wherever that happens (the zip
+// library, zlib as the archive is checked or as a part is read, a part's buffer): both
+// batches name the lack of memory, never damage, in both languages.
+TEST_F(SteadyBatch, AWorkbookThatFindsNoMemoryIsToldAsALackOfMemoryInBothBatches) {
+    using xlsx::seam::Allocation;
+    const std::string pfad = dir.file("gut.xlsx");
+    Erzeugen(pfad, Mit_Zeilen(Fix_Webs(), 1));
+    for (Allocation wo : {Allocation::ZipLibrary, Allocation::Zlib, Allocation::PartRead, Allocation::PartBuffer}) {
+        for (int16_t art : {1, 2}) {
+            for (int16_t sprache : {1, 2}) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(wo)) + ", batch " + std::to_string(art) + ", LangId " +
+                             std::to_string(sprache));
+                Excel_Berechnungsart = art;
+                LangId = sprache;
+                ui.messages.clear();
+                xlsx::seam::FailAllocation(wo);
+                Starten(pfad);
+                xlsx::seam::FailAllocation(Allocation::None);
+                ASSERT_EQ(ui.messages.size(), 1u);
+                const bool de = sprache == 1;
+                EXPECT_EQ(ui.messages[0].title, de ? "Arbeitsmappe nicht geöffnet" : "Workbook not opened");
+                EXPECT_TRUE(Endet_mit(ui.messages[0].prompt,
+                                      (de ? "kann nicht geöffnet werden:" + nl +
+                                                "Der Arbeitsspeicher reicht für die Arbeitsmappe nicht aus."
+                                          : "cannot be opened:" + nl + "There is not enough memory for the workbook.") +
+                                          nl))
+                    << ui.messages[0].prompt;
+            }
+        }
+    }
 }
