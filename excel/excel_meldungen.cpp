@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "excel/excel_batch_stat.h"
+#include "excel/excel_fortschritt_feld.h"
 #include "excel/excel_state.h"
 #include "excel/frm_excel_IO.h"
 #include "frame/mod01.h"
@@ -13,8 +14,8 @@ void S_04_io_excel_Programmfortschritt_anzeigen(float prozent, const std::string
     frm_excel_IO& f = ui::Default<frm_excel_IO>();
     f.Bezeichnung7.SetCaption(vb::Format(prozent, "##0.0"));
     f.Bezeichnung5.SetWidth(vb::CInt(static_cast<double>(prozent * 109.0f)));
-    f.Label1.SetCaption(text1);
-    f.Label2.SetCaption(text2);
+    f.Label1.SetCaption(Excel_Text_im_Feld(f.Label1, text1));
+    f.Label2.SetCaption(Excel_Text_im_Feld(f.Label2, text2));
 }
 
 namespace {

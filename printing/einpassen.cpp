@@ -21,17 +21,20 @@ std::string_view Ohne_Blanks(std::string_view t) {
 
 // The two lines of the break at each trenner; the pair whose wider line is narrowest.
 // Empty when the text holds no trenner with text on both sides.
-std::vector<std::string> Zwei_Zeilen(const draw::Surface& s, std::string_view text, std::string_view trenner) {
+std::vector<std::string> Zwei_Zeilen(const draw::Surface& s, std::string_view text,
+                                     std::initializer_list<std::string_view> alle_trenner) {
     std::vector<std::string> beste;
     double beste_breite = 0;
-    for (size_t pos = text.find(trenner); pos != std::string_view::npos; pos = text.find(trenner, pos + 1)) {
-        const std::string_view erste = Ohne_Blanks(text.substr(0, pos + trenner.size()));
-        const std::string_view zweite = Ohne_Blanks(text.substr(pos + trenner.size()));
-        if (Ohne_Blanks(text.substr(0, pos)).empty() || zweite.empty()) continue;
-        const double breite = std::max(s.TextWidth(erste), s.TextWidth(zweite));
-        if (beste.empty() || breite < beste_breite) {
-            beste = {std::string(erste), std::string(zweite)};
-            beste_breite = breite;
+    for (std::string_view trenner : alle_trenner) {
+        for (size_t pos = text.find(trenner); pos != std::string_view::npos; pos = text.find(trenner, pos + 1)) {
+            const std::string_view erste = Ohne_Blanks(text.substr(0, pos + trenner.size()));
+            const std::string_view zweite = Ohne_Blanks(text.substr(pos + trenner.size()));
+            if (Ohne_Blanks(text.substr(0, pos)).empty() || zweite.empty()) continue;
+            const double breite = std::max(s.TextWidth(erste), s.TextWidth(zweite));
+            if (beste.empty() || breite < beste_breite) {
+                beste = {std::string(erste), std::string(zweite)};
+                beste_breite = breite;
+            }
         }
     }
     return beste;
@@ -45,6 +48,11 @@ bool Schrift_verkleinern(draw::Surface& s, std::string_view text, double breite)
 
 std::vector<std::string> In_Zeilen_einpassen(draw::Surface& s, const std::string& text, double breite,
                                              double hoehe, std::string_view trenner) {
+    return In_Zeilen_einpassen(s, text, breite, hoehe, {trenner});
+}
+
+std::vector<std::string> In_Zeilen_einpassen(draw::Surface& s, const std::string& text, double breite,
+                                             double hoehe, std::initializer_list<std::string_view> trenner) {
     const double erste_groesse = s.FontSize;
     const auto passt = [&](const std::vector<std::string>& zeilen) {
         if (s.TextHeight("") * static_cast<double>(zeilen.size()) > hoehe) return false;

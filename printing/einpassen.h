@@ -1,8 +1,10 @@
 #pragma once
 // Texts fitted into their places on a printed page. A text too wide for its place is set
 // smaller in half points down to the smallest size still legible on paper; what then
-// still does not fit is left to the caller: the short-circuit report cuts its texts,
-// the steady printouts set theirs on two lines, since they never cut a number.
+// still does not fit is left to the caller: the short-circuit report cuts its texts but
+// the conductor's designation, the steady printouts set theirs on two lines, since they
+// never cut a number.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,9 @@ bool Schrift_verkleinern(draw::Surface& s, std::string_view text, double breite)
 // size, that size takes two lines where the place is high enough for them, else one.
 std::vector<std::string> In_Zeilen_einpassen(draw::Surface& s, const std::string& text, double breite,
                                              double hoehe, std::string_view trenner);
+// The same, broken at whichever of the trenner leaves the wider line narrowest.
+std::vector<std::string> In_Zeilen_einpassen(draw::Surface& s, const std::string& text, double breite,
+                                             double hoehe, std::initializer_list<std::string_view> trenner);
 
 // Prints the lines in the surface's font, each centred on x, the block centred on y_mitte.
 void Zentriert_drucken(draw::Surface& s, double x, double y_mitte, const std::vector<std::string>& zeilen);

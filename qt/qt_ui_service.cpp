@@ -25,18 +25,15 @@ namespace {
 // Message texts are built with CR LF (and LF CR) line breaks.
 QString MessageText(const std::string& prompt) { return FromCrLf(prompt); }
 
-struct ButtonDef { int answer; QMessageBox::StandardButton button; };
-
-std::vector<ButtonDef> ButtonsOf(int style) {
-    switch (sys::ButtonSet(style)) {
-    case sys::vbOKCancel: return {{sys::vbOK, QMessageBox::Ok}, {sys::vbCancel, QMessageBox::Cancel}};
-    case sys::vbAbortRetryIgnore:
-        return {{sys::vbAbort, QMessageBox::Abort}, {sys::vbRetry, QMessageBox::Retry}, {sys::vbIgnore, QMessageBox::Ignore}};
-    case sys::vbYesNoCancel:
-        return {{sys::vbYes, QMessageBox::Yes}, {sys::vbNo, QMessageBox::No}, {sys::vbCancel, QMessageBox::Cancel}};
-    case sys::vbYesNo: return {{sys::vbYes, QMessageBox::Yes}, {sys::vbNo, QMessageBox::No}};
-    case sys::vbRetryCancel: return {{sys::vbRetry, QMessageBox::Retry}, {sys::vbCancel, QMessageBox::Cancel}};
-    default: return {{sys::vbOK, QMessageBox::Ok}};
+QMessageBox::StandardButton ButtonOf(int answer) {
+    switch (answer) {
+    case sys::vbCancel: return QMessageBox::Cancel;
+    case sys::vbAbort: return QMessageBox::Abort;
+    case sys::vbRetry: return QMessageBox::Retry;
+    case sys::vbIgnore: return QMessageBox::Ignore;
+    case sys::vbYes: return QMessageBox::Yes;
+    case sys::vbNo: return QMessageBox::No;
+    default: return QMessageBox::Ok;
     }
 }
 
@@ -55,14 +52,13 @@ QMessageBox::Icon IconFor(int style) {
 int QtUiService::MsgBox(const std::string& prompt, int style, const std::string& title) {
     SyncLanguage();
     QMessageBox box(IconFor(style), Q(title), MessageText(prompt), QMessageBox::NoButton, QApplication::activeWindow());
-    const auto defs = ButtonsOf(style);
+    const std::vector<int> answers = sys::ButtonAnswers(style);
     const int escape = sys::EscapeAnswer(style);
-    int defaultIndex = (style & sys::vbDefaultButton3) ? 2 : (style & sys::vbDefaultButton2) ? 1 : 0;
-    if (defaultIndex >= static_cast<int>(defs.size())) defaultIndex = 0;
-    for (size_t i = 0; i < defs.size(); ++i) {
-        QPushButton* b = box.addButton(defs[i].button);
+    const int defaultIndex = sys::DefaultButtonIndex(style);
+    for (size_t i = 0; i < answers.size(); ++i) {
+        QPushButton* b = box.addButton(ButtonOf(answers[i]));
         if (static_cast<int>(i) == defaultIndex) box.setDefaultButton(b);
-        if (defs[i].answer == escape) box.setEscapeButton(b);
+        if (answers[i] == escape) box.setEscapeButton(b);
     }
     // The wait cursor must not hide a question from the user.
     const bool restore = overrideActive_;
@@ -70,8 +66,8 @@ int QtUiService::MsgBox(const std::string& prompt, int style, const std::string&
     box.exec();
     if (restore) QApplication::restoreOverrideCursor();
     const auto clicked = box.standardButton(box.clickedButton());
-    for (const auto& d : defs)
-        if (d.button == clicked) return d.answer;
+    for (const int answer : answers)
+        if (ButtonOf(answer) == clicked) return answer;
     return escape;
 }
 

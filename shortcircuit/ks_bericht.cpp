@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "frame/mod01.h"
 #include "platform/ui/form.h"
@@ -59,6 +60,25 @@ void Posten(draw::Surface& s, int x, int bis, int y, Stil stil, const std::strin
     s.CurrentX = links;
     s.CurrentY = oben ? Ort(Druck_Y, y) : Ort(Druck_Y, y) - s.TextHeight(Druck_Text) / 2;
     s.Print(Druck_Text);
+}
+
+double Posten_ungekuerzt(draw::Surface& s, int x, int bis, int y, int hoehe, Stil stil, const std::string& text) {
+    Schrift(s, stil);
+    const int16_t links = Ort(Druck_X, x);
+    const std::vector<std::string> zeilen =
+        druck::In_Zeilen_einpassen(s, text, Ort(Druck_X, bis) - links - kAbstand, hoehe, {"/", " ", "-"});
+    Druck_Text = text;
+    const double zeile = s.TextHeight("");
+    double oben = Ort(Druck_Y, y) - zeile * static_cast<double>(zeilen.size()) / 2;
+    double breiteste = 0;
+    for (const std::string& z : zeilen) {
+        s.CurrentX = links;
+        s.CurrentY = oben;
+        s.Print(z);
+        oben += zeile;
+        breiteste = std::max(breiteste, s.TextWidth(z));
+    }
+    return breiteste;
 }
 
 void Posten_zentriert(draw::Surface& s, int x, int von, int bis, int y, Stil stil, const std::string& text) {

@@ -52,6 +52,10 @@ int16_t Ort(int16_t ursprung, int versatz);
 // text too wide for it is set smaller, and what still does not fit is cut. Druck_Text
 // keeps the text as printed.
 void Posten(draw::Surface& s, int x, int bis, int y, Stil stil, const std::string& text, bool oben = false);
+// An item that is never cut (the conductor's designation): set smaller, then on two lines
+// broken after a "/", a blank or a "-", as the printed tables do; the lines start at
+// origin + x, the block centred on origin + y within hoehe twips. The widest line's width.
+double Posten_ungekuerzt(draw::Surface& s, int x, int bis, int y, int hoehe, Stil stil, const std::string& text);
 // The verdict sentence: centred horizontally on x, kept between von and bis.
 void Posten_zentriert(draw::Surface& s, int x, int von, int bis, int y, Stil stil, const std::string& text);
 

@@ -1,11 +1,14 @@
 // Second stage of the short-circuit report: conductor data (bare conductor only), the
 // verdict, the intermediate results and the footer; then the end of the printer's page.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "frame/mod01.h"
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 #include "printing/drucker.h"
+#include "printing/einpassen.h"
 #include "printing/seitenrahmen.h"
 #include "shortcircuit/ks_bericht.h"
 #include "shortcircuit/ks_records.h"
@@ -124,8 +127,12 @@ void Leiterdaten(draw::Surface& s, Schritte& schritt) {
     }
     if (!nenn.empty()) {
         schritt([&] { Label_drucken(s, 1100, 3300, 11650, 0, 0, Stil::Label, L4); });
-        schritt([&] { Posten(s, 3600, 4500, 11650, Stil::Wert, nenn); });
-        schritt([&] { Posten(s, 4500, 5500, 11650, Stil::Label, "qmm"); });
+        // The designation in its row (11400 to 11800 around 11650), never cut; a value that
+        // runs past its place even so pushes the unit on, never under it.
+        double breite = 0;
+        schritt([&] { breite = Posten_ungekuerzt(s, 3600, 4500, 11650, 2 * 150, Stil::Wert, nenn); });
+        const int einheit = std::max(4500, 3600 + static_cast<int>(std::ceil(breite)) + druck::kAbstand);
+        schritt([&] { Posten(s, einheit, 5500, 11650, Stil::Label, "qmm"); });
     }
     if (e.Normjahr > 0) {
         schritt([&] { Label_drucken(s, 5600, 7900, 11650, 0, 0, Stil::Label, L5); });

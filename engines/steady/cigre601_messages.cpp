@@ -4,6 +4,7 @@
 
 #include "engines/steady/cigre601_failure.h"
 #include "engines/steady/cigre601_procedures.h"
+#include "engines/steady/range_question.h"
 #include "excel/excel_close.h"
 #include "frame/mod01_program.h"
 #include "platform/system/ui_service.h"
@@ -113,9 +114,7 @@ void RangeWarning(ConvectionRange range) {
             break;
         case ConvectionRange::None: return;
     }
-    MsgBox_Antwort = static_cast<int16_t>(
-        sys::MsgBox(Meldungstext, sys::vbYesNo + sys::vbExclamation, "Funktion: ST_F03_CigreTB601_PC_steady"));
-    if (MsgBox_Antwort == sys::vbYes) sys::End();
+    Programm_beenden_fragen("Funktion: ST_F03_CigreTB601_PC_steady");
 }
 
 void SingleLayerRefusal() {

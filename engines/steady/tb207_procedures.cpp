@@ -1,5 +1,6 @@
 // The heat-term procedures of the Cigre TB 207 / tubular-busbar module: each
 // evaluates its pure term and reports a failure by calculation mode.
+#include "engines/steady/range_question.h"
 #include "engines/steady/tb207_module.h"
 #include "engines/steady/tb207_report.h"
 #include "engines/steady/tb207_terms.h"
@@ -90,9 +91,7 @@ void RangeWarning(tb207::Range range) {
     if (Berechnungsmodus == 1) {
         ST_CigreTB207_Fehlertext = "ST_F03_CigreTB207_PC_steady ";
         RangeWarningMessage(range);
-        MsgBox_Antwort = static_cast<int16_t>(
-            sys::MsgBox(Meldungstext, sys::vbYesNo + sys::vbExclamation, "Funktion: ST_F03_CigreTB207_PC_steady"));
-        if (MsgBox_Antwort == sys::vbYes) sys::End();
+        Programm_beenden_fragen("Funktion: ST_F03_CigreTB207_PC_steady");
     } else if (Berechnungsmodus == 2) {
         ST_CigreTB207_Fehlertext = "ST_F03_CigreTB207_PC_steady";
     } else {

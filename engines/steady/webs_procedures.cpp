@@ -92,9 +92,11 @@ void Eingabe_fuellen(WebsEingabe& e) {
 }
 
 // Grashof number above 10⁷: Yes computes on (and is kept for the run), No ends the program.
+// Yes, the answer that goes on, stays the default button.
 void Grashof_fragen(WebsEingabe& e, double Tc) {
     Meldungstext = Webs_Grashof_Frage(e.V, e.Ta, Tc);
-    MsgBox_Antwort = static_cast<int16_t>(sys::MsgBox(Meldungstext, sys::vbYesNo + sys::vbExclamation));
+    MsgBox_Antwort =
+        static_cast<int16_t>(sys::MsgBox(Meldungstext, sys::vbYesNo + sys::vbExclamation + sys::vbDefaultButton1));
     if (MsgBox_Antwort == sys::vbYes) {
         Grashof_Antwort = sys::vbYes;
         e.Grashof_erlaubt = true;

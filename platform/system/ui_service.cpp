@@ -5,6 +5,24 @@
 
 namespace sys {
 
+std::vector<int> ButtonAnswers(int style) {
+    switch (ButtonSet(style)) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+    }
+}
+
+int DefaultButtonIndex(int style) {
+    const int index = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
+    return index < static_cast<int>(ButtonAnswers(style).size()) ? index : 0;
+}
+
+int DefaultAnswer(int style) { return ButtonAnswers(style)[static_cast<size_t>(DefaultButtonIndex(style))]; }
+
 int EscapeAnswer(int style) {
     switch (ButtonSet(style)) {
     case vbOKOnly: return vbOK;

@@ -22,6 +22,13 @@ enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIg
 inline int ButtonSet(int style) { return style & 7; }
 inline int IconOf(int style) { return style & 0x70; }
 
+// The answers of a box's buttons, in the order they stand (VB's order).
+std::vector<int> ButtonAnswers(int style);
+// The answer of the box's default button, the one Enter gives: the button its
+// vbDefaultButton value names, the first where it names none or one it lacks.
+int DefaultAnswer(int style);
+int DefaultButtonIndex(int style);
+
 // The answer a box gives when the user closes it with Escape or its close box:
 // never a "Yes", so nothing is reset or ended by accident.
 int EscapeAnswer(int style);
@@ -96,6 +103,7 @@ public:
         int answer = 0;
         int buttons() const { return ButtonSet(style); }
         int icon() const { return IconOf(style); }
+        int defaultAnswer() const { return DefaultAnswer(style); }
     };
 
     RecordingUi();   // installs itself

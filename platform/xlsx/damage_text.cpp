@@ -11,7 +11,7 @@ namespace xlsx {
 namespace {
 
 // {1} {2} {3}: the names of the damage; {lib}: the library's text (in German a zip
-// library's reason in German first).
+// library's reason in German, its own English text only where none is known).
 struct Damage_text {
     Damage kind;
     const char* en;
@@ -66,7 +66,7 @@ constexpr Damage_text kTexts[] = {
      "das Blatt {1} hat Zellen in falscher Reihenfolge"},
 };
 
-// The zip library's reasons in German; another code gives "Zip-Fehler".
+// The zip library's reasons in German; another code gives "Zip-Fehler" and the library's text.
 struct Zip_reason {
     int code;
     const char* de;
@@ -93,10 +93,9 @@ constexpr Zip_reason kZipReasons[] = {
 
 std::string LibraryText(const DamageDetail& d, bool german) {
     if (!german || d.zip_error == 0) return d.library;
-    const char* de = "Zip-Fehler";
     for (const Zip_reason& z : kZipReasons)
-        if (z.code == d.zip_error) de = z.de;
-    return std::string(de) + " (" + d.library + ")";
+        if (z.code == d.zip_error) return z.de;
+    return "Zip-Fehler (" + d.library + ")";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/file/whole_file.h"
+#include "platform/xlsx/allocation_seam.h"
 #include "platform/xlsx/xlsx_internal.h"
 
 namespace xlsx::detail {
@@ -89,6 +90,33 @@ void ThrowIfNoRoomForTheDirectory(std::string_view bytes) {
     if (!room) throw std::bad_alloc();
 }
 
+using seam::Allocation;
+using seam::AllocationFails;
+
+// The zip library's calls where a test may let the memory run out, reported as the
+// library reports it.
+zip_t* OpenArchive(zip_source_t* source, zip_error_t* error) {
+    if (AllocationFails(Allocation::ZipLibrary)) {
+        zip_error_set(error, ZIP_ER_MEMORY, 0);
+        return nullptr;
+    }
+    return zip_open_from_source(source, ZIP_RDONLY, error);
+}
+zip_int64_t ReadEntry(zip_file_t* f, void* into, zip_uint64_t size, bool deflated, Allocation where) {
+    if (deflated && AllocationFails(where)) {
+        zip_error_set(zip_file_get_error(f), ZIP_ER_ZLIB, Z_MEM_ERROR);
+        return -1;
+    }
+    return zip_fread(f, into, size);
+}
+zip_source_t* NewBuffer(zip_error_t* error) {
+    if (AllocationFails(Allocation::NewArchive)) {
+        zip_error_set(error, ZIP_ER_MEMORY, 0);
+        return nullptr;
+    }
+    return zip_source_buffer_create(nullptr, 0, 0, error);
+}
+
 }  // namespace
 
 void ThrowIfOutOfMemory(zip_error_t* error) {
@@ -114,7 +142,7 @@ std::unique_ptr<ZipPackage> ZipPackage::Load(std::string bytes) {
     // No strict consistency check: it refuses archives whose local headers
     // leave the sizes to a data descriptor, which every other reader opens.
     // Each entry's CRC is checked below instead.
-    p->zip_ = zip_open_from_source(source, ZIP_RDONLY, &error);
+    p->zip_ = OpenArchive(source, &error);
     if (!p->zip_) {
         zip_source_free(source);
         ThrowIfOutOfMemory(&error);
@@ -157,7 +185,8 @@ std::unique_ptr<ZipPackage> ZipPackage::Load(std::string bytes) {
         zip_int64_t n;
         zip_uint64_t inflated = 0;
         try {
-            while ((n = zip_fread(f, buffer.data(), buffer.size())) > 0) {
+            const bool deflated = p->methods_[static_cast<size_t>(i)] != ZIP_CM_STORE;
+            while ((n = ReadEntry(f, buffer.data(), buffer.size(), deflated, Allocation::Zlib)) > 0) {
                 inflated += static_cast<zip_uint64_t>(n);
                 total += static_cast<zip_uint64_t>(n);
                 CheckInflated(name, inflated, packed[static_cast<size_t>(i)]);
@@ -204,8 +233,14 @@ std::string ZipPackage::Read(const std::string& name) const {
         throw DamageError(Damage::PartUnreadable, {name});
     }
     std::string out;
-    out.resize(static_cast<size_t>(st.size));
-    zip_int64_t got = zip_fread(f, out.data(), out.size());
+    try {
+        if (AllocationFails(Allocation::PartBuffer)) throw std::bad_alloc();
+        out.resize(static_cast<size_t>(st.size));
+    } catch (...) {
+        zip_fclose(f);
+        throw;
+    }
+    zip_int64_t got = ReadEntry(f, out.data(), out.size(), st.comp_method != ZIP_CM_STORE, Allocation::PartRead);
     char extra;
     zip_int64_t beyond = got >= 0 ? zip_fread(f, &extra, 1) : 0;  // 0 at the end, after the CRC check
     zip_error_t failure = CopyOfError(zip_file_get_error(f));
@@ -220,7 +255,7 @@ std::string ZipPackage::Rebuild(const std::map<std::string, std::string>& replac
                                 const std::set<std::string>& removed) const {
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_source_t* target = NewBuffer(&error);
     if (!target) ThrowZipError(&error, Damage::Archive);
     SourceGuard targetGuard{target};
     zip_source_keep(target);  // the archive below frees it once; we read it afterwards

@@ -79,9 +79,9 @@ struct DamageDetail {
     int zip_error = 0;
 };
 
-// The damage as a user reads it: in German the layer's words in German, the library's
-// own text after them (a zip library's reason as "kein Zip-Archiv (Not a zip archive)");
-// in English the layer's own English text. "" for None without a library text.
+// The damage as a user reads it: in German the layer's words in German, a zip library's
+// reason in German ("kein Zip-Archiv"), the library's own text where no German one is
+// known ("Zip-Fehler (…)", an XML parser's reason); in English the layer's own English text. "" for None without a library text.
 std::string DamageText(const DamageDetail& damage, bool german);
 
 // Why a file did not open as a workbook. Workbooks.Open raises its error 1004 as an

@@ -14,6 +14,8 @@
 #include "excel/excel_close.h"
 #include "excel/excel_texte.h"
 #include "excel_batch_fixture.h"
+#include "platform/xlsx/allocation_seam.h"
+#include "steady_workbook.h"
 #include "support/as_user.h"
 #include "support/entry_twice.h"
 
@@ -50,19 +52,20 @@ struct Schaden {
 };
 
 const std::string kBlatt = "xl/worksheets/sheet1.xml";  // fixed_input
-const std::string kNichtZip = "Die Datei ist keine Arbeitsmappe (kein Zip-Archiv) oder sie ist beschädigt";
-const std::string kNotZip = "The file is no workbook (no zip archive) or it is damaged";
+// The cause named once: the kind of damage, then what the zip library found.
+const std::string kNichtZip = "Die Datei ist keine Arbeitsmappe oder sie ist beschädigt";
+const std::string kNotZip = "The file is no workbook or it is damaged";
 
 const std::vector<Schaden>& Schaeden() {
     static const std::vector<Schaden> s = {
         {"kein_zip.xlsx", [](const std::string& p) { testing_support::WriteFile(p, "Header;Value\n1;2\n"); },
-         kNichtZip.c_str(), kNotZip.c_str(), "kein Zip-Archiv (Not a zip archive)", "Not a zip archive"},
+         kNichtZip.c_str(), kNotZip.c_str(), "kein Zip-Archiv", "Not a zip archive"},
         {"abgeschnitten.xlsx",
          [](const std::string& p) {
              const std::string gut = testing_support::ReadFile(p);
              testing_support::WriteFile(p, gut.substr(0, gut.size() / 2));
          },
-         kNichtZip.c_str(), kNotZip.c_str(), "kein Zip-Archiv (Not a zip archive)", "Not a zip archive"},
+         kNichtZip.c_str(), kNotZip.c_str(), "kein Zip-Archiv", "Not a zip archive"},
         {"leer.xlsx", [](const std::string& p) { testing_support::WriteFile(p, ""); }, "Die Datei ist leer",
          "The file is empty", "", ""},
         {"ohne_blatt.xlsx", [](const std::string& p) { Entry(p, kBlatt, nullptr); },
@@ -162,4 +165,36 @@ TEST_F(SteadyBatch, AWorkbookTheUserMayNotReadGivesTheReasonInTheUsersLanguage) 
         EXPECT_EQ(text, "Die Datei kann nicht gelesen werden: keine Berechtigung (" + system + ").\n" +
                             "The file cannot be read: " + system + ".");
     }));
+}
+
+// A good workbook that finds no memory as it is read, wherever that happens (the zip
+// library, zlib as the archive is checked or as a part is read, a part's buffer): both
+// batches name the lack of memory, never damage, in both languages.
+TEST_F(SteadyBatch, AWorkbookThatFindsNoMemoryIsToldAsALackOfMemoryInBothBatches) {
+    using xlsx::seam::Allocation;
+    const std::string pfad = dir.file("gut.xlsx");
+    Erzeugen(pfad, Mit_Zeilen(Fix_Webs(), 1));
+    for (Allocation wo : {Allocation::ZipLibrary, Allocation::Zlib, Allocation::PartRead, Allocation::PartBuffer}) {
+        for (int16_t art : {1, 2}) {
+            for (int16_t sprache : {1, 2}) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(wo)) + ", batch " + std::to_string(art) + ", LangId " +
+                             std::to_string(sprache));
+                Excel_Berechnungsart = art;
+                LangId = sprache;
+                ui.messages.clear();
+                xlsx::seam::FailAllocation(wo);
+                Starten(pfad);
+                xlsx::seam::FailAllocation(Allocation::None);
+                ASSERT_EQ(ui.messages.size(), 1u);
+                const bool de = sprache == 1;
+                EXPECT_EQ(ui.messages[0].title, de ? "Arbeitsmappe nicht geöffnet" : "Workbook not opened");
+                EXPECT_TRUE(Endet_mit(ui.messages[0].prompt,
+                                      (de ? "kann nicht geöffnet werden:" + nl +
+                                                "Der Arbeitsspeicher reicht für die Arbeitsmappe nicht aus."
+                                          : "cannot be opened:" + nl + "There is not enough memory for the workbook.") +
+                                          nl))
+                    << ui.messages[0].prompt;
+            }
+        }
+    }
 }

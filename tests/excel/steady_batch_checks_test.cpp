@@ -12,6 +12,7 @@
 #include "excel/excel_close.h"
 #include "excel/excel_verbindung.h"
 #include "excel_batch_fixture.h"
+#include "platform/xlsx/allocation_seam.h"
 #include "steady_workbook.h"
 #include "frame/form_main.h"
 #include "platform/system/system.h"
@@ -353,8 +354,9 @@ TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedIsReportedAsStoppedWithItsPath) {
 namespace {
 
 // The causes of a failed save: the workbook is read-only, its folder may not be written,
-// the new file passes the file-size limit.
-enum class Ursache { Schreibgeschuetzt, Ordner_gesperrt, Dateigroesse };
+// the new file passes the file-size limit, the workbook's path leads to a folder by the
+// end of the run, the memory runs out as the new file is made.
+enum class Ursache { Schreibgeschuetzt, Ordner_gesperrt, Dateigroesse, Keine_Datei, Kein_Speicher };
 
 struct Speicherfehler {
     const char* name;
@@ -397,6 +399,8 @@ TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedNamesTheReasonInBothBatchesAndLang
         {"ordner", Ursache::Ordner_gesperrt, "der Ordner „{ordner}“ lässt diesen Benutzer keine Dateien darin ersetzen",
          "the folder \"{ordner}\" does not let this user replace files in it"},
         {"dateigroesse", Ursache::Dateigroesse, "Datei zu groß (" + efbig + ")", efbig},
+        {"keine_datei", Ursache::Keine_Datei, "keine gewöhnliche Datei", "not a regular file"},
+        {"kein_speicher", Ursache::Kein_Speicher, "der Arbeitsspeicher reicht nicht aus", "there is not enough memory"},
     };
     // Everything but the workbook's own folder open to the user the batch runs as.
     fs::permissions(dir.path(), fs::perms::all);
@@ -442,8 +446,19 @@ TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedNamesTheReasonInBothBatchesAndLang
                         Excel_Zelle_Array_Schreiben_Merker = 1;
                     }
                     ui.messages.clear();
+                    // Once the workbook is read: its path made a folder, or no memory for the new file.
+                    ui.beiDoEvents = [&] {
+                        if (f.ursache == Ursache::Keine_Datei && fs::is_regular_file(pfad)) {
+                            fs::remove(pfad);
+                            fs::create_directory(pfad);
+                        }
+                        if (f.ursache == Ursache::Kein_Speicher)
+                            xlsx::seam::FailAllocation(xlsx::seam::Allocation::NewArchive);
+                    };
                     Mit_Dateigroesse(f.ursache == Ursache::Dateigroesse ? std::optional<rlim_t>(1024) : std::nullopt,
                                      [&] { Starten(pfad); });
+                    xlsx::seam::FailAllocation(xlsx::seam::Allocation::None);
+                    ui.beiDoEvents = nullptr;
                     const bool de = sprache == 1;
                     ASSERT_EQ(ui.messages.size(), 1u);
                     EXPECT_EQ(ui.messages[0].title, de ? "Speichern fehlgeschlagen" : "Saving failed");
@@ -459,6 +474,12 @@ TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedNamesTheReasonInBothBatchesAndLang
                 // As an ordinary user under the superuser, who may write any folder and file.
                 EXPECT_TRUE(testing_support::RunAs(testing_support::BoundUser(), batch_und_meldung));
                 fs::permissions(ordner, fs::perms::all);
+                if (f.ursache == Ursache::Keine_Datei) {
+                    // The folder stands where the workbook was, untouched.
+                    EXPECT_TRUE(fs::is_directory(pfad));
+                    EXPECT_TRUE(fs::is_empty(pfad));
+                    continue;
+                }
                 EXPECT_EQ(testing_support::ReadFile(pfad), vorher);
                 EXPECT_EQ(testing_support::FolderListing(ordner), std::vector<std::string>{"mappe.xlsx"});
             }
@@ -500,7 +521,12 @@ TEST_F(SteadyBatch, TheStopTextOfARefusedRowInBothLanguages) {
                                nl + "   variable_input_result" + nl + "Please correct the input values" + nl +
                                "and start the calculation once more." + nl;
         frm_excel_IO& f = ui::Default<frm_excel_IO>();
-        EXPECT_EQ(f.Label1.Caption(), phasen + stopp);
+        EXPECT_EQ(Fortschritt_Text1, phasen + stopp);
+        // The box shows the stop whole below the workbook's lines (the phases between them
+        // do not fit).
+        EXPECT_TRUE(Endet_mit(f.Label1.Caption(), stopp)) << f.Label1.Caption();
+        EXPECT_EQ(f.Label1.Caption().rfind(phasen.substr(0, phasen.find(nl + nl) + 2 * nl.size()) + "…" + nl, 0), 0u)
+            << f.Label1.Caption();
         EXPECT_EQ(f.Label2.Caption(), "");
         EXPECT_EQ(f.Bezeichnung7.Caption(), "0,0");
     }

@@ -325,8 +325,8 @@ TEST_F(TransientBatch, AWorkbookDamagedDuringTheRowsIsNamedAtTheBlockWrite) {
         const std::string nl = vb::vbCrLf;
         const std::string mappe = (de ? "Die Excel-Arbeitsmappe" : "The excel workbook") + nl + pfad + nl +
                                   (de ? "kann nicht geöffnet werden:" : "cannot be opened:") + nl +
-                                  (de ? "Die Datei ist keine Arbeitsmappe (kein Zip-Archiv) oder sie ist beschädigt: "
-                                      : "The file is no workbook (no zip archive) or it is damaged: ");
+                                  (de ? "Die Datei ist keine Arbeitsmappe oder sie ist beschädigt: kein Zip-Archiv."
+                                      : "The file is no workbook or it is damaged: Not a zip archive.");
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].prompt.rfind(mappe, 0), 0u) << ui.messages[0].prompt;
         const std::string stopp = (de ? "Excel-Berechnung wurde abgebrochen:" : "Excel calculation was stopped:") + nl +

@@ -226,6 +226,43 @@ TEST_F(StationaerDiagramm, WindLabelsGetSmallerThenTakeTwoLinesInsideTheirColumn
     }
 }
 
+// The labels' size comes from the chosen methods' columns alone. Webs's column is the
+// widest (710 twips): "12.25 m/s", 9 characters, is 720 twips at 8 pt and fits at 7.5;
+// every other column (560) would take it down to 6 pt. So Webs alone prints its labels at
+// 7.5 pt, and with any other method chosen beside it at 6.
+TEST_F(StationaerDiagramm, TheLabelSizeComesFromTheChosenMethodsColumnsOnly) {
+    Treiber.tb207 = Tb207_gleich;
+    Treiber.tb601 = Tb601_gleich;
+    Treiber.temp_webs = Webs_gleich;
+    Treiber.temp_kirn = Kirn_gleich;
+    struct Fall {
+        int tb207, tbb, tb601, kirn;  // chosen beside Webs
+        double schrift;
+    };
+    for (const Fall f : {Fall{0, 0, 0, 0, 7.5}, Fall{1, 0, 0, 0, 6}, Fall{0, 1, 0, 0, 6}, Fall{0, 0, 1, 0, 6},
+                         Fall{0, 0, 0, 1, 6}}) {
+        SCOPED_TRACE(std::to_string(f.tb207) + std::to_string(f.tbb) + std::to_string(f.tb601) +
+                     std::to_string(f.kirn));
+        Temperaturdiagramm();
+        rechnung_webs_merker = 1;
+        rechnung_cigre207_merker = static_cast<int16_t>(f.tb207);
+        rechnung_TBB_merker = static_cast<int16_t>(f.tbb);
+        rechnung_cigre601_merker = static_cast<int16_t>(f.tb601);
+        rechnung_kirn_merker = static_cast<int16_t>(f.kirn);
+        Winde({1.25, 12.25});
+        drucker.Clear();
+        S02_Print_Graph_Steady(drucker);
+        const draw::Page p = Seite();
+        int labels = 0;
+        for (const draw::Op& op : p.ops) {
+            if (op.type != draw::Op::Type::Text || op.text.find(" m/s") == std::string::npos) continue;
+            ++labels;
+            EXPECT_EQ(op.font.size, f.schrift) << op.text;
+        }
+        EXPECT_EQ(labels, 2 * (1 + (f.tb207 || f.tbb) + f.tb601 + f.kirn));
+    }
+}
+
 TEST_F(StationaerDiagramm, NoTemperatureFoundIsLeftOutOfRangeAndCurve) {
     Temperaturdiagramm();
     rechnung_webs_merker = 1;

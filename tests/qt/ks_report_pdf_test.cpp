@@ -95,9 +95,34 @@ TEST_F(KsBerichtPdf, LongValuesStayInsideTheirPlacesWithRealFonts) {
     ASSERT_EQ(pdf.Files().size(), 1u);
     const std::string text = Text(pdf.Files()[0]);
     EXPECT_NE(text.find("795 kcmil"), std::string::npos) << text;
+    EXPECT_NE(text.find("26/7 ACSR"), std::string::npos) << text;  // the designation whole, on two lines
     EXPECT_NE(text.find("qmm"), std::string::npos) << text;
     if (const char* ordner = std::getenv("KYT_SHOT_DIR"))
         std::filesystem::copy_file(pdf.Files()[0], std::string(ordner) + "/ks_bericht_lang.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+// The designation of a common conductor, too wide for its place at 10 pt, reaches the
+// paper whole, on two lines inside its place, with the fonts of the paper.
+TEST_F(KsBerichtPdf, TheConductorsDesignationReachesThePaperWhole) {
+    const qtview::QtTextMeasurer schriften;
+    draw::SetMeasurer(&schriften);
+    KS_Eingabe.Nennquerschnitt = "243-AL1/39-ST1A";
+    druck::Drucker_ersetzen(&drucker);
+    drucker.Clear();
+    for (const std::string& f : Ausserhalb(Druckseite())) ADD_FAILURE() << f;
+    druck::Drucker_ersetzen(&pdf);
+    Druckziel = 1;
+    Druckart = 5;
+    M_Druckausgabe();
+    draw::SetMeasurer(nullptr);
+    ASSERT_EQ(pdf.Files().size(), 1u);
+    const std::string text = Text(pdf.Files()[0]);
+    EXPECT_NE(text.find("243-AL1/"), std::string::npos) << text;
+    EXPECT_NE(text.find("39-ST1A"), std::string::npos) << text;
+    EXPECT_EQ(text.find("…"), std::string::npos) << text;
+    if (const char* ordner = std::getenv("KYT_SHOT_DIR"))
+        std::filesystem::copy_file(pdf.Files()[0], std::string(ordner) + "/ks_bericht_bezeichnung.pdf",
                                    std::filesystem::copy_options::overwrite_existing);
 }
 

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <filesystem>
 
+#include "engines/steady/range_question.h"
+#include "frame/mod01.h"
 #include "qt/qt_convert.h"
 #include "qt/qt_translations.h"
 #include "qt/qt_ui_service.h"
@@ -38,6 +42,30 @@ TEST(QtUiService, EscapeOnAYesNoQuestionAnswersNo) {
     EXPECT_EQ(ui.MsgBox("Quit?", sys::vbYesNo + sys::vbQuestion, "t"), sys::vbNo);
     CloseNextBox(Qt::Key_Yes);
     EXPECT_EQ(ui.MsgBox("Quit?", sys::vbYesNo + sys::vbQuestion, "t"), sys::vbYes);
+}
+
+// A range warning of a calculation in the real box: No is its default button, and Enter
+// answers No, so the program goes on.
+TEST(QtUiService, EnterOnARangeWarningOfACalculationAnswersNo) {
+    App();
+    struct Service : qtview::QtUiService {
+        [[noreturn]] void EndProgram() override { throw sys::ProgramEnd{}; }
+    } ui;
+    sys::SetUi(&ui);
+    bool noIsDefault = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(box, &enter);
+            }
+    });
+    Meldungstext = "Reynolds number is bigger than 50000 .\r\nDo you want to close the application ?";
+    EXPECT_NO_THROW(Programm_beenden_fragen("Funktion: ST_F03_CigreTB207_PC_steady"));
+    sys::SetUi(nullptr);
+    EXPECT_TRUE(noIsDefault);
+    EXPECT_EQ(MsgBox_Antwort, sys::vbNo);
 }
 
 TEST(QtUiService, QtsOwnButtonsFollowTheProgramsLanguage) {

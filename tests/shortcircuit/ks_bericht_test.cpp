@@ -5,6 +5,7 @@
 #include <iterator>
 #include <set>
 
+#include "printing/einpassen.h"
 #include "shortcircuit/ks_bericht_fixture.h"
 #include "shortcircuit/ks_form1.h"
 
@@ -294,18 +295,59 @@ TEST_F(KsBericht, ATooLongTextIsSetSmallerThenCut) {
     EXPECT_LT(datum->font.size, 8);
     EXPECT_GE(datum->font.size, 6);
     EXPECT_EQ(datum->x1, 2600);
-    // The nominal cross-section beside "qmm": the smallest size, cut, marked.
-    const std::string nenn = Bei1(p, 3600, 11650 - 3900);
-    ASSERT_GT(nenn.size(), 4u);
-    EXPECT_EQ(nenn.substr(0, 4), "795 ");
-    EXPECT_EQ(nenn.substr(nenn.size() - 3), "…");
+    // The nominal cross-section beside "qmm" is never cut (see below).
+    EXPECT_TRUE(Hat(p, "795 kcmil") && Hat(p, "26/7 ACSR"));
     EXPECT_EQ(Bei1(p, 4500, 11650 - 3900), "qmm");
-    for (const draw::Op& op : p.ops)
-        if (op.text == nenn) EXPECT_EQ(op.font.size, 6);
     // A short value keeps its size.
     const draw::Op* monat = draw::RecordingSurface::FindText(p, "12");
     ASSERT_NE(monat, nullptr);
     EXPECT_EQ(monat->font.size, 10);
+}
+
+// The conductor's designation after "Nennquerschnitt:" is never cut: set smaller, then on
+// two lines, each inside its place (3600 to 4500 less the gap, in the row from 11400 to
+// 11800), no smaller than 6 pt, and the unit after it. A designation without a break
+// point runs past its place whole and pushes the unit on.
+TEST_F(KsBericht, TheConductorsDesignationIsNeverCut) {
+    struct Fall {
+        const char* bezeichnung;
+        std::vector<std::string> zeilen;
+        bool passt;  // inside its place
+    };
+    const Fall faelle[] = {
+        {"240", {"240"}, true},
+        {"243-AL1/39-ST1A", {"243-AL1/", "39-ST1A"}, true},
+        {"795 kcmil 26/7 ACSR", {"795 kcmil", "26/7 ACSR"}, true},
+        {"1045-AL1/45-ST1A", {"1045-AL1/", "45-ST1A"}, true},
+        {"AL1ST1A1045000", {"AL1ST1A1045000"}, false},
+    };
+    const double oben = 11400 - 3900, unten = 11800 - 3900;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.bezeichnung);
+        KS_Eingabe.Nennquerschnitt = f.bezeichnung;
+        drucker.Clear();
+        const draw::Page& p = Druckseite();
+        std::vector<std::string> texte;
+        double breiteste = 0;
+        for (const draw::Op& z : p.ops) {
+            if (z.type != draw::Op::Type::Text || z.x1 != 3600 || z.y1 < oben || z.y1 > unten) continue;
+            texte.push_back(z.text);
+            const double breite = draw::Measurer().Width(z.font, z.text);
+            breiteste = std::max(breiteste, breite);
+            EXPECT_TRUE(z.font.bold);
+            EXPECT_GE(z.font.size, 6);
+            EXPECT_EQ(z.font.size, f.zeilen.size() == 1 && f.passt ? 10 : z.font.size);  // a short one keeps 10 pt
+            EXPECT_LE(z.y1 + draw::Measurer().LineHeight(z.font), unten);
+            if (f.passt) EXPECT_LE(3600 + breite, 4500 - druck::kAbstand) << z.text;
+        }
+        EXPECT_EQ(texte, f.zeilen);
+        // The unit stands after the designation, never under it.
+        const draw::Op* einheit = draw::RecordingSurface::FindText(p, "qmm");
+        ASSERT_NE(einheit, nullptr);
+        EXPECT_GE(einheit->x1, std::max(4500.0, 3600 + breiteste + druck::kAbstand) - 1);
+        if (f.passt)
+            for (const std::string& a : Ausserhalb(p)) ADD_FAILURE() << a;
+    }
 }
 
 // At every width: the whole text, or whole characters of its start and the mark, or

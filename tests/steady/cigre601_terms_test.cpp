@@ -125,7 +125,7 @@ TEST_F(Tb601Terms, RangeWarningByModeWithExactTexts) {
     EXPECT_EQ(ST_CigreTB601_Fehlertext, "ST_F03_CigreTB601_PC_steady ");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Funktion: ST_F03_CigreTB601_PC_steady");
-    EXPECT_EQ(ui.messages[0].style, sys::vbYesNo + sys::vbExclamation);
+    EXPECT_EQ(ui.messages[0].style, sys::vbYesNo + sys::vbExclamation + sys::vbDefaultButton2);
     EXPECT_EQ(ui.messages[0].prompt,
               "Reynolds number is bigger than 50000 .\r\n"
               "This value is beyond the defined range of Cigre TB 601.\r\n"

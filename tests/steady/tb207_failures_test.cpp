@@ -144,7 +144,7 @@ TEST_F(Tb207Failures, RangeWarningNoAbandonsTheCalculation) {
     EXPECT_DOUBLE_EQ(ReynoldsTooLarge(), 0);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Funktion: ST_F03_CigreTB207_PC_steady");
-    EXPECT_EQ(ui.messages[0].style, sys::vbYesNo + sys::vbExclamation);
+    EXPECT_EQ(ui.messages[0].style, sys::vbYesNo + sys::vbExclamation + sys::vbDefaultButton2);
     EXPECT_EQ(ui.messages[0].prompt, reynoldsEn);
     EXPECT_EQ(MsgBox_Antwort, sys::vbNo);
     EXPECT_EQ(ST_CigreTB207_Fehlertext, "ST_F03_CigreTB207_PC_steady ");

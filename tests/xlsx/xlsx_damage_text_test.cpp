@@ -101,9 +101,9 @@ std::vector<Case> Cases() {
     ratio.back().second.insert(ratio.back().second.find("<sheetData>"), bomb);
     return {
         {"not_a_zip.xlsx", [](const std::string& p) { WriteFile(p, "Header;Value\n1;2\n"); }, Damage::Archive,
-         OpenFault::NotZip, "kein Zip-Archiv (Not a zip archive)", "Not a zip archive"},
+         OpenFault::NotZip, "kein Zip-Archiv", "Not a zip archive"},
         {"checksum.xlsx", StoredWithWrongChecksum, Damage::EntryUnreadable, OpenFault::NotZip,
-         "der Eintrag " + kSheet + " ist nicht lesbar: Prüfsumme falsch (CRC error)", "entry " + kSheet + ": CRC error"},
+         "der Eintrag " + kSheet + " ist nicht lesbar: Prüfsumme falsch", "entry " + kSheet + ": CRC error"},
         {"wrong_size.xlsx",
          ZipBytes(Good(), [](std::string& b) { xlsx_test::DeclareSize(b, "[Content_Types].xml", 10); }),
          Damage::EntryWrongSize, OpenFault::NotZip, "der Eintrag [Content_Types].xml hat eine falsche Größe",
@@ -251,7 +251,7 @@ TEST(XlsxDamageText, EveryKindOfDamageIsNamedInBothLanguages) {
         EXPECT_NE(std::find(seen.begin(), seen.end(), static_cast<Damage>(k)), seen.end()) << k;
 }
 
-// The zip library's reasons in German, each with its own text after it; another code
+// The zip library's reasons in German, the cause named once and in German; another code
 // gives "Zip-Fehler" and the library's text.
 TEST(XlsxDamageText, TheZipLibrarysReasonsInGerman) {
     const std::pair<int, const char*> rows[] = {
@@ -275,7 +275,7 @@ TEST(XlsxDamageText, TheZipLibrarysReasonsInGerman) {
     };
     for (const auto& [code, de] : rows) {
         const xlsx::DamageDetail d{Damage::Archive, {}, "library text", code};
-        EXPECT_EQ(xlsx::DamageText(d, true), std::string(de) + " (library text)") << code;
+        EXPECT_EQ(xlsx::DamageText(d, true), code == ZIP_ER_INVAL ? "Zip-Fehler (library text)" : de) << code;
         EXPECT_EQ(xlsx::DamageText(d, false), "library text") << code;
     }
 }
