@@ -1,6 +1,7 @@
 #include "platform/serial/serial_port.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -83,13 +84,26 @@ bool Port::Open(const std::string& path, const LineSettings& settings) {
     error_.clear();
     pending_.clear();
     overlong_ = false;
+    beforeFirstLineEnd_ = true;
+    inUse_ = false;
+    holder_ = PortHolder{};
     if (path.empty()) {
         error_ = "no device";
         return false;
     }
+    // The lock first, as every program that keeps one does, so that a port in use is
+    // not even opened (an opening may change its control lines).
+    PortHolder holder;
+    if (!lock_.Acquire(path, holder)) return Refuse(holder);
     fd_ = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {
+        // Busy: another program opened it in exclusive mode.
+        if (errno == EBUSY) {
+            FindHolder(path, holder);
+            return Refuse(holder);
+        }
         error_ = SystemError("open");
+        Close();
         return false;
     }
     termios t{};
@@ -98,6 +112,10 @@ bool Port::Open(const std::string& path, const LineSettings& settings) {
         Close();
         return false;
     }
+    // From here no other program may open it; one that already has it open (without
+    // lock or exclusive mode) would share its bytes, so the port is left to it.
+    ::ioctl(fd_, TIOCEXCL);
+    if (FindHolder(path, holder)) return Refuse(holder);
     ::cfmakeraw(&t);
     t.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
     t.c_cflag |= CLOCAL | CREAD | CharSize(settings.dataBits);
@@ -121,9 +139,25 @@ bool Port::Open(const std::string& path, const LineSettings& settings) {
     return true;
 }
 
+bool Port::Refuse(const PortHolder& holder) {
+    Close();
+    inUse_ = true;
+    holder_ = holder;
+    error_ = "in use by another program";
+    if (!holder.name.empty()) error_ += ": " + holder.name;
+    if (holder.pid > 0) error_ += " (process " + std::to_string(holder.pid) + ")";
+    return false;
+}
+
 void Port::Close() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) {
+        // The exclusive mode belongs to the terminal, not to this descriptor: it would
+        // outlast the close while another descriptor keeps the terminal open.
+        ::ioctl(fd_, TIOCNXCL);
+        ::close(fd_);
+    }
     fd_ = -1;
+    lock_.Release();
 }
 
 bool Port::ReadLines(std::vector<std::string>& lines) {
@@ -135,9 +169,12 @@ bool Port::ReadLines(std::vector<std::string>& lines) {
             for (ssize_t i = 0; i < n; ++i) {
                 const char c = buf[i];
                 if (c == '\r' || c == '\n') {
+                    beforeFirstLineEnd_ = false;
                     if (!overlong_ && !pending_.empty()) lines.push_back(pending_);
                     pending_.clear();
                     overlong_ = false;
+                } else if (beforeFirstLineEnd_) {
+                    // the rest of a line the opening may have cut
                 } else if (pending_.size() < MaxLineLength) {
                     pending_.push_back(c);
                 } else {
