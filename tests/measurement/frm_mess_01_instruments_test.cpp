@@ -29,19 +29,15 @@ const std::string GM = "Globalstrahlungsmesser USB: ";
 TEST_F(MessInstrumente, ReadingsOutsideThePhysicalRangesAreNoReadings) {
     frm_mess_01& f = F();
     Hoehe();
-    int gesendet = 0;
     std::set<std::string> zustand_US, zustand_GM;
     bool gruen_nach_ausserhalb = false;
-    ui.hook = [&] {
-        const int k = f.Messwert_Anzahl + 1;
+    VorJederProbe([&](int k) {
         if (k > 1) {
             zustand_US.insert(f.Label_Status_Anemometer.Caption());
             zustand_GM.insert(f.Label_Status_GM33.Caption());
             if (k > 2 && (f.Label_Status_Anemometer.ForeColor() == Gruen || f.Label_Status_GM33.ForeColor() == Gruen))
                 gruen_nach_ausserhalb = true;
         }
-        if (k == gesendet) return;
-        gesendet = k;
         if (k == 1) {  // the instruments were running before: the line in transit ends
             anemometer.Send("\r\n");
             gm33.Send("\r\n");
@@ -62,7 +58,7 @@ TEST_F(MessInstrumente, ReadingsOutsideThePhysicalRangesAreNoReadings) {
             anemometer.SendLine(Nmea(k % 6 == 4 ? "WIMTA,-300.0,C" : "WIMTA,200.0,C"));
         }
         gm33.SendLine("30000");
-    };
+    });
     f.Command1.UserClick();
 
     ASSERT_EQ(f.Messwert_Anzahl, 109);
@@ -99,18 +95,14 @@ TEST_F(MessInstrumente, ReadingsOutsideThePhysicalRangesAreNoReadings) {
     EXPECT_EQ(f.Label_Status_GM33.ForeColor(), Hellrot);
 
     // The next cycle starts afresh: valid readings only, and the status says they come.
-    gesendet = 0;
-    ui.hook = [&] {
-        const int k = f.Messwert_Anzahl + 1;
-        if (k == gesendet) return;
-        gesendet = k;
+    VorJederProbe([&](int k) {
         anemometer.SendLine("$WIMWV,090.0,R,3.0,M,A*2A");
         gm33.SendLine("500");
         if (k == 60) {
             EXPECT_EQ(f.Label_Status_Anemometer.Caption(), US + "empfängt Meßwerte");
             EXPECT_EQ(f.Label_Status_GM33.Caption(), GM + "empfängt Meßwerte");
         }
-    };
+    });
     f.Command6.UserClick();
     f.Command1.UserClick();
     EXPECT_EQ(f.Label18.Caption(), "500 W/qm");
@@ -156,16 +148,12 @@ TEST_F(MessInstrumente, TheEndsOfThePhysicalRangesAreReadingsAndBeyondThemNone) 
     };
     frm_mess_01& f = F();
     Hoehe();
-    int gesendet = 0;
     std::vector<std::string> zustand(zeilen.size() + 1);  // after the sample of each row
-    ui.hook = [&] {
-        const int k = f.Messwert_Anzahl + 1;
+    VorJederProbe([&](int k) {
         if (k >= 2 && k - 1 <= static_cast<int>(zeilen.size())) {
             const Zeile& z = zeilen[k - 2];
             zustand[k - 1] = (z.groesse == Strahlung ? f.Label_Status_GM33 : f.Label_Status_Anemometer).Caption();
         }
-        if (k == gesendet) return;
-        gesendet = k;
         if (k == 1) {
             anemometer.Send("\r\n");
             gm33.Send("\r\n");
@@ -173,7 +161,7 @@ TEST_F(MessInstrumente, TheEndsOfThePhysicalRangesAreReadingsAndBeyondThemNone) 
         if (k > static_cast<int>(zeilen.size())) return;
         const Zeile& z = zeilen[k - 1];
         (z.groesse == Strahlung ? gm33 : anemometer).SendLine(z.zeile);
-    };
+    });
     f.Command1.UserClick();
     ASSERT_EQ(f.Messwert_Anzahl, 109);
 
@@ -214,11 +202,7 @@ TEST_F(MessInstrumente, TheEndsOfThePhysicalRangesAreReadingsAndBeyondThemNone) 
 TEST_F(MessInstrumente, ALineTheOpeningMayHaveCutIsNoReading) {
     frm_mess_01& f = F();
     Hoehe();
-    int gesendet = 0;
-    ui.hook = [&] {
-        const int k = f.Messwert_Anzahl + 1;
-        if (k == gesendet) return;
-        gesendet = k;
+    VorJederProbe([&](int k) {
         if (k == 1) {
             gm33.Send("2\r\n");
             anemometer.SendLine(Nmea("WIMWV,180.0,R,9.0,M,A"));
@@ -226,10 +210,9 @@ TEST_F(MessInstrumente, ALineTheOpeningMayHaveCutIsNoReading) {
         }
         gm33.SendLine("700");
         anemometer.SendLine(Nmea("WIMWV,090.0,R,3.0,M,A"));
-    };
+    });
     for (int zyklus = 1; zyklus <= 2; ++zyklus) {
         SCOPED_TRACE(zyklus);
-        gesendet = 0;
         gm33.Send("81");
         anemometer.Send("$WIMWV,000.0,R,");
         f.Command6.UserClick();
@@ -259,18 +242,14 @@ TEST_F(MessInstrumente, LinesThatArriveButCannotBeReadAreTold) {
     const std::vector<std::string> gm33_zeilen{"3,5", "nan", "0x1F4", "\x01\x7f\xfe"};
     std::map<int, std::pair<std::string, std::string>> zustand;  // by sample
     std::map<int, int32_t> farbe;
-    int gesendet = 0;
-    ui.hook = [&] {
-        const int k = f.Messwert_Anzahl + 1;
+    VorJederProbe([&](int k) {
         zustand[k - 1] = {f.Label_Status_Anemometer.Caption(), f.Label_Status_GM33.Caption()};
         farbe[k - 1] = f.Label_Status_Anemometer.ForeColor();
-        if (k == gesendet) return;
-        gesendet = k;
         // Lines up to sample 30, none from 31 to 60, lines again from 61.
         if (k > 30 && k <= 60) return;
         for (const std::string& z : anemometer_zeilen) anemometer.SendLine(z);
         for (const std::string& z : gm33_zeilen) gm33.SendLine(z);
-    };
+    });
     f.Command1.UserClick();
     ASSERT_EQ(f.Messwert_Anzahl, 109);
     const std::string unlesbar = "Zeilen kommen an, sind aber nicht lesbar, letzte Werte bleiben";
@@ -316,14 +295,10 @@ TEST_F(MessInstrumente, OnOnePortTheOtherInstrumentsLinesAreNotUnreadable) {
         SCOPED_TRACE(fall.was);
         frm_mess_01& f = F();
         Hoehe();
-        int gesendet = 0;
-        ui.hook = [&] {
-            const int k = f.Messwert_Anzahl + 1;
-            if (k == gesendet) return;
-            gesendet = k;
+        VorJederProbe([&](int k) {
             if (k == 1) beide.Send("\r\n");
             for (const std::string& z : fall.zeilen) beide.SendLine(z);
-        };
+        });
         f.Command1.UserClick();
         ASSERT_EQ(f.Messwert_Anzahl, 109);
         // A status of "receiving" returns to the port's name at the end: the last sample's is kept.
@@ -363,12 +338,7 @@ TEST_F(MessInstrumente, APortAnotherProgramHoldsIsToldWithItsName) {
         SimulatedInstrument& instrument = fall.gemeinsam ? gm33 : anemometer;
         auto other = std::make_unique<OtherProgram>(instrument.path(), fall.haelt,
                                                     dir.file(serial::LockFileName(instrument.path())));
-        int gesendet = 0;
-        ui.hook = [&] {
-            if (f.Messwert_Anzahl + 1 == gesendet) return;
-            gesendet = f.Messwert_Anzahl + 1;
-            gm33.SendLine("640");
-        };
+        VorJederProbe([&](int) { gm33.SendLine("640"); });
         f.Command1.UserClick();
         ASSERT_EQ(f.Messwert_Anzahl, 109);
         const std::string belegt =
@@ -387,13 +357,10 @@ TEST_F(MessInstrumente, APortAnotherProgramHoldsIsToldWithItsName) {
         }
         // Let go, the port works in the next cycle.
         other.reset();
-        gesendet = 0;
-        ui.hook = [&] {
-            if (f.Messwert_Anzahl + 1 == gesendet) return;
-            gesendet = f.Messwert_Anzahl + 1;
+        VorJederProbe([&](int) {
             instrument.SendLine(Nmea("WIMWV,270.0,R,2.0,M,A"));
             gm33.SendLine("640");
-        };
+        });
         f.Command6.UserClick();
         f.Command1.UserClick();
         EXPECT_EQ(f.Label16.Caption(), "2,0 m/s");

@@ -38,6 +38,16 @@ protected:
         ::setenv("KYT_PORT_USB", gm33.path().c_str(), 1);
         SetIni("Messzyklusdauer", "1");  // one-minute cycles keep these tests short
     }
+    // Runs aktion(k) once before each sample k of a cycle, at the first pass of the
+    // waiting loop after sample k - 1 (whose results the window then shows).
+    void VorJederProbe(std::function<void(int)> aktion) {
+        ui.hook = [this, aktion = std::move(aktion), zuletzt = 0]() mutable {
+            const int k = F().Messwert_Anzahl + 1;
+            if (k == zuletzt) return;
+            zuletzt = k;
+            aktion(k);
+        };
+    }
     // An anemometer sentence with its checksum.
     static std::string Nmea(const std::string& body) {
         unsigned x = 0;
