@@ -112,9 +112,16 @@ bool Port::Open(const std::string& path, const LineSettings& settings) {
         Close();
         return false;
     }
+    // Already exclusive: another program holds it and only the superuser's opening
+    // passed; its exclusive mode is left as it is.
+    int exclusive = 0;
+    if (::ioctl(fd_, TIOCGEXCL, &exclusive) == 0 && exclusive) {
+        FindHolder(path, holder);
+        return Refuse(holder);
+    }
     // From here no other program may open it; one that already has it open (without
     // lock or exclusive mode) would share its bytes, so the port is left to it.
-    ::ioctl(fd_, TIOCEXCL);
+    exclusive_ = ::ioctl(fd_, TIOCEXCL) == 0;
     if (FindHolder(path, holder)) return Refuse(holder);
     ::cfmakeraw(&t);
     t.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
@@ -153,10 +160,11 @@ void Port::Close() {
     if (fd_ >= 0) {
         // The exclusive mode belongs to the terminal, not to this descriptor: it would
         // outlast the close while another descriptor keeps the terminal open.
-        ::ioctl(fd_, TIOCNXCL);
+        if (exclusive_) ::ioctl(fd_, TIOCNXCL);
         ::close(fd_);
     }
     fd_ = -1;
+    exclusive_ = false;
     lock_.Release();
 }
 

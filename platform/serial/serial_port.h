@@ -63,6 +63,7 @@ private:
     std::string pending_;
     bool overlong_ = false;
     bool beforeFirstLineEnd_ = false;
+    bool exclusive_ = false;  // this port set the terminal's exclusive mode
     PortLock lock_;
     bool inUse_ = false;
     PortHolder holder_;

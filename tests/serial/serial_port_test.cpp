@@ -4,6 +4,7 @@
 // program holds is told with that program's name; a missing device, a file that is
 // no terminal and a hang-up are reported, never waited for.
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 
@@ -234,6 +235,26 @@ TEST(SerialPortExclusive, APortAnotherProgramHoldsIsRefusedWithThatProgramsName)
             other.Stop();
             EXPECT_TRUE(port.Open(instrument.path())) << port.Error();
             EXPECT_FALSE(port.InUse());
+        }));
+    }
+}
+
+// The superuser's opening passes another program's exclusive mode: the port is left
+// to that program all the same, and its exclusive mode is kept.
+TEST(SerialPortExclusive, AnotherProgramsExclusiveModeIsRespectedByEveryUser) {
+    LockFolder locks;
+    for (const testing_support::Account& user : testing_support::TestUsers()) {
+        SCOPED_TRACE(user.uid);
+        EXPECT_TRUE(testing_support::RunAs(user, [&] {
+            SimulatedInstrument instrument;
+            OtherProgram other(instrument.path(), OtherProgram::kExclusive);
+            serial::Port port;
+            EXPECT_FALSE(port.Open(instrument.path()));
+            EXPECT_TRUE(port.InUse());
+            EXPECT_EQ(port.Holder().name, OtherProgram::kName);
+            int exclusive = 0;
+            ASSERT_EQ(::ioctl(instrument.slave(), TIOCGEXCL, &exclusive), 0);
+            EXPECT_EQ(exclusive, 1);
         }));
     }
 }
