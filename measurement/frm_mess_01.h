@@ -224,6 +224,18 @@ public:
     static const std::vector<Listenzeile> Bewoelkungsgrade;  // Combo1
     static const std::vector<Listenzeile> Bodenalbeden;      // Combo2
     static const char* const Schnittstellen[4];              // item captions by index 1..4
+    // The instruments' status texts, after the instrument's name and port.
+    struct Zustandstexte {
+        const char* warte;         // port open, nothing read yet
+        const char* empfaengt;     // readings come
+        const char* keine;         // nothing comes
+        const char* unlesbar;      // lines come, none can be read
+        const char* unterbrochen;  // the device failed or went away
+        const char* ausserhalb;    // followed by the value and its unit
+        const char* belegt;        // another program holds the port (followed by ": " and its name when known)
+        const char* nicht_verfuegbar;  // followed by the reason in brackets
+    };
+    static const Zustandstexte Zustand;
     static constexpr int32_t Farbe_schwarz = 0x000000;
     static constexpr int32_t Farbe_rot = 0x0000FF;
 

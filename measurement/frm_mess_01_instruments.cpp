@@ -25,14 +25,6 @@ constexpr int32_t Farbe_hellrot = 0x6060FF;
 // Samples in a row without a reading (about 2 s) before an instrument counts as silent.
 constexpr int Stille_Proben = 4;
 
-const char* const Text_warte = "warte auf Meßwerte";
-const char* const Text_empfaengt = "empfängt Meßwerte";
-const char* const Text_keine = "keine Meßwerte, letzte Werte bleiben";
-const char* const Text_unlesbar = "Zeilen kommen an, sind aber nicht lesbar, letzte Werte bleiben";
-const char* const Text_unterbrochen = "Verbindung unterbrochen, letzte Werte bleiben";
-const char* const Text_ausserhalb = "Meßwert außerhalb des Bereiches: ";
-const char* const Text_belegt = "Schnittstelle von einem anderen Programm belegt";
-
 // Line settings of an instrument's port from the INI file ("9600,N,8,1"); 9600 8N1
 // when the key is missing or not understood.
 serial::LineSettings Leitungseinstellung(const std::string& schluessel) {
@@ -79,11 +71,12 @@ const serial::Port& frm_mess_01::Quelle(const Instrument& i) const {
 void frm_mess_01::Nicht_geoeffnet(Instrument& i, ui::Label& status, const serial::Port& port) {
     if (port.InUse()) {
         const std::string& programm = port.Holder().name;
-        Zustand_zeigen(i, status, Farbe_hellrot, programm.empty() ? Text_belegt : Text_belegt + (": " + programm),
-                       port.Error());
+        Zustand_zeigen(i, status, Farbe_hellrot,
+                       programm.empty() ? Zustand.belegt : Zustand.belegt + (": " + programm), port.Error());
         return;
     }
-    Zustand_zeigen(i, status, Farbe_hellrot, "nicht verfügbar (" + Grund(port.Error()) + ")", port.Error());
+    Zustand_zeigen(i, status, Farbe_hellrot, Zustand.nicht_verfuegbar + (" (" + Grund(port.Error()) + ")"),
+                   port.Error());
 }
 
 void frm_mess_01::Instrument_oeffnen(Instrument& i, ui::Label& status, int16_t index, const char* schluessel) {
@@ -91,7 +84,7 @@ void frm_mess_01::Instrument_oeffnen(Instrument& i, ui::Label& status, int16_t i
     i.gelesen = i.ausserhalb_neu = i.zeile = false;
     i.ohne_Daten = i.ohne_Zeilen = 0;
     i.ausserhalb.clear();
-    if (i.port.Open(i.geraet, Leitungseinstellung(schluessel))) Zustand_zeigen(i, status, Farbe_gelb, Text_warte);
+    if (i.port.Open(i.geraet, Leitungseinstellung(schluessel))) Zustand_zeigen(i, status, Farbe_gelb, Zustand.warte);
     else Nicht_geoeffnet(i, status, i.port);
 }
 
@@ -110,7 +103,7 @@ void frm_mess_01::Instrumente_oeffnen() {
         GM33_.ohne_Daten = GM33_.ohne_Zeilen = 0;
         GM33_.ausserhalb.clear();
         Anschluss_anzeigen(GM33_, Label_Status_GM33, MGCOM_Index);
-        if (Anemometer_.port.IsOpen()) Zustand_zeigen(GM33_, Label_Status_GM33, Farbe_gelb, Text_warte);
+        if (Anemometer_.port.IsOpen()) Zustand_zeigen(GM33_, Label_Status_GM33, Farbe_gelb, Zustand.warte);
         else Nicht_geoeffnet(GM33_, Label_Status_GM33, Anemometer_.port);
         return;
     }
@@ -137,9 +130,9 @@ void frm_mess_01::Instrument_Zustand(Instrument& i, ui::Label& status) {
     if (i.ausserhalb_neu || (i.gelesen && !i.ausserhalb.empty()))
         Zustand_zeigen(i, status, Farbe_hellrot, i.ausserhalb);
     else if (i.gelesen)
-        Zustand_zeigen(i, status, Farbe_gruen, Text_empfaengt);
+        Zustand_zeigen(i, status, Farbe_gruen, Zustand.empfaengt);
     else if (i.ohne_Daten >= Stille_Proben)
-        Zustand_zeigen(i, status, Farbe_gelb, i.ohne_Zeilen >= Stille_Proben ? Text_keine : Text_unlesbar);
+        Zustand_zeigen(i, status, Farbe_gelb, i.ohne_Zeilen >= Stille_Proben ? Zustand.keine : Zustand.unlesbar);
     i.gelesen = i.ausserhalb_neu = i.zeile = false;
 }
 
@@ -149,7 +142,7 @@ bool frm_mess_01::Messwert_nehmen(Instrument& i, const Physikalischer_Bereich& b
         i.gelesen = true;
         return true;
     }
-    i.ausserhalb = Text_ausserhalb + vb::CStr(messwert) + " " + einheit;
+    i.ausserhalb = Zustand.ausserhalb + vb::CStr(messwert) + " " + einheit;
     i.ausserhalb_neu = true;
     return false;
 }
@@ -185,7 +178,7 @@ void frm_mess_01::S63_Einlesen_Ultrasonic() {
     }
     if (neu) Aktuelle_Windwerte_anzeigen();
     if (!ok) {
-        Zustand_zeigen(i, Label_Status_Anemometer, Farbe_hellrot, Text_unterbrochen, i.port.Error());
+        Zustand_zeigen(i, Label_Status_Anemometer, Farbe_hellrot, Zustand.unterbrochen, i.port.Error());
         return;
     }
     Instrument_Zustand(i, Label_Status_Anemometer);
@@ -222,7 +215,7 @@ void frm_mess_01::S64_Einlesen_GM33() {
             }
         }
         if (!ok) {
-            Zustand_zeigen(i, Label_Status_GM33, Farbe_hellrot, Text_unterbrochen, Quelle(i).Error());
+            Zustand_zeigen(i, Label_Status_GM33, Farbe_hellrot, Zustand.unterbrochen, Quelle(i).Error());
         } else {
             Instrument_Zustand(i, Label_Status_GM33);
         }

@@ -252,7 +252,7 @@ TEST_F(MessInstrumente, LinesThatArriveButCannotBeReadAreTold) {
     });
     f.Command1.UserClick();
     ASSERT_EQ(f.Messwert_Anzahl, 109);
-    const std::string unlesbar = "Zeilen kommen an, sind aber nicht lesbar, letzte Werte bleiben";
+    const std::string unlesbar = "empfängt nur unlesbare Zeilen, letzte Werte bleiben";
     const std::string keine = "keine Meßwerte, letzte Werte bleiben";
     // After about 2 s (4 samples) without a reading.
     EXPECT_EQ(zustand[3].first, US + "warte auf Meßwerte");
@@ -282,7 +282,7 @@ TEST_F(MessInstrumente, OnOnePortTheOtherInstrumentsLinesAreNotUnreadable) {
         std::vector<std::string> zeilen;
         const char *anemometer, *gm33;
     };
-    const std::string unlesbar = "Zeilen kommen an, sind aber nicht lesbar, letzte Werte bleiben";
+    const std::string unlesbar = "empfängt nur unlesbare Zeilen, letzte Werte bleiben";
     const std::string keine = "keine Meßwerte, letzte Werte bleiben";
     const std::string empfaengt = "empfängt Meßwerte";
     const Fall faelle[] = {
@@ -342,7 +342,7 @@ TEST_F(MessInstrumente, APortAnotherProgramHoldsIsToldWithItsName) {
         f.Command1.UserClick();
         ASSERT_EQ(f.Messwert_Anzahl, 109);
         const std::string belegt =
-            "Ultraschallanemometer " + port + ": Schnittstelle von einem anderen Programm belegt: fremdes-prog";
+            "Ultraschallanemometer " + port + ": von einem anderen Programm belegt: fremdes-prog";
         EXPECT_EQ(f.Label_Status_Anemometer.Caption(), belegt);
         EXPECT_EQ(f.Label_Status_Anemometer.ForeColor(), Hellrot);
         EXPECT_EQ(f.Label_Status_Anemometer.ToolTipText(), instrument.path() +
@@ -350,7 +350,7 @@ TEST_F(MessInstrumente, APortAnotherProgramHoldsIsToldWithItsName) {
                                                                 std::to_string(other->pid()) + ")");
         if (fall.gemeinsam) {
             EXPECT_EQ(f.Label_Status_GM33.Caption(),
-                      "Globalstrahlungsmesser USB: Schnittstelle von einem anderen Programm belegt: fremdes-prog");
+                      "Globalstrahlungsmesser USB: von einem anderen Programm belegt: fremdes-prog");
             EXPECT_EQ(f.Label18.Caption(), "-");
         } else {
             EXPECT_EQ(f.Label18.Caption(), "640 W/qm");
