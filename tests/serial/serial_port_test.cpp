@@ -54,13 +54,19 @@ std::string LockText(long pid) {
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
+// Every opening takes a lock: the tests keep theirs out of the system's folder.
+class SerialPort : public ::testing::Test {
+protected:
+    LockFolder locks_;
+};
+
 Lines Read(serial::Port& port) {
     Lines lines;
     EXPECT_TRUE(port.ReadLines(lines)) << port.Error();
     return lines;
 }
 
-TEST(SerialPort, CompleteLinesArriveWhateverTheirEndsAndPieces) {
+TEST_F(SerialPort, CompleteLinesArriveWhateverTheirEndsAndPieces) {
     SimulatedInstrument instrument;
     serial::Port port;
     ASSERT_TRUE(port.Open(instrument.path())) << port.Error();
@@ -76,7 +82,7 @@ TEST(SerialPort, CompleteLinesArriveWhateverTheirEndsAndPieces) {
     EXPECT_EQ(Read(port), Lines{"17"});
 }
 
-TEST(SerialPort, AnOverlongLineIsDroppedAndTheNextOneCounts) {
+TEST_F(SerialPort, AnOverlongLineIsDroppedAndTheNextOneCounts) {
     SimulatedInstrument instrument;
     serial::Port port;
     ASSERT_TRUE(port.Open(instrument.path()));
@@ -91,7 +97,7 @@ TEST(SerialPort, AnOverlongLineIsDroppedAndTheNextOneCounts) {
 // rest, up to the first line end, is dropped too, after every opening. The radiation
 // meter's lines have no checksum: "81" before the opening and "2" after it would
 // otherwise be a reading of 2 W/m².
-TEST(SerialPort, WhatCameBeforeAnOpeningAndTheLineItMayHaveCutAreDropped) {
+TEST_F(SerialPort, WhatCameBeforeAnOpeningAndTheLineItMayHaveCutAreDropped) {
     struct Case {
         const char* name;
         std::string before;               // sent while the port is closed
@@ -130,7 +136,7 @@ TEST(SerialPort, WhatCameBeforeAnOpeningAndTheLineItMayHaveCutAreDropped) {
     }
 }
 
-TEST(SerialPort, TheLineSettingsAreSetOnTheDevice) {
+TEST_F(SerialPort, TheLineSettingsAreSetOnTheDevice) {
     SimulatedInstrument instrument;
     serial::Port port;
     ASSERT_TRUE(port.Open(instrument.path(), serial::LineSettings{19200, 'E', 7, 2}));
@@ -143,7 +149,7 @@ TEST(SerialPort, TheLineSettingsAreSetOnTheDevice) {
     EXPECT_FALSE(t.c_lflag & ICANON);  // raw: no line editing of the instrument's bytes
 }
 
-TEST(SerialPort, FailuresAreReportedWithoutWaiting) {
+TEST_F(SerialPort, FailuresAreReportedWithoutWaiting) {
     serial::Port port;
     EXPECT_FALSE(port.Open("/nonexistent/ttyS9"));
     EXPECT_FALSE(port.IsOpen());
@@ -159,7 +165,7 @@ TEST(SerialPort, FailuresAreReportedWithoutWaiting) {
     EXPECT_FALSE(port.ReadLines(lines));  // nothing open
 }
 
-TEST(SerialPort, AHangupClosesThePortWithItsReason) {
+TEST_F(SerialPort, AHangupClosesThePortWithItsReason) {
     SimulatedInstrument instrument;
     serial::Port port;
     ASSERT_TRUE(port.Open(instrument.path()));
