@@ -160,11 +160,11 @@ bool PortLock::Acquire(const std::string& device, PortHolder& holder) {
             case LockContent::Gone: continue;
             case LockContent::Unreadable:
                 // Perhaps a lock being written this moment: never removed on a guess.
-                holder = PortHolder{};
+                holder = PortHolder{0, {}, file};
                 return false;
             case LockContent::Pid:
                 if (Running(pid)) {
-                    holder = PortHolder{pid, ProgramName(pid)};
+                    holder = PortHolder{pid, ProgramName(pid), file};
                     return false;
                 }
                 // Left by a process that has ended.

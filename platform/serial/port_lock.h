@@ -13,6 +13,7 @@ namespace serial {
 struct PortHolder {
     long pid = 0;
     std::string name;
+    std::string lockFile;  // the lock file that told it, if one did
 };
 
 // The folder of the lock files: $KYT_LOCK_DIR when set and not empty, else /var/lock,

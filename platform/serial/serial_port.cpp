@@ -152,7 +152,10 @@ bool Port::Refuse(const PortHolder& holder) {
     holder_ = holder;
     error_ = "in use by another program";
     if (!holder.name.empty()) error_ += ": " + holder.name;
-    if (holder.pid > 0) error_ += " (process " + std::to_string(holder.pid) + ")";
+    std::string details;
+    if (holder.pid > 0) details = "process " + std::to_string(holder.pid);
+    if (!holder.lockFile.empty()) details += (details.empty() ? "" : ", ") + ("lock file " + holder.lockFile);
+    if (!details.empty()) error_ += " (" + details + ")";
     return false;
 }
 

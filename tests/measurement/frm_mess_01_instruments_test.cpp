@@ -345,9 +345,12 @@ TEST_F(MessInstrumente, APortAnotherProgramHoldsIsToldWithItsName) {
             "Ultraschallanemometer " + port + ": von einem anderen Programm belegt: fremdes-prog";
         EXPECT_EQ(f.Label_Status_Anemometer.Caption(), belegt);
         EXPECT_EQ(f.Label_Status_Anemometer.ForeColor(), Hellrot);
+        const std::string sperre = fall.haelt & OtherProgram::kLockFile
+                                       ? ", lock file " + dir.file(serial::LockFileName(instrument.path()))
+                                       : "";
         EXPECT_EQ(f.Label_Status_Anemometer.ToolTipText(), instrument.path() +
                                                                 " - in use by another program: fremdes-prog (process " +
-                                                                std::to_string(other->pid()) + ")");
+                                                                std::to_string(other->pid()) + sperre + ")");
         if (fall.gemeinsam) {
             EXPECT_EQ(f.Label_Status_GM33.Caption(),
                       "Globalstrahlungsmesser USB: von einem anderen Programm belegt: fremdes-prog");

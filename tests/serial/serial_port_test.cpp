@@ -232,8 +232,10 @@ TEST(SerialPortExclusive, APortAnotherProgramHoldsIsRefusedWithThatProgramsName)
             EXPECT_TRUE(port.InUse());
             EXPECT_EQ(port.Holder().name, OtherProgram::kName);
             EXPECT_EQ(port.Holder().pid, other.pid());
+            const std::string lock_text = c.hold & OtherProgram::kLockFile ? ", lock file " + lock : "";
             EXPECT_EQ(port.Error(), std::string("in use by another program: ") + OtherProgram::kName + " (process " +
-                                        std::to_string(other.pid()) + ")");
+                                        std::to_string(other.pid()) + lock_text + ")");
+            EXPECT_EQ(port.Holder().lockFile, c.hold & OtherProgram::kLockFile ? lock : "");
             // The other program's lock is left as it was; none of this program's stays.
             if (c.hold & OtherProgram::kLockFile) EXPECT_EQ(testing_support::ReadFile(lock), LockText(other.pid()));
             else EXPECT_FALSE(Exists(lock));
@@ -311,9 +313,9 @@ TEST(SerialPortExclusive, TheLockFolderAndLeftLocks) {
             serial::Port port;
             EXPECT_EQ(port.Open(instrument.path()), c.opens) << port.Error();
             EXPECT_EQ(port.InUse(), !c.opens);
-            if (!c.opens) {
+            if (!c.opens) {  // the lock file is named, for the user to judge
                 EXPECT_EQ(port.Holder().pid, 0);
-                EXPECT_EQ(port.Error(), "in use by another program");
+                EXPECT_EQ(port.Error(), "in use by another program (lock file " + lock + ")");
             }
             EXPECT_EQ(Exists(lock) && testing_support::ReadFile(lock) == LockText(::getpid()), c.locked);
             port.Close();
