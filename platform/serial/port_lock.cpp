@@ -138,7 +138,7 @@ bool PortLock::Acquire(const std::string& device, PortHolder& holder) {
     Release();
     const std::string folder = LockDirectory();
     if (folder.empty()) return true;
-    const std::string file = folder + "/" + LockFileName(device);
+    const std::string file = folder + (folder.back() == '/' ? "" : "/") + LockFileName(device);
     // Three rounds: a lock that vanishes or is found stale is tried again.
     for (int round = 0; round < 3; ++round) {
         const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
