@@ -264,6 +264,12 @@ private:
         int ohne_Zeilen = 0;   // samples in a row without a line
         // The status of the last reading outside the physical ranges in this cycle.
         std::string ausserhalb;
+        // Nothing read yet: at the start of a cycle.
+        void Beginn() {
+            gelesen = ausserhalb_neu = zeile = false;
+            ohne_Daten = ohne_Zeilen = 0;
+            ausserhalb.clear();
+        }
     };
     Instrument Anemometer_;
     Instrument GM33_;

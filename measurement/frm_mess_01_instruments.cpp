@@ -81,9 +81,7 @@ void frm_mess_01::Nicht_geoeffnet(Instrument& i, ui::Label& status, const serial
 
 void frm_mess_01::Instrument_oeffnen(Instrument& i, ui::Label& status, int16_t index, const char* schluessel) {
     Anschluss_anzeigen(i, status, index);
-    i.gelesen = i.ausserhalb_neu = i.zeile = false;
-    i.ohne_Daten = i.ohne_Zeilen = 0;
-    i.ausserhalb.clear();
+    i.Beginn();
     if (i.port.Open(i.geraet, Leitungseinstellung(schluessel))) Zustand_zeigen(i, status, Farbe_gelb, Zustand.warte);
     else Nicht_geoeffnet(i, status, i.port);
 }
@@ -94,14 +92,14 @@ void frm_mess_01::Instrumente_oeffnen() {
     Wind_neu_ = Lufttemperatur_neu_ = Globalstrahlung_neu_ = false;
     Globalstrahlung_erhalten_ = false;
     Instrument_oeffnen(Anemometer_, Label_Status_Anemometer, MUCOM_Index, "MUCOM_Parameter");
-    // Both on one port (the INI file may say so): a second opening of the device would
-    // split its lines between two readers, so the radiation meter reads the
-    // anemometer's lines.
-    if (MGCOM_Index == MUCOM_Index && MUCOM_Index >= 1 && MUCOM_Index <= 4) {
+    // Both on one port (the INI file may say so, or two port names lead to one device):
+    // a second opening of the device would split its lines between two readers (and
+    // find it held), so the radiation meter reads the anemometer's lines.
+    const auto gueltig = [](int16_t index) { return index >= 1 && index <= 4; };
+    if (gueltig(MUCOM_Index) && gueltig(MGCOM_Index) &&
+        (MGCOM_Index == MUCOM_Index || serial::SameDevice(Anemometer_.geraet, serial::DevicePath(MGCOM_Index)))) {
         Gemeinsamer_Anschluss_ = true;
-        GM33_.gelesen = GM33_.ausserhalb_neu = GM33_.zeile = false;
-        GM33_.ohne_Daten = GM33_.ohne_Zeilen = 0;
-        GM33_.ausserhalb.clear();
+        GM33_.Beginn();
         Anschluss_anzeigen(GM33_, Label_Status_GM33, MGCOM_Index);
         if (Anemometer_.port.IsOpen()) Zustand_zeigen(GM33_, Label_Status_GM33, Farbe_gelb, Zustand.warte);
         else Nicht_geoeffnet(GM33_, Label_Status_GM33, Anemometer_.port);

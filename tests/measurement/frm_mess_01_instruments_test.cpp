@@ -2,6 +2,7 @@
 // ranges are no readings, the line an opening may have cut is no reading, a port that
 // another program holds is told with that program's name, and lines that arrive but
 // cannot be read are told as such. Simulated instruments on pseudo-terminals.
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -311,6 +312,24 @@ TEST_F(MessInstrumente, OnOnePortTheOtherInstrumentsLinesAreNotUnreadable) {
         f.Unload();
         ui::PurgeUnloaded();
     }
+}
+
+// Two port names that lead to one device (a link) are one port: read once for both,
+// not held against each other.
+TEST_F(MessInstrumente, TwoPortNamesOfOneDeviceAreOnePort) {
+    std::filesystem::create_symlink(anemometer.path(), dir.file("link-to-com1"));
+    ::setenv("KYT_PORT_USB", dir.file("link-to-com1").c_str(), 1);
+    frm_mess_01& f = F();
+    Hoehe();
+    VorJederProbe([&](int) {
+        anemometer.SendLine(Nmea("WIMWV,270.0,R,2.0,M,A"));
+        anemometer.SendLine("640");
+    });
+    f.Command1.UserClick();
+    ASSERT_EQ(f.Messwert_Anzahl, 109);
+    EXPECT_EQ(f.Label16.Caption(), "2,0 m/s");
+    EXPECT_EQ(f.Label18.Caption(), "640 W/qm");
+    EXPECT_EQ(f.Label_Status_GM33.Caption(), "Globalstrahlungsmesser: USB (" + dir.file("link-to-com1") + ")");
 }
 
 // A second program reading the anemometer's port would take bytes of its lines: the

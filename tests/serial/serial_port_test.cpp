@@ -341,6 +341,16 @@ TEST(SerialPortExclusive, EveryNameOfADeviceSharesOneLockFile) {
     EXPECT_EQ(serial::LockFileName(instrument.path()), "LCK.." + instrument.path().substr(5).replace(3, 1, "_"));
 }
 
+TEST(PortNames, TwoNamesOfOneDeviceAreOneDevice) {
+    SimulatedInstrument a, b;
+    testing_support::TempDir dir;
+    std::filesystem::create_symlink(a.path(), dir.file("link"));
+    EXPECT_TRUE(serial::SameDevice(a.path(), a.path()));
+    EXPECT_TRUE(serial::SameDevice(dir.file("link"), a.path()));
+    EXPECT_FALSE(serial::SameDevice(a.path(), b.path()));
+    EXPECT_FALSE(serial::SameDevice(dir.file("missing-1"), dir.file("missing-2")));
+}
+
 TEST(PortNames, EachIndexHasItsDeviceAndItsVariable) {
     struct Row {
         int index;
