@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/bounded_array.h"
+#include "frame/physical_ranges.h"
 #include "platform/serial/serial_port.h"
 #include "platform/ui/form.h"
 
@@ -223,6 +224,18 @@ public:
     static const std::vector<Listenzeile> Bewoelkungsgrade;  // Combo1
     static const std::vector<Listenzeile> Bodenalbeden;      // Combo2
     static const char* const Schnittstellen[4];              // item captions by index 1..4
+    // The instruments' status texts, after the instrument's name and port.
+    struct Zustandstexte {
+        const char* warte;         // port open, nothing read yet
+        const char* empfaengt;     // readings come
+        const char* keine;         // nothing comes
+        const char* unlesbar;      // lines come, none can be read
+        const char* unterbrochen;  // the device failed or went away
+        const char* ausserhalb;    // followed by the value and its unit
+        const char* belegt;        // another program holds the port (followed by ": " and its name when known)
+        const char* nicht_verfuegbar;  // followed by the reason in brackets
+    };
+    static const Zustandstexte Zustand;
     static constexpr int32_t Farbe_schwarz = 0x000000;
     static constexpr int32_t Farbe_rot = 0x0000FF;
 
@@ -245,8 +258,18 @@ private:
         std::string anschluss; // "COM 1"
         std::string geraet;    // "/dev/ttyS0"
         bool gelesen = false;  // a reading arrived since the last sample
+        bool ausserhalb_neu = false;  // a reading outside the physical ranges arrived since the last sample
+        bool zeile = false;    // a line of this instrument arrived since the last sample, readable or not
         int ohne_Daten = 0;    // samples in a row without a reading
-        std::string zustand;   // last status text shown
+        int ohne_Zeilen = 0;   // samples in a row without a line
+        // The status of the last reading outside the physical ranges in this cycle.
+        std::string ausserhalb;
+        // Nothing read yet: at the start of a cycle.
+        void Beginn() {
+            gelesen = ausserhalb_neu = zeile = false;
+            ohne_Daten = ohne_Zeilen = 0;
+            ausserhalb.clear();
+        }
     };
     Instrument Anemometer_;
     Instrument GM33_;
@@ -265,6 +288,13 @@ private:
     // The port an instrument's lines come from.
     const serial::Port& Quelle(const Instrument& i) const;
     void Instrument_oeffnen(Instrument& i, ui::Label& status, int16_t index, const char* schluessel);
+    // The status of an instrument whose port could not be opened.
+    void Nicht_geoeffnet(Instrument& i, ui::Label& status, const serial::Port& port);
+    // Takes a reading into value when it lies in the range; else it is no reading and
+    // the instrument's status will show it with its unit. True when taken.
+    bool Messwert_nehmen(Instrument& i, const Physikalischer_Bereich& bereich, double messwert, const char* einheit);
+    // A line on a port shared by both instruments that belongs to the other one.
+    bool Zeile_des_anderen(const Instrument& i, const std::string& zeile) const;
     void Instrument_Zustand(Instrument& i, ui::Label& status);
     void Anschluss_anzeigen(Instrument& i, ui::Label& status, int16_t index);
     // The status text after the instrument's name and port; the tooltip names the device and the reason.

@@ -1,8 +1,12 @@
 // Reading the instruments. Each sample takes the latest complete reading that each
 // instrument sent since the previous sample; without one, the current values stay as
-// they are. The status labels tell where each instrument is connected and whether it
-// delivers: a missing device or one that stops talking is shown, and the cycle runs
-// on to its end regardless.
+// they are. A value outside the physical ranges (the ones typed values must keep) is
+// no reading: a broken sensor sends such values. The status labels tell where each
+// instrument is connected and whether it delivers: a missing device, a port another
+// program holds, impossible values, lines that cannot be read and an instrument that
+// stops talking are shown, and the cycle runs on to its end regardless.
+#include <cmath>
+
 #include "frame/mod01.h"
 #include "frame/settings.h"
 #include "measurement/frm_mess_01.h"
@@ -64,14 +68,22 @@ const serial::Port& frm_mess_01::Quelle(const Instrument& i) const {
     return &i == &GM33_ && Gemeinsamer_Anschluss_ ? Anemometer_.port : i.port;
 }
 
+void frm_mess_01::Nicht_geoeffnet(Instrument& i, ui::Label& status, const serial::Port& port) {
+    if (port.InUse()) {
+        const std::string& programm = port.Holder().name;
+        Zustand_zeigen(i, status, Farbe_hellrot,
+                       programm.empty() ? Zustand.belegt : Zustand.belegt + (": " + programm), port.Error());
+        return;
+    }
+    Zustand_zeigen(i, status, Farbe_hellrot, Zustand.nicht_verfuegbar + (" (" + Grund(port.Error()) + ")"),
+                   port.Error());
+}
+
 void frm_mess_01::Instrument_oeffnen(Instrument& i, ui::Label& status, int16_t index, const char* schluessel) {
     Anschluss_anzeigen(i, status, index);
-    i.gelesen = false;
-    i.ohne_Daten = 0;
-    if (i.port.Open(i.geraet, Leitungseinstellung(schluessel)))
-        Zustand_zeigen(i, status, Farbe_gelb, "warte auf Meßwerte");
-    else
-        Zustand_zeigen(i, status, Farbe_hellrot, "nicht verfügbar (" + Grund(i.port.Error()) + ")", i.port.Error());
+    i.Beginn();
+    if (i.port.Open(i.geraet, Leitungseinstellung(schluessel))) Zustand_zeigen(i, status, Farbe_gelb, Zustand.warte);
+    else Nicht_geoeffnet(i, status, i.port);
 }
 
 void frm_mess_01::Instrumente_oeffnen() {
@@ -80,19 +92,17 @@ void frm_mess_01::Instrumente_oeffnen() {
     Wind_neu_ = Lufttemperatur_neu_ = Globalstrahlung_neu_ = false;
     Globalstrahlung_erhalten_ = false;
     Instrument_oeffnen(Anemometer_, Label_Status_Anemometer, MUCOM_Index, "MUCOM_Parameter");
-    // Both on one port (the INI file may say so): a second opening of the device would
-    // split its lines between two readers, so the radiation meter reads the
-    // anemometer's lines.
-    if (MGCOM_Index == MUCOM_Index && MUCOM_Index >= 1 && MUCOM_Index <= 4) {
+    // Both on one port (the INI file may say so, or two port names lead to one device):
+    // a second opening of the device would split its lines between two readers (and
+    // find it held), so the radiation meter reads the anemometer's lines.
+    const auto gueltig = [](int16_t index) { return index >= 1 && index <= 4; };
+    if (gueltig(MUCOM_Index) && gueltig(MGCOM_Index) &&
+        (MGCOM_Index == MUCOM_Index || serial::SameDevice(Anemometer_.geraet, serial::DevicePath(MGCOM_Index)))) {
         Gemeinsamer_Anschluss_ = true;
-        GM33_.gelesen = false;
-        GM33_.ohne_Daten = 0;
+        GM33_.Beginn();
         Anschluss_anzeigen(GM33_, Label_Status_GM33, MGCOM_Index);
-        if (Anemometer_.port.IsOpen())
-            Zustand_zeigen(GM33_, Label_Status_GM33, Farbe_gelb, "warte auf Meßwerte");
-        else
-            Zustand_zeigen(GM33_, Label_Status_GM33, Farbe_hellrot,
-                           "nicht verfügbar (" + Grund(Anemometer_.port.Error()) + ")", Anemometer_.port.Error());
+        if (Anemometer_.port.IsOpen()) Zustand_zeigen(GM33_, Label_Status_GM33, Farbe_gelb, Zustand.warte);
+        else Nicht_geoeffnet(GM33_, Label_Status_GM33, Anemometer_.port);
         return;
     }
     Instrument_oeffnen(GM33_, Label_Status_GM33, MGCOM_Index, "MGCOM_Parameter");
@@ -108,13 +118,36 @@ void frm_mess_01::Instrumente_schliessen() {
     if (Label_Status_GM33.ForeColor() == Farbe_gruen) Anschluss_anzeigen(GM33_, Label_Status_GM33, MGCOM_Index);
 }
 
-// After a read: the status follows whether the instrument delivered.
+// After a read: the status follows whether the instrument delivered. A reading outside
+// the ranges stays shown for the rest of the cycle while readings come (its samples are
+// missing from the means); silence or unreadable lines replace it.
 void frm_mess_01::Instrument_Zustand(Instrument& i, ui::Label& status) {
     if (!Quelle(i).IsOpen()) return;
-    i.ohne_Daten = i.gelesen ? 0 : i.ohne_Daten + 1;
-    if (i.gelesen) Zustand_zeigen(i, status, Farbe_gruen, "empfängt Meßwerte");
-    else if (i.ohne_Daten == Stille_Proben) Zustand_zeigen(i, status, Farbe_gelb, "keine Meßwerte, letzte Werte bleiben");
-    i.gelesen = false;
+    i.ohne_Daten = i.gelesen || i.ausserhalb_neu ? 0 : i.ohne_Daten + 1;
+    i.ohne_Zeilen = i.zeile ? 0 : i.ohne_Zeilen + 1;
+    if (i.ausserhalb_neu || (i.gelesen && !i.ausserhalb.empty()))
+        Zustand_zeigen(i, status, Farbe_hellrot, i.ausserhalb);
+    else if (i.gelesen)
+        Zustand_zeigen(i, status, Farbe_gruen, Zustand.empfaengt);
+    else if (i.ohne_Daten >= Stille_Proben)
+        Zustand_zeigen(i, status, Farbe_gelb, i.ohne_Zeilen >= Stille_Proben ? Zustand.keine : Zustand.unlesbar);
+    i.gelesen = i.ausserhalb_neu = i.zeile = false;
+}
+
+bool frm_mess_01::Messwert_nehmen(Instrument& i, const Physikalischer_Bereich& bereich, double messwert,
+                                  const char* einheit) {
+    if (bereich.Enthaelt(messwert)) {
+        i.gelesen = true;
+        return true;
+    }
+    i.ausserhalb = Zustand.ausserhalb + vb::CStr(messwert) + " " + einheit;
+    i.ausserhalb_neu = true;
+    return false;
+}
+
+bool frm_mess_01::Zeile_des_anderen(const Instrument& i, const std::string& zeile) const {
+    if (!Gemeinsamer_Anschluss_) return false;
+    return &i == &Anemometer_ ? serial::ParseRadiationLine(zeile).has_value() : serial::NmeaChecksumOk(zeile);
 }
 
 void frm_mess_01::S63_Einlesen_Ultrasonic() {
@@ -126,24 +159,24 @@ void frm_mess_01::S63_Einlesen_Ultrasonic() {
     const bool ok = i.port.ReadLines(Zeilen_);
     Anschluss_gelesen_ = true;
     Anschluss_ok_ = ok;
+    bool neu = false;
     for (const std::string& zeile : Zeilen_) {
+        if (Zeile_des_anderen(i, zeile)) continue;
+        i.zeile = true;
         const serial::AnemometerLine l = serial::ParseAnemometerLine(zeile);
-        if (l.wind) {
+        if (l.wind && Messwert_nehmen(i, physikalisch::Windgeschwindigkeit, l.wind->speed, "m/s")) {
             Windrichtung_aktuell = l.wind->bearing;
             Windgeschwindigkeit_aktuell = l.wind->speed;
-            Wind_neu_ = true;
-            i.gelesen = true;
+            Wind_neu_ = neu = true;
         }
-        if (l.airTemperature) {
+        if (l.airTemperature && Messwert_nehmen(i, physikalisch::Umgebungstemperatur, *l.airTemperature, "°C")) {
             Lufttemperatur_aktuell = *l.airTemperature;
-            Lufttemperatur_neu_ = true;
-            i.gelesen = true;
+            Lufttemperatur_neu_ = neu = true;
         }
     }
-    if (i.gelesen) Aktuelle_Windwerte_anzeigen();
+    if (neu) Aktuelle_Windwerte_anzeigen();
     if (!ok) {
-        Zustand_zeigen(i, Label_Status_Anemometer, Farbe_hellrot, "Verbindung unterbrochen, letzte Werte bleiben",
-                       i.port.Error());
+        Zustand_zeigen(i, Label_Status_Anemometer, Farbe_hellrot, Zustand.unterbrochen, i.port.Error());
         return;
     }
     Instrument_Zustand(i, Label_Status_Anemometer);
@@ -169,16 +202,18 @@ void frm_mess_01::S64_Einlesen_GM33() {
     }
     if (gelesen) {
         for (const std::string& zeile : Zeilen_) {
-            if (const auto w = serial::ParseRadiationLine(zeile)) {
-                Globalstrahlung_aktuell = *w;
+            if (Zeile_des_anderen(i, zeile)) continue;
+            i.zeile = true;
+            const auto w = serial::ParseRadiationLine(zeile);
+            if (w && Messwert_nehmen(i, physikalisch::Globalstrahlung, *w, "W/qm")) {
+                // whole W/m², halves to the even neighbour
+                Globalstrahlung_aktuell = static_cast<int16_t>(std::nearbyint(*w));
                 Globalstrahlung_neu_ = true;
                 Globalstrahlung_erhalten_ = true;
-                i.gelesen = true;
             }
         }
         if (!ok) {
-            Zustand_zeigen(i, Label_Status_GM33, Farbe_hellrot, "Verbindung unterbrochen, letzte Werte bleiben",
-                           Quelle(i).Error());
+            Zustand_zeigen(i, Label_Status_GM33, Farbe_hellrot, Zustand.unterbrochen, Quelle(i).Error());
         } else {
             Instrument_Zustand(i, Label_Status_GM33);
         }

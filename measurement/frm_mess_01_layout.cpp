@@ -274,3 +274,14 @@ const std::vector<frm_mess_01::Listenzeile> frm_mess_01::Bodenalbeden{
 };
 
 const char* const frm_mess_01::Schnittstellen[4]{"USB", "COM 1", "COM 2", "COM 3"};
+
+const frm_mess_01::Zustandstexte frm_mess_01::Zustand{
+    .warte = "warte auf Meßwerte",
+    .empfaengt = "empfängt Meßwerte",
+    .keine = "keine Meßwerte, letzte Werte bleiben",
+    .unlesbar = "empfängt nur unlesbare Zeilen, letzte Werte bleiben",
+    .unterbrochen = "Verbindung unterbrochen, letzte Werte bleiben",
+    .ausserhalb = "Meßwert außerhalb des Bereiches: ",
+    .belegt = "von einem anderen Programm belegt",
+    .nicht_verfuegbar = "nicht verfügbar",
+};

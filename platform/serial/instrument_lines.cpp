@@ -66,7 +66,7 @@ std::optional<WindReading> Mwv(const Fields& f) {
     if (f.n != 6 || f[5] != "A" || (f[2] != "R" && f[2] != "T")) return std::nullopt;
     const auto angle = Number(f[1]);
     const auto speed = Number(f[3]);
-    if (!angle || !speed || *angle < 0 || *angle > 360 || *speed < 0) return std::nullopt;
+    if (!angle || !speed || *angle < 0 || *angle > 360) return std::nullopt;
     const auto ms = MetresPerSecond(*speed, f[4]);
     if (!ms) return std::nullopt;
     return WindReading{*angle == 360 ? 0.0 : *angle, *ms};
@@ -113,7 +113,7 @@ AnemometerLine ParseAnemometerLine(std::string_view line) {
     return r;
 }
 
-std::optional<int16_t> ParseRadiationLine(std::string_view line) {
+std::optional<double> ParseRadiationLine(std::string_view line) {
     auto skip = [&line] {
         while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     };
@@ -135,9 +135,7 @@ std::optional<int16_t> ParseRadiationLine(std::string_view line) {
     }
     const auto v = Number(number);
     if (!v) return std::nullopt;
-    const double w = std::nearbyint(negative ? -*v : *v);  // default rounding: halves to even
-    if (w < -32768 || w > 32767) return std::nullopt;
-    return static_cast<int16_t>(w);
+    return negative ? -*v : *v;
 }
 
 }  // namespace serial

@@ -4,11 +4,11 @@
 // The ultrasonic anemometer speaks NMEA 0183: "$--MWV,angle,ref,speed,unit,status*hh"
 // for the wind and "$--MTA,temp,C*hh" or "$--XDR,C,temp,C,name*hh" for the air
 // temperature. A line counts only with a correct checksum; a void status, an unknown
-// unit or a field that is no number drops it.
+// unit or a field that is no number drops it. Whether a value is physically possible
+// is the reader's question, not the protocol's.
 //
 // The radiation meter sends one ASCII line per reading: the irradiance in W/m²,
 // optionally followed by its unit ("W/m2", "W/m²", "W/m^2", "Wm-2", "W/qm").
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -16,7 +16,7 @@ namespace serial {
 
 struct WindReading {
     double bearing;  // degrees clockwise from north, 0 <= bearing < 360
-    double speed;    // m/s
+    double speed;    // m/s, as sent (converted from its unit)
 };
 
 // What one anemometer line delivers (at most one of the two).
@@ -30,8 +30,8 @@ struct AnemometerLine {
 bool NmeaChecksumOk(std::string_view line);
 AnemometerLine ParseAnemometerLine(std::string_view line);
 
-// The irradiance of a radiation-meter line as a whole number (halves to the even
-// neighbour), or nullopt when the line is no such reading or beyond 16 bits.
-std::optional<int16_t> ParseRadiationLine(std::string_view line);
+// The irradiance of a radiation-meter line in W/m² as sent, or nullopt when the line is
+// no such reading.
+std::optional<double> ParseRadiationLine(std::string_view line);
 
 }  // namespace serial

@@ -12,5 +12,7 @@ const char* PortVariable(int index);
 // The device file of a port index: the variable's value when set and not empty, else
 // /dev/ttyUSB0, /dev/ttyS0, /dev/ttyS1, /dev/ttyS2; "" outside 1..4.
 std::string DevicePath(int index);
+// Whether two device files are one device (one a link to the other, or two nodes of it).
+bool SameDevice(const std::string& a, const std::string& b);
 
 }  // namespace serial

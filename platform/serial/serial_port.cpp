@@ -1,6 +1,7 @@
 #include "platform/serial/serial_port.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -83,13 +84,26 @@ bool Port::Open(const std::string& path, const LineSettings& settings) {
     error_.clear();
     pending_.clear();
     overlong_ = false;
+    beforeFirstLineEnd_ = true;
+    inUse_ = false;
+    holder_ = PortHolder{};
     if (path.empty()) {
         error_ = "no device";
         return false;
     }
+    // The lock first, as every program that keeps one does, so that a port in use is
+    // not even opened (an opening may change its control lines).
+    PortHolder holder;
+    if (!lock_.Acquire(path, holder)) return Refuse(holder);
     fd_ = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {
+        // Busy: another program opened it in exclusive mode.
+        if (errno == EBUSY) {
+            FindHolder(path, holder);
+            return Refuse(holder);
+        }
         error_ = SystemError("open");
+        Close();
         return false;
     }
     termios t{};
@@ -98,6 +112,17 @@ bool Port::Open(const std::string& path, const LineSettings& settings) {
         Close();
         return false;
     }
+    // Already exclusive: another program holds it and only the superuser's opening
+    // passed; its exclusive mode is left as it is.
+    int exclusive = 0;
+    if (::ioctl(fd_, TIOCGEXCL, &exclusive) == 0 && exclusive) {
+        FindHolder(path, holder);
+        return Refuse(holder);
+    }
+    // From here no other program may open it; one that already has it open (without
+    // lock or exclusive mode) would share its bytes, so the port is left to it.
+    exclusive_ = ::ioctl(fd_, TIOCEXCL) == 0;
+    if (FindHolder(path, holder)) return Refuse(holder);
     ::cfmakeraw(&t);
     t.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
     t.c_cflag |= CLOCAL | CREAD | CharSize(settings.dataBits);
@@ -121,9 +146,29 @@ bool Port::Open(const std::string& path, const LineSettings& settings) {
     return true;
 }
 
+bool Port::Refuse(const PortHolder& holder) {
+    Close();
+    inUse_ = true;
+    holder_ = holder;
+    error_ = "in use by another program";
+    if (!holder.name.empty()) error_ += ": " + holder.name;
+    std::string details;
+    if (holder.pid > 0) details = "process " + std::to_string(holder.pid);
+    if (!holder.lockFile.empty()) details += (details.empty() ? "" : ", ") + ("lock file " + holder.lockFile);
+    if (!details.empty()) error_ += " (" + details + ")";
+    return false;
+}
+
 void Port::Close() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) {
+        // The exclusive mode belongs to the terminal, not to this descriptor: it would
+        // outlast the close while another descriptor keeps the terminal open.
+        if (exclusive_) ::ioctl(fd_, TIOCNXCL);
+        ::close(fd_);
+    }
     fd_ = -1;
+    exclusive_ = false;
+    lock_.Release();
 }
 
 bool Port::ReadLines(std::vector<std::string>& lines) {
@@ -135,9 +180,12 @@ bool Port::ReadLines(std::vector<std::string>& lines) {
             for (ssize_t i = 0; i < n; ++i) {
                 const char c = buf[i];
                 if (c == '\r' || c == '\n') {
+                    beforeFirstLineEnd_ = false;
                     if (!overlong_ && !pending_.empty()) lines.push_back(pending_);
                     pending_.clear();
                     overlong_ = false;
+                } else if (beforeFirstLineEnd_) {
+                    // the rest of a line the opening may have cut
                 } else if (pending_.size() < MaxLineLength) {
                     pending_.push_back(c);
                 } else {

@@ -1,11 +1,14 @@
 #pragma once
 // A serial port on a device file (POSIX termios), read without waiting: each read
 // takes what has arrived and hands back the complete lines. Nothing here blocks, so a
-// silent or missing instrument never holds up the window that polls it.
+// silent or missing instrument never holds up the window that polls it. An open port
+// is this program's alone: another program reading it would take bytes of its lines.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/serial/port_lock.h"
 
 namespace serial {
 
@@ -33,16 +36,23 @@ public:
     Port(const Port&) = delete;
     Port& operator=(const Port&) = delete;
 
-    // Opens the device raw and non-blocking with the settings and discards what was
-    // waiting in it. False when it cannot be opened or set up; Error() says why.
+    // Opens the device raw and non-blocking with the settings, for this program alone
+    // (its lock file and the terminal's exclusive mode), and discards what was waiting
+    // in it. False when it cannot be opened or set up, or when another program holds
+    // it (InUse()); Error() says why.
     bool Open(const std::string& path, const LineSettings& settings = {});
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
     const std::string& Path() const { return path_; }
     const std::string& Error() const { return error_; }
+    // The last opening failed because another program holds the port; Holder() names it
+    // as far as it can be seen.
+    bool InUse() const { return inUse_; }
+    const PortHolder& Holder() const { return holder_; }
 
     // Appends the lines completed since the last call (CR, LF or CR LF end a line; the
-    // end is not kept; empty lines are skipped). False when the device failed or went
+    // end is not kept; empty lines are skipped). What arrives after an opening up to
+    // the first line end is dropped: the opening may have cut that line. False when the device failed or went
     // away: the port is then closed and Error() says why.
     bool ReadLines(std::vector<std::string>& lines);
 
@@ -52,6 +62,12 @@ private:
     std::string error_;
     std::string pending_;
     bool overlong_ = false;
+    bool beforeFirstLineEnd_ = false;
+    bool exclusive_ = false;  // this port set the terminal's exclusive mode
+    PortLock lock_;
+    bool inUse_ = false;
+    PortHolder holder_;
+    bool Refuse(const PortHolder& holder);
 };
 
 }  // namespace serial

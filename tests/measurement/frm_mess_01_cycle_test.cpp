@@ -7,29 +7,11 @@
 #include <map>
 
 #include "measurement/mess_auswertung.h"
-#include "measurement/mess_fixture.h"
-#include "serial/pty.h"
+#include "measurement/mess_zyklus.h"
 
 namespace {
 
 using testing_support::SimulatedInstrument;
-
-class MessZyklus : public MessFenster {
-protected:
-    // Runs a hook action once when the clock has reached the given time.
-    void Bei(int64_t zeit, std::function<void()> aktion) { aktionen_.emplace(zeit, std::move(aktion)); }
-    void SetUp() override {
-        MessFenster::SetUp();
-        ui.hook = [this] {
-            while (!aktionen_.empty() && aktionen_.begin()->first <= ui::Clock().Now()) {
-                auto aktion = std::move(aktionen_.begin()->second);
-                aktionen_.erase(aktionen_.begin());
-                aktion();
-            }
-        };
-    }
-    std::multimap<int64_t, std::function<void()>> aktionen_;
-};
 
 TEST_F(MessZyklus, WithoutAHeightDifferenceNoCycleStarts) {
     frm_mess_01& f = F();
@@ -264,26 +246,6 @@ TEST_F(MessZyklus, ClosingTheWindowEndsAWaitingCycle) {
 
 // ---------------------------------------------------------------- with instruments
 
-class MessInstrumente : public MessZyklus {
-protected:
-    SimulatedInstrument anemometer;  // on COM 1 (MUCOM 2, the default)
-    SimulatedInstrument gm33;        // on USB (MGCOM 1, the default)
-    void SetUp() override {
-        MessZyklus::SetUp();
-        ::setenv("KYT_PORT_COM1", anemometer.path().c_str(), 1);
-        ::setenv("KYT_PORT_USB", gm33.path().c_str(), 1);
-        SetIni("Messzyklusdauer", "1");  // one-minute cycles keep these tests short
-    }
-    // An anemometer sentence with its checksum.
-    static std::string Nmea(const std::string& body) {
-        unsigned x = 0;
-        for (char c : body) x ^= static_cast<unsigned char>(c);
-        char pruef[4];
-        std::snprintf(pruef, sizeof pruef, "%02X", x);
-        return "$" + body + "*" + pruef;
-    }
-};
-
 TEST_F(MessInstrumente, TheSamplesTakeTheLatestValidReadingsAndKeepThemWhenTheInstrumentsFallSilent) {
     frm_mess_01& f = F();
     Hoehe();
@@ -390,6 +352,7 @@ TEST_F(MessInstrumente, TheCurrentRadiationShowsNoValueUntilTheMeterDelivered) {
         const int k = f.Messwert_Anzahl;
         anzeige[k] = f.Label2.Caption();
         if (!zweiter && k + 1 == 6 && gesendet == 0) {
+            gm33.Send("\r\n");  // the end of the line in transit at the opening
             gm33.SendLine("640");
             gesendet = 1;
         }

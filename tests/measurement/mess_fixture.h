@@ -1,8 +1,9 @@
 #pragma once
 // The measurement window in a test: a recording message service whose DoEvents moves
 // the timer clock on (so that a cycle's waiting loop runs in test time), an INI file
-// in a temporary folder, a comma locale and German messages, and device files that
-// point nowhere unless a test puts simulated instruments there.
+// in a temporary folder, a comma locale and German messages, device files that point
+// nowhere unless a test puts simulated instruments there, and the ports' lock files in
+// the temporary folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -59,6 +60,7 @@ protected:
         frm_mess_01::Warteschleife_Pause = nullptr;
         frm_mess_01::Signalton = [this] { ++beeps; };
         for (int i = 1; i <= 4; ++i) ::setenv(serial::PortVariable(i), (dir.file("no-device-") + std::to_string(i)).c_str(), 1);
+        ::setenv("KYT_LOCK_DIR", dir.path().c_str(), 1);
         Messzyklusdauer = 0;
         Mess_Bewoelkungsgrad = Mess_Bodenalbedo = 0;
         Mess_Bewoelkungsgrad_Text.clear();
@@ -70,6 +72,7 @@ protected:
         ui::ResetDefaults();
         vb::SetDecimalSeparatorForTest(0);
         for (int i = 1; i <= 4; ++i) ::unsetenv(serial::PortVariable(i));
+        ::unsetenv("KYT_LOCK_DIR");
     }
 
     frm_mess_01& F() { return ui::Default<frm_mess_01>(); }

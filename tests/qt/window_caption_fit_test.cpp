@@ -108,6 +108,24 @@ std::vector<Fenster> Alle_Fenster() {
                                 [](frm_graph_unsteady& f) { f.Command6.SetCaption(Text(f.Hintergrund_schwarz)); }),
         Mit("frm_print_preview", &frm_print_preview::SetLanguageCaptions),
         Mit("frm_mess_01", &frm_mess_01::SetLanguageCaptions),
+        // The instruments' status lines with their longest texts: the value of a speed
+        // converted from km/h, the longest name a process has, a system error's text.
+        Mit<frm_mess_01>("frm_mess_01, status lines", &frm_mess_01::SetLanguageCaptions,
+                         [](frm_mess_01& f) {
+                             f.Label_Status_Anemometer.SetCaption(std::string("Ultraschallanemometer COM 1: ") +
+                                                                  frm_mess_01::Zustand.ausserhalb +
+                                                                  "83,3333333333333 m/s");
+                             f.Label_Status_GM33.SetCaption(std::string("Globalstrahlungsmesser COM 1: ") +
+                                                            frm_mess_01::Zustand.unlesbar);
+                         }),
+        Mit<frm_mess_01>("frm_mess_01, status lines of ports not opened", &frm_mess_01::SetLanguageCaptions,
+                         [](frm_mess_01& f) {
+                             f.Label_Status_Anemometer.SetCaption(std::string("Ultraschallanemometer COM 1: ") +
+                                                                  frm_mess_01::Zustand.belegt + ": programmname-15");
+                             f.Label_Status_GM33.SetCaption(std::string("Globalstrahlungsmesser COM 1: ") +
+                                                            frm_mess_01::Zustand.nicht_verfuegbar +
+                                                            " (No such file or directory)");
+                         }),
         Mit("frm_mess_open", &frm_mess_open::SetLanguageCaptions),
         Mit("KS_Form1", &KS_Form1::KS_Form1_Beschriftungen_setzen),
         Mit("Ks_Form3", &Ks_Form3::Ks_Form3_Beschriftungen_setzen),

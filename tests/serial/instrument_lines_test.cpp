@@ -27,7 +27,7 @@ const std::vector<NmeaCase> kNmea{
     {"$WIMWV,045.0,R,10.0,X,A*05", {}, {}, {}},               // unknown unit
     {"$WIMWV,045.0,X,10.0,M,A*1A", {}, {}, {}},               // unknown reference
     {"$WIMWV,400.0,R,2.5,M,A*23", {}, {}, {}},                // no bearing
-    {"$WIMWV,045.0,R,-1.0,M,A*0D", {}, {}, {}},               // negative speed
+    {"$WIMWV,045.0,R,-1.0,M,A*0D", 45.0, -1.0, {}},           // negative speed: for the reader's range to refuse
     {"$WIMWV,,R,,M,A*20", {}, {}, {}},                        // empty fields
     {"$WIMWV,045.0,R,10.0,M,A*11", {}, {}, {}},               // wrong checksum
     {"$WIMWV,045.0,R,19.0,M,A*10", {}, {}, {}},               // a digit changed in transit
@@ -66,28 +66,30 @@ TEST(InstrumentLines, ChecksumDigitsMayBeLowerCase) {
 
 struct RadiationCase {
     const char* line;
-    std::optional<int16_t> value;
+    std::optional<double> value;
 };
 
-TEST(InstrumentLines, RadiationLinesGiveWholeWattsPerSquareMetre) {
+TEST(InstrumentLines, RadiationLinesGiveWattsPerSquareMetreAsSent) {
     const std::vector<RadiationCase> cases{
         {"523", 523},
-        {"  523.4 W/m2", 523},
-        {"523.5", 524},  // halves to the even neighbour
-        {"522.5", 522},
+        {"  523.4 W/m2", 523.4},
+        {"523.5", 523.5},
         {"+812 W/m\xC2\xB2", 812},
         {"812 W/m^2", 812},
         {"812Wm-2", 812},
         {"812 W/qm", 812},
-        {"-2", -2},  // a pyranometer at night
-        {"32767", 32767},
-        {"32768", {}},
+        {"-2", -2},  // a pyranometer at night; the reader's range decides
+        {"30000", 30000},
+        {"1370.0001", 1370.0001},
         {"812 mW/cm2", {}},
         {"W/m2", {}},
         {"abc", {}},
         {"", {}},
         {"1.2.3", {}},
         {"12,5", {}},
+        {"nan", {}},
+        {"0x1F4", {}},
+        {"1e3", {}},
     };
     for (const RadiationCase& c : cases) {
         SCOPED_TRACE(c.line);

@@ -26,6 +26,8 @@ public:
 
     // The device file to open.
     const std::string& path() const { return path_; }
+    // The test's own descriptor of the device file (for its terminal settings).
+    int slave() const { return slave_; }
     // Sends bytes as the instrument would (no line end added).
     void Send(const std::string& bytes) {
         if (master_ < 0) return;

@@ -1,22 +1,64 @@
 // The serial port on pseudo-terminals: lines as they arrive, in pieces or together,
-// without waiting; what was sent before the port opened is dropped; a missing
-// device, a file that is no terminal and a hang-up are reported, never waited for.
+// without waiting; what was sent before the port opened, and the line the opening may
+// have cut, are dropped; an open port is this program's alone, and one that another
+// program holds is told with that program's name; a missing device, a file that is
+// no terminal and a hang-up are reported, never waited for.
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/serial/port_lock.h"
 #include "platform/serial/port_names.h"
 #include "platform/serial/serial_port.h"
+#include "serial/other_program.h"
 #include "serial/pty.h"
+#include "support/as_user.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+using testing_support::OtherProgram;
 using testing_support::SimulatedInstrument;
 using Lines = std::vector<std::string>;
+
+// A lock folder of the test's own that every user may write to, as the system's is.
+class LockFolder {
+public:
+    LockFolder() {
+        std::filesystem::permissions(dir_.path(), std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+        ::setenv("KYT_LOCK_DIR", dir_.path().c_str(), 1);
+    }
+    ~LockFolder() { ::unsetenv("KYT_LOCK_DIR"); }
+    std::string LockOf(const std::string& device) const { return dir_.file(serial::LockFileName(device)); }
+    const testing_support::TempDir& dir() const { return dir_; }
+
+private:
+    testing_support::TempDir dir_;
+};
+
+// A lock file's text for a process: ten characters and a line end.
+std::string LockText(long pid) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%10ld\n", pid);
+    return text;
+}
+
+bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+// Every opening takes a lock: the tests keep theirs out of the system's folder.
+class SerialPort : public ::testing::Test {
+protected:
+    LockFolder locks_;
+};
 
 Lines Read(serial::Port& port) {
     Lines lines;
@@ -24,11 +66,13 @@ Lines Read(serial::Port& port) {
     return lines;
 }
 
-TEST(SerialPort, CompleteLinesArriveWhateverTheirEndsAndPieces) {
+TEST_F(SerialPort, CompleteLinesArriveWhateverTheirEndsAndPieces) {
     SimulatedInstrument instrument;
     serial::Port port;
     ASSERT_TRUE(port.Open(instrument.path())) << port.Error();
     EXPECT_EQ(Read(port), Lines{});  // nothing sent: returns at once
+    instrument.Send("the line in transit at the opening\r\n");
+    EXPECT_EQ(Read(port), Lines{});
 
     instrument.Send("$WIMWV,0");
     EXPECT_EQ(Read(port), Lines{});  // half a line is kept back
@@ -38,38 +82,66 @@ TEST(SerialPort, CompleteLinesArriveWhateverTheirEndsAndPieces) {
     EXPECT_EQ(Read(port), Lines{"17"});
 }
 
-TEST(SerialPort, AnOverlongLineIsDroppedAndTheNextOneCounts) {
+TEST_F(SerialPort, AnOverlongLineIsDroppedAndTheNextOneCounts) {
     SimulatedInstrument instrument;
     serial::Port port;
     ASSERT_TRUE(port.Open(instrument.path()));
+    instrument.Send("\r\n");
     instrument.Send(std::string(serial::Port::MaxLineLength + 40, 'x'));
     EXPECT_EQ(Read(port), Lines{});
     instrument.Send("tail of the noise\r\n523\r\n");
     EXPECT_EQ(Read(port), Lines{"523"});
 }
 
-TEST(SerialPort, LinesSentBeforeOpeningAreDropped) {
+// The opening discards what waits in the device, which may cut a line in transit; its
+// rest, up to the first line end, is dropped too, after every opening. The radiation
+// meter's lines have no checksum: "81" before the opening and "2" after it would
+// otherwise be a reading of 2 W/m².
+TEST_F(SerialPort, WhatCameBeforeAnOpeningAndTheLineItMayHaveCutAreDropped) {
+    struct Case {
+        const char* name;
+        std::string before;               // sent while the port is closed
+        std::vector<std::string> after;   // sent in pieces after the opening, each piece read
+        Lines lines;
+    };
+    const std::vector<Case> cases{
+        {"cut reading", "81", {"2\r\n700\r\n"}, {"700"}},
+        {"cut reading, its rest in pieces", "81", {"2", "", "\r", "\n700\r\n"}, {"700"}},
+        {"opened between lines: the next whole line is not known to be whole", "old reading\r\n",
+         {"new reading\r\n523\r\n"}, {"523"}},
+        {"opened between CR and LF", "523\r", {"\n700\n"}, {"700"}},
+        {"nothing before", "", {"$WIMWV,045.0,R,10.0,M,A*10\r\n", "812\r\n"}, {"812"}},
+        {"a long rest", "8", {std::string(serial::Port::MaxLineLength + 10, '1') + "\r\n700\r\n"}, {"700"}},
+    };
     SimulatedInstrument instrument;
-    {
-        serial::Port early;
-        ASSERT_TRUE(early.Open(instrument.path()));
-        instrument.SendLine("old reading");
-    }
     serial::Port port;
-    ASSERT_TRUE(port.Open(instrument.path()));
-    instrument.SendLine("new reading");
-    EXPECT_EQ(Read(port), Lines{"new reading"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int opening = 1; opening <= 2; ++opening) {  // the same port opened again, then a new one
+            SCOPED_TRACE(opening);
+            serial::Port fresh;
+            serial::Port& p = opening == 1 ? port : fresh;
+            port.Close();
+            instrument.Send(c.before);
+            ASSERT_TRUE(p.Open(instrument.path())) << p.Error();
+            Lines lines;
+            for (const std::string& piece : c.after) {
+                instrument.Send(piece);
+                ASSERT_TRUE(p.ReadLines(lines));
+            }
+            EXPECT_EQ(lines, c.lines);
+            instrument.SendLine("next");
+            EXPECT_EQ(Read(p), Lines{"next"});
+        }
+    }
 }
 
-TEST(SerialPort, TheLineSettingsAreSetOnTheDevice) {
+TEST_F(SerialPort, TheLineSettingsAreSetOnTheDevice) {
     SimulatedInstrument instrument;
     serial::Port port;
     ASSERT_TRUE(port.Open(instrument.path(), serial::LineSettings{19200, 'E', 7, 2}));
-    const int fd = ::open(instrument.path().c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
-    ASSERT_GE(fd, 0);
     termios t{};
-    ASSERT_EQ(::tcgetattr(fd, &t), 0);
-    ::close(fd);
+    ASSERT_EQ(::tcgetattr(instrument.slave(), &t), 0);
     EXPECT_EQ(::cfgetispeed(&t), B19200);
     // A pseudo-terminal always keeps 8 data bits without parity; the rest it keeps.
     EXPECT_TRUE(t.c_cflag & CSTOPB);
@@ -77,7 +149,7 @@ TEST(SerialPort, TheLineSettingsAreSetOnTheDevice) {
     EXPECT_FALSE(t.c_lflag & ICANON);  // raw: no line editing of the instrument's bytes
 }
 
-TEST(SerialPort, FailuresAreReportedWithoutWaiting) {
+TEST_F(SerialPort, FailuresAreReportedWithoutWaiting) {
     serial::Port port;
     EXPECT_FALSE(port.Open("/nonexistent/ttyS9"));
     EXPECT_FALSE(port.IsOpen());
@@ -93,17 +165,190 @@ TEST(SerialPort, FailuresAreReportedWithoutWaiting) {
     EXPECT_FALSE(port.ReadLines(lines));  // nothing open
 }
 
-TEST(SerialPort, AHangupClosesThePortWithItsReason) {
+TEST_F(SerialPort, AHangupClosesThePortWithItsReason) {
     SimulatedInstrument instrument;
     serial::Port port;
     ASSERT_TRUE(port.Open(instrument.path()));
-    instrument.SendLine("523");
+    instrument.Send("\r\n523\r\n");
     EXPECT_EQ(Read(port), Lines{"523"});
     instrument.Hangup();
     Lines lines;
     EXPECT_FALSE(port.ReadLines(lines));
     EXPECT_FALSE(port.IsOpen());
     EXPECT_NE(port.Error().find("read"), std::string::npos) << port.Error();
+}
+
+// Exclusive mode binds only users other than the superuser: these run as an ordinary
+// one, on a terminal of that user's own.
+TEST(SerialPortExclusive, AnOpenPortIsThisProgramsAloneUntilClosed) {
+    LockFolder locks;
+    EXPECT_TRUE(testing_support::RunAs(testing_support::BoundUser(), [&] {
+        SimulatedInstrument instrument;
+        const std::string lock = locks.LockOf(instrument.path());
+        serial::Port port;
+        ASSERT_TRUE(port.Open(instrument.path())) << port.Error();
+        // No other opening gets it, and the lock file names this process.
+        errno = 0;
+        EXPECT_EQ(::open(instrument.path().c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK), -1);
+        EXPECT_EQ(errno, EBUSY);
+        ASSERT_TRUE(Exists(lock));
+        EXPECT_EQ(testing_support::ReadFile(lock), LockText(::getpid()));
+        serial::Port second;
+        EXPECT_FALSE(second.Open(instrument.path()));
+        EXPECT_TRUE(second.InUse());
+        EXPECT_TRUE(Exists(lock));  // the refused opening leaves the holder's lock alone
+        // Closed, it is free again: no exclusive mode outlasts it, and its lock is gone.
+        port.Close();
+        EXPECT_FALSE(Exists(lock));
+        const int fd = ::open(instrument.path().c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+        EXPECT_GE(fd, 0) << std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        EXPECT_TRUE(second.Open(instrument.path())) << second.Error();
+        EXPECT_FALSE(second.InUse());
+    }));
+}
+
+TEST(SerialPortExclusive, APortAnotherProgramHoldsIsRefusedWithThatProgramsName) {
+    struct Case {
+        const char* how;
+        int hold;
+    };
+    const Case cases[] = {
+        {"exclusive mode", OtherProgram::kExclusive},
+        {"lock file, port not open", OtherProgram::kLockFile},
+        {"open without lock or exclusive mode", OtherProgram::kOpen},
+        {"open in exclusive mode with a lock file", OtherProgram::kExclusive | OtherProgram::kLockFile},
+    };
+    LockFolder locks;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        EXPECT_TRUE(testing_support::RunAs(testing_support::BoundUser(), [&] {
+            SimulatedInstrument instrument;
+            const std::string lock = locks.LockOf(instrument.path());
+            OtherProgram other(instrument.path(), c.hold, lock);
+            serial::Port port;
+            EXPECT_FALSE(port.Open(instrument.path()));
+            EXPECT_FALSE(port.IsOpen());
+            EXPECT_TRUE(port.InUse());
+            EXPECT_EQ(port.Holder().name, OtherProgram::kName);
+            EXPECT_EQ(port.Holder().pid, other.pid());
+            const std::string lock_text = c.hold & OtherProgram::kLockFile ? ", lock file " + lock : "";
+            EXPECT_EQ(port.Error(), std::string("in use by another program: ") + OtherProgram::kName + " (process " +
+                                        std::to_string(other.pid()) + lock_text + ")");
+            EXPECT_EQ(port.Holder().lockFile, c.hold & OtherProgram::kLockFile ? lock : "");
+            // The other program's lock is left as it was; none of this program's stays.
+            if (c.hold & OtherProgram::kLockFile) EXPECT_EQ(testing_support::ReadFile(lock), LockText(other.pid()));
+            else EXPECT_FALSE(Exists(lock));
+            // Once the other program has let it go, the port opens.
+            other.Stop();
+            EXPECT_TRUE(port.Open(instrument.path())) << port.Error();
+            EXPECT_FALSE(port.InUse());
+        }));
+    }
+}
+
+// The superuser's opening passes another program's exclusive mode: the port is left
+// to that program all the same, and its exclusive mode is kept.
+TEST(SerialPortExclusive, AnotherProgramsExclusiveModeIsRespectedByEveryUser) {
+    LockFolder locks;
+    for (const testing_support::Account& user : testing_support::TestUsers()) {
+        SCOPED_TRACE(user.uid);
+        EXPECT_TRUE(testing_support::RunAs(user, [&] {
+            SimulatedInstrument instrument;
+            OtherProgram other(instrument.path(), OtherProgram::kExclusive);
+            serial::Port port;
+            EXPECT_FALSE(port.Open(instrument.path()));
+            EXPECT_TRUE(port.InUse());
+            EXPECT_EQ(port.Holder().name, OtherProgram::kName);
+            int exclusive = 0;
+            ASSERT_EQ(::ioctl(instrument.slave(), TIOCGEXCL, &exclusive), 0);
+            EXPECT_EQ(exclusive, 1);
+        }));
+    }
+}
+
+// The lock is a courtesy among programs: a folder that is missing or closed to the
+// user keeps the port usable, and a lock its process left behind is taken over. A lock
+// whose holder cannot be read may be one being written this moment: it is respected.
+TEST(SerialPortExclusive, TheLockFolderAndLeftLocks) {
+    struct Case {
+        const char* what;
+        const char* folder;     // below the test folder: "" the folder itself
+        mode_t mode;            // of that folder
+        const char* lock_text;  // a lock file already there; nullptr none, "%ended" an ended process's
+        bool opens;
+        bool locked;  // afterwards the lock file names this process
+    };
+    const Case cases[] = {
+        {"free", "", 01777, nullptr, true, true},
+        {"no lock folder", "missing", 0, nullptr, true, false},
+        {"lock folder closed to the user", "closed", 0555, nullptr, true, false},
+        {"lock of an ended process", "", 01777, "%ended", true, true},
+        {"lock of an ended process in a binary number", "", 01777, "%ended-binary", true, true},
+        {"lock naming no process", "", 01777, "hello\n", false, false},
+        {"empty lock", "", 01777, "", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LockFolder locks;
+        const std::filesystem::path folder = locks.dir().path() / c.folder;
+        if (c.folder[0] && c.mode) {
+            std::filesystem::create_directory(folder);
+            ::chmod(folder.c_str(), c.mode);
+        }
+        ::setenv("KYT_LOCK_DIR", folder.c_str(), 1);
+        EXPECT_TRUE(testing_support::RunAs(testing_support::BoundUser(), [&] {
+            SimulatedInstrument instrument;
+            const std::string lock = (folder / serial::LockFileName(instrument.path())).string();
+            if (c.lock_text) {
+                std::string text = c.lock_text;
+                const long ended = testing_support::EndedProcess();
+                if (text == "%ended") text = LockText(ended);
+                if (text == "%ended-binary") {
+                    const int32_t pid = static_cast<int32_t>(ended);
+                    text.assign(reinterpret_cast<const char*>(&pid), sizeof pid);
+                }
+                testing_support::WriteFile(lock, text);
+            }
+            serial::Port port;
+            EXPECT_EQ(port.Open(instrument.path()), c.opens) << port.Error();
+            EXPECT_EQ(port.InUse(), !c.opens);
+            if (!c.opens) {  // the lock file is named, for the user to judge
+                EXPECT_EQ(port.Holder().pid, 0);
+                EXPECT_EQ(port.Error(), "in use by another program (lock file " + lock + ")");
+            }
+            EXPECT_EQ(Exists(lock) && testing_support::ReadFile(lock) == LockText(::getpid()), c.locked);
+            port.Close();
+            if (c.locked) EXPECT_FALSE(Exists(lock));
+        }));
+    }
+}
+
+TEST(SerialPortExclusive, EveryNameOfADeviceSharesOneLockFile) {
+    const std::pair<const char*, const char*> names[] = {
+        {"/dev/ttyS0", "LCK..ttyS0"}, {"/dev/ttyUSB0", "LCK..ttyUSB0"},
+        {"/dev/pts/3", "LCK..pts_3"}, {"/somewhere/ttyX", "LCK..ttyX"},
+    };
+    for (auto [device, lock] : names) {
+        if (std::filesystem::is_symlink(device)) continue;  // a name the system makes a link
+        EXPECT_EQ(serial::LockFileName(device), lock) << device;
+    }
+    // A link to a device locks the device itself.
+    SimulatedInstrument instrument;
+    testing_support::TempDir dir;
+    std::filesystem::create_symlink(instrument.path(), dir.file("anemometer"));
+    EXPECT_EQ(serial::LockFileName(dir.file("anemometer")), serial::LockFileName(instrument.path()));
+    EXPECT_EQ(serial::LockFileName(instrument.path()), "LCK.." + instrument.path().substr(5).replace(3, 1, "_"));
+}
+
+TEST(PortNames, TwoNamesOfOneDeviceAreOneDevice) {
+    SimulatedInstrument a, b;
+    testing_support::TempDir dir;
+    std::filesystem::create_symlink(a.path(), dir.file("link"));
+    EXPECT_TRUE(serial::SameDevice(a.path(), a.path()));
+    EXPECT_TRUE(serial::SameDevice(dir.file("link"), a.path()));
+    EXPECT_FALSE(serial::SameDevice(a.path(), b.path()));
+    EXPECT_FALSE(serial::SameDevice(dir.file("missing-1"), dir.file("missing-2")));
 }
 
 TEST(PortNames, EachIndexHasItsDeviceAndItsVariable) {

@@ -1,0 +1,53 @@
+#pragma once
+// Keeping a serial port to one program: the lock file that serial programs on Linux
+// share for a device ("LCK..ttyS0" in /var/lock, holding the owner's process id as ten
+// characters and a line end), and finding the program that holds a device when it is
+// in use. A lock folder that is missing or closed to this user keeps no lock: the
+// port then works without one.
+#include <string>
+
+namespace serial {
+
+// A program that holds a port: its process id and its name (/proc/<pid>/comm); pid 0
+// and an empty name when the port is in use but by whom cannot be seen.
+struct PortHolder {
+    long pid = 0;
+    std::string name;
+    std::string lockFile;  // the lock file that told it, if one did
+};
+
+// The folder of the lock files: $KYT_LOCK_DIR when set and not empty, else /var/lock,
+// else /run/lock; "" when none of them is a folder.
+std::string LockDirectory();
+// The lock file's name for a device: "LCK.." and the device's path below /dev with "/"
+// as "_" ("/dev/ttyS0" -> "LCK..ttyS0", "/dev/pts/3" -> "LCK..pts_3"), or its last part
+// for a device outside /dev. Links are followed first, so that every name of a device
+// shares one lock.
+std::string LockFileName(const std::string& device);
+
+// The name of a running process ("" when it cannot be read).
+std::string ProgramName(long pid);
+// Another process of this system that has the device open, as far as this user may see.
+bool FindHolder(const std::string& device, PortHolder& holder);
+
+class PortLock {
+public:
+    PortLock() = default;
+    ~PortLock() { Release(); }
+    PortLock(const PortLock&) = delete;
+    PortLock& operator=(const PortLock&) = delete;
+
+    // Takes the device's lock for this process. False only when a live process holds
+    // it (holder says which; a lock file that names no process is taken as held by an
+    // unknown one); a lock left by a process that has ended is removed and taken over.
+    bool Acquire(const std::string& device, PortHolder& holder);
+    // Removes the lock file if this process still holds it.
+    void Release();
+    // The lock file taken, or "" when none is held.
+    const std::string& File() const { return file_; }
+
+private:
+    std::string file_;
+};
+
+}  // namespace serial

@@ -1,0 +1,397 @@
+// What the instruments deliver, as the window takes it: values outside the physical
+// ranges are no readings, the line an opening may have cut is no reading, a port that
+// another program holds is told with that program's name, and lines that arrive but
+// cannot be read are told as such. Simulated instruments on pseudo-terminals.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "measurement/mess_zyklus.h"
+#include "serial/other_program.h"
+
+namespace {
+
+using testing_support::OtherProgram;
+using testing_support::SimulatedInstrument;
+
+constexpr int32_t Hellrot = 0x6060FF;
+constexpr int32_t Gruen = 0x00FF00;
+constexpr int32_t Gelb = 0x00FFFF;
+
+const std::string US = "Ultraschallanemometer COM 1: ";
+const std::string GM = "Globalstrahlungsmesser USB: ";
+
+// Half the samples valid (3.0 m/s from the east, 10.0 °C, 500 W/m²), half impossible:
+// 900 m/s, -300 °C (below absolute zero), 200 °C and 30000 W/m² (twenty times the solar
+// constant). The means are those of the valid half; the impossible ones are shown.
+TEST_F(MessInstrumente, ReadingsOutsideThePhysicalRangesAreNoReadings) {
+    frm_mess_01& f = F();
+    Hoehe();
+    std::set<std::string> zustand_US, zustand_GM;
+    bool gruen_nach_ausserhalb = false;
+    VorJederProbe([&](int k) {
+        if (k > 1) {
+            zustand_US.insert(f.Label_Status_Anemometer.Caption());
+            zustand_GM.insert(f.Label_Status_GM33.Caption());
+            if (k > 2 && (f.Label_Status_Anemometer.ForeColor() == Gruen || f.Label_Status_GM33.ForeColor() == Gruen))
+                gruen_nach_ausserhalb = true;
+        }
+        if (k == 1) {  // the instruments were running before: the line in transit ends
+            anemometer.Send("\r\n");
+            gm33.Send("\r\n");
+        }
+        if (k % 2 == 1) {
+            anemometer.SendLine("$WIMWV,090.0,R,3.0,M,A*2A");
+            anemometer.SendLine(Nmea("WIMTA,10.0,C"));
+            gm33.SendLine("500");
+            return;
+        }
+        const std::string wind = Nmea("WIMWV,090.0,R,900.0,M,A");
+        // The last impossible line of a sample is the one its status shows.
+        if (k % 6 == 2) {
+            anemometer.SendLine(Nmea("WIMTA,-300.0,C"));
+            anemometer.SendLine(wind);
+        } else {
+            anemometer.SendLine(wind);
+            anemometer.SendLine(Nmea(k % 6 == 4 ? "WIMTA,-300.0,C" : "WIMTA,200.0,C"));
+        }
+        gm33.SendLine("30000");
+    });
+    f.Command1.UserClick();
+
+    ASSERT_EQ(f.Messwert_Anzahl, 109);
+    for (int k = 1; k <= 109; ++k) {
+        SCOPED_TRACE(k);
+        const int16_t frisch = k % 2 == 1 ? vbTrue : vbFalse;
+        EXPECT_EQ(f.Wind_frisch(k), frisch);
+        EXPECT_EQ(f.Lufttemperatur_frisch(k), frisch);
+        EXPECT_EQ(f.Globalstrahlung_frisch(k), frisch);
+        EXPECT_DOUBLE_EQ(f.Windgeschwindigkeit_Messwert(k), 3.0);  // the last valid reading is held
+        EXPECT_DOUBLE_EQ(f.Lufttemperatur_Messwert(k), 10.0);
+        EXPECT_EQ(f.Globalstrahlung_Messwert(k), 500);
+    }
+    EXPECT_EQ(f.Label15.Caption(), "90,0 °");
+    EXPECT_EQ(f.Label16.Caption(), "3,0 m/s");
+    EXPECT_DOUBLE_EQ(Mess_Windgeschwindigkeit_Mittel, 3.0);
+    EXPECT_EQ(f.Label17.Caption(), "10,0 °C");
+    EXPECT_EQ(f.Label18.Caption(), "500 W/qm");
+    EXPECT_EQ(Mess_Globalstrahlung_Mittel, 500);
+    // The current values never showed an impossible one.
+    EXPECT_EQ(f.Label3.Caption(), "3,0 m /s");
+    EXPECT_EQ(f.Label41.Caption(), "10,0 °C");
+    EXPECT_EQ(f.Label2.Caption(), "500 W/qm");
+
+    const std::string ausserhalb = "Meßwert außerhalb des Bereiches: ";
+    for (const char* wert : {"900 m/s", "-300 °C", "200 °C"})
+        EXPECT_TRUE(zustand_US.count(US + ausserhalb + wert)) << wert;
+    EXPECT_TRUE(zustand_GM.count(GM + ausserhalb + "30000 W/qm"));
+    // Shown for the rest of the cycle, valid readings between or not, and after its end.
+    EXPECT_FALSE(gruen_nach_ausserhalb);
+    EXPECT_EQ(f.Label_Status_Anemometer.Caption(), US + ausserhalb + "200 °C");  // sample 108
+    EXPECT_EQ(f.Label_Status_Anemometer.ForeColor(), Hellrot);
+    EXPECT_EQ(f.Label_Status_GM33.Caption(), GM + ausserhalb + "30000 W/qm");
+    EXPECT_EQ(f.Label_Status_GM33.ForeColor(), Hellrot);
+
+    // The next cycle starts afresh: valid readings only, and the status says they come.
+    VorJederProbe([&](int k) {
+        anemometer.SendLine("$WIMWV,090.0,R,3.0,M,A*2A");
+        gm33.SendLine("500");
+        if (k == 60) {
+            EXPECT_EQ(f.Label_Status_Anemometer.Caption(), US + "empfängt Meßwerte");
+            EXPECT_EQ(f.Label_Status_GM33.Caption(), GM + "empfängt Meßwerte");
+        }
+    });
+    f.Command6.UserClick();
+    f.Command1.UserClick();
+    EXPECT_EQ(f.Label18.Caption(), "500 W/qm");
+}
+
+// Each end of each range, just inside and just outside; one value per sample. A value
+// inside is a reading (its sample fresh, its value stored); one outside is not, and its
+// status names it in the window's number format.
+TEST_F(MessInstrumente, TheEndsOfThePhysicalRangesAreReadingsAndBeyondThemNone) {
+    enum Groesse { Wind, Temperatur, Strahlung };
+    struct Zeile {
+        Groesse groesse;
+        std::string zeile;
+        double wert;         // stored when inside
+        const char* status;  // the value in the status when outside, else nullptr
+    };
+    auto wind = [](const char* v, const char* einheit = "M") {
+        return MessInstrumente::Nmea(std::string("WIMWV,090.0,R,") + v + "," + einheit + ",A");
+    };
+    auto temp = [](const char* v) { return MessInstrumente::Nmea(std::string("WIMTA,") + v + ",C"); };
+    // Insides first: a value outside stays shown for the rest of the cycle.
+    const std::vector<Zeile> zeilen{
+        {Wind, wind("0.0"), 0.0, nullptr},
+        {Wind, wind("80.0"), 80.0, nullptr},
+        {Wind, wind("155.0", "K"), 155.0 / 3.6, nullptr},
+        {Temperatur, temp("-50.0"), -50.0, nullptr},
+        {Temperatur, temp("60.0"), 60.0, nullptr},
+        {Temperatur, MessInstrumente::Nmea("WIXDR,C,-50.0,C,TEMP"), -50.0, nullptr},
+        {Strahlung, "0", 0, nullptr},
+        {Strahlung, "1370", 1370, nullptr},
+        {Strahlung, "522.5 W/m2", 522, nullptr},  // whole W/m², halves to the even neighbour
+        {Strahlung, "523.5", 524, nullptr},
+        {Wind, wind("80.0001"), 0, "80,0001 m/s"},
+        {Wind, wind("-0.1"), 0, "-0,1 m/s"},
+        {Wind, wind("300.0", "K"), 0, "83,3333333333333 m/s"},  // 300 km/h, told in m/s
+        {Temperatur, temp("-50.0001"), 0, "-50,0001 °C"},
+        {Temperatur, temp("60.0001"), 0, "60,0001 °C"},
+        {Temperatur, MessInstrumente::Nmea("WIXDR,C,-273.2,C,TEMP"), 0, "-273,2 °C"},
+        {Strahlung, "1370.0001", 0, "1370,0001 W/qm"},  // would round to 1370
+        {Strahlung, "-0.0001", 0, "-0,0001 W/qm"},     // would round to 0
+        {Strahlung, "-2", 0, "-2 W/qm"},
+        {Strahlung, "40000", 0, "40000 W/qm"},
+    };
+    frm_mess_01& f = F();
+    Hoehe();
+    std::vector<std::string> zustand(zeilen.size() + 1);  // after the sample of each row
+    VorJederProbe([&](int k) {
+        if (k >= 2 && k - 1 <= static_cast<int>(zeilen.size())) {
+            const Zeile& z = zeilen[k - 2];
+            zustand[k - 1] = (z.groesse == Strahlung ? f.Label_Status_GM33 : f.Label_Status_Anemometer).Caption();
+        }
+        if (k == 1) {
+            anemometer.Send("\r\n");
+            gm33.Send("\r\n");
+        }
+        if (k > static_cast<int>(zeilen.size())) return;
+        const Zeile& z = zeilen[k - 1];
+        (z.groesse == Strahlung ? gm33 : anemometer).SendLine(z.zeile);
+    });
+    f.Command1.UserClick();
+    ASSERT_EQ(f.Messwert_Anzahl, 109);
+
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const Zeile& z = zeilen[i];
+        const int k = static_cast<int>(i) + 1;
+        SCOPED_TRACE(z.zeile);
+        const bool innen = z.status == nullptr;
+        const int16_t frisch = innen ? vbTrue : vbFalse;
+        switch (z.groesse) {
+            case Wind:
+                EXPECT_EQ(f.Wind_frisch(k), frisch);
+                if (innen) EXPECT_DOUBLE_EQ(f.Windgeschwindigkeit_Messwert(k), z.wert);
+                break;
+            case Temperatur:
+                EXPECT_EQ(f.Lufttemperatur_frisch(k), frisch);
+                if (innen) EXPECT_DOUBLE_EQ(f.Lufttemperatur_Messwert(k), z.wert);
+                break;
+            case Strahlung:
+                EXPECT_EQ(f.Globalstrahlung_frisch(k), frisch);
+                if (innen) EXPECT_EQ(f.Globalstrahlung_Messwert(k), z.wert);
+                break;
+        }
+        const std::string& name = z.groesse == Strahlung ? GM : US;
+        if (innen) EXPECT_EQ(zustand[k], name + "empfängt Meßwerte");
+        else EXPECT_EQ(zustand[k], name + "Meßwert außerhalb des Bereiches: " + z.status);
+    }
+    // Each range's last values inside, held from then on.
+    EXPECT_DOUBLE_EQ(f.Windgeschwindigkeit_Messwert(109), 155.0 / 3.6);
+    EXPECT_DOUBLE_EQ(f.Lufttemperatur_Messwert(109), -50.0);
+    EXPECT_EQ(f.Globalstrahlung_Messwert(109), 524);
+}
+
+// The radiation meter sent "81" before the port opened and "2" with its line end after:
+// the opening cut a line of 812 W/m², whose rest is no reading of 2 W/m². The same for
+// the anemometer, whose first line after the opening may likewise be a rest, and for
+// every opening.
+TEST_F(MessInstrumente, ALineTheOpeningMayHaveCutIsNoReading) {
+    frm_mess_01& f = F();
+    Hoehe();
+    VorJederProbe([&](int k) {
+        if (k == 1) {
+            gm33.Send("2\r\n");
+            anemometer.SendLine(Nmea("WIMWV,180.0,R,9.0,M,A"));
+            return;
+        }
+        gm33.SendLine("700");
+        anemometer.SendLine(Nmea("WIMWV,090.0,R,3.0,M,A"));
+    });
+    for (int zyklus = 1; zyklus <= 2; ++zyklus) {
+        SCOPED_TRACE(zyklus);
+        gm33.Send("81");
+        anemometer.Send("$WIMWV,000.0,R,");
+        f.Command6.UserClick();
+        f.Command1.UserClick();
+        ASSERT_EQ(f.Messwert_Anzahl, 109);
+        EXPECT_EQ(f.Globalstrahlung_frisch(1), vbFalse);
+        EXPECT_EQ(f.Wind_frisch(1), vbFalse);
+        for (int k = 2; k <= 109; ++k) {
+            EXPECT_EQ(f.Globalstrahlung_Messwert(k), 700) << k;
+            EXPECT_DOUBLE_EQ(f.Windgeschwindigkeit_Messwert(k), 3.0) << k;
+        }
+        EXPECT_EQ(f.Label18.Caption(), "700 W/qm");
+        EXPECT_EQ(Mess_Globalstrahlung_Mittel, 700);
+        EXPECT_EQ(f.Label15.Caption(), "90,0 °");
+        EXPECT_EQ(f.Label16.Caption(), "3,0 m/s");
+    }
+}
+
+// Lines come, but none can be read (decimal commas, "nan", hex, binary noise): the
+// status says so, not that nothing comes; when they stop, it says that nothing comes.
+TEST_F(MessInstrumente, LinesThatArriveButCannotBeReadAreTold) {
+    frm_mess_01& f = F();
+    Hoehe();
+    const std::vector<std::string> anemometer_zeilen{Nmea("WIMWV,090.0,R,3,5,M,A"), Nmea("WIMWV,090.0,R,nan,M,A"),
+                                                     Nmea("WIMWV,090.0,R,0x1F,M,A"), Nmea("WIMTA,1e1,C"),
+                                                     "\x01\x7f\xfe garbage"};
+    const std::vector<std::string> gm33_zeilen{"3,5", "nan", "0x1F4", "\x01\x7f\xfe"};
+    std::map<int, std::pair<std::string, std::string>> zustand;  // by sample
+    std::map<int, int32_t> farbe;
+    VorJederProbe([&](int k) {
+        zustand[k - 1] = {f.Label_Status_Anemometer.Caption(), f.Label_Status_GM33.Caption()};
+        farbe[k - 1] = f.Label_Status_Anemometer.ForeColor();
+        // Lines up to sample 30, none from 31 to 60, lines again from 61.
+        if (k > 30 && k <= 60) return;
+        for (const std::string& z : anemometer_zeilen) anemometer.SendLine(z);
+        for (const std::string& z : gm33_zeilen) gm33.SendLine(z);
+    });
+    f.Command1.UserClick();
+    ASSERT_EQ(f.Messwert_Anzahl, 109);
+    const std::string unlesbar = "empfängt nur unlesbare Zeilen, letzte Werte bleiben";
+    const std::string keine = "keine Meßwerte, letzte Werte bleiben";
+    // After about 2 s (4 samples) without a reading.
+    EXPECT_EQ(zustand[3].first, US + "warte auf Meßwerte");
+    for (int k : {4, 30, 33}) {
+        EXPECT_EQ(zustand[k].first, US + unlesbar) << k;
+        EXPECT_EQ(zustand[k].second, GM + unlesbar) << k;
+    }
+    EXPECT_EQ(farbe[30], Gelb);
+    EXPECT_EQ(zustand[34].first, US + keine);
+    EXPECT_EQ(zustand[34].second, GM + keine);
+    EXPECT_EQ(zustand[60].first, US + keine);
+    EXPECT_EQ(zustand[61].first, US + unlesbar);
+    EXPECT_EQ(f.Label_Status_Anemometer.Caption(), US + unlesbar);
+    EXPECT_EQ(f.Label_Status_GM33.Caption(), GM + unlesbar);
+    for (ui::Label* l : {&f.Label15, &f.Label16, &f.Label17, &f.Label18}) EXPECT_EQ(l->Caption(), "-");
+}
+
+// On one port for both, each instrument's lines are the other's unreadable ones: they
+// tell nothing about it. Only lines that neither can read do.
+TEST_F(MessInstrumente, OnOnePortTheOtherInstrumentsLinesAreNotUnreadable) {
+    SimulatedInstrument beide;
+    ::setenv(serial::PortVariable(3), beide.path().c_str(), 1);
+    SetIni("MUCOM", "3");
+    SetIni("MGCOM", "3");
+    struct Fall {
+        const char* was;
+        std::vector<std::string> zeilen;
+        const char *anemometer, *gm33;
+    };
+    const std::string unlesbar = "empfängt nur unlesbare Zeilen, letzte Werte bleiben";
+    const std::string keine = "keine Meßwerte, letzte Werte bleiben";
+    const std::string empfaengt = "empfängt Meßwerte";
+    const Fall faelle[] = {
+        {"radiation only", {"640"}, keine.c_str(), empfaengt.c_str()},
+        {"wind only", {Nmea("WIMWV,270.0,R,2.0,M,A")}, empfaengt.c_str(), keine.c_str()},
+        {"radiation and a line of neither", {"640", "3,5"}, unlesbar.c_str(), empfaengt.c_str()},
+        {"wind and a line of neither", {Nmea("WIMWV,270.0,R,2.0,M,A"), "nan"}, empfaengt.c_str(), unlesbar.c_str()},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        frm_mess_01& f = F();
+        Hoehe();
+        VorJederProbe([&](int k) {
+            if (k == 1) beide.Send("\r\n");
+            for (const std::string& z : fall.zeilen) beide.SendLine(z);
+        });
+        f.Command1.UserClick();
+        ASSERT_EQ(f.Messwert_Anzahl, 109);
+        // A status of "receiving" returns to the port's name at the end: the last sample's is kept.
+        EXPECT_EQ(f.Label_Status_Anemometer.Caption(),
+                  fall.anemometer == empfaengt ? "Ultraschallanemometer: COM 2 (" + beide.path() + ")"
+                                               : "Ultraschallanemometer COM 2: " + std::string(fall.anemometer));
+        EXPECT_EQ(f.Label_Status_GM33.Caption(),
+                  fall.gm33 == empfaengt ? "Globalstrahlungsmesser: COM 2 (" + beide.path() + ")"
+                                         : "Globalstrahlungsmesser COM 2: " + std::string(fall.gm33));
+        f.Unload();
+        ui::PurgeUnloaded();
+    }
+}
+
+// Two port names that lead to one device (a link) are one port: read once for both,
+// not held against each other.
+TEST_F(MessInstrumente, TwoPortNamesOfOneDeviceAreOnePort) {
+    std::filesystem::create_symlink(anemometer.path(), dir.file("link-to-com1"));
+    ::setenv("KYT_PORT_USB", dir.file("link-to-com1").c_str(), 1);
+    frm_mess_01& f = F();
+    Hoehe();
+    VorJederProbe([&](int) {
+        anemometer.SendLine(Nmea("WIMWV,270.0,R,2.0,M,A"));
+        anemometer.SendLine("640");
+    });
+    f.Command1.UserClick();
+    ASSERT_EQ(f.Messwert_Anzahl, 109);
+    EXPECT_EQ(f.Label16.Caption(), "2,0 m/s");
+    EXPECT_EQ(f.Label18.Caption(), "640 W/qm");
+    EXPECT_EQ(f.Label_Status_GM33.Caption(), "Globalstrahlungsmesser: USB (" + dir.file("link-to-com1") + ")");
+}
+
+// A second program reading the anemometer's port would take bytes of its lines: the
+// port is left to it, and the status names it. The other instrument works on.
+TEST_F(MessInstrumente, APortAnotherProgramHoldsIsToldWithItsName) {
+    struct Fall {
+        const char* wie;
+        int haelt;
+        bool gemeinsam;  // both instruments on that port
+    };
+    const Fall faelle[] = {
+        {"open", OtherProgram::kOpen, false},
+        {"lock file", OtherProgram::kLockFile, false},
+        {"lock file, both instruments on the port", OtherProgram::kLockFile, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        if (fall.gemeinsam) {
+            SetIni("MUCOM", "1");
+            SetIni("MGCOM", "1");
+        }
+        frm_mess_01& f = F();
+        Hoehe();
+        const std::string port = fall.gemeinsam ? "USB" : "COM 1";
+        SimulatedInstrument& instrument = fall.gemeinsam ? gm33 : anemometer;
+        auto other = std::make_unique<OtherProgram>(instrument.path(), fall.haelt,
+                                                    dir.file(serial::LockFileName(instrument.path())));
+        VorJederProbe([&](int) { gm33.SendLine("640"); });
+        f.Command1.UserClick();
+        ASSERT_EQ(f.Messwert_Anzahl, 109);
+        const std::string belegt =
+            "Ultraschallanemometer " + port + ": von einem anderen Programm belegt: fremdes-prog";
+        EXPECT_EQ(f.Label_Status_Anemometer.Caption(), belegt);
+        EXPECT_EQ(f.Label_Status_Anemometer.ForeColor(), Hellrot);
+        const std::string sperre = fall.haelt & OtherProgram::kLockFile
+                                       ? ", lock file " + dir.file(serial::LockFileName(instrument.path()))
+                                       : "";
+        EXPECT_EQ(f.Label_Status_Anemometer.ToolTipText(), instrument.path() +
+                                                                " - in use by another program: fremdes-prog (process " +
+                                                                std::to_string(other->pid()) + sperre + ")");
+        if (fall.gemeinsam) {
+            EXPECT_EQ(f.Label_Status_GM33.Caption(),
+                      "Globalstrahlungsmesser USB: von einem anderen Programm belegt: fremdes-prog");
+            EXPECT_EQ(f.Label18.Caption(), "-");
+        } else {
+            EXPECT_EQ(f.Label18.Caption(), "640 W/qm");
+        }
+        // Let go, the port works in the next cycle.
+        other.reset();
+        VorJederProbe([&](int) {
+            instrument.SendLine(Nmea("WIMWV,270.0,R,2.0,M,A"));
+            gm33.SendLine("640");
+        });
+        f.Command6.UserClick();
+        f.Command1.UserClick();
+        EXPECT_EQ(f.Label16.Caption(), "2,0 m/s");
+        EXPECT_EQ(f.Label18.Caption(), "640 W/qm");
+        f.Unload();
+        ui::PurgeUnloaded();
+        SetIni("MUCOM", "2");
+        SetIni("MGCOM", "1");
+    }
+}
+
+}  // namespace
