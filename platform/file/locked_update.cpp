@@ -105,6 +105,10 @@ std::string OwnLockName(const fs::path& own, const struct stat& folder, const st
 
 LockPlace PlaceOf(const std::string& path) {
     LockPlace p;
+    if (path.empty()) {  // no file: nothing to lock, and no lock file made where the program runs
+        p.error = ENOENT;
+        return p;
+    }
     // The file's own folder, not that of a link to it: that folder decides who may replace it.
     const fs::path target = LinkEnd(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path();

@@ -290,3 +290,20 @@ TEST_F(LockedUpdate, AFileOfALongNameHasALockOfAShortName) {
 }
 
 }  // namespace
+
+namespace {
+
+// An update of no file at all (a settings file not yet named) writes nothing and leaves no
+// lock file in the folder the program runs in.
+TEST(LockedUpdateOfNoFile, LeavesNothingWhereTheProgramRuns) {
+    TempDir dir;
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path());
+    const whole_file::UpdateResult u = testing_support::AppendLine("", "line");
+    fs::current_path(before);
+    EXPECT_FALSE(u.Written());
+    EXPECT_EQ(u.lock.fault, whole_file::LockFault::Unusable);
+    EXPECT_EQ(FolderListing(dir.path()), std::vector<std::string>{});
+}
+
+}  // namespace
