@@ -80,17 +80,11 @@ std::string Code(const std::string& name) {
     return code;
 }
 
-// The longest name the folder takes.
-std::size_t NameMax(const fs::path& folder) {
-    const long name_max = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
-    return name_max > 0 ? static_cast<std::size_t>(name_max) : 255;
-}
-
 // The lock's name beside the file; a code of the file's name where that name leaves no room
 // for ".kyt-lock" in the folder's longest name.
 std::string LockName(const fs::path& folder, const std::string& name) {
     std::string lock = "." + name + ".kyt-lock";
-    return lock.size() <= NameMax(folder) ? lock : ".kyt-lock." + Code(name);
+    return lock.size() <= NameMax(folder.string()) ? lock : ".kyt-lock." + Code(name);
 }
 
 // The lock's name in this user's own folder: the shared folder's device and number, and the
@@ -100,7 +94,7 @@ std::string OwnLockName(const fs::path& own, const struct stat& folder, const st
     std::snprintf(where, sizeof where, "%llx.%llx.", static_cast<unsigned long long>(folder.st_dev),
                   static_cast<unsigned long long>(folder.st_ino));
     std::string lock = where + name + ".kyt-lock";
-    return lock.size() <= NameMax(own) ? lock : where + Code(name) + ".kyt-lock";
+    return lock.size() <= NameMax(own.string()) ? lock : where + Code(name) + ".kyt-lock";
 }
 
 LockPlace PlaceOf(const std::string& path) {
@@ -132,9 +126,9 @@ LockPlace PlaceOf(const std::string& path) {
 // else the folder's group gets an entry of its own.
 AccessList LockAccess(const LockPlace& p, gid_t lock_group) {
     using Kind = AccessEntry::Kind;
+    if (p.own_folder) return FromMode(0600);
     const uid_t me = ::geteuid();
     AccessList out{{Kind::Owner, 0, 6}};
-    if (p.own_folder) return {{Kind::Owner, 0, 6}, {Kind::OwningGroup, 0, 0}, {Kind::Other, 0, 0}};
     std::optional<AccessList> folder = AccessOf(p.folder_path.string());
     if (!folder) folder = FromMode(p.folder.st_mode);
     unsigned owning = 0, others = 0;

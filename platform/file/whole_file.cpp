@@ -66,12 +66,6 @@ bool IsOurCopyName(const std::string& name, const std::string& prefix) {
     return false;
 }
 
-// The longest name the folder takes (in bytes).
-std::size_t NameMax(const fs::path& folder) {
-    const long n = ::pathconf(folder.c_str(), _PC_NAME_MAX);
-    return n > 0 ? static_cast<std::size_t>(n) : 255;
-}
-
 std::string NewCopyName(const fs::path& target, std::size_t name_max) {
     // Drawn afresh each time: forked workers must not repeat their parent's names.
     std::random_device rng;
@@ -94,7 +88,7 @@ bool OnlyOurs(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_nlink
 // or the folder's default access list; that of an existing file is the user's alone until
 // it has the file's rights.
 int CreateCopy(const fs::path& target, mode_t mode, std::string& name, int& error) {
-    const std::size_t name_max = NameMax(Folder(target));
+    const std::size_t name_max = NameMax(Folder(target).string());
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = NewCopyName(target, name_max);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -250,6 +244,11 @@ std::string Result::Text() const {
         case Fault::System: return std::strerror(error ? error : EIO);
     }
     return {};
+}
+
+std::size_t NameMax(const std::string& folder) {
+    const long n = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    return n > 0 ? static_cast<std::size_t>(n) : 255;
 }
 
 std::string LinkEnd(const std::string& path) {

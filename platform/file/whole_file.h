@@ -44,6 +44,9 @@ struct Result {
 // not let this user replace it. A missing file is fine.
 Result Target(const std::string& path);
 
+// The longest name (in bytes) the folder takes ("" for the current folder).
+std::size_t NameMax(const std::string& folder);
+
 // The end of path's chain of links, as far as it may be followed (path itself for a file).
 std::string LinkEnd(const std::string& path);
 
