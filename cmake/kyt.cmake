@@ -23,9 +23,9 @@ function(kyt_test name dir)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs})
+  add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/main/test_main.cpp)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARGN} kyt_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARGN} kyt_testsupport GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE KYT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # GoogleTest's EXPECT macros end in an if/else of their own, so a check under a plain
   # "if" draws this warning although it does what it says.

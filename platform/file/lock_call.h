@@ -1,15 +1,28 @@
 #pragma once
-// The one call that takes or tries a file lock (flock), for the lock of a shared file's
-// update and for the copies of whole-file writes. File systems answer it differently: a
-// network folder emulates it as a lock on the whole file, which wants a descriptor open for
-// writing (EBADF otherwise), or may have no lock at all (ENOLCK, EOPNOTSUPP, ...); tests give
-// it those answers here.
+// The one call that takes, tries or gives back the lock on a file: a lock of the open file
+// (an open-file-description lock over the whole file), so that it belongs to the descriptor
+// that took it, whichever thread or forked child uses it. An exclusive lock wants a
+// descriptor open for writing: only a user who may write the file can hold it. A shared one
+// (a reader's) keeps exclusive ones out while it is held. File systems answer it differently:
+// a network folder without a lock service has no lock at all (ENOLCK, EOPNOTSUPP, ...);
+// tests give it those answers here.
 namespace whole_file {
 
-// flock(fd, operation), or the call a test put in its place; errno as flock sets it.
+// What part of the file a lock takes: the whole file (as other programs lock it), the first
+// byte only (the writers' lock, which keeps writers apart and readers out of nothing), or the
+// content after it (held by a write in place while it runs, and by readers while they read).
+constexpr int kWriters = 0x100;
+constexpr int kContent = 0x200;
+
+// operation as flock's: LOCK_EX or LOCK_SH, with LOCK_NB (never waits: EWOULDBLOCK where
+// another descriptor holds a lock in the way), or LOCK_UN; with kWriters or kContent for
+// that part of the file. 0, or -1 with errno set.
 int LockCall(int fd, int operation);
 
-// Tests only: the call that stands for flock from now on; nullptr restores flock.
+// The lock itself, without a test's stand-in (for a test's stand-in to call).
+int FileLock(int fd, int operation);
+
+// Tests only: the call that stands for the lock from now on; nullptr restores it.
 void SetLockCallForTest(int (*call)(int fd, int operation));
 
 }  // namespace whole_file

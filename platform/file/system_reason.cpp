@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 namespace whole_file {
 
@@ -38,6 +37,7 @@ constexpr Own_reason kOwn[] = {
      "a link of another user in a shared folder"},
     {Fault::ReadOnly, "schreibgeschützt", "read-only"},
     {Fault::TooLarge, "zu groß", "too large"},
+    {Fault::Busy, "ein anderes Programm speichert die Datei gerade", "another program is saving the file"},
 };
 
 }  // namespace
@@ -54,13 +54,6 @@ std::string Reason(const Result& r, bool german) {
     for (const Own_reason& o : kOwn)
         if (o.fault == r.fault) return german ? o.de : o.en;
     if (r.fault == Fault::Missing) return SystemReason(ENOENT, german);
-    if (r.fault == Fault::FolderRefuses && german)
-        return "der Ordner „" + std::filesystem::path(r.target).parent_path().string() +
-               "“ lässt diesen Benutzer keine Dateien darin ersetzen";
-    if (r.fault == Fault::RightsNotKept)
-        return (german ? "die Zugriffsrechte der Datei ließen sich nicht übernehmen: "
-                       : "the file's access rights could not be kept: ") +
-               SystemReason(r.error ? r.error : EIO, german);
     if (r.fault == Fault::System) return SystemReason(r.error ? r.error : EIO, german);
     return r.Text();
 }

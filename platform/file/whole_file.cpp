@@ -7,16 +7,19 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <random>
+#include <thread>
 #include <utility>
 
 #include "platform/file/access_list.h"
+#include "platform/file/held_file.h"
 #include "platform/file/lock_call.h"
+#include "platform/file/save_journal.h"
 
 namespace whole_file {
 
@@ -25,6 +28,21 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<void (*)(const std::string&)> beforeRenameHook{nullptr};
+std::atomic<void (*)(Step, const std::string&)> stepHook{nullptr};
+std::atomic<int> inPlaceFailure{0};
+
+constexpr std::chrono::milliseconds kLockWait{3000};
+constexpr std::chrono::milliseconds kPoll{5};
+std::atomic<std::chrono::milliseconds::rep> lockWaitForTest{0};
+
+std::chrono::milliseconds LockWait() {
+    const auto test = lockWaitForTest.load();
+    return test > 0 ? std::chrono::milliseconds(test) : kLockWait;
+}
+
+void At(Step step, const std::string& path) {
+    if (auto hook = stepHook.load()) hook(step, path);
+}
 
 Result Failed(Fault f, int error, std::string target = {}) { return {f, error, std::move(target)}; }
 
@@ -79,14 +97,66 @@ std::string NewCopyName(const fs::path& target, std::size_t name_max) {
 // A regular file with no other name, belonging to this user.
 bool OnlyOurs(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid(); }
 
-// A new copy, locked for as long as it is open (a cleaner keeps its hands off a locked
-// copy). A cleaner may take a copy away between its creation and the lock: then it is no
-// longer linked and a new one is made. Where the file system has no lock to give (a network
-// folder without one), the copy is written unlocked: no cleaner can lock it there either, so
-// none takes it away, and the write must not fail for a lock the file does not need. The
-// copy of a new file is made as any program makes a file (0666), so that it takes the mask
-// or the folder's default access list; that of an existing file is the user's alone until
-// it has the file's rights.
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// The files this thread holds the lock of (a save's file and the one it put in its place):
+// its own reads of them must not wait for that lock.
+struct HeldFiles {
+    static constexpr int kMax = 8;
+    dev_t dev[kMax];
+    ino_t ino[kMax];
+    int n = 0;
+};
+thread_local HeldFiles tHeld;
+
+void Remember(int fd) {
+    struct stat st;
+    if (fd < 0 || tHeld.n == HeldFiles::kMax || ::fstat(fd, &st) != 0) return;
+    tHeld.dev[tHeld.n] = st.st_dev;
+    tHeld.ino[tHeld.n++] = st.st_ino;
+}
+
+void Forget(int fd) {
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0) return;
+    for (int i = tHeld.n - 1; i >= 0; --i)
+        if (tHeld.dev[i] == st.st_dev && tHeld.ino[i] == st.st_ino) {
+            tHeld.dev[i] = tHeld.dev[tHeld.n - 1];
+            tHeld.ino[i] = tHeld.ino[--tHeld.n];
+            return;
+        }
+}
+
+bool HeldHere(const struct stat& st) {
+    for (int i = 0; i < tHeld.n; ++i)
+        if (tHeld.dev[i] == st.st_dev && tHeld.ino[i] == st.st_ino) return true;
+    return false;
+}
+
+// Takes the lock of fd (LOCK_EX or LOCK_SH), polling so that the wait has a limit. Only
+// another holder makes it wait; any other answer (a file system without locks: ENOLCK,
+// EOPNOTSUPP, ...) is a lock not to be had.
+LockFault Take(int fd, int operation, int& error) {
+    const auto until = std::chrono::steady_clock::now() + LockWait();
+    while (LockCall(fd, operation | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) {
+            error = errno;
+            return LockFault::Unusable;
+        }
+        if (std::chrono::steady_clock::now() >= until) return LockFault::Busy;
+        std::this_thread::sleep_for(kPoll);
+    }
+    return LockFault::None;
+}
+
+// A new copy beside the file, locked for as long as it is open (a cleaner keeps its hands off
+// a locked copy, and a copy renamed over the file is the locked file under its name). A
+// cleaner may take a copy away between its creation and the lock: then it is no longer linked
+// and a new one is made. Where the file system has no lock to give, the copy is written
+// unlocked: no cleaner can lock it there either. The copy of a new file is made as any
+// program makes a file (0666), so that it takes the mask or the folder's default access list;
+// that of an existing file is the user's alone until it has the file's rights.
 int CreateCopy(const fs::path& target, mode_t mode, std::string& name, int& error) {
     const std::size_t name_max = NameMax(Folder(target).string());
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -98,7 +168,7 @@ int CreateCopy(const fs::path& target, mode_t mode, std::string& name, int& erro
             return -1;
         }
         struct stat st;
-        const bool taken_by_cleaner = LockCall(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        const bool taken_by_cleaner = LockCall(fd, LOCK_EX | kWriters | LOCK_NB) != 0 && errno == EWOULDBLOCK;
         if (!taken_by_cleaner && ::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
         ::close(fd);
     }
@@ -141,53 +211,10 @@ Result FollowLinks(fs::path& target) {
     return Failed(Fault::System, ELOOP, path);
 }
 
-// Whether the file's folder does not let this user replace the file (st): the folder may
-// not be written, or it is sticky and neither it nor the file is this user's. The file
-// itself may be written, but a whole write puts a new file in its place.
-bool FolderRefuses(const fs::path& target, const struct stat& st) {
-    const fs::path folder = Folder(target);
-    struct stat fst;
-    if (::stat(folder.c_str(), &fst) != 0) return false;
-    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 && errno == EACCES) return true;
-    const uid_t me = ::geteuid();
-    return me != 0 && (fst.st_mode & S_ISVTX) && st.st_uid != me && fst.st_uid != me;
-}
-
-// The rights this user has to the file now (4 read, 2 write, 1 execute), which it keeps
-// when a save makes the file its own.
-unsigned OwnRights(const fs::path& target) {
-    unsigned rights = 0;
-    for (const auto& [bit, mode] : {std::pair{4u, R_OK}, std::pair{2u, W_OK}, std::pair{1u, X_OK}})
-        if (::faccessat(AT_FDCWD, target.c_str(), mode, AT_EACCESS) == 0) rights |= bit;
-    return rights;
-}
-
-// Gives the copy (fd) the old file's owner, group, mode and access list; where the system
-// does not let the copy have the old owner or group, the former owner and group keep their
-// rights through entries of the list. 0, or the error that stops the save.
-int KeepRights(int fd, const fs::path& target, const struct stat& old) {
-    // The owner first: a change of owner clears the set-id bits the mode puts back.
-    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-    struct stat now;
-    if (::fstat(fd, &now) != 0) return errno;
-    ::fchmod(fd, old.st_mode & 07777);
-    // By its name: this user may write the file without being allowed to read it. A file
-    // system that keeps no access lists has the mode alone, given above.
-    const bool handed = now.st_uid != old.st_uid || now.st_gid != old.st_gid;
-    if (!handed) {
-        if (CopyAccess(target.string(), fd)) return 0;
-        return errno == ENOTSUP || errno == ENOSYS ? 0 : (errno ? errno : EIO);
-    }
-    std::optional<AccessList> list = AccessOf(target.string());
-    if (!list) return errno == ENOTSUP || errno == ENOSYS ? 0 : (errno ? errno : EIO);
-    *list = Handed(*list, old.st_uid, old.st_gid, now.st_uid, now.st_gid, OwnRights(target));
-    return GiveAccess(fd, *list) ? 0 : (errno ? errno : EIO);
-}
-
 // Target, and the file's status when there is one (exists false for a missing file).
 Result Examine(const std::string& path, struct stat& st, bool& exists) {
     exists = false;
+    if (path.empty()) return Failed(Fault::System, ENOENT, path);
     fs::path target = path;
     // Renaming over the link would leave the file it leads to unchanged.
     if (Result r = FollowLinks(target); !r) return r;
@@ -197,13 +224,213 @@ Result Examine(const std::string& path, struct stat& st, bool& exists) {
     }
     exists = true;
     if (!S_ISREG(st.st_mode)) return Failed(Fault::NotRegular, 0, target.string());
-    // The rename would succeed in a writable folder: a file without any write bit (which
-    // binds the superuser too, as a read-only attribute does) or one this user may not
-    // write stays as it is.
+    // A file without any write bit (which binds the superuser too, as a read-only attribute
+    // does) or one this user may not write stays as it is.
     if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
         return Failed(Fault::ReadOnly, 0, target.string());
-    if (FolderRefuses(target, st)) return Failed(Fault::FolderRefuses, 0, target.string());
     return {Fault::None, 0, target.string()};
+}
+
+// Gives the copy (fd) the held file's owner, group, mode and access list, read from the
+// file as it was opened; false where the copy cannot have them all (then the file is
+// written in place). The owner first: a change of owner clears the set-id bits the mode puts
+// back.
+bool KeepIdentity(int fd, const Held& h) {
+    if (h.st.st_uid != ::geteuid() || h.st.st_gid != ::getegid()) (void)::fchown(fd, h.st.st_uid, h.st.st_gid);
+    struct stat now;
+    if (::fstat(fd, &now) != 0 || now.st_uid != h.st.st_uid || now.st_gid != h.st.st_gid) return false;
+    if (::fchmod(fd, h.st.st_mode & 07777) != 0) return false;
+    return CopyAccess(h.fd, fd);
+}
+
+// Reads what fd holds from its start (for putting it back); false where it may not be read.
+bool ReadAll(int fd, std::string& bytes) {
+    if ((::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDWR) return false;
+    bytes.clear();
+    char buffer[65536];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        at += n;
+    }
+}
+
+bool WriteAt(int fd, const char* p, std::size_t n, off_t at) {
+    while (n > 0) {
+        const ssize_t k = ::pwrite(fd, p, n, at);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) {
+            if (k == 0) errno = EIO;
+            return false;
+        }
+        p += k;
+        at += k;
+        n -= static_cast<std::size_t>(k);
+    }
+    return true;
+}
+
+// Makes bytes the content of the open file in place, synced; at_half is told when half of
+// it is there (a test's step, and its failure).
+bool PutContent(int fd, std::string_view bytes, const std::string& target, bool steps) {
+    const std::size_t half = bytes.size() / 2;
+    if (!WriteAt(fd, bytes.data(), half, 0)) return false;
+    if (steps) {
+        At(Step::HalfWritten, target);
+        if (const int e = inPlaceFailure.load()) {
+            errno = e;
+            return false;
+        }
+    }
+    return WriteAt(fd, bytes.data() + half, bytes.size() - half, static_cast<off_t>(half)) &&
+           ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+}
+
+// Completes a save of the held file in place that was cut off: the file gets the content its
+// journal holds.
+void CompleteJournal(const Held& h) {
+    std::string bytes, journal, now;
+    if (!JournalOf(h.examined.target, h.st, bytes, journal)) return;
+    int error = 0;
+    if (Take(h.fd, LOCK_EX | kContent, error) == LockFault::Busy) return;
+    struct Unlock {
+        int fd;
+        ~Unlock() { LockCall(fd, LOCK_UN | kContent); }
+    } unlock{h.fd};
+    if ((ReadAll(h.fd, now) && now == bytes) || PutContent(h.fd, bytes, h.examined.target, false))
+        RemoveJournal(journal);
+}
+
+// Writes the held file in place: its owner, group, mode, access list and identity stay as
+// they are. The new content goes to the journal first; a write that fails puts the old
+// content back where it can be read, else leaves the journal for the next save to complete.
+Result InPlace(const Held& h, std::string_view bytes) {
+    const std::string& target = h.examined.target;
+    // Readers keep out while the content changes, and a reader that holds it past the wait
+    // keeps this save from starting. A file system without locks is written without it.
+    int error = 0;
+    if (Take(h.fd, LOCK_EX | kContent, error) == LockFault::Busy) return Failed(Fault::Busy, 0, target);
+    struct Unlock {
+        int fd;
+        ~Unlock() { LockCall(fd, LOCK_UN | kContent); }
+    } unlock{h.fd};
+    std::string old;
+    const bool have_old = ReadAll(h.fd, old);
+    const std::string journal = WriteJournal(target, h.st, bytes);
+    At(Step::JournalWritten, journal);
+    // Room for the new content first, where the file system can say so: a full disk then
+    // leaves the file untouched.
+    if (bytes.size() > static_cast<std::size_t>(h.st.st_size) &&
+        ::fallocate(h.fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
+        (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
+        const int e = errno;
+        RemoveJournal(journal);
+        return Failed(Fault::System, e, target);
+    }
+    if (!PutContent(h.fd, bytes, target, true)) {
+        const int e = errno ? errno : EIO;
+        if (have_old && PutContent(h.fd, old, target, false)) RemoveJournal(journal);
+        return Failed(Fault::System, e, target);
+    }
+    At(Step::InPlaceWritten, journal);
+    RemoveJournal(journal);
+    return {Fault::None, 0, target};
+}
+
+// Replaces the held file by a copy that has its owner, group, mode and access list; where the
+// folder does not let this user replace it or the copy cannot have them, writes it in place.
+Result Replace(Held& h, std::string_view bytes) {
+    const std::string& target = h.examined.target;
+    if (!MayReplace(target, h.st)) return InPlace(h, bytes);
+    std::string copy;
+    int error = 0;
+    const int fd = CreateCopy(target, 0600, copy, error);
+    if (fd < 0) {
+        if (error == EACCES || error == EPERM) return InPlace(h, bytes);
+        return Failed(Fault::System, error, target);
+    }
+    if (!KeepIdentity(fd, h)) {
+        ::close(fd);
+        ::unlink(copy.c_str());
+        return InPlace(h, bytes);
+    }
+    // The copy's lock lives in a duplicate that stays open after the rename: the file under
+    // the name is then locked until the save ends (closed on exec as the copy's own descriptor).
+    const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    auto fail = [&](int e) {
+        ::unlink(copy.c_str());
+        if (lock >= 0) ::close(lock);
+        return Failed(Fault::System, e ? e : EIO, target);
+    };
+    if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return fail(e);
+    }
+    if (::close(fd) != 0) return fail(errno);
+    At(Step::CopyWritten, copy);
+    if (auto hook = beforeRenameHook.load()) hook(copy);
+    if (::rename(copy.c_str(), target.c_str()) != 0) return fail(errno);
+    h.new_lock = lock;
+    Remember(lock);
+    SyncFolder(Folder(target));
+    return {Fault::None, 0, target};
+}
+
+// Makes the file that is not there yet. It appears whole, and only where no other program
+// made it meanwhile (raced: nothing written); a file system without a second name for a file
+// takes the copy under the file's name by renaming it.
+Result Create(Held& h, std::string_view bytes, bool& raced) {
+    const fs::path target = h.examined.target;
+    std::string copy;
+    int error = 0;
+    const int fd = CreateCopy(target, 0666, copy, error);
+    if (fd < 0) return Failed(Fault::System, error, target.string());
+    const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    auto fail = [&](int e) {
+        ::unlink(copy.c_str());
+        if (lock >= 0) ::close(lock);
+        return Failed(Fault::System, e ? e : EIO, target.string());
+    };
+    if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return fail(e);
+    }
+    if (::close(fd) != 0) return fail(errno);
+    At(Step::CopyWritten, copy);
+    if (auto hook = beforeRenameHook.load()) hook(copy);
+    if (::link(copy.c_str(), target.c_str()) == 0) {
+        ::unlink(copy.c_str());
+    } else if (errno == EEXIST) {
+        raced = true;
+        fail(EEXIST);
+        return {Fault::None, 0, target.string()};
+    } else if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK) {
+        if (::rename(copy.c_str(), target.c_str()) != 0) return fail(errno);
+    } else {
+        return fail(errno);
+    }
+    h.new_lock = lock;
+    Remember(lock);
+    SyncFolder(Folder(target));
+    return {Fault::None, 0, target.string()};
+}
+
+// Whether a save of the file's journal was left for path's file.
+bool JournalLeft(const fs::path& target) {
+    struct stat st;
+    if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const std::string folder = JournalFolder();
+    if (folder.empty()) return false;
+    char name[96];
+    std::snprintf(name, sizeof name, "/%llx.%llx.kyt-journal", static_cast<unsigned long long>(st.st_dev),
+                  static_cast<unsigned long long>(st.st_ino));
+    struct stat js;
+    return ::lstat((folder + name).c_str(), &js) == 0;
 }
 
 // RemoveStaleCopies for the file its links lead to.
@@ -220,8 +447,8 @@ void RemoveStaleCopiesOf(const fs::path& target) {
         // A write still running holds the copy's lock; one nobody holds was left by a write
         // that never finished. The file opened must be the one looked at.
         struct stat opened;
-        if (::fstat(fd, &opened) == 0 && opened.st_ino == st.st_ino && opened.st_dev == st.st_dev &&
-            OnlyOurs(opened) && LockCall(fd, LOCK_EX | LOCK_NB) == 0)
+        if (::fstat(fd, &opened) == 0 && SameFile(opened, st) && OnlyOurs(opened) &&
+            LockCall(fd, LOCK_SH | LOCK_NB) == 0)
             ::unlink(it->path().c_str());
         ::close(fd);
     }
@@ -229,16 +456,80 @@ void RemoveStaleCopiesOf(const fs::path& target) {
 
 }  // namespace
 
+Held::~Held() {
+    if (new_lock >= 0) {
+        Forget(new_lock);
+        ::close(new_lock);
+    }
+    if (fd >= 0) {
+        Forget(fd);
+        ::close(fd);
+    }
+}
+
+void Hold(const std::string& path, Held& h) {
+    if (path.empty()) {  // no file: nothing to lock, and nothing made where the program runs
+        h.examined = Failed(Fault::System, ENOENT, path);
+        h.lock.fault = LockFault::Unusable;
+        h.lock.error = ENOENT;
+        return;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        h.examined = Examine(path, h.st, h.exists);
+        h.lock = {};
+        h.lock.file = h.examined.target;
+        if (!h.examined || !h.exists) return;
+        const std::string& target = h.examined.target;
+        constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        int fd = ::open(target.c_str(), O_RDWR | kOpen);
+        if (fd < 0 && errno == EACCES) fd = ::open(target.c_str(), O_WRONLY | kOpen);  // may write, not read
+        if (fd < 0) {
+            // Replaced or made a link meanwhile: looked at again.
+            if (errno == ENOENT || errno == ELOOP) continue;
+            h.examined = Failed(errno == EACCES ? Fault::ReadOnly : Fault::System, errno == EACCES ? 0 : errno, target);
+            return;
+        }
+        struct stat opened, named;
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            h.examined = Failed(S_ISREG(opened.st_mode) ? Fault::System : Fault::NotRegular, errno, target);
+            ::close(fd);
+            return;
+        }
+        h.lock.fault = Take(fd, LOCK_EX | kWriters, h.lock.error);
+        if (h.lock.fault == LockFault::Busy) {
+            ::close(fd);
+            return;
+        }
+        // Another save may have put a new file under the name while this one waited.
+        if (::lstat(target.c_str(), &named) != 0 || !SameFile(named, opened)) {
+            ::close(fd);
+            continue;
+        }
+        h.fd = fd;
+        h.st = opened;
+        Remember(fd);
+        CompleteJournal(h);
+        if (::fstat(fd, &opened) == 0) h.st = opened;
+        return;
+    }
+    h.examined = Failed(Fault::System, EAGAIN, h.examined.target);
+}
+
+Result WriteHeld(Held& h, std::string_view bytes, bool& raced) {
+    raced = false;
+    if (!h.examined) return h.examined;
+    if (h.lock.fault == LockFault::Busy) return Failed(Fault::Busy, 0, h.examined.target);
+    if (!h.exists) return Create(h, bytes, raced);
+    return Replace(h, bytes);
+}
+
 std::string Result::Text() const {
     switch (fault) {
         case Fault::None: return {};
         case Fault::NotRegular: return "not a regular file";
         case Fault::ForeignLink: return "a link of another user in a shared folder";
         case Fault::ReadOnly: return "read-only";
-        case Fault::FolderRefuses:
-            return "the folder \"" + Folder(target).string() + "\" does not let this user replace files in it";
-        case Fault::RightsNotKept:
-            return std::string("the file's access rights could not be kept: ") + std::strerror(error ? error : EIO);
+        case Fault::Busy: return "another program is saving the file";
         case Fault::TooLarge: return "too large";
         case Fault::Missing: return std::strerror(ENOENT);
         case Fault::System: return std::strerror(error ? error : EIO);
@@ -256,6 +547,15 @@ std::string LinkEnd(const std::string& path) {
     return FollowLinks(target) ? target.string() : path;
 }
 
+bool MayReplace(const std::string& target, const struct stat& st) {
+    const fs::path folder = Folder(target);
+    struct stat fst;
+    if (::stat(folder.c_str(), &fst) != 0) return false;
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return false;
+    const uid_t me = ::geteuid();
+    return me == 0 || !(fst.st_mode & S_ISVTX) || st.st_uid == me || fst.st_uid == me;
+}
+
 Result Target(const std::string& path) {
     struct stat st;
     bool exists;
@@ -263,55 +563,27 @@ Result Target(const std::string& path) {
 }
 
 Result Write(const std::string& path, std::string_view bytes) {
-    struct stat old;
-    bool existed;
-    Result r = Examine(path, old, existed);
-    if (!r) return r;
-    const fs::path target = r.target;
-    RemoveStaleCopiesOf(target);
-
-    std::string copy;
-    int error = 0;
-    const int fd = CreateCopy(target, existed ? 0600 : 0666, copy, error);
-    if (fd < 0) return Failed(Fault::System, error, r.target);
-    // The lock lives in a duplicate until the copy has its final name (closed on exec, as
-    // the copy's own descriptor: a program started meanwhile must not hold it).
-    const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    auto fail = [&](int e) {
-        ::unlink(copy.c_str());
-        if (lock >= 0) ::close(lock);
-        return Failed(Fault::System, e ? e : EIO, r.target);
-    };
-    if (!WriteAll(fd, bytes.data(), bytes.size())) {
-        const int e = errno;
-        ::close(fd);
-        return fail(e);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        Held h;
+        Hold(path, h);
+        bool raced = false;
+        Result r = WriteHeld(h, bytes, raced);
+        // Copies of killed writes go once this one is done, still under its lock.
+        if (r && !raced) RemoveStaleCopiesOf(r.target);
+        if (!raced) return r;
     }
-    if (existed) {
-        if (const int e = KeepRights(fd, target, old); e != 0) {
-            ::close(fd);
-            ::unlink(copy.c_str());
-            if (lock >= 0) ::close(lock);
-            return Failed(Fault::RightsNotKept, e, r.target);
-        }
-    }
-    if (::fsync(fd) != 0) {
-        const int e = errno;
-        ::close(fd);
-        return fail(e);
-    }
-    if (::close(fd) != 0) return fail(errno);
-    if (auto hook = beforeRenameHook.load()) hook(copy);
-    if (::rename(copy.c_str(), target.c_str()) != 0) return fail(errno);
-    if (lock >= 0) ::close(lock);
-    SyncFolder(Folder(target));
-    return r;
+    return Failed(Fault::System, EAGAIN, path);
 }
 
 void RemoveStaleCopies(const std::string& path) {
     if (path.empty()) return;
     fs::path target(path);
-    if (FollowLinks(target)) RemoveStaleCopiesOf(target);
+    if (!FollowLinks(target)) return;
+    RemoveStaleCopiesOf(target);
+    if (JournalLeft(target)) {
+        Held h;
+        Hold(path, h);  // completes the save the journal holds
+    }
 }
 
 Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes) {
@@ -323,7 +595,14 @@ Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes) 
     Result r{Fault::None, 0, path};
     if (::fstat(fd, &st) != 0) r = Failed(Fault::System, errno, path);
     else if (!S_ISREG(st.st_mode)) r = Failed(Fault::NotRegular, 0, path);
-    else if (static_cast<std::size_t>(st.st_size) > max_bytes) r = Failed(Fault::TooLarge, 0, path);
+    if (r && !HeldHere(st)) {
+        // A save writing the file in place holds its lock: the content is read once it is whole.
+        // One that holds it past the wait, or a file system without locks, is read as it is.
+        int error = 0;
+        Take(fd, LOCK_SH | kContent, error);
+        if (::fstat(fd, &st) != 0) r = Failed(Fault::System, errno, path);
+    }
+    if (r && static_cast<std::size_t>(st.st_size) > max_bytes) r = Failed(Fault::TooLarge, 0, path);
     if (r) {
         // Read to the end, whatever the size said, but never past the limit.
         char buffer[65536];
@@ -363,6 +642,12 @@ bool WriteAll(int fd, const void* data, std::size_t n) {
     return true;
 }
 
+void SetStepHookForTest(void (*hook)(Step step, const std::string& path)) { stepHook.store(hook); }
+
 void SetBeforeRenameHookForTest(void (*hook)(const std::string& copy)) { beforeRenameHook.store(hook); }
+
+void SetInPlaceFailureForTest(int error) { inPlaceFailure.store(error); }
+
+void SetLockWaitForTest(std::chrono::milliseconds wait) { lockWaitForTest.store(wait.count()); }
 
 }  // namespace whole_file

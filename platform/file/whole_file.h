@@ -1,17 +1,25 @@
 #pragma once
 // Files written and read whole: workbooks, the INI file, the conductor exchange record and
-// the conductor lists. A write goes into a copy beside the file, is synced, and is renamed
-// over the file, so that a reader (this program or another) sees the old content or the new
-// one, never half of it, and a failure leaves the old file as it was. A symbolic link is
-// written through to the file it leads to, unless it lies in a folder other users may write
-// and belongs neither to this user nor to the folder's owner; a target that is no regular
-// file, or that may not be written, is refused. The file keeps who may read and write it:
-// its owner, group, mode and access list; where another user saves it and the system does
-// not let the file go back to its owner or group, they keep their rights through entries of
-// their own in its access list, and a file system that cannot take that refuses the save. A
-// new file takes what its folder gives new files (the process's mask or the folder's default
-// access list). A write that was killed leaves its copy behind: the next write of that file,
-// or RemoveStaleCopies, takes it away. Only copies this helper made are ever removed.
+// the conductor lists. A write of an existing file first takes the lock on the file itself
+// (lock_call.h), which every user who may write the file can take and nobody else can hold,
+// and checks that the file's name still leads to the file it locked. Then, where this user
+// may replace the file in its folder and a new file can have the old one's owner, group,
+// mode and access list, the new content goes into a copy beside the file, which gets all of
+// those, is synced, locked, and renamed over the file: a reader sees the old content or the
+// new one, never half of it, and a failure leaves the old file as it was. Elsewhere (another
+// user's file, a group the user cannot give, a folder the user may not write, as an
+// administrator's data folder) the file is written in place, so that its owner, group, mode,
+// access list and identity stay exactly as they were: the new content is first written whole
+// to a journal of the user's own (save_journal.h), from which the next save or start
+// completes a save that was cut off; a write that fails puts the old content back. A new file
+// is made from a copy too and takes what its folder gives new files (the process's mask or
+// the folder's default access list); two programs making it at once do not overwrite each
+// other. A symbolic link is written through to the file it leads to, unless it lies in a
+// folder other users may write and belongs neither to this user nor to the folder's owner; a
+// target that is no regular file, or that may not be written, is refused. Only copies and
+// journals this helper made are ever removed.
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -23,8 +31,7 @@ enum class Fault {
     NotRegular,   // the file (after its links) is a folder, a FIFO, a device, ...
     ForeignLink,  // a link in a folder others may write, of neither this user nor its owner
     ReadOnly,     // no write bit at all, or not writable by this user
-    FolderRefuses,  // the file's folder does not let this user replace it
-    RightsNotKept,  // the file's access list could not be given to its new content (error)
+    Busy,         // another program held the file's lock for longer than the wait
     TooLarge,     // reading: larger than the caller's limit
     Missing,      // reading: there is no such file
     System,       // a system call failed; the error number is in Result::error
@@ -39,9 +46,8 @@ struct Result {
     std::string Text() const;
 };
 
-// The file a write of path replaces (path itself, or the file its links lead to), refused
-// when it exists and is no regular file, may not be written, or lies in a folder that does
-// not let this user replace it. A missing file is fine.
+// The file a write of path writes (path itself, or the file its links lead to), refused when
+// it exists and is no regular file or may not be written. A missing file is fine.
 Result Target(const std::string& path);
 
 // The longest name (in bytes) the folder takes ("" for the current folder).
@@ -50,24 +56,45 @@ std::size_t NameMax(const std::string& folder);
 // The end of path's chain of links, as far as it may be followed (path itself for a file).
 std::string LinkEnd(const std::string& path);
 
+// Whether a write of the existing file target (its status st) may replace it by a new file:
+// this user may write and search its folder, and where the folder is sticky, the file or the
+// folder is this user's (or the user is the superuser).
+bool MayReplace(const std::string& target, const struct stat& st);
+
 // Makes bytes the whole content of path, all or nothing (see above).
 Result Write(const std::string& path, std::string_view bytes);
 
-// Removes copies that interrupted writes of path left beside it (none for ""). A copy counts
-// as one of ours only when its name carries this helper's check code for that file, it is a
-// regular file with no other link, it belongs to this user, and no running write holds it.
+// Removes copies that interrupted writes of path left beside it (none for ""), and completes
+// a save of it in place that was cut off. A copy counts as one of ours only when its name
+// carries this helper's check code for that file, it is a regular file with no other link, it
+// belongs to this user, and no running write holds it.
 void RemoveStaleCopies(const std::string& path);
 
 // Reads the regular file at path whole into bytes; refused when it holds more than
 // max_bytes (TooLarge), is no regular file (NotRegular, never blocking on a FIFO) or is
-// missing (Missing).
+// missing (Missing). A write in place running meanwhile is waited for (a few seconds at most).
 Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes);
 
 // Writes all n bytes to fd, again after an interruption; false on a failure (errno set).
 bool WriteAll(int fd, const void* data, std::size_t n);
 
-// Tests only: called with the copy's path once it is written and synced, before the rename
-// (a test stops a forked writer there, as a kill would). nullptr removes it.
+// The steps of a save, for tests that stop a writer where a kill would.
+enum class Step {
+    CopyWritten,     // a copy is written and synced, before it is renamed over the file
+    JournalWritten,  // in place: the journal is written and synced, the file not yet touched
+    HalfWritten,     // in place: the first half of the new content is in the file
+    InPlaceWritten,  // in place: the file holds the new content synced, the journal not removed
+};
+
+// Tests only: called at each step with the copy's or journal's path (the file's in the
+// middle of an in-place write). nullptr removes it.
+void SetStepHookForTest(void (*hook)(Step step, const std::string& path));
+
+// Tests only: called with the copy's path once it is written and synced, before the rename.
 void SetBeforeRenameHookForTest(void (*hook)(const std::string& copy));
+
+// Tests only: the write in place of the second half of the content fails with error (a full
+// disk, an I/O error); 0 lets it go through again.
+void SetInPlaceFailureForTest(int error);
 
 }  // namespace whole_file

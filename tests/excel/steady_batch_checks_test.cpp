@@ -353,10 +353,9 @@ TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedIsReportedAsStoppedWithItsPath) {
 
 namespace {
 
-// The causes of a failed save: the workbook is read-only, its folder may not be written,
-// the new file passes the file-size limit, the workbook's path leads to a folder by the
+// The causes of a failed save: the workbook is read-only, the new file passes the file-size limit, the workbook's path leads to a folder by the
 // end of the run, the memory runs out as the new file is made.
-enum class Ursache { Schreibgeschuetzt, Ordner_gesperrt, Dateigroesse, Keine_Datei, Kein_Speicher };
+enum class Ursache { Schreibgeschuetzt, Dateigroesse, Keine_Datei, Kein_Speicher };
 
 struct Speicherfehler {
     const char* name;
@@ -396,8 +395,6 @@ TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedNamesTheReasonInBothBatchesAndLang
     const Speicherfehler faelle[] = {
         {"schreibgeschuetzt", Ursache::Schreibgeschuetzt, "schreibgeschützt",
          "read-only"},
-        {"ordner", Ursache::Ordner_gesperrt, "der Ordner „{ordner}“ lässt diesen Benutzer keine Dateien darin ersetzen",
-         "the folder \"{ordner}\" does not let this user replace files in it"},
         {"dateigroesse", Ursache::Dateigroesse, "Datei zu groß (" + efbig + ")", efbig},
         {"keine_datei", Ursache::Keine_Datei, "keine gewöhnliche Datei", "not a regular file"},
         {"kein_speicher", Ursache::Kein_Speicher, "der Arbeitsspeicher reicht nicht aus", "there is not enough memory"},
@@ -433,11 +430,7 @@ TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedNamesTheReasonInBothBatchesAndLang
                                           : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                                 fs::perms::group_write | fs::perms::others_read |
                                                 fs::perms::others_write);
-                fs::permissions(ordner, f.ursache == Ursache::Ordner_gesperrt
-                                            ? fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                                  fs::perms::group_exec | fs::perms::others_read |
-                                                  fs::perms::others_exec
-                                            : fs::perms::all);
+                fs::permissions(ordner, fs::perms::all);
                 const auto batch_und_meldung = [&] {
                     LangId = sprache;
                     Excel_Berechnungsart = art;

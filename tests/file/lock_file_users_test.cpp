@@ -1,10 +1,10 @@
-// Who uses a shared file's lock file. Every user who may replace the file can use it: in a
-// folder a group shares, the first member's lock file takes the folder's group and lets the
-// group read and write it, and one an earlier version made that a member cannot open stops
-// no save. In a sticky folder, where any user may put a file beside another's, no lock
-// file there counts: the owner's programs use a lock of the owner's own, which nobody else
-// may open. Run as ordinary users, for whom permissions bind.
+// Who uses a shared file's lock: the lock is on the file itself, so every user who may write
+// the file takes the same one, whatever mask made the file, and nothing is left beside it. A
+// user who may only read the file can hold no writer's lock; a reader's lock makes a save
+// wait and then tells it. No file beside the file counts, whoever put it there. Run as
+// ordinary users, for whom permissions bind.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/file/lock_call.h"
 #include "platform/file/locked_update.h"
@@ -72,50 +73,58 @@ protected:
     TempDir dir;
 };
 
-TEST_F(LockFileUsers, EveryMemberOfTheFoldersGroupUsesTheLockFile) {
+TEST_F(LockFileUsers, EveryUserWhoMayWriteTheFileTakesItsOneLock) {
     constexpr gid_t kGroup = 2000;
     const Account first{1001, 1001, {1001, kGroup}}, second{1002, 1002, {1002, kGroup}};
+    const Account reader{1003, 1003, {1003}};
     const fs::path folder = dir.path() / "group";
     fs::create_directory(folder);
     Own(folder, 0, kGroup, 0775);
-    const std::string ini = (folder / "vzm_8261.ini").string(), lock = whole_file::LockFile(ini);
+    const std::string ini = (folder / "vzm_8261.ini").string();
     WriteFile(ini, "");
     Own(ini, 0, kGroup, 0664);
     using whole_file::LockFault;
 
-    // The first member's lock file is the group's, whatever that member's mask.
+    // Whatever the first member's mask, the second member takes the same lock, also where
+    // the lock wants a descriptor open for writing; a holder keeps that member out.
     EXPECT_TRUE(RunAs(first, [&] {
         ::umask(077);
         EXPECT_TRUE(AppendLine(ini, "first").lock.Held());
     }));
-    ExpectOwner(lock, first.uid, kGroup, 0660);
-    // The second member takes the same lock, also where the lock wants a descriptor open
-    // for writing; a holder keeps that member out.
     Append(second, ini, "second", LockFault::None);
     whole_file::SetLockCallForTest(testing_support::NetworkFolderLock);
     Append(second, ini, "second, network folder", LockFault::None);
     whole_file::SetLockCallForTest(nullptr);
     {
-        HeldLock held(ini);
+        HeldLock held(ini, first);
         ASSERT_TRUE(held.Held());
         whole_file::SetLockWaitForTest(200ms);
         Append(second, ini, "second, while held", LockFault::Busy);
         whole_file::SetLockWaitForTest(0ms);
     }
-
-    // A lock file an earlier version made (the first member's own group, readable by the
-    // group only): the second member cannot open it and writes without it; the first
-    // member's next update gives it the group's rights, and the lock is shared again.
-    Own(lock, first.uid, first.gid, 0640);
-    Append(second, ini, "second, an earlier lock file", LockFault::Unusable, EACCES);
-    Append(first, ini, "first again", LockFault::None);
-    ExpectOwner(lock, first.uid, kGroup, 0660);
+    // A user who may only read the file holds a reader's lock at most: the writer waits and
+    // is told; let go, the save goes through. That user can take no writer's lock at all.
+    {
+        HeldLock read(ini, reader);
+        ASSERT_TRUE(read.Held());
+        whole_file::SetLockWaitForTest(200ms);
+        Append(second, ini, "second, while read", LockFault::Busy);
+        whole_file::SetLockWaitForTest(0ms);
+    }
+    EXPECT_TRUE(RunAs(reader, [&] {
+        const int fd = ::open(ini.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(whole_file::FileLock(fd, LOCK_EX | LOCK_NB), -1);
+        EXPECT_EQ(errno, EBADF);
+        ::close(fd);
+    }));
     Append(second, ini, "second again", LockFault::None);
-    EXPECT_EQ(ReadFile(ini),
-              "first\nsecond\nsecond, network folder\nsecond, an earlier lock file\nfirst again\nsecond again\n");
+    ExpectOwner(ini, 0, kGroup, 0664);
+    EXPECT_EQ(testing_support::FolderListing(folder), std::vector<std::string>{"vzm_8261.ini"});
+    EXPECT_EQ(ReadFile(ini), "first\nsecond\nsecond, network folder\nsecond again\n");
 }
 
-TEST_F(LockFileUsers, InAStickyFolderNoLockFileBesideTheFileCounts) {
+TEST_F(LockFileUsers, InAStickyFolderNoFileBesideTheFileCounts) {
     const Account owner = testing_support::kFirstUser, intruder = testing_support::kSecondUser;
     const fs::path shared = dir.path() / "shared";
     fs::create_directory(shared);
@@ -136,6 +145,8 @@ TEST_F(LockFileUsers, InAStickyFolderNoLockFileBesideTheFileCounts) {
         {"the folder owner's, held", 0, 0644, true},
     };
     std::string expected;
+    // A lock in the way would make the update wait: with no wait at all it would be busy.
+    whole_file::SetLockWaitForTest(1ms);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteFile(beside, "");
@@ -144,33 +155,15 @@ TEST_F(LockFileUsers, InAStickyFolderNoLockFileBesideTheFileCounts) {
         if (c.held) held = std::make_unique<HeldLock>(beside, Account{c.lock_owner, c.lock_owner, {c.lock_owner}});
         if (c.held) ASSERT_TRUE(held->Held());
         EXPECT_TRUE(RunAs(owner, [&] {
-            const auto start = std::chrono::steady_clock::now();
             const whole_file::UpdateResult u = AppendLine(list, c.what);
-            EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
             EXPECT_TRUE(u.lock.Held()) << u.lock.file;
             EXPECT_TRUE(u.Written()) << u.write.Text();
         }));
         expected += std::string(c.what) + "\n";
         EXPECT_EQ(ReadFile(list), expected);
         ExpectOwner(beside, c.lock_owner, c.lock_owner, c.mode);
+        ExpectOwner(list, owner.uid, owner.gid, 0644);
         fs::remove(beside);
-    }
-
-    // The owner's own lock, new or made wider by an earlier version, is one nobody else may
-    // open, and so hold.
-    const std::string own = testing_support::LockFileAs(owner, list);
-    for (const bool earlier : {false, true}) {
-        SCOPED_TRACE(earlier ? "an earlier lock file" : "a new lock file");
-        if (earlier) Own(own, owner.uid, owner.gid, 0644);
-        EXPECT_TRUE(RunAs(owner, [&] {
-            ::umask(0);
-            EXPECT_TRUE(AppendLine(list, "own").lock.Held());
-        }));
-        ExpectOwner(own, owner.uid, owner.gid, 0600);
-        EXPECT_TRUE(RunAs(intruder, [&] {
-            EXPECT_EQ(::open(own.c_str(), O_RDONLY), -1);
-            EXPECT_EQ(errno, EACCES);
-        }));
     }
 }
 

@@ -1,9 +1,8 @@
 // A lock that cannot be had for any reason but another writer holding it stops no update.
-// A network folder emulates flock as a lock on the whole file, which an exclusive lock
-// takes only through a descriptor open for writing: the lock file is opened so wherever
-// the user may, and the lock is held there as anywhere. Where the file system has no lock
-// to give (no lock service, no such call, a lock file this user may only read), the file is
-// written whole without it, all or nothing as ever.
+// A network folder's lock is one on the whole file, which an exclusive lock takes only
+// through a descriptor open for writing: the file is opened so, and the lock is held there
+// as anywhere. Where the file system has no lock to give (no lock service, no such call),
+// the file is written whole without it, all or nothing as ever.
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -43,14 +42,16 @@ TEST(LockNotToBeHad, ANetworkFolderLockIsHeldThroughADescriptorOpenForWriting) {
         TempDir dir;
         ASSERT_EQ(::chown(dir.path().c_str(), me.uid, me.gid), 0);
         EXPECT_TRUE(RunAs(me, [&] {
-            const std::string f = dir.file("vzm_8261.ini"), lock = whole_file::LockFile(f);
-            // A new lock file, and one this user made before (read-only for its owner once).
-            for (const bool earlier : {false, true}) {
-                SCOPED_TRACE(earlier ? "an earlier lock file" : "a new lock file");
-                if (earlier) ASSERT_EQ(::chmod(lock.c_str(), 0400), 0);
+            const std::string f = dir.file("vzm_8261.ini");
+            WriteFile(f, "");
+            // The file as this user made it, and after it was made read-only and writable again.
+            for (const bool again : {false, true}) {
+                SCOPED_TRACE(again ? "made writable again" : "as made");
+                if (again) ASSERT_EQ(::chmod(f.c_str(), 0400), 0);
+                if (again) ASSERT_EQ(::chmod(f.c_str(), 0600), 0);
                 bool held_in_change = false;
                 const whole_file::UpdateResult u = whole_file::Update(f, [&](std::string& content) {
-                    held_in_change = !LockFree(lock);
+                    held_in_change = !LockFree(f);
                     whole_file::Read(f, 1 << 20, content);
                     content += "line\n";
                     return true;
@@ -101,6 +102,7 @@ TEST(LockNotToBeHad, AFileSystemWithoutTheLockIsWrittenWholeWithoutIt) {
         ASSERT_EQ(::chown(dir.path().c_str(), me.uid, me.gid), 0);
         EXPECT_TRUE(RunAs(me, [&] {
             const std::string f = dir.file("seildb_eigene_leiter.tsv");
+            WriteFile(f, "");
             std::string expected;
             for (const auto& a : answers) {
                 SCOPED_TRACE(a.what);
@@ -121,39 +123,10 @@ TEST(LockNotToBeHad, AFileSystemWithoutTheLockIsWrittenWholeWithoutIt) {
                 EXPECT_TRUE(u.Written()) << u.write.Text();
                 EXPECT_TRUE(checked);
                 EXPECT_EQ(ReadFile(f), expected);
-                EXPECT_EQ(FolderListing(dir.path()),
-                          (std::vector<std::string>{".seildb_eigene_leiter.tsv.kyt-lock", "seildb_eigene_leiter.tsv"}));
+                EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{"seildb_eigene_leiter.tsv"}));
             }
         }));
     }
-}
-
-// In a folder everyone writes, a lock file another user made only readable for the others
-// (as an earlier version did) is opened for reading; a network folder then refuses the lock
-// (EBADF), and the file is written without it.
-TEST(LockNotToBeHad, ALockFileThisUserMayOnlyReadInANetworkFolderStopsNoSave) {
-    const Account me = testing_support::kFirstUser;
-    if (::geteuid() != 0) GTEST_SKIP() << "another user's lock file needs the superuser";
-    LockCallForTest network(NetworkFolderLock);
-    TempDir dir;
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
-    const std::string f = dir.file("list.tsv"), lock = whole_file::LockFile(f);
-    WriteFile(f, "old\n");
-    ASSERT_EQ(::chmod(f.c_str(), 0666), 0);
-    WriteFile(lock, "");
-    ASSERT_EQ(::chown(lock.c_str(), testing_support::kSecondUser.uid, testing_support::kSecondUser.gid), 0);
-    ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
-    EXPECT_TRUE(RunAs(me, [&] {
-        const whole_file::UpdateResult u = AppendLine(f, "new");
-        EXPECT_EQ(u.lock.fault, whole_file::LockFault::Unusable);
-        EXPECT_EQ(u.lock.error, EBADF);
-        EXPECT_TRUE(u.Written()) << u.write.Text();
-    }));
-    EXPECT_EQ(ReadFile(f), "old\nnew\n");
-    struct stat st;
-    ASSERT_EQ(::stat(lock.c_str(), &st), 0);
-    EXPECT_EQ(st.st_uid, testing_support::kSecondUser.uid);  // another user's file stays as it is
-    EXPECT_EQ(st.st_mode & 07777, 0644u);
 }
 
 }  // namespace

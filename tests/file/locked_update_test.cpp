@@ -1,8 +1,7 @@
 // Read, change and write a file whole under its lock: processes updating one file at the
-// same moment lose nothing; an update waits for another one a few seconds and then gives up
-// without writing; the lock file lies beside the file the links lead to, is never a link or
-// anything but a regular file (such a thing in its place stops no update), and can be
-// opened by whoever may replace the file.
+// same moment lose nothing, whether they find it or make it; an update waits for another one
+// a few seconds and then gives up without writing; the lock is the one on the file the links
+// lead to, and nothing is left beside the file.
 #include "platform/file/locked_update.h"
 
 #include <gtest/gtest.h>
@@ -64,8 +63,8 @@ TEST_F(LockedUpdate, UpdatesOfProcessesAtTheSameMomentLoseNothing) {
     for (int child = 0; child < kProcesses; ++child)
         for (int i = 0; i < kUpdates; ++i) EXPECT_NE(text.find(line(child, i) + "\n"), std::string::npos) << line(child, i);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kProcesses * kUpdates);
-    // The lock file stays; no copy is left.
-    EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{".shared.txt.kyt-lock", "shared.txt"}));
+    // Nothing is left beside the file.
+    EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{"shared.txt"}));
 }
 
 TEST_F(LockedUpdate, AnUpdateWaitsForAnotherProcessAFewSecondsThenGivesUp) {
@@ -85,11 +84,11 @@ TEST_F(LockedUpdate, AnUpdateWaitsForAnotherProcessAFewSecondsThenGivesUp) {
         });
         const auto waited = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(u.lock.fault, whole_file::LockFault::Busy);
-        EXPECT_EQ(u.lock.file, dir.file(".list.tsv.kyt-lock"));
+        EXPECT_EQ(u.lock.file, f);
         EXPECT_FALSE(changed);
         EXPECT_FALSE(u.Written());
         EXPECT_GE(waited, 300ms);
-        EXPECT_LT(waited, 3s);
+        EXPECT_LT(waited, 60s);
         EXPECT_EQ(ReadFile(f), "old\n");
     }
     // A holder that lets go within the wait is waited for.
@@ -107,9 +106,8 @@ TEST_F(LockedUpdate, AnUpdateWaitsForAnotherProcessAFewSecondsThenGivesUp) {
 
 TEST_F(LockedUpdate, ChangeAndCheckRunUnderTheLockAndNothingIsWrittenWithoutAChange) {
     TempDir dir;
-    const std::string f = dir.file("settings.ini");
-    const std::string lock = whole_file::LockFile(f);
-    EXPECT_EQ(lock, dir.file(".settings.ini.kyt-lock"));
+    const std::string f = dir.file("settings.ini"), lock = f;
+    WriteFile(f, "");
     bool locked_in_change = false, locked_in_check = false;
     std::string checked;
     whole_file::UpdateResult u = whole_file::Update(
@@ -150,64 +148,52 @@ TEST_F(LockedUpdate, ChangeAndCheckRunUnderTheLockAndNothingIsWrittenWithoutACha
     EXPECT_FALSE(check_called);
 }
 
-// What another user may have put in the lock file's place is never opened as a lock file
-// nor written through, and stops no update: the file is written whole without the lock.
-TEST_F(LockedUpdate, ALockFileThatIsNoRegularFileIsPassedBy) {
+// What anyone put where a lock file once lay beside the file (a link, a FIFO, a folder) is
+// never opened nor written through, and neither stops nor delays an update.
+TEST_F(LockedUpdate, NothingBesideTheFileIsOpenedOrCounts) {
     const struct {
         const char* what;
-        void (*plant)(const TempDir& dir, const std::string& lock);
-        int error;
+        void (*plant)(const TempDir& dir, const std::string& beside);
     } cases[] = {
         {"a link to a file",
          [](const TempDir& d, const std::string& l) {
              WriteFile(d.file("victim"), "victim's");
              fs::create_symlink(d.file("victim"), l);
-         },
-         ELOOP},
-        {"a link to nothing", [](const TempDir& d, const std::string& l) { fs::create_symlink(d.file("new"), l); },
-         ELOOP},
-        {"a FIFO", [](const TempDir&, const std::string& l) { ASSERT_EQ(::mkfifo(l.c_str(), 0600), 0); }, 0},
-        {"a folder", [](const TempDir&, const std::string& l) { fs::create_directory(l); }, EISDIR},
+         }},
+        {"a link to nothing", [](const TempDir& d, const std::string& l) { fs::create_symlink(d.file("new"), l); }},
+        {"a FIFO", [](const TempDir&, const std::string& l) { ASSERT_EQ(::mkfifo(l.c_str(), 0600), 0); }},
+        {"a folder", [](const TempDir&, const std::string& l) { fs::create_directory(l); }},
     };
+    whole_file::SetLockWaitForTest(1ms);
     for (const Account& me : TestUsers()) {
         SCOPED_TRACE("as user " + std::to_string(me.uid));
         TempDir dir;
         ASSERT_EQ(::chown(dir.path().c_str(), me.uid, me.gid), 0);
         EXPECT_TRUE(RunAs(me, [&] {
             const std::string f = dir.file("list.tsv");
-            const std::string lock = dir.file(".list.tsv.kyt-lock");
+            const std::string beside = dir.file(".list.tsv.kyt-lock");
             for (const auto& c : cases) {
                 SCOPED_TRACE(c.what);
                 WriteFile(f, "old\n");
-                c.plant(dir, lock);
+                c.plant(dir, beside);
                 const whole_file::UpdateResult u = testing_support::AppendLine(f, "new");
-                EXPECT_EQ(u.lock.fault, whole_file::LockFault::Unusable);
-                EXPECT_EQ(u.lock.error, c.error);
-                EXPECT_EQ(u.lock.file, lock);
+                EXPECT_EQ(u.lock.fault, whole_file::LockFault::None);
+                EXPECT_EQ(u.lock.file, f);
                 EXPECT_TRUE(u.Written());
                 EXPECT_EQ(ReadFile(f), "old\nnew\n");
                 EXPECT_FALSE(fs::exists(dir.file("new")));
                 if (fs::exists(dir.file("victim"))) EXPECT_EQ(ReadFile(dir.file("victim")), "victim's");
-                fs::remove(lock);
+                fs::remove(beside);
                 fs::remove(dir.file("victim"));
             }
         }));
     }
 }
 
-// The lock file of a file reached through a link lies beside that file, so that every path
-// to it takes the same lock. Whoever may replace the file (write its folder, whatever the
-// file's mode of the moment) can open it for reading and writing, whatever the creator's
-// file-mode mask; in a sticky folder, where only the file's owner replaces it, the lock lies
-// in a folder of the user's own, and nobody else may open it. This user's lock file of
-// another mode (made by an earlier version) is given its mode again.
-TEST_F(LockedUpdate, TheLockFileLiesBesideTheTargetAndFollowsTheFoldersPermissions) {
-    const struct {
-        mode_t folder, file, lock;  // file 0: none yet
-    } cases[] = {{0700, 0, 0600},     {0750, 0, 0600},     {0770, 0, 0660},     {02770, 0, 0660},
-                 {0703, 0, 0606},     {0777, 0, 0666},     {01777, 0, 0600},    {01770, 0, 0600},
-                 {0770, 0660, 0660},  {0770, 0640, 0660},  {0777, 0664, 0666},  {0777, 0646, 0666},
-                 {0777, 0666, 0666},  {01777, 0666, 0600}, {0755, 0666, 0600}};
+// Every path to a file takes the one lock of the file its links lead to: a holder of the
+// file's lock keeps out an update through a link. The file keeps its mode; a new one takes
+// the creator's mask; nothing is left in either folder.
+TEST_F(LockedUpdate, TheLockIsTheOneOfTheFileTheLinksLeadTo) {
     for (const Account& me : TestUsers()) {
         SCOPED_TRACE("as user " + std::to_string(me.uid));
         TempDir dir;
@@ -215,77 +201,51 @@ TEST_F(LockedUpdate, TheLockFileLiesBesideTheTargetAndFollowsTheFoldersPermissio
         EXPECT_TRUE(RunAs(me, [&] {
             fs::create_directory(dir.path() / "real");
             fs::create_symlink("real/vzm_8261.ini", dir.path() / "link.ini");
-            EXPECT_EQ(whole_file::LockFile(dir.file("link.ini")), dir.file("real/.vzm_8261.ini.kyt-lock"));
-            ASSERT_TRUE(Appended(dir.file("link.ini"), "through the link"));
-            EXPECT_EQ(FolderListing(dir.path() / "real"),
-                      (std::vector<std::string>{".vzm_8261.ini.kyt-lock", "vzm_8261.ini"}));
-            EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{"link.ini", "real"}));
-
-            // A creator with a narrow mask; the usual one back at the end, whatever fails.
             struct Mask {
-                mode_t before = ::umask(077);
+                mode_t before = ::umask(027);
                 ~Mask() { ::umask(before); }
             } mask;
-            int n = 0;
-            for (const auto& c : cases) {
-                SCOPED_TRACE(std::to_string(c.folder) + " " + std::to_string(c.file));
-                const fs::path folder = dir.path() / ("f" + std::to_string(++n));
-                const std::string file = (folder / "list.tsv").string();
-                fs::create_directory(folder);
-                ASSERT_EQ(::chmod(folder.c_str(), c.folder), 0);
-                const std::string lock = whole_file::LockFile(file);
-                EXPECT_EQ(lock == (folder / ".list.tsv.kyt-lock").string(), !(c.folder & S_ISVTX)) << lock;
-                if (c.file) {
-                    WriteFile(file, "");
-                    ASSERT_EQ(::chmod(file.c_str(), c.file), 0);
-                }
-                ASSERT_TRUE(Appended(file, "x"));
-                struct stat st;
-                ASSERT_EQ(::lstat(lock.c_str(), &st), 0);
-                EXPECT_TRUE(S_ISREG(st.st_mode));
-                EXPECT_EQ(st.st_mode & 07777, c.lock);
-                if (!c.file) continue;  // the file made now has the mask's mode
-                const mode_t other = c.lock == 0600 ? 0644 : 0600;
-                ASSERT_EQ(::chmod(lock.c_str(), other), 0);
-                ASSERT_TRUE(Appended(file, "y"));
-                ASSERT_EQ(::lstat(lock.c_str(), &st), 0);
-                EXPECT_EQ(st.st_mode & 07777, c.lock);
-                EXPECT_EQ(ReadFile(file), "x\ny\n");
+            ASSERT_TRUE(Appended(dir.file("link.ini"), "through the link"));
+            struct stat st;
+            ASSERT_EQ(::lstat(dir.file("real/vzm_8261.ini").c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0640u);
+            ASSERT_EQ(::chmod(dir.file("real/vzm_8261.ini").c_str(), 0664), 0);
+            {
+                HeldLock held(dir.file("real/vzm_8261.ini"));
+                ASSERT_TRUE(held.Held());
+                whole_file::SetLockWaitForTest(100ms);
+                EXPECT_EQ(testing_support::AppendLine(dir.file("link.ini"), "x").lock.fault,
+                          whole_file::LockFault::Busy);
+                whole_file::SetLockWaitForTest(0ms);
             }
+            ASSERT_TRUE(Appended(dir.file("link.ini"), "again"));
+            ASSERT_EQ(::lstat(dir.file("real/vzm_8261.ini").c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0664u);
+            EXPECT_EQ(ReadFile(dir.file("real/vzm_8261.ini")), "through the link\nagain\n");
+            EXPECT_EQ(FolderListing(dir.path() / "real"), (std::vector<std::string>{"vzm_8261.ini"}));
+            EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{"link.ini", "real"}));
         }));
     }
 }
 
-// A file whose name leaves no room for the lock's suffix in the folder's longest name (255
-// bytes) is updated all the same, under a lock of a short name of its own beside it, which
-// every process takes: updates at the same moment lose nothing.
-TEST_F(LockedUpdate, AFileOfALongNameHasALockOfAShortName) {
+// A file of the folder's longest name (255 bytes) is updated by processes at the same moment
+// all the same, whether they make it or find it.
+TEST_F(LockedUpdate, AFileOfTheLongestNameIsUpdatedTogether) {
     ASSERT_EQ(::pathconf(fs::temp_directory_path().c_str(), _PC_NAME_MAX), 255);
-    const struct {
-        std::size_t laenge;
-        bool eigener_name;  // ".<name>.kyt-lock" fits in 255 bytes
-    } cases[] = {{245, true}, {246, false}, {255, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.laenge);
+    for (const std::size_t laenge : {245u, 246u, 255u}) {
+        SCOPED_TRACE(laenge);
         TempDir dir;
-        const std::string name = std::string(c.laenge - 4, 'n') + ".ini";
+        const std::string name = std::string(laenge - 4, 'n') + ".ini";
         const std::string f = dir.file(name);
-        const std::vector<int> codes = RunTogether(3, [&](int child) {
-            return Appended(f, "line " + std::to_string(child)) ? 0 : 1;
-        });
-        EXPECT_EQ(codes, (std::vector<int>{0, 0, 0}));
-        std::string text = ReadFile(f);
-        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
-        const std::vector<std::string> listing = FolderListing(dir.path());
-        ASSERT_EQ(listing.size(), 2u);
-        const std::string lock = listing[0] == name ? listing[1] : listing[0];
-        EXPECT_EQ(whole_file::LockFile(f), dir.file(lock));
-        if (c.eigener_name) {
-            EXPECT_EQ(lock, "." + name + ".kyt-lock");
-        } else {
-            EXPECT_EQ(lock.rfind(".kyt-lock.", 0), 0u) << lock;
-            EXPECT_EQ(lock.size(), 26u);
+        for (int round = 0; round < 2; ++round) {
+            const std::vector<int> codes = RunTogether(3, [&](int child) {
+                return Appended(f, "line " + std::to_string(child)) ? 0 : 1;
+            });
+            EXPECT_EQ(codes, (std::vector<int>{0, 0, 0}));
         }
+        std::string text = ReadFile(f);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6);
+        EXPECT_EQ(FolderListing(dir.path()), std::vector<std::string>{name});
     }
 }
 

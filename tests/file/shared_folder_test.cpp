@@ -1,8 +1,9 @@
-// Files users share, tried as ordinary users would: whoever may replace a file shares its
-// lock, so updates made at the same moment lose nothing (a group's folder, a folder shared
-// by an access list, a sticky folder where only the owner's programs count); the lock never
-// changes anything but its own empty lock file; a save keeps who may read and write the file
-// (owner, group, mode and access list), and a new file takes what its folder gives new files.
+// Files users share, tried as ordinary users would: whoever may write a file shares its lock,
+// so updates made at the same moment lose nothing (a group's folder, a folder shared by an
+// access list, a sticky folder), whatever was done to the folder's rights since and whatever
+// others put beside the file; a save keeps the file its owner's and keeps who may read and
+// write it (owner, group, mode, access list and the file itself: where replacing it would
+// change any of them, it is written in place), and a new file takes what its folder gives.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -102,51 +103,86 @@ protected:
         EXPECT_EQ(st.st_gid, gid) << p;
         EXPECT_EQ(st.st_mode & 07777, mode) << p;
     }
+    static ino_t Inode(const std::string& p) {
+        struct stat st;
+        return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+    }
 
     testing_support::TempDir dir;
 };
 
 const std::vector<Account> kEveryone{kFirst, kSecond, kThird, kOutsider, kProjectMember};
 
-// A member saves the file a few times, with the usual mask, and shares it with the group only
-// afterwards: the lock file follows the folder, not the file's mode of the moment, so every
-// member keeps to it.
+// A member saves the file a few times in a folder of the member's alone, with the usual mask,
+// and shares folder and file with the group only afterwards (the issue of a lock made while
+// the folder was private): every member takes the file's own lock, and the file stays the
+// first member's, of the group, with its mode, the same file.
 TEST_F(SharedFolder, AFileSharedWithTheGroupAfterItsFirstSaveKeepsItsMembersApart) {
-    const std::string folder = Own("team", 0, kTeam, 02770, true);
+    const std::string folder = Own("team", kFirst.uid, kFirst.gid, 0700, true);
     const std::string file = folder + "/vzm_8261.ini";
     EXPECT_TRUE(RunAs(kFirst, [&] {
         ::umask(022);
         EXPECT_TRUE(AppendLine(file, "first").lock.Held());
         EXPECT_TRUE(AppendLine(file, "first again").lock.Held());
     }));
-    ExpectMode(file, kFirst.uid, kTeam, 0644);
-    ExpectMode(whole_file::LockFile(file), kFirst.uid, kTeam, 0660);
+    ExpectMode(file, kFirst.uid, kFirst.gid, 0644);
+    ASSERT_EQ(::chown(folder.c_str(), kFirst.uid, kTeam), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
+    ASSERT_EQ(::chown(file.c_str(), kFirst.uid, kTeam), 0);
     ASSERT_EQ(::chmod(file.c_str(), 0664), 0);
+    const ino_t inode = Inode(file);
     AppendTogether(file, {kSecond, kThird}, 60);
     ExpectAllLines(file, {kSecond, kThird}, 60);
+    ExpectMode(file, kFirst.uid, kTeam, 0664);
+    EXPECT_EQ(Inode(file), inode);
+    EXPECT_EQ(testing_support::FolderListing(folder), std::vector<std::string>{"vzm_8261.ini"});
 }
 
 // A folder and file of one user shared with another by access lists alone: the two saving
-// at once lose nothing, and each may still save afterwards.
+// at once lose nothing; the file stays its owner's with its list, and each may still save
+// afterwards. The other user, who saved it, can take nothing from its owner.
 TEST_F(SharedFolder, AFileSharedByAnAccessListKeepsItsUsersApart) {
     const std::string folder = Own("own", kFirst.uid, kFirst.gid, 0755, true);
     SetAccess(folder, "u::rwx,u:1002:rwx,g::r-x,m::rwx,o::r-x");
-    const std::string file = Own("own/list.tsv", kFirst.uid, kFirst.gid, 0644, false);
-    SetAccess(file, "u::rw-,u:1002:rw-,g::r--,m::rw-,o::r--");
+    const std::string file = Own("own/list.tsv", kFirst.uid, kFirst.gid, 0640, false);
+    SetAccess(file, "u::rw-,u:1002:rw-,g::r--,m::rw-,o::---");
+    const std::string list = AccessText(file);
     const auto rights = Rights(file, kEveryone);
     AppendTogether(file, {kFirst, kSecond}, 60);
     ExpectAllLines(file, {kFirst, kSecond}, 60);
     EXPECT_EQ(Rights(file, kEveryone), rights);
-    for (const Account& a : {kFirst, kSecond, kFirst})
+    for (const Account& a : {kFirst, kSecond, kFirst, kSecond})
         EXPECT_TRUE(RunAs(a, [&] { EXPECT_TRUE(AppendLine(file, "after").Written()); }));
+    ExpectMode(file, kFirst.uid, kFirst.gid, 0660);
+    EXPECT_EQ(AccessText(file), list);
+    EXPECT_TRUE(RunAs(kSecond, [&] {
+        EXPECT_NE(::chmod(file.c_str(), 0600), 0);
+        EXPECT_EQ(errno, EPERM);
+    }));
 }
 
 // In a sticky folder only the owner may replace the file, and any other user may put a file
-// under the lock's name beside it: the owner's programs keep apart by a lock of the owner's
-// own, which another user's file there neither stops nor delays, for a file already made
-// and for one still to be made.
-TEST_F(SharedFolder, InAStickyFolderTheOwnersProgramsKeepApartWhateverOthersPlantBesideTheFile) {
+// under any name beside it: the owner's programs keep apart by the file's own lock, which
+// nothing beside the file stops or delays, for a file already made and for one still to be
+// made. A folder another user made where an earlier version kept the owner's locks changes
+// nothing either.
+TEST_F(SharedFolder, InAStickyFolderTheOwnersProgramsKeepApartWhateverOthersPlant) {
     const std::string folder = Own("shared", 0, 0, 01777, true);
+    const std::string earlier = "/tmp/kyt-locks-" + std::to_string(kFirst.uid);
+    const bool plant_earlier = !fs::exists(earlier);
+    if (plant_earlier) {
+        fs::create_directory(earlier);
+        ASSERT_EQ(::chown(earlier.c_str(), kSecond.uid, kSecond.gid), 0);
+        ASSERT_EQ(::chmod(earlier.c_str(), 0777), 0);
+    }
+    struct Removed {
+        bool planted;
+        std::string folder;
+        ~Removed() {
+            std::error_code ec;
+            if (planted) fs::remove_all(folder, ec);
+        }
+    } removed{plant_earlier, earlier};
     for (const bool made : {true, false}) {
         SCOPED_TRACE(made ? "a file already made" : "a file still to be made");
         const std::string name = made ? "list.tsv" : "new.ini";
@@ -154,74 +190,73 @@ TEST_F(SharedFolder, InAStickyFolderTheOwnersProgramsKeepApartWhateverOthersPlan
         if (made) Own("shared/" + name, kFirst.uid, kFirst.gid, 0644, false);
         testing_support::HeldLock planted(beside, kSecond);
         ASSERT_TRUE(planted.Held());
-        ExpectMode(beside, kSecond.uid, kSecond.gid, 0600);
+        // Anything in the way would make the update wait: with no wait it would be busy.
+        whole_file::SetLockWaitForTest(1ms);
         EXPECT_TRUE(RunAs(kFirst, [&] {
-            const auto start = std::chrono::steady_clock::now();
             const whole_file::UpdateResult u = AppendLine(file, "first");
-            EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
             EXPECT_TRUE(u.lock.Held()) << u.lock.file;
             EXPECT_TRUE(u.Written());
-            EXPECT_NE(u.lock.file, beside);
+            EXPECT_EQ(u.lock.file, file);
         }));
+        whole_file::SetLockWaitForTest(0ms);
         AppendTogether(file, {kFirst, kFirst}, 60);
         std::istringstream in(ReadFile(file));
         int lines = 0;
         for (std::string line; std::getline(in, line);) ++lines;
         EXPECT_EQ(lines, 121);
-        // The owner's lock is one no other user may open, and so hold.
-        const std::string own = testing_support::LockFileAs(kFirst, file);
-        ExpectMode(own, kFirst.uid, kFirst.gid, 0600);
-        ExpectMode(fs::path(own).parent_path().string(), kFirst.uid, kFirst.gid, 0700);
-        EXPECT_TRUE(RunAs(kSecond, [&] { EXPECT_EQ(::open(own.c_str(), O_RDONLY), -1); }));
-        // Another process of the owner holding it keeps the owner's save out.
-        testing_support::HeldLock held(own, kFirst);
+        // Another program of the owner holding the file's lock keeps the owner's save out.
+        testing_support::HeldLock held(file, kFirst);
         ASSERT_TRUE(held.Held());
         whole_file::SetLockWaitForTest(200ms);
         EXPECT_TRUE(RunAs(kFirst, [&] { EXPECT_EQ(AppendLine(file, "while held").lock.fault, whole_file::LockFault::Busy); }));
         whole_file::SetLockWaitForTest(0ms);
     }
+    if (plant_earlier) EXPECT_EQ(testing_support::FolderListing(earlier), std::vector<std::string>{});
 }
 
-// Whatever else lies under the lock's name (a user's file another member renamed there, a
-// second name of a private file) is used as it is: its mode, group and content stay.
-TEST_F(SharedFolder, TheLockNeverChangesAFileThatIsNotItsOwnEmptyLockFile) {
+// Whatever lies beside the file under the name a lock file once had (a user's file another
+// member renamed there, a second name of a private file) is never opened nor changed.
+TEST_F(SharedFolder, ASaveNeverChangesAFileBesideTheFile) {
     const std::string folder = Own("team", 0, kTeam, 02770, true);
-    const std::string file = folder + "/vzm_8261.ini", lock = whole_file::LockFile(file);
+    const std::string file = folder + "/vzm_8261.ini", lock = folder + "/.vzm_8261.ini.kyt-lock";
     const std::string secret = Own("private", kFirst.uid, kFirst.gid, 0700, true) + "/notes.txt";
     for (const bool linked : {false, true}) {
         SCOPED_TRACE(linked ? "a second name of a private file" : "a private file renamed");
         fs::remove(lock);
         const std::string notes = linked ? secret : folder + "/notes.txt";
-        WriteFile(notes, "private notes");
+        WriteFile(notes, "");
         ASSERT_EQ(::chown(notes.c_str(), kFirst.uid, kFirst.gid), 0);
         ASSERT_EQ(::chmod(notes.c_str(), 0600), 0);
         if (linked) ASSERT_EQ(::link(notes.c_str(), lock.c_str()), 0);
         else EXPECT_TRUE(RunAs(kSecond, [&] { EXPECT_EQ(::rename(notes.c_str(), lock.c_str()), 0); }));
         EXPECT_TRUE(RunAs(kFirst, [&] { EXPECT_TRUE(AppendLine(file, "first").Written()); }));
         ExpectMode(lock, kFirst.uid, kFirst.gid, 0600);
-        EXPECT_EQ(ReadFile(lock), "private notes");
+        EXPECT_EQ(AccessText(lock), "user::rw-,group::---,other::---");
         EXPECT_EQ(RightsAs(kSecond, lock), "--");
     }
 }
 
-// A save keeps who may read and write the file: saved by its owner, the file keeps its list
-// exactly; saved by another user, whom the system does not let give it back, the file keeps
-// every user's and group's rights; and the owner may save it again.
-TEST_F(SharedFolder, ASaveKeepsEveryonesRightsToTheFile) {
+// A save keeps who may read and write the file, and whose it is: saved by its owner, the
+// file keeps its list exactly; saved by another user, it is written in place and keeps its
+// owner, group, mode, list and identity, with no entry handed to anyone, however often users
+// save it in turn.
+TEST_F(SharedFolder, ASaveKeepsTheFileItsOwnersAndEveryonesRightsToIt) {
     const struct {
         const char* what;
         const char* folder_list;  // of a folder of the first user
         gid_t group;
         mode_t mode;
         const char* list;  // of the file of the first user ("" for none beyond the mode)
-        Account other;     // another user who may save it
+        std::vector<Account> others;  // other users who may save it
     } cases[] = {
-        {"a user named by the list", "u::rwx,u:1002:rwx,g::r-x,m::rwx,o::r-x", kFirst.gid, 0, "u::rw-,u:1002:rw-,g::r--,m::rw-,o::r--", kSecond},
+        {"a user named by the list", "u::rwx,u:1002:rwx,g::r-x,m::rwx,o::r-x", kFirst.gid, 0,
+         "u::rw-,u:1002:rw-,g::r--,m::rw-,o::r--", {kSecond}},
         {"a user named, the mask narrower than an entry", "u::rwx,u:1002:rwx,g::r-x,m::rwx,o::r-x", kFirst.gid, 0,
-         "u::rw-,u:1002:rw-,u:1004:rwx,g::r--,m::rw-,o::---", kSecond},
-        {"a group named", "u::rwx,g::r-x,g:2000:rwx,m::rwx,o::---", kFirst.gid, 0, "u::rw-,g::---,g:2000:rw-,m::rw-,o::---", kThird},
-        {"a member of the file's group, no list", "u::rwx,g::rwx,o::---", kTeam, 0660, "", kSecond},
-        {"a member of the file's group, others may read", "u::rwx,g::rwx,o::r-x", kTeam, 0664, "", kThird},
+         "u::rw-,u:1002:rw-,u:1004:rwx,g::r--,m::rw-,o::---", {kSecond, kOutsider}},
+        {"a group named", "u::rwx,g::r-x,g:2000:rwx,m::rwx,o::---", kFirst.gid, 0,
+         "u::rw-,g::---,g:2000:rw-,m::rw-,o::---", {kThird, kSecond}},
+        {"a member of the file's group, no list", "u::rwx,g::rwx,o::---", kTeam, 0660, "", {kSecond, kThird}},
+        {"a member of the file's group, others may read", "u::rwx,g::rwx,o::r-x", kTeam, 0664, "", {kThird}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -237,43 +272,47 @@ TEST_F(SharedFolder, ASaveKeepsEveryonesRightsToTheFile) {
         EXPECT_TRUE(RunAs(kFirst, [&] { EXPECT_TRUE(AppendLine(file, "owner").Written()); }));
         EXPECT_EQ(AccessText(file), list);
         ExpectMode(file, kFirst.uid, c.group, before.st_mode & 07777);
-        for (const Account& saver : {c.other, kFirst, c.other}) {
-            SCOPED_TRACE("saved by " + std::to_string(saver.uid));
-            EXPECT_TRUE(RunAs(saver, [&] {
-                const whole_file::UpdateResult u = AppendLine(file, "saved");
-                EXPECT_TRUE(u.Written()) << u.write.Text();
-            }));
-            EXPECT_EQ(Rights(file, kEveryone), rights) << AccessText(file);
+        for (int round = 0; round < 3; ++round) {
+            for (const Account& saver : c.others) {
+                SCOPED_TRACE("saved by " + std::to_string(saver.uid));
+                const ino_t inode = Inode(file);
+                EXPECT_TRUE(RunAs(saver, [&] {
+                    const whole_file::UpdateResult u = AppendLine(file, "saved");
+                    EXPECT_TRUE(u.Written()) << u.write.Text();
+                }));
+                EXPECT_EQ(Inode(file), inode);
+                EXPECT_EQ(AccessText(file), list);
+                ExpectMode(file, kFirst.uid, c.group, before.st_mode & 07777);
+                EXPECT_EQ(Rights(file, kEveryone), rights);
+            }
+            EXPECT_TRUE(RunAs(kFirst, [&] { EXPECT_TRUE(AppendLine(file, "owner").Written()); }));
+            EXPECT_EQ(AccessText(file), list);
         }
+        EXPECT_EQ(testing_support::FolderListing(folder), std::vector<std::string>{"list.tsv"});
     }
 }
 
-// Where the file's access list cannot be given to its new content, the save is refused with
-// the reason, and the file stays as it was, its list too, nothing left beside it.
-TEST_F(SharedFolder, ASaveThatCannotKeepTheFilesRightsIsRefused) {
+// Where a copy could not be given the file's access list, the file is written in place: it
+// gets the new content and keeps its list, whoever saves it.
+TEST_F(SharedFolder, AFileWhoseRightsACopyCannotTakeIsWrittenInPlace) {
     const std::string folder = Own("own", kFirst.uid, kFirst.gid, 0755, true);
     SetAccess(folder, "u::rwx,u:1002:rwx,g::r-x,m::rwx,o::r-x");
     const std::string file = Own("own/list.tsv", kFirst.uid, kFirst.gid, 0644, false);
     WriteFile(file, "old\n");
     SetAccess(file, "u::rw-,u:1002:rw-,g::r--,m::rw-,o::r--");
     const std::string list = AccessText(file);
+    const ino_t inode = Inode(file);
     struct Failure {
         Failure() { whole_file::SetAccessFailureForTest(ENOSPC); }
         ~Failure() { whole_file::SetAccessFailureForTest(0); }
     } failure;
     for (const Account& saver : {kFirst, kSecond}) {
         SCOPED_TRACE("saved by " + std::to_string(saver.uid));
-        EXPECT_TRUE(RunAs(saver, [&] {
-            const whole_file::Result r = whole_file::Write(file, "new\n");
-            EXPECT_EQ(r.fault, whole_file::Fault::RightsNotKept);
-            EXPECT_EQ(r.error, ENOSPC);
-            EXPECT_EQ(r.target, file);
-            EXPECT_EQ(whole_file::Reason(r, true), "die Zugriffsrechte der Datei ließen sich nicht übernehmen: "
-                                                   "kein Speicherplatz mehr (No space left on device)");
-            EXPECT_EQ(whole_file::Reason(r, false), "the file's access rights could not be kept: No space left on device");
-        }));
-        EXPECT_EQ(ReadFile(file), "old\n");
+        const std::string content = "new by " + std::to_string(saver.uid) + "\n";
+        EXPECT_TRUE(RunAs(saver, [&] { EXPECT_TRUE(whole_file::Write(file, content)); }));
+        EXPECT_EQ(ReadFile(file), content);
         EXPECT_EQ(AccessText(file), list);
+        EXPECT_EQ(Inode(file), inode);
         ExpectMode(file, kFirst.uid, kFirst.gid, 0664);
         EXPECT_EQ(testing_support::FolderListing(folder), std::vector<std::string>{"list.tsv"});
     }
@@ -308,46 +347,65 @@ TEST_F(SharedFolder, ANewFileTakesWhatItsFolderGivesNewFiles) {
             ::close(fd);
         }));
         EXPECT_EQ(AccessText(made), AccessText(touched));
-        if (*c.folder_default)
+        if (*c.folder_default) {
+            const std::string list = AccessText(made);
             EXPECT_TRUE(RunAs(kSecond, [&] { EXPECT_TRUE(AppendLine(made, "second").Written()); }));
+            ExpectMode(made, kFirst.uid, kFirst.gid, [&] {
+                struct stat st;
+                ::stat(touched.c_str(), &st);
+                return st.st_mode & 07777;
+            }());
+            EXPECT_EQ(AccessText(made), list);
+        }
     }
 }
 
-// A file the user may write in a folder that does not let the user replace it stays whole,
-// and the refusal names the folder and why.
-TEST_F(SharedFolder, AFolderThatDoesNotLetTheUserReplaceTheFileIsNamed) {
+// A file the user may write in a folder that does not let the user replace it is written in
+// place: an administrator's data folder, another user's folder, another user's file in a
+// sticky folder (that of the file's owner or of the folder's). It keeps its owner, group,
+// mode and identity, nothing is left beside it, and its owner may still save it.
+TEST_F(SharedFolder, AFileTheFolderDoesNotLetTheUserReplaceIsWrittenInPlace) {
     const struct {
         const char* what;
         mode_t folder_mode;
-        uid_t folder_owner;
+        uid_t folder_owner, file_owner;
+        Account saver;
     } cases[] = {
-        {"another user's folder", 0755, kSecond.uid},
-        {"a sticky folder, another user's file", 01777, 0},
+        {"an administrator's folder", 0755, 0, 0, kFirst},
+        {"another user's folder", 0755, kSecond.uid, kSecond.uid, kFirst},
+        {"a sticky folder, another user's file", 01777, 0, kSecond.uid, kFirst},
+        {"the saver's sticky folder, another user's file", 01777, kFirst.uid, kSecond.uid, kFirst},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(dir.path() / "other");
         const std::string folder = Own("other", c.folder_owner, c.folder_owner, c.folder_mode, true);
-        const std::string file = Own("other/vzm_8261.ini", kSecond.uid, kSecond.gid, 0666, false);
-        WriteFile(file, "[QLIM]\n");
-        EXPECT_TRUE(RunAs(kFirst, [&] {
-            const whole_file::Result r = whole_file::Write(file, "changed");
-            EXPECT_EQ(r.fault, whole_file::Fault::FolderRefuses);
-            EXPECT_EQ(r.target, file);
-            EXPECT_EQ(whole_file::Reason(r, true), "der Ordner „" + folder + "“ lässt diesen Benutzer keine Dateien darin ersetzen");
-            EXPECT_EQ(whole_file::Reason(r, false), "the folder \"" + folder + "\" does not let this user replace files in it");
-            EXPECT_EQ(whole_file::Target(file).fault, whole_file::Fault::FolderRefuses);
+        const std::string file = Own("other/vzm_8261.ini", c.file_owner, c.file_owner, 0666, false);
+        WriteFile(file, "[QLIM]\nold=1\n");
+        const ino_t inode = Inode(file);
+        EXPECT_TRUE(RunAs(c.saver, [&] {
+            EXPECT_TRUE(whole_file::Target(file)) << whole_file::Target(file).Text();
+            const whole_file::Result r = whole_file::Write(file, "[QLIM]\nnew=1\n");
+            EXPECT_TRUE(r) << r.Text();
+            EXPECT_TRUE(AppendLine(file, "a=1").Written());
         }));
-        EXPECT_EQ(ReadFile(file), "[QLIM]\n");
+        EXPECT_EQ(ReadFile(file), "[QLIM]\nnew=1\na=1\n");
+        ExpectMode(file, c.file_owner, c.file_owner, 0666);
+        EXPECT_EQ(Inode(file), inode);
         EXPECT_EQ(testing_support::FolderListing(folder), std::vector<std::string>{"vzm_8261.ini"});
+        if (c.file_owner != 0) {
+            const Account owner{c.file_owner, c.file_owner, {c.file_owner}};
+            EXPECT_TRUE(RunAs(owner, [&] { EXPECT_TRUE(AppendLine(file, "b=1").Written()); }));
+            ExpectMode(file, c.file_owner, c.file_owner, 0666);
+        }
     }
 }
 
-// Everyone the folder lets write it shares the lock, however they came by that right and
-// whoever made the lock file: the members of a group its list names that the file belongs
-// to, the folder's group where the lock file's maker is outside it, and the users of the
-// file's own folder where the program reaches the file through a link in another folder.
-TEST_F(SharedFolder, TheLockFileLetsEveryoneWhoMayWriteTheFolderUseIt) {
+// Everyone who may write the file shares its lock, however they came by that right: the
+// members of a group the folder's list names that the file belongs to, a user the folder's
+// list names outside the folder's group, and a user who reaches the file through a link in
+// another folder.
+TEST_F(SharedFolder, EveryoneWhoMayWriteTheFileSharesItsLock) {
     const Account kProjectOnly{1006, 1006, {1006, kProject}};
     const struct {
         const char* what;
@@ -355,13 +413,12 @@ TEST_F(SharedFolder, TheLockFileLetsEveryoneWhoMayWriteTheFolderUseIt) {
         gid_t file_group;
         Account maker, other;
         bool through_link;
-        const char* outsiders_rights;  // to the lock file
     } cases[] = {
         {"the file's group, named by the folder's list", "u::rwx,g::rwx,g:3000:rwx,m::rwx,o::---", kProject,
-         kFirst, kProjectOnly, false, "--"},
+         kFirst, kProjectOnly, false},
         {"a maker outside the folder's group", "u::rwx,g::rwx,u:1004:rwx,m::rwx,o::---", kTeam, kOutsider,
-         kSecond, false, "rw"},
-        {"a link in another folder", "u::rwx,g::rwx,o::---", kTeam, kFirst, kSecond, true, "--"},
+         kSecond, false},
+        {"a link in another folder", "u::rwx,g::rwx,o::---", kTeam, kFirst, kSecond, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -382,12 +439,13 @@ TEST_F(SharedFolder, TheLockFileLetsEveryoneWhoMayWriteTheFolderUseIt) {
             const whole_file::UpdateResult u = AppendLine(file, "other");
             EXPECT_TRUE(u.lock.Held()) << u.lock.file << ": " << u.lock.error;
         }));
-        EXPECT_EQ(RightsAs(kOutsider, whole_file::LockFile(file)), c.outsiders_rights);
-        testing_support::HeldLock held(whole_file::LockFile(file), c.maker);
+        testing_support::HeldLock held(file, c.maker);
         ASSERT_TRUE(held.Held());
         whole_file::SetLockWaitForTest(200ms);
         EXPECT_TRUE(RunAs(c.other, [&] { EXPECT_EQ(AppendLine(file, "held").lock.fault, whole_file::LockFault::Busy); }));
         whole_file::SetLockWaitForTest(0ms);
+        EXPECT_EQ(ReadFile(file), "maker\nother\n");
+        ExpectMode(file, 0, c.file_group, 0666);
     }
 }
 

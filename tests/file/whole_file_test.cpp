@@ -143,7 +143,7 @@ TEST(WholeFile, AFileOrFolderTheUserMayNotWriteIsRefusedWithItsReason) {
 }
 
 // Killed writes leave their copies: the next write of that file removes them. A write
-// still running keeps its copy; files that only look like copies stay: a user's backup of
+// still running keeps its copy from a cleaner; files that only look like copies stay: a user's backup of
 // that name, a copy's name with another check code, another file's copy, a hard link.
 TEST(WholeFile, OnlyTheCopiesOfKilledWritesAreRemoved) {
     TempDir dir;
@@ -160,27 +160,31 @@ TEST(WholeFile, OnlyTheCopiesOfKilledWritesAreRemoved) {
     const std::vector<std::string> users{".book.xlsx.kyt-save.backup", ".book.xlsx.kyt-save.a1B2c3", other_code,
                                          "book.xlsx.kyt-save.backup", ".book.xlsx.backup"};
     for (const std::string& n : users) WriteFile(dir.file(n), "user's");
-    // The next write, killed too, removes the first one's copy.
+    // The next write, killed too, leaves the first one's copy: a write removes them once it
+    // is done.
     const std::string linked = testing_support::KilledWrite(f, "linked");
-    EXPECT_FALSE(fs::exists(first));
+    EXPECT_TRUE(fs::exists(first));
     // A copy that has a second name is not only ours: it stays (under both names).
     fs::create_hard_link(linked, dir.path() / "my_link");
     // Another file's killed write is that file's business.
     const std::string other = testing_support::KilledWrite(dir.file("other.xlsx"), "other");
     {
+        // A write of the file waits for a running one: the cleaner that meets a running
+        // write is one that only cleans (a workbook opened meanwhile).
+        const std::string stale = testing_support::KilledWrite(f, "killed 2");
         testing_support::RunningWrite running(f, "running");
         ASSERT_TRUE(fs::exists(running.Copy()));
-        const std::string stale = testing_support::KilledWrite(f, "killed 2");
-        ASSERT_TRUE(fs::exists(stale));
-        EXPECT_TRUE(fs::exists(running.Copy())) << "a running write's copy was removed";
-        ASSERT_TRUE(whole_file::Write(f, "v2"));
-        EXPECT_EQ(ReadFile(f), "v2");
+        EXPECT_TRUE(fs::exists(stale));
+        whole_file::RemoveStaleCopies(f);
         EXPECT_FALSE(fs::exists(stale));
         EXPECT_TRUE(fs::exists(running.Copy())) << "a running write's copy was removed";
         running.Release();
         EXPECT_FALSE(fs::exists(running.Copy()));
         EXPECT_EQ(ReadFile(f), "running");
+        EXPECT_FALSE(fs::exists(first));
     }
+    ASSERT_TRUE(whole_file::Write(f, "v2"));
+    EXPECT_EQ(ReadFile(f), "v2");
     for (const std::string& n : users) EXPECT_EQ(ReadFile(dir.file(n)), "user's") << n;
     EXPECT_EQ(ReadFile(linked), "linked");
     EXPECT_EQ(ReadFile(dir.file("my_link")), "linked");

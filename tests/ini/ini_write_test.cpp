@@ -136,8 +136,8 @@ TEST(IniWrite, RewriteIsAtomicAndKeepsModeAndLinks) {
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", "", real), "4");
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all, fs::perms(0640));
-    // No temp file left; the lock file, beside the file the link leads to, stays.
-    EXPECT_EQ(testing_support::FolderListing(dir.path() / "real"), (std::vector<std::string>{".vzm_8261.ini.kyt-lock", "vzm_8261.ini"}));
+    // Nothing is left beside the file the link leads to.
+    EXPECT_EQ(testing_support::FolderListing(dir.path() / "real"), (std::vector<std::string>{"vzm_8261.ini"}));
 }
 
 TEST(IniWrite, ConcurrentWritersLoseNoKey) {
@@ -156,7 +156,7 @@ TEST(IniWrite, ConcurrentWritersLoseNoKey) {
     for (int t = 0; t < 6; ++t)
         for (int i = 0; i < 10; ++i)
             EXPECT_EQ(GetPrivateProfileString(sections[t % 2], key(t, i), "missing", path), std::to_string(i));
-    EXPECT_EQ(testing_support::FolderListing(dir.path()), (std::vector<std::string>{".t.ini.kyt-lock", "t.ini"}));
+    EXPECT_EQ(testing_support::FolderListing(dir.path()), (std::vector<std::string>{"t.ini"}));
 }
 
 // The main program and the conductor-database program write the shared file at the same
@@ -347,10 +347,29 @@ TEST(IniWrite, AFileOrFolderTheUserMayNotWriteIsRefusedAndLeftUntouched) {
         [](const testing_support::ReadOnlyPlace&, const std::string& ini) {
             EXPECT_FALSE(WritePrivateProfileString("WUX", "Druckvorschau", "0", ini));
             EXPECT_EQ(ReadFile(ini), kShared);
-            // The lock file, where the user could make one, stays for good.
-            std::vector<std::string> beside = testing_support::FolderListing(fs::path(ini).parent_path());
-            std::erase(beside, fs::path(whole_file::LockFile(ini)).filename().string());
-            EXPECT_EQ(beside, std::vector<std::string>{"vzm_8261.ini"});
+            EXPECT_EQ(testing_support::FolderListing(fs::path(ini).parent_path()),
+                      std::vector<std::string>{"vzm_8261.ini"});
+        });
+}
+
+// A file the user may write in a folder that does not let the user replace it (an
+// administrator's data folder among them) takes the key, written in place: the same file,
+// its owner and mode as they were, the other keys kept, nothing left beside it.
+TEST(IniWrite, AFileTheFolderDoesNotLetTheUserReplaceTakesTheKeyInPlace) {
+    testing_support::InEveryPlaceWrittenInPlace(
+        "vzm_8261.ini", [](const std::string& ini) { WriteFile(ini, kShared); },
+        [](const testing_support::ReadOnlyPlace&, const std::string& ini) {
+            struct stat before, after;
+            ASSERT_EQ(::stat(ini.c_str(), &before), 0);
+            EXPECT_TRUE(WritePrivateProfileString("WUX", "Druckvorschau", "0", ini));
+            EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", "", ini), "0");
+            ASSERT_EQ(::stat(ini.c_str(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_uid, before.st_uid);
+            EXPECT_EQ(after.st_gid, before.st_gid);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(testing_support::FolderListing(fs::path(ini).parent_path()),
+                      std::vector<std::string>{"vzm_8261.ini"});
         });
 }
 

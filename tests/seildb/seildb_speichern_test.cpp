@@ -242,7 +242,7 @@ TEST_F(SeildbTest, ASaveWithoutTheListsLockWritesNothingAndSaysWhy) {
 
 // A lock that cannot be had for any other reason stops no save: the list is written whole
 // without it, the save says "saved", and nothing is written through what stands in the
-// lock file's place. As this user and, under the superuser, as an ordinary one.
+// place a lock file once had. As this user and, under the superuser, as an ordinary one.
 int Kein_Sperrdienst(int, int) {
     errno = ENOLCK;
     return -1;
@@ -254,8 +254,8 @@ TEST_F(SeildbTest, ALockThatCannotBeHadStopsNoSave) {
         const char* fall;
         void (*vorbereiten)(const std::string& sperre, const std::string& anderswo);
     } faelle[] = {
-        {"a FIFO in the lock file's place", [](const std::string& s, const std::string&) { ::mkfifo(s.c_str(), 0600); }},
-        {"a link in the lock file's place",
+        {"a FIFO where a lock file once lay", [](const std::string& s, const std::string&) { ::mkfifo(s.c_str(), 0600); }},
+        {"a link where a lock file once lay",
          [](const std::string& s, const std::string& a) { std::filesystem::create_symlink(a, s); }},
         {"a file system without locks",
          [](const std::string&, const std::string&) { whole_file::SetLockCallForTest(Kein_Sperrdienst); }},
@@ -266,7 +266,7 @@ TEST_F(SeildbTest, ALockThatCannotBeHadStopsNoSave) {
         ASSERT_EQ(::chown(tmp.path().c_str(), ich.uid, ich.gid), 0);
         EXPECT_TRUE(testing_support::RunAs(ich, [&] {
             const std::string datei = tmp.file("seildb_eigene_leiter.tsv"), anderswo = tmp.file("anderswo");
-            const std::string sperre = whole_file::LockFile(datei);
+            const std::string sperre = tmp.file(".seildb_eigene_leiter.tsv.kyt-lock");
             int n = 0;
             for (const auto& f : faelle) {
                 SCOPED_TRACE(f.fall);

@@ -66,8 +66,4 @@ std::string RightsAs(const Account& account, const std::string& path) {
     });
 }
 
-std::string LockFileAs(const Account& account, const std::string& path) {
-    return AsAccount(account, [&] { return whole_file::LockFile(path); });
-}
-
 }  // namespace testing_support

@@ -18,7 +18,4 @@ std::string AccessText(const std::string& path);
 // What account may do with path: "rw", "r-", "-w" or "--" (-1 where it could not be found out).
 std::string RightsAs(const Account& account, const std::string& path);
 
-// The lock file of path's updates made by account (it depends on the user in a sticky folder).
-std::string LockFileAs(const Account& account, const std::string& path);
-
 }  // namespace testing_support

@@ -18,10 +18,10 @@ whole_file::UpdateResult AppendLine(const std::string& path, const std::string& 
     });
 }
 
-bool LockFree(const std::string& lock) {
-    const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+bool LockFree(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const bool free = whole_file::FileLock(fd, LOCK_SH | LOCK_NB) == 0;
     ::close(fd);
     return free;
 }
@@ -31,7 +31,7 @@ int NetworkFolderLock(int fd, int operation) {
         errno = EBADF;
         return -1;
     }
-    return ::flock(fd, operation);
+    return whole_file::FileLock(fd, operation);
 }
 
 LockCallForTest::LockCallForTest(int (*call)(int fd, int operation)) { whole_file::SetLockCallForTest(call); }

@@ -16,19 +16,21 @@ namespace {
 
 using whole_file::Fault;
 
-constexpr char kFolderEn[] = "the folder \"{folder}\" does not let this user replace files in it";
-constexpr char kFolderDe[] = "der Ordner „{folder}“ lässt diesen Benutzer keine Dateien darin ersetzen";
-
 const ReadOnlyPlace kPlaces[] = {
     {"a file without any write bit", 0755, false, 0444, false, Fault::ReadOnly, 0, "read-only", "schreibgeschützt"},
     {"another user's file only its owner may write", 0755, false, 0644, true, Fault::ReadOnly, 0, "read-only",
      "schreibgeschützt"},
     {"another user's file all but its group may write", 0755, false, 0646, true, Fault::ReadOnly, 0, "read-only",
      "schreibgeschützt"},
-    {"a folder the user may not write", 0555, false, 0644, false, Fault::FolderRefuses, 0, kFolderEn, kFolderDe},
-    {"another user's folder", 0755, true, 0666, false, Fault::FolderRefuses, 0, kFolderEn, kFolderDe},
-    {"another user's file all may write, in a sticky folder", 01777, true, 0666, true, Fault::FolderRefuses, 0,
-     kFolderEn, kFolderDe},
+};
+
+// Files the user may write in a folder that does not let the user replace them: written in
+// place.
+const ReadOnlyPlace kInPlace[] = {
+    {"a folder the user may not write", 0555, false, 0644, false, Fault::None, 0, "", ""},
+    {"an administrator's folder", 0755, true, 0666, true, Fault::None, 0, "", ""},
+    {"another user's folder", 0755, true, 0666, false, Fault::None, 0, "", ""},
+    {"another user's file all may write, in a sticky folder", 01777, true, 0666, true, Fault::None, 0, "", ""},
 };
 
 // Whether the place binds user, and this process can make it.
@@ -62,14 +64,16 @@ private:
 
 }  // namespace
 
-void InEveryReadOnlyPlace(const std::string& name, const std::function<void(const std::string& file)>& make,
-                          const std::function<void(const ReadOnlyPlace& place, const std::string& file)>& check) {
+template <std::size_t N>
+void InEvery(const ReadOnlyPlace (&places)[N], const std::string& name,
+             const std::function<void(const std::string& file)>& make,
+             const std::function<void(const ReadOnlyPlace& place, const std::string& file)>& check) {
     for (const Account& user : TestUsers()) {
         SCOPED_TRACE("as user " + std::to_string(user.uid));
         TempDir dir;
         ASSERT_EQ(::chown(dir.path().c_str(), user.uid, user.gid), 0);
         int n = 0;
-        for (const ReadOnlyPlace& place : kPlaces) {
+        for (const ReadOnlyPlace& place : places) {
             if (!Binds(place, user)) continue;
             SCOPED_TRACE(place.name);
             const std::string folder = dir.file("place" + std::to_string(++n));
@@ -80,6 +84,16 @@ void InEveryReadOnlyPlace(const std::string& name, const std::function<void(cons
             EXPECT_TRUE(RunAs(user, [&] { check(place, file); }));
         }
     }
+}
+
+void InEveryReadOnlyPlace(const std::string& name, const std::function<void(const std::string& file)>& make,
+                          const std::function<void(const ReadOnlyPlace& place, const std::string& file)>& check) {
+    InEvery(kPlaces, name, make, check);
+}
+
+void InEveryPlaceWrittenInPlace(const std::string& name, const std::function<void(const std::string& file)>& make,
+                                const std::function<void(const ReadOnlyPlace& place, const std::string& file)>& check) {
+    InEvery(kInPlace, name, make, check);
 }
 
 std::string ReadOnlyPlace::Reason(const std::string& file, bool german) const {

@@ -5,9 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 
-#include "platform/file/locked_update.h"
+#include "platform/file/lock_call.h"
 
 namespace testing_support {
 
@@ -64,11 +65,11 @@ std::vector<int> RunTogether(int n, const std::function<int(int child)>& body) {
     return codes;
 }
 
-HeldLock::HeldLock(const std::string& path) { Hold(whole_file::LockFile(path), nullptr); }
+HeldLock::HeldLock(const std::string& path) { Hold(path, nullptr); }
 
-HeldLock::HeldLock(const std::string& lock_file, const Account& account) { Hold(lock_file, &account); }
+HeldLock::HeldLock(const std::string& path, const Account& account) { Hold(path, &account); }
 
-void HeldLock::Hold(const std::string& lock, const Account* account) {
+void HeldLock::Hold(const std::string& path, const Account* account) {
     int ready[2], release[2];
     if (::pipe(ready) != 0 || ::pipe(release) != 0) throw std::runtime_error("pipe");
     child_ = ::fork();
@@ -76,8 +77,11 @@ void HeldLock::Hold(const std::string& lock, const Account* account) {
     if (child_ == 0) {
         ::close(ready[0]);
         ::close(release[1]);
-        const int fd = account && !Become(*account) ? -1 : ::open(lock.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        const char c = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+        // A writer's lock where the user may write the file, else a reader's.
+        int fd = account && !Become(*account) ? -1 : ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const bool writer = fd >= 0;
+        if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const char c = fd >= 0 && whole_file::FileLock(fd, writer ? LOCK_EX : LOCK_SH) == 0 ? 'y' : 'n';
         if (::write(ready[1], &c, 1) != 1) ::_exit(1);
         WaitForClose(release[0]);
         ::_exit(0);

@@ -16,20 +16,21 @@ namespace testing_support {
 // child order (-1 for a child that did not end normally).
 std::vector<int> RunTogether(int n, const std::function<int(int child)>& body);
 
-// The lock of path's file (platform/file/locked_update.h) held by another process for the
-// lifetime of this object.
+// The lock of the file at path (platform/file/lock_call.h) held by another process for the
+// lifetime of this object (made when missing): a writer's, or a reader's where that process
+// may only read it.
 class HeldLock {
 public:
     explicit HeldLock(const std::string& path);
-    // The lock file itself (made when missing) locked by a process of account.
-    HeldLock(const std::string& lock_file, const Account& account);
+    // Held by a process of account.
+    HeldLock(const std::string& path, const Account& account);
     ~HeldLock();
     HeldLock(const HeldLock&) = delete;
     HeldLock& operator=(const HeldLock&) = delete;
     bool Held() const { return held_; }
 
 private:
-    void Hold(const std::string& lock_file, const Account* account);
+    void Hold(const std::string& path, const Account* account);
     pid_t child_ = -1;
     int release_ = -1;  // closing it lets the holder end
     bool held_ = false;

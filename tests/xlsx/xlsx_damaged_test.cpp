@@ -167,9 +167,10 @@ TEST(XlsxSave, StaleCopiesOfInterruptedSavesAreRemovedAtTheNextOpenAndSave) {
     // A hard link named like a copy: whoever made it, it is not a copy the program left.
     const std::string verlinkt = testing_support::KilledWrite(path, "linked");
     fs::create_hard_link(verlinkt, dir.path() / "my_link");
-    // A save of another program instance, still writing: it holds its copy.
-    testing_support::RunningWrite laufend(path, gross);
+    // A killed save's copy, and a save of another program instance, still writing: it holds
+    // its copy (and the workbook's lock: a save waits for it, an opening does not).
     std::string stale = testing_support::KilledWrite(path, gross);
+    testing_support::RunningWrite laufend(path, gross);
     ASSERT_TRUE(fs::exists(stale));
 
     std::vector<std::string> bleiben = fremde;
@@ -182,17 +183,17 @@ TEST(XlsxSave, StaleCopiesOfInterruptedSavesAreRemovedAtTheNextOpenAndSave) {
     xlsx::Workbook book = app.Workbooks().Open(path);
     EXPECT_EQ(FolderListing(dir.path()), bleiben);
 
+    // Once the other save has been killed, its copy is stale as well; the next save (which
+    // waits for a running one) removes it and another killed save's copy.
+    laufend.Kill();
     stale = testing_support::KilledWrite(path, gross);
     ASSERT_TRUE(fs::exists(stale));
     book.Worksheets("fixed_input").Cells(1, 2).Value("result");
     book.Save();
+    bleiben.erase(std::find(bleiben.begin(), bleiben.end(), fs::path(laufend.Copy()).filename().string()));
     EXPECT_EQ(FolderListing(dir.path()), bleiben);
-
-    // Once that save has been killed, its copy is stale as well.
-    laufend.Kill();
     book.Worksheets("fixed_input").Cells(1, 3).Value("more");
     book.Close(true);
-    bleiben.erase(std::find(bleiben.begin(), bleiben.end(), fs::path(laufend.Copy()).filename().string()));
     EXPECT_EQ(FolderListing(dir.path()), bleiben);
     for (const std::string& name : fremde) EXPECT_EQ(ReadFile(dir.file(name)), "keep") << name;
     EXPECT_EQ(ReadFile(dir.file("my_link")), "linked");
@@ -239,6 +240,32 @@ TEST(XlsxSave, AReadOnlyWorkbookIsRefusedAndLeftUntouched) {
                 EXPECT_NE(ReadFile(path), before);
             }
             app.Quit();
+        });
+}
+
+// A workbook the user may write in a folder that does not let the user replace it (an
+// administrator's data folder among them) is saved in place: the results are in it, and it
+// is the same file, its owner, group and mode as they were, nothing left beside it.
+TEST(XlsxSave, AWorkbookTheFolderDoesNotLetTheUserReplaceIsSavedInPlace) {
+    testing_support::InEveryPlaceWrittenInPlace(
+        "book.xlsx", [](const std::string& path) { xlsx_test::WriteWorkbook(path, Sheets()); },
+        [](const testing_support::ReadOnlyPlace&, const std::string& path) {
+            struct stat before, after;
+            ASSERT_EQ(stat(path.c_str(), &before), 0);
+            xlsx::Application app = xlsx::Application::CreateObject();
+            xlsx::Workbook book = app.Workbooks().Open(path);
+            book.Worksheets("fixed_input").Cells(1, 2).Value("result");
+            book.Close(true);
+            book = app.Workbooks().Open(path);
+            EXPECT_EQ(book.Worksheets("fixed_input").Cells(1, 2).Value(), xlsx::Value("result"));
+            book.Close(false);
+            app.Quit();
+            ASSERT_EQ(stat(path.c_str(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_uid, before.st_uid);
+            EXPECT_EQ(after.st_gid, before.st_gid);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(FolderListing(fs::path(path).parent_path()), std::vector<std::string>{"book.xlsx"});
         });
 }
 

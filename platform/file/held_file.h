@@ -1,0 +1,35 @@
+#pragma once
+// The file layer's own: a file opened for a save and held by its lock from before it is read
+// until after it is written, shared by the whole-file writer and the locked update.
+#include <sys/stat.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/file/locked_update.h"
+#include "platform/file/whole_file.h"
+
+namespace whole_file {
+
+struct Held {
+    Result examined;       // the file meant (target), or why it is refused
+    bool exists = false;   // false: there is no such file yet, nothing is open
+    int fd = -1;           // the file open for writing, locked where lock.Held()
+    struct stat st {};     // its status as opened
+    LockResult lock;       // Busy: nothing is open
+    int new_lock = -1;     // the lock of the file a save put in the name's place
+    Held() = default;
+    ~Held();
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+};
+
+// Opens the file path leads to for writing and takes its lock, waiting for another holder a
+// few seconds at most, until the lock is had on the file the name still leads to.
+void Hold(const std::string& path, Held& h);
+
+// Writes bytes to the held file (h.exists), or makes the file (no file yet): None, a fault,
+// or raced (no fault) where another program made the file first; then nothing was written.
+Result WriteHeld(Held& h, std::string_view bytes, bool& raced);
+
+}  // namespace whole_file
