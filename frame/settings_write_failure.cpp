@@ -46,7 +46,7 @@ std::string INI_Schreibfehler_Meldung(int16_t sprache, const std::string& datei,
     const auto kopf = r.fault == ini::WriteFault::Unstorable ? INI_Schreibtext::Art::Meldung_Wert
                                                              : INI_Schreibtext::Art::Meldung;
     // The file that failed is named too where it is another one: the end of the INI file's
-    // links, or its lock file.
+    // links.
     const std::string& anderes = r.reason.target;
     const std::string wo = anderes.empty() || anderes == datei ? datei : datei + ": " + anderes;
     return INI_Schreibtext_von(kopf).Text(sprache) + vb::vbCrLf + wo + ": " + INI_Schreibgrund(r, sprache);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "platform/file/whole_file.h"
@@ -18,16 +19,14 @@ namespace {
 constexpr char kMagic[] = "kyt save journal 1\n";
 
 // Whether the folder is this user's alone to change: a folder (no link) of this user that no
-// one else may write. The user's own folders below it are made so, or put right.
-bool OwnFolder(const std::string& folder, bool make) {
+// one else may write; made when missing where make says so. The journals' own folder is kept
+// closed to everyone else (ours).
+bool OwnFolder(const std::string& folder, bool make, bool ours = false) {
     if (make && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
     struct stat st;
-    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
-        if (errno == 0) errno = EACCES;
-        return false;
-    }
-    if (!make) return (st.st_mode & 022) == 0;
-    return (st.st_mode & 077) == 0 || ::chmod(folder.c_str(), 0700) == 0;
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
+    if (ours && (st.st_mode & 077) != 0) return make && ::chmod(folder.c_str(), 0700) == 0;
+    return (st.st_mode & 022) == 0;
 }
 
 std::string StateHome(bool& own_base) {
@@ -60,25 +59,25 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-std::string JournalFolder() {
+std::string JournalFolder(bool make) {
     bool own_base = false;
     const std::string base = StateHome(own_base);
     // The home folder must be the user's; ~/.local/state and the journal folder are made
     // when missing (XDG_STATE_HOME itself too).
-    if (base.empty() || !OwnFolder(base, own_base)) return {};
+    if (base.empty() || !OwnFolder(base, own_base && make)) return {};
     std::string folder = base;
     if (!own_base) {
         for (const char* part : {"/.local", "/.local/state"}) {
             folder = base + part;
-            if (!OwnFolder(folder, true)) return {};
+            if (!OwnFolder(folder, make)) return {};
         }
     }
     folder += "/kyt-saves";
-    return OwnFolder(folder, true) ? folder : std::string();
+    return OwnFolder(folder, make, true) ? folder : std::string();
 }
 
 std::string WriteJournal(const std::string& target, const struct stat& st, std::string_view bytes) {
-    const std::string folder = JournalFolder();
+    const std::string folder = JournalFolder(true);
     if (folder.empty()) {
         errno = ENOENT;
         return {};
@@ -106,9 +105,14 @@ std::string WriteJournal(const std::string& target, const struct stat& st, std::
 
 bool JournalOf(const std::string& target, const struct stat& st, std::string& bytes, std::string& journal) {
     bytes.clear();
-    const std::string folder = JournalFolder();
+    const std::string folder = JournalFolder(false);
     if (folder.empty()) return false;
     journal = folder + "/" + JournalName(st);
+    // Parts of this file's journals a killed save left: no other save of it writes one now.
+    std::error_code ec;
+    const std::string part = JournalName(st) + ".part";
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind(part, 0) == 0) ::unlink(it->path().c_str());
     struct stat js;
     if (::lstat(journal.c_str(), &js) != 0) return false;
     std::string text;

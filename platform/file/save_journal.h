@@ -13,16 +13,17 @@
 
 namespace whole_file {
 
-// The user's own folder of journals, made when missing; "" where there is none to be had
-// (no home folder of the user's own, a folder of that name that is not the user's alone).
-std::string JournalFolder();
+// The user's own folder of journals, made when missing where make says so; "" where there is
+// none (no home folder of the user's own, a folder of that name that is not the user's alone).
+std::string JournalFolder(bool make);
 
 // Writes the journal of the file (target, with its status st) that is to hold bytes; the
 // journal's path, or "" where none could be written (errno set; ENOENT: no folder for it).
 std::string WriteJournal(const std::string& target, const struct stat& st, std::string_view bytes);
 
 // What a journal left for the file (target, st) holds: true with bytes set where there is a
-// whole one for that very file. A journal of another file or a cut-off one is removed.
+// whole one for that very file. A journal of another file or a cut-off one is removed, and
+// so are the parts of journals whose writing was cut off. Called under the file's lock.
 bool JournalOf(const std::string& target, const struct stat& st, std::string& bytes, std::string& journal);
 
 // Removes the journal at path and syncs its folder.

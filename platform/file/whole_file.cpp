@@ -424,7 +424,7 @@ Result Create(Held& h, std::string_view bytes, bool& raced) {
 bool JournalLeft(const fs::path& target) {
     struct stat st;
     if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    const std::string folder = JournalFolder();
+    const std::string folder = JournalFolder(false);
     if (folder.empty()) return false;
     char name[96];
     std::snprintf(name, sizeof name, "/%llx.%llx.kyt-journal", static_cast<unsigned long long>(st.st_dev),

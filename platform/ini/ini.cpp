@@ -319,7 +319,7 @@ WriteResult WriteProfileString(const std::string& section, const std::string& ke
     if (Holds(path, sec, k, value)) return {};
     // The file changes: a scope reading it reads it again at its next lookup.
     if (ReadScope::Reading* r = tCurrentReading; r && r->path == path) r->read = false;
-    // A file the write would refuse gets no lock file beside it.
+    // A file the write would refuse is not locked, read or changed.
     if (const whole_file::Result target = whole_file::Target(path); !target) return {WriteFault::Failed, target};
     // The file is replaced whole, so that a reader (this program or the other one sharing the
     // file) sees the old or the new file, never a half-written one. That other program may

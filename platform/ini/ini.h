@@ -29,8 +29,8 @@ std::optional<std::string> GetProfileValue(const std::string& section, const std
 
 // Writes key=value into section, creating file, section or key as needed and
 // keeping everything else. A key the file already holds with exactly this value
-// (blanks around it aside) is not written again: true, and the file is not touched
-// (nor its lock file made), whether or not it could be written. Returns false
+// (blanks around it aside) is not written again: true, and the file is not touched,
+// whether or not it could be written. Returns false
 // (writing nothing) when the value holds a CR or LF or the file cannot be written:
 // a read-only file (no write permission bit, even for the superuser) is left
 // untouched. The folder must exist. Another
@@ -44,7 +44,7 @@ enum class WriteFault {
     None,
     Unstorable,  // the value holds a CR, LF or NUL, or a name could not be read back as written
     Busy,        // another program kept writing the file for longer than the wait
-    Failed,      // the file (or its lock file) could not be read or written: reason says why
+    Failed,      // the file could not be read or written: reason says why
 };
 
 struct WriteResult {
