@@ -55,8 +55,8 @@ TEST(IniWriteLock, ANetworkFolderTakesEveryKey) {
     }
 }
 
-// Folder root:2000 0775, INI root:2000 0664: each member of the group writes keys, the
-// first one's lock file notwithstanding.
+// Folder root:2000 0775, INI root:2000 0664: each member of the group writes keys, whatever
+// the first one's mask.
 TEST(IniWriteLock, EveryMemberOfTheFoldersGroupWritesKeys) {
     if (::geteuid() != 0) GTEST_SKIP() << "users of a group need the superuser";
     constexpr gid_t kGroup = 2000;
@@ -103,14 +103,21 @@ TEST(IniWriteLock, UsersSharingTheFileSavingTogetherLoseNoKey) {
         ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
         const std::filesystem::path folder = dir.path() / "shared";
         std::filesystem::create_directory(folder);
-        ASSERT_EQ(::chown(folder.c_str(), 0, kTeam), 0);
-        ASSERT_EQ(::chmod(folder.c_str(), c.folder), 0);
+        // The group's folder is the first member's alone for the first saves.
+        const bool shared_later = !(c.folder & S_ISVTX);
+        ASSERT_EQ(::chown(folder.c_str(), shared_later ? first.uid : 0, shared_later ? first.gid : kTeam), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), shared_later ? 0700 : c.folder), 0);
         const std::string path = (folder / "vzm_8261.ini").string();
         EXPECT_TRUE(RunAs(first, [&] {
             ::umask(022);
             EXPECT_TRUE(WritePrivateProfileString("QLIM", "Fenster", "0,0,800,600", path));
             EXPECT_TRUE(WritePrivateProfileString("QLIM", "Vollbild", "0", path));
         }));
+        if (shared_later) {
+            ASSERT_EQ(::chown(folder.c_str(), first.uid, kTeam), 0);
+            ASSERT_EQ(::chmod(folder.c_str(), c.folder), 0);
+            ASSERT_EQ(::chown(path.c_str(), first.uid, kTeam), 0);
+        }
         ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
         std::unique_ptr<testing_support::HeldLock> planted;
         if (c.folder & S_ISVTX) {
@@ -131,6 +138,10 @@ TEST(IniWriteLock, UsersSharingTheFileSavingTogetherLoseNoKey) {
                 EXPECT_EQ(GetPrivateProfileString("WUX", key, "missing", path), "1") << key;
             }
         EXPECT_EQ(GetPrivateProfileString("QLIM", "Fenster", "missing", path), "0,0,800,600");
+        struct stat st;
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, first.uid);
+        EXPECT_EQ(st.st_mode & 07777, 0664u);
     }
 }
 

@@ -11,6 +11,9 @@
 #include <filesystem>
 
 #include "app/seildb/core/seildb_ablauf.h"
+#include "app/seildb/core/seildb_pfade.h"
+#include "frame/settings.h"
+#include "platform/ini/ini.h"
 #include "seildb_fixture.h"
 #include "support/as_user.h"
 #include "support/planted_link.h"
@@ -114,6 +117,53 @@ TEST_F(SeildbTest, AFileOrFolderTheUserMayNotWriteIsRefusedWithItsReason) {
                                                         ort.Reason(datei, false));
                 EXPECT_EQ(testing_support::ReadFile(datei), liste);
             }
+        });
+}
+
+// An administrator's data folder (or any folder that does not let the user replace a file
+// the user may write): the settings file takes the exchange file's key, the exchange file
+// takes the conductor and the own list the saved one, each written in place, the same file as
+// before.
+TEST_F(SeildbTest, FilesTheFolderDoesNotLetTheUserReplaceAreWrittenInPlace) {
+    const auto boxen = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
+    const std::string liste = seildb::Liste_text({Gelistet(Geliefert(), "94-AL1/15-ST1A")});
+    const auto inode = [](const std::string& p) {
+        struct stat st;
+        return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    testing_support::InEveryPlaceWrittenInPlace(
+        INI_Dateiname, [](const std::string& ini) { testing_support::WriteFile(ini, "[WUX]\r\nDruckvorschau=1\r\n"); },
+        [&](const testing_support::ReadOnlyPlace&, const std::string& ini) {
+            const ino_t vorher = inode(ini);
+            const std::filesystem::path ordner = std::filesystem::path(ini).parent_path();
+            const seildb::Austauschziel ziel = seildb::Austauschdatei(ordner.string());
+            EXPECT_EQ(ziel.ini_datei, "");
+            EXPECT_EQ(ziel.pfad, (ordner / "einseil1.dat").string());
+            EXPECT_EQ(inode(ini), vorher);
+            EXPECT_EQ(ini::GetPrivateProfileString("WUX", "Druckvorschau", "", ini), "1");
+        });
+    testing_support::InEveryPlaceWrittenInPlace(
+        "einseil1.dat", [](const std::string& datei) { testing_support::WriteFile(datei, ""); },
+        [&](const testing_support::ReadOnlyPlace&, const std::string& datei) {
+            const ino_t vorher = inode(datei);
+            const seildb::Ergebnis e = seildb::Uebernehmen(boxen, datei, 2);
+            EXPECT_TRUE(e.ok) << e.meldung;
+            EXPECT_NE(testing_support::ReadFile(datei), "");
+            EXPECT_EQ(inode(datei), vorher);
+        });
+    testing_support::InEveryPlaceWrittenInPlace(
+        "seildb_eigene_leiter.tsv", [&](const std::string& datei) { testing_support::WriteFile(datei, liste); },
+        [&](const testing_support::ReadOnlyPlace&, const std::string& datei) {
+            const ino_t vorher = inode(datei);
+            std::vector<seildb::Listenfehler> fehler;
+            seildb::Listendatei eigene = seildb::Liste_lesen(datei, fehler);
+            ASSERT_EQ(eigene.leiter.size(), 1u);
+            const seildb::Ergebnis e = seildb::Speichern(boxen, "", eigene, 1);
+            EXPECT_TRUE(e.ok) << e.meldung;
+            EXPECT_EQ(seildb::Liste_lesen(datei, fehler).leiter.size(), 2u);
+            EXPECT_EQ(inode(datei), vorher);
+            EXPECT_EQ(testing_support::FolderListing(std::filesystem::path(datei).parent_path()),
+                      std::vector<std::string>{"seildb_eigene_leiter.tsv"});
         });
 }
 

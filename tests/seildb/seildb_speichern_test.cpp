@@ -178,8 +178,9 @@ TEST_F(SeildbTest, InstancesSavingAtTheSameMomentLoseNoConductor) {
     Zusammen_speichern(tmp.file("seildb_eigene_leiter.tsv"), 12, {std::nullopt, std::nullopt, std::nullopt}, {});
 }
 
-// Members of a group saving to an own list a member shared with the group after its first
-// saves: each save keeps to the same lock, so every conductor called saved is in the list.
+// Members of a group saving to an own list a member kept in a folder of the member's alone
+// for its first saves and shared with the group only then: each save keeps to the same lock,
+// so every conductor called saved is in the list, and the list stays that member's.
 TEST_F(SeildbTest, GroupMembersSavingAtTheSameMomentLoseNoConductor) {
     if (::geteuid() != 0) GTEST_SKIP() << "users of a group need the superuser";
     constexpr gid_t kTeam = 2000;
@@ -189,8 +190,8 @@ TEST_F(SeildbTest, GroupMembersSavingAtTheSameMomentLoseNoConductor) {
     ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
     const std::filesystem::path ordner = tmp.path() / "team";
     std::filesystem::create_directory(ordner);
-    ASSERT_EQ(::chown(ordner.c_str(), 0, kTeam), 0);
-    ASSERT_EQ(::chmod(ordner.c_str(), 02770), 0);
+    ASSERT_EQ(::chown(ordner.c_str(), mitglieder[0].uid, mitglieder[0].gid), 0);
+    ASSERT_EQ(::chmod(ordner.c_str(), 0700), 0);
     const std::string datei = (ordner / "seildb_eigene_leiter.tsv").string();
     const std::vector<std::string> zuerst{"Seil erstes", "Seil zweites"};
     EXPECT_TRUE(testing_support::RunAs(mitglieder[0], [&] {
@@ -202,8 +203,16 @@ TEST_F(SeildbTest, GroupMembersSavingAtTheSameMomentLoseNoConductor) {
             EXPECT_TRUE(seildb::Speichern(boxen, "", eigene, 2).ok);
         }
     }));
+    ASSERT_EQ(::chown(ordner.c_str(), mitglieder[0].uid, kTeam), 0);
+    ASSERT_EQ(::chmod(ordner.c_str(), 02770), 0);
+    ASSERT_EQ(::chown(datei.c_str(), mitglieder[0].uid, kTeam), 0);
     ASSERT_EQ(::chmod(datei.c_str(), 0664), 0);
     Zusammen_speichern(datei, 10, {mitglieder[1], mitglieder[2]}, zuerst);
+    struct stat st;
+    ASSERT_EQ(::stat(datei.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, mitglieder[0].uid);
+    EXPECT_EQ(st.st_gid, kTeam);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
 }
 
 // A save that another save keeps from the list's lock for longer than the wait writes
