@@ -508,6 +508,7 @@ void Hold(const std::string& path, Held& h) {
         h.fd = fd;
         h.st = opened;
         Remember(fd);
+        At(Step::Locked, target);
         CompleteJournal(h);
         if (::fstat(fd, &opened) == 0) h.st = opened;
         return;

@@ -80,6 +80,7 @@ bool WriteAll(int fd, const void* data, std::size_t n);
 
 // The steps of a save, for tests that stop a writer where a kill would.
 enum class Step {
+    Locked,          // the file's lock is had on the file the name leads to, nothing read yet
     CopyWritten,     // a copy is written and synced, before it is renamed over the file
     JournalWritten,  // in place: the journal is written and synced, the file not yet touched
     HalfWritten,     // in place: the first half of the new content is in the file

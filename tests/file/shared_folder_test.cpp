@@ -318,6 +318,36 @@ TEST_F(SharedFolder, AFileWhoseRightsACopyCannotTakeIsWrittenInPlace) {
     }
 }
 
+// What a save keeps is read from the file it locked, never again by its name: a file another
+// program put under the name meanwhile (without the lock, as one on a file system without
+// locks would) lends the saved file none of its rights.
+std::string gSwappedIn, gSwapTarget;
+void SwapInAnotherFile(whole_file::Step step, const std::string&) {
+    if (step == whole_file::Step::Locked && !gSwappedIn.empty()) {
+        ::rename(gSwappedIn.c_str(), gSwapTarget.c_str());
+        gSwappedIn.clear();
+    }
+}
+
+TEST_F(SharedFolder, TheRightsASaveKeepsAreThoseOfTheFileItLocked) {
+    const std::string folder = Own("own", kFirst.uid, kFirst.gid, 0755, true);
+    const std::string file = Own("own/list.tsv", kFirst.uid, kFirst.gid, 0640, false);
+    SetAccess(file, "u::rw-,u:1002:rw-,g::r--,m::rw-,o::---");
+    const std::string list = AccessText(file);
+    const std::string other = Own("own/other.tsv", kFirst.uid, kFirst.gid, 0600, false);
+    EXPECT_TRUE(RunAs(kFirst, [&] {
+        gSwappedIn = other;
+        gSwapTarget = file;
+        whole_file::SetStepHookForTest(SwapInAnotherFile);
+        const whole_file::Result r = whole_file::Write(file, "saved\n");
+        whole_file::SetStepHookForTest(nullptr);
+        EXPECT_TRUE(r) << r.Text();
+    }));
+    EXPECT_EQ(ReadFile(file), "saved\n");
+    EXPECT_EQ(AccessText(file), list);
+    ExpectMode(file, kFirst.uid, kFirst.gid, 0660);
+}
+
 // A new file takes what its folder gives new files: the process's mask, or the folder's
 // default list, exactly as a file any other program makes there; the user the default list
 // names may then save it.
