@@ -340,6 +340,46 @@ Result InPlace(const Held& h, std::string_view bytes) {
     return {Fault::None, 0, target};
 }
 
+// Writes bytes to the new copy (fd, named copy), syncs it and puts it under the file's name:
+// over the file that is there (replace), or as a second name where no file is there yet, so
+// that one another program made meanwhile is not overwritten (raced: nothing written); a
+// file system without second names takes it by a rename. The copy's lock lives in a
+// duplicate that stays open: the file under the name is locked until the save ends (closed
+// on exec as the copy's own descriptor).
+Result PlaceCopy(Held& h, int fd, const std::string& copy, std::string_view bytes, bool replace, bool& raced) {
+    const std::string& target = h.examined.target;
+    const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    auto fail = [&](int e) {
+        ::unlink(copy.c_str());
+        if (lock >= 0) ::close(lock);
+        return Failed(Fault::System, e ? e : EIO, target);
+    };
+    if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return fail(e);
+    }
+    if (::close(fd) != 0) return fail(errno);
+    At(Step::CopyWritten, copy);
+    if (auto hook = beforeRenameHook.load()) hook(copy);
+    if (replace || ::link(copy.c_str(), target.c_str()) != 0) {
+        if (!replace && errno == EEXIST) {
+            raced = true;
+            fail(EEXIST);
+            return {Fault::None, 0, target};
+        }
+        const bool no_second_name = errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK;
+        if (!replace && !no_second_name) return fail(errno);
+        if (::rename(copy.c_str(), target.c_str()) != 0) return fail(errno);
+    } else {
+        ::unlink(copy.c_str());
+    }
+    h.new_lock = lock;
+    Remember(lock);
+    SyncFolder(Folder(target));
+    return {Fault::None, 0, target};
+}
+
 // Replaces the held file by a copy that has its owner, group, mode and access list; where the
 // folder does not let this user replace it or the copy cannot have them, writes it in place.
 Result Replace(Held& h, std::string_view bytes) {
@@ -357,67 +397,17 @@ Result Replace(Held& h, std::string_view bytes) {
         ::unlink(copy.c_str());
         return InPlace(h, bytes);
     }
-    // The copy's lock lives in a duplicate that stays open after the rename: the file under
-    // the name is then locked until the save ends (closed on exec as the copy's own descriptor).
-    const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    auto fail = [&](int e) {
-        ::unlink(copy.c_str());
-        if (lock >= 0) ::close(lock);
-        return Failed(Fault::System, e ? e : EIO, target);
-    };
-    if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
-        const int e = errno;
-        ::close(fd);
-        return fail(e);
-    }
-    if (::close(fd) != 0) return fail(errno);
-    At(Step::CopyWritten, copy);
-    if (auto hook = beforeRenameHook.load()) hook(copy);
-    if (::rename(copy.c_str(), target.c_str()) != 0) return fail(errno);
-    h.new_lock = lock;
-    Remember(lock);
-    SyncFolder(Folder(target));
-    return {Fault::None, 0, target};
+    bool raced = false;
+    return PlaceCopy(h, fd, copy, bytes, true, raced);
 }
 
-// Makes the file that is not there yet. It appears whole, and only where no other program
-// made it meanwhile (raced: nothing written); a file system without a second name for a file
-// takes the copy under the file's name by renaming it.
+// Makes the file that is not there yet, from a copy made as any program makes a file.
 Result Create(Held& h, std::string_view bytes, bool& raced) {
-    const fs::path target = h.examined.target;
     std::string copy;
     int error = 0;
-    const int fd = CreateCopy(target, 0666, copy, error);
-    if (fd < 0) return Failed(Fault::System, error, target.string());
-    const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    auto fail = [&](int e) {
-        ::unlink(copy.c_str());
-        if (lock >= 0) ::close(lock);
-        return Failed(Fault::System, e ? e : EIO, target.string());
-    };
-    if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
-        const int e = errno;
-        ::close(fd);
-        return fail(e);
-    }
-    if (::close(fd) != 0) return fail(errno);
-    At(Step::CopyWritten, copy);
-    if (auto hook = beforeRenameHook.load()) hook(copy);
-    if (::link(copy.c_str(), target.c_str()) == 0) {
-        ::unlink(copy.c_str());
-    } else if (errno == EEXIST) {
-        raced = true;
-        fail(EEXIST);
-        return {Fault::None, 0, target.string()};
-    } else if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK) {
-        if (::rename(copy.c_str(), target.c_str()) != 0) return fail(errno);
-    } else {
-        return fail(errno);
-    }
-    h.new_lock = lock;
-    Remember(lock);
-    SyncFolder(Folder(target));
-    return {Fault::None, 0, target.string()};
+    const int fd = CreateCopy(h.examined.target, 0666, copy, error);
+    if (fd < 0) return Failed(Fault::System, error, h.examined.target);
+    return PlaceCopy(h, fd, copy, bytes, false, raced);
 }
 
 // Whether a save of the file's journal was left for path's file.
