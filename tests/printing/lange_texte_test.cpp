@@ -65,6 +65,7 @@ TEST_F(LangeTexteTransient, DesignationsKeepInsideLegendAndTitleLine) {
             Pruefen(diagramm, {"Legende Bezeichnung 1", {12600, 1600, 15600, 1900}, w->bezeichnung1}, w->bezeichnung1);
             Pruefen(diagramm, {"Legende Bezeichnung 2", {12600, 1900, 15600, 2200}, w->bezeichnung2}, w->bezeichnung2);
             Pruefen(diagramm, {"Legende Norm", {12600, 2200, 15600, 2500}, w->norm}, w->norm);
+            Pruefen(diagramm, {"Bearbeiter (Fuß)", {5700, 10300, 15600, 10700}, w->bearbeiter}, w->bearbeiter);
 
             Transient(207);
             drucker.Clear();

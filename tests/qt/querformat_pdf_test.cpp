@@ -247,6 +247,8 @@ TEST_F(QuerformatPdf, TransientDesignationsStayInsideTheirPlacesWithRealFonts) {
         lange_texte::Pruefen(diagramm, {"Legende Bezeichnung 2", {12600, 1900, 15600, 2200}, w->bezeichnung2},
                              w->bezeichnung2);
         lange_texte::Pruefen(diagramm, {"Legende Norm", {12600, 2200, 15600, 2500}, w->norm}, w->norm);
+        lange_texte::Pruefen(diagramm, {"Bearbeiter (Fuß)", {5700, 10300, 15600, 10700}, w->bearbeiter},
+                             w->bearbeiter);
         Transient(207);
         drucker.Clear();
         S03_Print_Tab_transient_Cigre207_601_TBB(drucker);
