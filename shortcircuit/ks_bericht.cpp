@@ -26,7 +26,6 @@ int16_t Ort(int16_t ursprung, int versatz) {
 namespace {
 
 using druck::kAbstand;
-constexpr const char* kAuslassung = "…";
 
 void Schrift(draw::Surface& s, Stil stil) {
     s.FontName = "Arial";
@@ -79,15 +78,14 @@ void Posten_im_Feld(draw::Surface& s, int x, int bis, int y, Reihe reihe, Stil s
     druck::Zeilen_drucken(s, links, Blockmitte(zeilen.size(), y, reihe), zeilen, false);
 }
 
-void Posten_mit_Einheit(draw::Surface& s, int von, int x, int einheit_x, int bis, int y, Reihe reihe,
-                        const std::string& text, const std::string& einheit) {
+Einheitsort Bezeichnung_vor_Einheit(draw::Surface& s, int von, int x, int einheit_x, int bis, int y, Reihe reihe,
+                                    const std::string& text, const std::string& einheit) {
     Schrift(s, Stil::Label);
+    Einheitsort ort{static_cast<double>(Ort(Druck_X, einheit_x)), static_cast<double>(Ort(Druck_Y, y)), s.FontSize};
     const double einheit_breite = s.TextWidth(einheit);
-    const double groesse = s.FontSize;
     double links = Ort(Druck_X, x);
-    double ex = Ort(Druck_X, einheit_x);
     Schrift(s, Stil::Wert);
-    std::optional<std::vector<std::string>> zeilen = druck::Ganz_einpassen(s, text, ex - links - kAbstand, Hoehe(reihe));
+    std::optional<std::vector<std::string>> zeilen = druck::Ganz_einpassen(s, text, ort.x - links - kAbstand, Hoehe(reihe));
     const bool ganze_zelle = !zeilen;
     if (ganze_zelle) {
         Schrift(s, Stil::Wert);
@@ -98,20 +96,20 @@ void Posten_mit_Einheit(draw::Surface& s, int von, int x, int einheit_x, int bis
     Druck_Text = text;
     const double mitte = Blockmitte(zeilen->size(), y, reihe);
     druck::Zeilen_drucken(s, links, mitte, *zeilen, false);
-    // The unit on the row's text line, or beside the designation's last line.
-    double ey = Ort(Druck_Y, y);
     if (ganze_zelle) {
-        const double zeile = s.TextHeight("");
-        ex = std::max(ex, links + s.TextWidth(zeilen->back()) + kAbstand);
-        ey = mitte + zeile * static_cast<double>(zeilen->size() - 1) / 2;
-        const double wert_groesse = s.FontSize;
-        Schrift(s, Stil::Label);
-        s.FontSize = std::min(groesse, wert_groesse);
-    } else {
-        Schrift(s, Stil::Label);
+        ort.x = std::max(ort.x, links + s.TextWidth(zeilen->back()) + kAbstand);
+        ort.y = mitte + s.TextHeight("") * static_cast<double>(zeilen->size() - 1) / 2;
+        ort.groesse = std::min(ort.groesse, s.FontSize);
     }
-    s.CurrentX = ex;
-    s.CurrentY = ey - s.TextHeight(einheit) / 2;
+    return ort;
+}
+
+void Einheit_drucken(draw::Surface& s, const Einheitsort& ort, const std::string& einheit) {
+    Schrift(s, Stil::Label);
+    s.FontSize = ort.groesse;
+    Druck_Text = einheit;
+    s.CurrentX = ort.x;
+    s.CurrentY = ort.y - s.TextHeight(einheit) / 2;
     s.Print(einheit);
 }
 

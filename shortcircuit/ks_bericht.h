@@ -61,13 +61,21 @@ struct Reihe {
 // the row holds, 20 twips clear of its rules (druck::In_Zeilen_einpassen). One line is
 // centred on origin + y, more lines on the row's middle. Druck_Text keeps the text.
 void Posten_im_Feld(draw::Surface& s, int x, int bis, int y, Reihe reihe, Stil stil, const std::string& text);
-// A designation followed by its unit (Label style) in the cell from origin + von to
-// origin + bis: the designation from origin + x in its place before the unit at
-// origin + einheit_x; one that does not fit there whole takes the whole cell (the gap
-// clear of both rules), the unit after its last line, in the designation's size when
-// that is smaller.
-void Posten_mit_Einheit(draw::Surface& s, int von, int x, int einheit_x, int bis, int y, Reihe reihe,
-                        const std::string& text, const std::string& einheit);
+// Where a unit after a designation stands: its left edge and middle line on the page,
+// its size in points.
+struct Einheitsort {
+    double x, y, groesse;
+};
+// A designation followed by its unit (Label style, `einheit`) in the cell from
+// origin + von to origin + bis: the designation from origin + x in its place before the
+// unit at origin + einheit_x, the unit there on the row's text line; a designation that
+// does not fit there whole takes the whole cell (the gap clear of both rules) and the
+// unit goes after its last line, in the designation's size when that is smaller.
+// Prints the designation; where the unit goes.
+Einheitsort Bezeichnung_vor_Einheit(draw::Surface& s, int von, int x, int einheit_x, int bis, int y, Reihe reihe,
+                                    const std::string& text, const std::string& einheit);
+// The unit at its place (Label style in its size).
+void Einheit_drucken(draw::Surface& s, const Einheitsort& ort, const std::string& einheit);
 // The verdict sentence: centred horizontally on x, kept between von and bis.
 void Posten_zentriert(draw::Surface& s, int x, int von, int bis, int y, Stil stil, const std::string& text);
 

@@ -1,14 +1,11 @@
 // Second stage of the short-circuit report: conductor data (bare conductor only), the
 // verdict, the intermediate results and the footer; then the end of the printer's page.
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "frame/mod01.h"
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 #include "printing/drucker.h"
-#include "printing/einpassen.h"
 #include "printing/seitenrahmen.h"
 #include "shortcircuit/ks_bericht.h"
 #include "shortcircuit/ks_records.h"
@@ -127,7 +124,10 @@ void Leiterdaten(draw::Surface& s, Schritte& schritt) {
     }
     if (!nenn.empty()) {
         schritt([&] { Label_drucken(s, 1100, 3300, 11650, 0, 0, Stil::Label, L4); });
-        schritt([&] { Posten_mit_Einheit(s, 3300, 3600, 4500, 5500, 11650, {11400, 11800}, nenn, "qmm"); });
+        // The designation in its cell between the rules at 3300 and 5500, the unit after it.
+        Einheitsort einheit{static_cast<double>(Ort(Druck_X, 4500)), static_cast<double>(Ort(Druck_Y, 11650)), 8};
+        schritt([&] { einheit = Bezeichnung_vor_Einheit(s, 3300, 3600, 4500, 5500, 11650, {11400, 11800}, nenn, "qmm"); });
+        schritt([&] { Einheit_drucken(s, einheit, "qmm"); });
     }
     if (e.Normjahr > 0) {
         schritt([&] { Label_drucken(s, 5600, 7900, 11650, 0, 0, Stil::Label, L5); });
