@@ -130,8 +130,9 @@ TEST_F(KsBerichtPdf, TheConductorsDesignationReachesThePaperWhole) {
 
 // The designation of 50 characters, the field's whole length, with blanks and without:
 // with the fonts of the paper every line and the unit stay inside the cell between the
-// rules at 3300 and 5500 of its row, none over another text, the designation whole.
-TEST_F(KsBerichtPdf, TheLongestDesignationStaysInsideItsCellWithRealFonts) {
+// rules at 3300 and 5500 of its row, none over another text, the designation whole; so
+// do the material, the standard and the project texts at their longest.
+TEST_F(KsBerichtPdf, TheLongestTextsStayInsideTheirCellsWithRealFonts) {
     const char* bezeichnungen[] = {"243-AL1/39-ST1A Sonderausfuehrung OPGW Nord-Sued 2",
                                    "243-AL1/39-ST1A-OPGW48-Sonderausfuehrung-NordSued2"};
     const qtview::QtTextMeasurer schriften;
@@ -140,7 +141,10 @@ TEST_F(KsBerichtPdf, TheLongestDesignationStaysInsideItsCellWithRealFonts) {
     const auto im_feld = [&](const draw::Op& z) {
         return z.type == draw::Op::Type::Text && z.x1 > 3300 && z.x1 < 5500 && z.y1 >= oben && z.y1 < unten;
     };
-    for (const char* b : bezeichnungen) {
+    const lange_texte::Werte* texte[] = {&lange_texte::kMitBlanks, &lange_texte::kOhneBlanks};
+    for (size_t i = 0; i < 2; ++i) {
+        const char* b = bezeichnungen[i];
+        Lange_Texte(*texte[i]);
         for (int16_t sprache : {1, 2}) {
             SCOPED_TRACE(std::string(b) + " language " + std::to_string(sprache));
             LangId_print = sprache;
@@ -159,11 +163,13 @@ TEST_F(KsBerichtPdf, TheLongestDesignationStaysInsideItsCellWithRealFonts) {
             for (const std::string& a : druck_test::Ausserhalb_der_Zelle(p, im_feld, {3300, oben, 5500, unten}))
                 ADD_FAILURE() << a;
             for (const std::string& a : druck_test::Ueberschneidungen(p, im_feld)) ADD_FAILURE() << a;
+            Lange_Texte_pruefen(p, *texte[i]);
         }
     }
     LangId_print = 1;
-    for (const char* b : bezeichnungen) {
-        KS_Eingabe.Nennquerschnitt = b;
+    for (size_t i = 0; i < 2; ++i) {
+        Lange_Texte(*texte[i]);
+        KS_Eingabe.Nennquerschnitt = bezeichnungen[i];
         druck::Drucker_ersetzen(&pdf);
         Druckziel = 1;
         Druckart = 5;

@@ -370,6 +370,22 @@ TEST_F(KsBericht, TheConductorsDesignationIsNeverCut) {
     LangId_print = 1;
 }
 
+// The conductor's material and standard (50 characters) and the project texts (100, the
+// date 20), with blanks and without, in every print language: each line inside its cell,
+// none over another text or a rule; the designations and the date whole.
+TEST_F(KsBericht, EveryTextFieldKeepsItsLongestTextInsideItsCell) {
+    for (const lange_texte::Werte* w : {&lange_texte::kMitBlanks, &lange_texte::kOhneBlanks}) {
+        for (int16_t sprache = 1; sprache <= 4; ++sprache) {
+            SCOPED_TRACE(std::string(w->bezeichnung1) + " language " + std::to_string(sprache));
+            LangId_print = sprache;
+            Lange_Texte(*w);
+            drucker.Clear();
+            Lange_Texte_pruefen(Druckseite(), *w);
+        }
+    }
+    LangId_print = 1;
+}
+
 // At every width: the whole text, or whole characters of its start and the mark, or
 // nothing; never wider than the width, never below 6 pt.
 TEST(KsBerichtEinpassen, CutsWholeCharactersAndKeepsWithinTheWidth) {
