@@ -21,6 +21,7 @@ const char* Text(const frm_db_open::Zweisprachig& z) { return LangId == 1 ? z.de
 
 frm_db_open::frm_db_open() : Form("frm_db_open") {
     ApplyLayout(Entwurf, Steuerelemente);
+    Entwurfsschrift_ = Label13.Font();
     Combo1.Click = [this] { Combo1_Click(); };
     HScroll1.Change = [this] { HScroll1_Change(); };
     Command1.Click = [this] { Command1_Click(); };

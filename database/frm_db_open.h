@@ -43,6 +43,11 @@ public:
     void mback_Click();
     // The preview of the current row of DAO_Recordset (frm_db_open_anzeige.cpp).
     void S02_frm_db_open_Anzeige_Datensatz();
+    // A designation of the preview (50 characters in the record) whole in its value
+    // label: the caption is the text; the design font, set smaller in half points down
+    // to kKleinste_Schrift until the text fits on one line inside the label's frame.
+    void Bezeichnung_zeigen(ui::Label& l, const std::string& text) const;
+    static constexpr double kKleinste_Schrift = 6;  // pt
 
     // Design and texts (frm_db_open_texts.cpp).
     static const ui::FormSpec Entwurf;
@@ -70,6 +75,7 @@ private:
     void Datensatzsteuerung(bool sichtbar);
     void Tabellen_auflisten();
     bool Schnellzugriff_ = false;
+    ui::Font Entwurfsschrift_;  // of the designations' value labels
 };
 
 // The preview procedure by its name: previews on the loaded open dialog (nothing when

@@ -5,7 +5,11 @@
 #include "database/datensatz_format.h"
 #include "frame/mod01.h"
 #include "frame/modul_h.h"
+#include <algorithm>
+
 #include "platform/draw/color.h"
+#include "platform/draw/surface.h"
+#include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 
 namespace {
@@ -20,6 +24,16 @@ std::string Richtung_Text(const std::string& feld) { return vb::CStr(vb::CSng(Mo
 
 }  // namespace
 
+void frm_db_open::Bezeichnung_zeigen(ui::Label& l, const std::string& text) const {
+    // The sunken frame and the space the view keeps inside it take 4 pixels on each side.
+    const double breite = l.Width() - 2 * 4 * sys::Ui().TwipsPerPixelX();
+    ui::Font schrift = Entwurfsschrift_;
+    while (schrift.size > kKleinste_Schrift && draw::Measurer().Width(schrift, ui::DisplayText(text)) > breite)
+        schrift.size = std::max(kKleinste_Schrift, schrift.size - 0.5);
+    l.SetFont(schrift);
+    l.SetCaption(text);
+}
+
 void frm_db_open::S02_frm_db_open_Anzeige_Datensatz() {
     Label14(31).SetCaption("");
     ui::Label* methoden[] = {&Label6, &Label5, &Label7, &Label10, &Label11};
@@ -33,9 +47,9 @@ void frm_db_open::S02_frm_db_open_Anzeige_Datensatz() {
     Label14(2).SetCaption(Modul01_GetField("Datum_db"));
     Label14(1).SetCaption(Modul01_GetField("Bearbeiter_db"));
     Label14(3).SetCaption(Modul01_GetField("Abteilung_db"));
-    Label12.SetCaption(Modul01_GetField("Bezeichnung1_db"));
-    Label13.SetCaption(Modul01_GetField("Bezeichnung2_db"));
-    Bezeichnung54.SetCaption(Modul01_GetField("Norm_db"));
+    Bezeichnung_zeigen(Label12, Modul01_GetField("Bezeichnung1_db"));
+    Bezeichnung_zeigen(Label13, Modul01_GetField("Bezeichnung2_db"));
+    Bezeichnung_zeigen(Bezeichnung54, Modul01_GetField("Norm_db"));
     Label15.SetCaption(Modul01_GetField("Normjahr_db"));
     Bezeichnung4.SetCaption(Modul01_GetField("Normmonat_db"));
 

@@ -120,10 +120,11 @@ std::vector<ui::ControlSpec> Entwurfstabelle() {
         {"Monat:", "month :", "Bezeichnung4"}};
     for (int i = 0; i < 5; ++i) {
         t.push_back(Beschriftung("Bezeichnung21", i, "Frame2", 120, 280 + 300 * i, 1860, leiter[i].de, leiter[i].en));
-        t.push_back(Wert(leiter[i].wert, -1, "Frame2", 2040, 265 + 300 * i, 3000));
+        // Wide enough for a designation of 50 characters at the design size or a little smaller.
+        t.push_back(Wert(leiter[i].wert, -1, "Frame2", 2040, 265 + 300 * i, 4720));
     }
-    ui::ControlSpec art = Wert("Label18", -1, "Frame2", 5280, 265, 6000, 705);
-    ui::ControlSpec form = Wert("Label21", -1, "Frame2", 5280, 1060, 6000, 705);
+    ui::ControlSpec art = Wert("Label18", -1, "Frame2", 6880, 265, 4400, 705);
+    ui::ControlSpec form = Wert("Label21", -1, "Frame2", 6880, 1060, 4400, 705);
     t.push_back(art);
     t.push_back(form);
     t.push_back(Rahmen("Frame3", 0, 3540, 5280, 960, "Geographische Angaben :", "Geographical data :", false));

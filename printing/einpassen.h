@@ -1,10 +1,13 @@
 #pragma once
-// Texts fitted into their places on a printed page. A text too wide for its place is set
-// smaller in half points down to the smallest size still legible on paper; what then
-// still does not fit is left to the caller: the short-circuit report cuts its texts but
-// the conductor's designation, the steady printouts set theirs on two lines, since they
-// never cut a number.
-#include <initializer_list>
+// Texts fitted into their places on a printed page. Every text that can be longer than
+// its place goes through In_Zeilen_einpassen: set smaller in half points down to the
+// smallest size still legible on paper, then broken over as many lines as the place's
+// height holds, at the separators first and at any character where they do not serve;
+// only a text that does not fit even so is cut, its last line marked with "…". Every
+// line stays inside its place.
+#include <array>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,24 +18,45 @@ namespace druck {
 
 inline constexpr double kKleinste_Schrift = 6;  // pt
 inline constexpr int kAbstand = 40;               // twips kept free before the next rule or item
+inline constexpr std::string_view kAuslassung = "…";
+
+// Where a designation, a name or a path may be broken: after a blank, a "/" or a "-"
+// (the separator stays at the end of the line, blanks at a break go).
+inline constexpr std::array<std::string_view, 3> kTrenner = {" ", "/", "-"};
 
 // Makes the surface's font smaller in half points, down to kKleinste_Schrift, until the
 // text is at most breite twips wide; whether it fits then.
 bool Schrift_verkleinern(draw::Surface& s, std::string_view text, double breite);
 
-// The lines of a text fitted into a place breite twips wide and hoehe twips high, in the
-// surface's font: one line, set smaller as needed; when that does not fit even at the
-// smallest size, two lines, broken at the trenner that leaves the wider line narrowest
-// (the trenner stays at the end of the first line, blanks at the break go), set smaller
-// again from the font's first size. Nothing is cut: when neither fits at the smallest
-// size, that size takes two lines where the place is high enough for them, else one.
-std::vector<std::string> In_Zeilen_einpassen(draw::Surface& s, const std::string& text, double breite,
-                                             double hoehe, std::string_view trenner);
-// The same, broken at whichever of the trenner leaves the wider line narrowest.
-std::vector<std::string> In_Zeilen_einpassen(draw::Surface& s, const std::string& text, double breite,
-                                             double hoehe, std::initializer_list<std::string_view> trenner);
+// The lines of a text fitted whole into a place breite twips wide and hoehe twips high,
+// in the surface's font, trying in this order: one line, set smaller from the font's
+// size; two lines, again from the font's size down; three ... as many as the height
+// holds at the smallest size (one at least); the counts first broken only after the
+// trenner, then again at any character where no separator serves, then again at any
+// character, every line filled. The lines are as even as their count allows. letzte_frei twips stay free at the end
+// of the last line (for a unit that follows the text). The font is left at the size
+// chosen; nullopt (font at the smallest size) when the text does not fit whole.
+std::optional<std::vector<std::string>> Ganz_einpassen(draw::Surface& s, std::string_view text, double breite,
+                                                       double hoehe, std::span<const std::string_view> trenner = kTrenner,
+                                                       double letzte_frei = 0);
 
-// Prints the lines in the surface's font, each centred on x, the block centred on y_mitte.
-void Zentriert_drucken(draw::Surface& s, double x, double y_mitte, const std::vector<std::string>& zeilen);
+// As Ganz_einpassen; a text that does not fit whole takes, at the smallest size, the
+// lines the height holds, the last one cut at a character and marked with "…".
+std::vector<std::string> In_Zeilen_einpassen(draw::Surface& s, std::string_view text, double breite, double hoehe,
+                                             std::span<const std::string_view> trenner = kTrenner,
+                                             double letzte_frei = 0);
+std::vector<std::string> In_Zeilen_einpassen(draw::Surface& s, std::string_view text, double breite, double hoehe,
+                                             std::string_view trenner);
+
+// The text on one line within breite twips: set smaller, then cut with "…".
+std::string Einzeilig_einpassen(draw::Surface& s, std::string_view text, double breite);
+
+// Prints the lines in the surface's font one under the other, the block centred on
+// y_mitte: each centred on x (zentriert) or with its left edge at x. The widest line's width.
+double Zeilen_drucken(draw::Surface& s, double x, double y_mitte, const std::vector<std::string>& zeilen,
+                      bool zentriert);
+inline void Zentriert_drucken(draw::Surface& s, double x, double y_mitte, const std::vector<std::string>& zeilen) {
+    Zeilen_drucken(s, x, y_mitte, zeilen, true);
+}
 
 }  // namespace druck

@@ -33,15 +33,11 @@ namespace {
 // Items closer than half a grid row share a row (a value may sit a little above its label's line).
 constexpr int kHalbe_Zeile = 150;
 
-int Platzende(const Eintrag& e, const std::vector<Eintrag>& block, const std::vector<Strich>& gitter) {
+// Where the next item of the item's row begins, when it is printed.
+int Naechster_Posten(const Eintrag& e, const std::vector<Eintrag>& block) {
     int ende = 32767;
     for (const Eintrag& n : block)
         if (n.x > e.x && std::abs(n.y - e.y) < kHalbe_Zeile && Erfuellt(n.bedingung)) ende = std::min(ende, n.x);
-    for (const Strich& st : gitter) {
-        if (std::min(st.y1, st.y2) > e.y || std::max(st.y1, st.y2) < e.y) continue;
-        for (int x : {st.x1, st.x2})
-            if (x > e.x && (st.box || st.x1 == st.x2)) ende = std::min(ende, x);
-    }
     return ende;
 }
 
@@ -53,7 +49,7 @@ void Zeichnen(draw::Surface& s, const Eintrag& e, const std::vector<Eintrag>& bl
         Zeichnen(s, e);
         return;
     }
-    Posten_eingepasst(s, e.x, e.y, 8, e.fett, e.wert(), Platzende(e, block, gitter) - e.x - kAbstand);
+    Posten_im_Feld(s, e.x, e.y, 8, e.fett, e.wert(), Feld_im_Gitter(e.x, e.y, gitter, Naechster_Posten(e, block)));
 }
 
 std::string Wert_oder_Strich(double wert, const char* muster) { return wert > 0 ? vb::Format(wert, muster) : "-"; }

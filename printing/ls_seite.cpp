@@ -1,10 +1,14 @@
 // The landscape page of the diagram and transient printouts.
 #include "printing/ls_seite.h"
 
+#include <string>
+#include <vector>
+
 #include "frame/mod01.h"
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 #include "printing/drucker.h"
+#include "printing/einpassen.h"
 #include "printing/tbb_ausdruck_daten.h"
 
 namespace lsdruck {
@@ -112,7 +116,12 @@ void Fuss(draw::Surface& s, const Seitenmass& m) {
     Drucken_y_zentriert(s, 650, 10550, Text("Druck-Datum:", "printout date:"));
     Drucken_y_zentriert(s, 2150, 10550, druck::Druckzeitpunkt());
     Drucken_y_zentriert(s, 4300, 10550, Text("Bearbeiter(-in):", "operator:"));
-    Drucken_y_zentriert(s, 5700, 10550, vb::Trim(Bearbeiter));
+    // The operator's name in the band's last cell: set smaller, then on two lines.
+    const std::string name = vb::Trim(Bearbeiter);
+    const std::vector<std::string> zeilen =
+        druck::In_Zeilen_einpassen(s, name, m.rechts - 5700 - druck::kAbstand, 400 - 2 * 10);
+    Druck_Text = name;
+    druck::Zeilen_drucken(s, 5700, 10550 + Fuss_y, zeilen, false);
     Fuss_y = 0;
 }
 

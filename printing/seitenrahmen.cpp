@@ -2,6 +2,7 @@
 // page count, preview limit and the routines' error tail.
 #include "printing/seitenrahmen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/error_protocol.h"
@@ -49,6 +50,41 @@ void Zeichnen(draw::Surface& s, const Strich& st) {
     s.DrawWidth = st.breite;
     s.Line(Druck_X + st.x1, Druck_Y + st.y1, Druck_X + st.x2, Druck_Y + st.y2, 0,
            st.box ? draw::LineKind::Box : draw::LineKind::Line);
+}
+
+Feld Feld_im_Gitter(int x, int y, const std::vector<Strich>& gitter, int ende) {
+    Feld f{ende, -32768, 32767};
+    const auto waagrecht = [&](int x1, int x2, int hy) {
+        if (std::min(x1, x2) > x || std::max(x1, x2) < x) return;
+        if (hy <= y) f.oben = std::max(f.oben, hy);
+        if (hy >= y) f.unten = std::min(f.unten, hy);
+    };
+    const auto senkrecht = [&](int sx, int y1, int y2) {
+        if (sx > x && std::min(y1, y2) <= y && std::max(y1, y2) >= y) f.rechts = std::min(f.rechts, sx);
+    };
+    for (const Strich& st : gitter) {
+        if (st.box) {
+            waagrecht(st.x1, st.x2, st.y1);
+            waagrecht(st.x1, st.x2, st.y2);
+            senkrecht(st.x1, st.y1, st.y2);
+            senkrecht(st.x2, st.y1, st.y2);
+        } else if (st.y1 == st.y2) {
+            waagrecht(st.x1, st.x2, st.y1);
+        } else if (st.x1 == st.x2) {
+            senkrecht(st.x1, st.y1, st.y2);
+        }
+    }
+    return f;
+}
+
+void Posten_im_Feld(draw::Surface& s, int x, int y, double groesse, bool fett, const std::string& text, const Feld& feld) {
+    constexpr int kRand = 10;  // twips clear of the rules above and below
+    Druck_Text = text;
+    Arial(s, groesse, fett);
+    const std::vector<std::string> zeilen =
+        In_Zeilen_einpassen(s, text, feld.rechts - x - kAbstand, feld.unten - feld.oben - 2 * kRand);
+    const double mitte = zeilen.size() == 1 ? y : (feld.oben + feld.unten) / 2.0;
+    Zeilen_drucken(s, Druck_X + x, Druck_Y + mitte, zeilen, false);
 }
 
 void Zeichnen(draw::Surface& s, const Beschriftung& b) { Posten(s, b.x, b.y, b.groesse, b.fett, Text(b.de, b.en)); }
@@ -112,10 +148,12 @@ const Strich kFusszeile[] = {
 void Projektblock(draw::Surface& s) {
     for (const Strich& st : kProjektblock) Zeichnen(s, st);
     for (const Beschriftung& b : kProjektlabels) Zeichnen(s, b);
-    Posten(s, 2300, 1300, 10, true, vb::Trim(Projekt));
-    Posten(s, 9700, 1300, 10, true, vb::Trim(Datum));
-    Posten(s, 2300, 1700, 10, true, vb::Trim(Bearbeiter));
-    Posten(s, 7200, 1700, 10, true, vb::Trim(Abteilung));
+    const std::vector<Strich> gitter(std::begin(kProjektblock), std::end(kProjektblock));
+    const struct {
+        int x, y;
+        const std::string& text;
+    } werte[] = {{2300, 1300, Projekt}, {9700, 1300, Datum}, {2300, 1700, Bearbeiter}, {7200, 1700, Abteilung}};
+    for (const auto& w : werte) Posten_im_Feld(s, w.x, w.y, 10, true, vb::Trim(w.text), Feld_im_Gitter(w.x, w.y, gitter));
 }
 
 std::string Druckzeitpunkt() {
@@ -128,7 +166,8 @@ void Fusszeile(draw::Surface& s, int y_mitte) {
     Posten(s, 1100, y_mitte, 8, false, Text("Druck-Datum:", "print date:"));
     Posten(s, 2400, y_mitte, 8, false, Druckzeitpunkt());
     Posten(s, 4100, y_mitte, 8, false, Text("Bearbeiter(-in):", "operator:"));
-    Posten(s, 5500, y_mitte, 8, false, vb::Trim(Bearbeiter));
+    const std::vector<Strich> gitter(std::begin(kFusszeile), std::end(kFusszeile));
+    Posten_im_Feld(s, 5500, y_mitte, 8, false, vb::Trim(Bearbeiter), Feld_im_Gitter(5500, y_mitte, gitter));
 }
 
 namespace {

@@ -21,11 +21,15 @@ void Leiterdaten(draw::Surface& s, Fehlerschwanz& schritt) {
     schritt([] { Ursprung(0, -4950); });
     for (const Strich& st : Leiter_Striche) schritt([&] { Zeichnen(s, st); });
     for (const Beschriftung& b : Leiter_Labels) schritt([&] { Zeichnen(s, b); });
-    schritt([&] { Posten(s, 3600, 11150, 8, true, Codetext(Leiterart, 5, conductor_type)); });
-    schritt([&] { Posten(s, 3600, 11450, 8, true, Codetext(Leiteroberflaeche, 3, conductor_shape)); });
-    schritt([&] { Posten(s, 3600, 11750, 8, true, vb::Trim(Bezeichnung1)); });
-    schritt([&] { Posten(s, 7200, 11750, 8, true, vb::Trim(Norm)); });
-    schritt([&] { Posten(s, 3600, 12050, 8, true, vb::Trim(Bezeichnung2)); });
+    // The texts of the conductor, each in its field of the grid.
+    const auto text = [&](int x, int y, const std::string& t) {
+        schritt([&] { Posten_im_Feld(s, x, y, 8, true, t, Feld_im_Gitter(x, y, Leiter_Striche)); });
+    };
+    text(3600, 11150, Codetext(Leiterart, 5, conductor_type));
+    text(3600, 11450, Codetext(Leiteroberflaeche, 3, conductor_shape));
+    text(3600, 11750, vb::Trim(Bezeichnung1));
+    text(7200, 11750, vb::Trim(Norm));
+    text(3600, 12050, vb::Trim(Bezeichnung2));
     schritt([&] { Posten(s, 7200, 12050, 8, true, vb::Format(Normjahr, "0000")); });
     schritt([&] { Posten(s, 10200, 12050, 8, true, vb::Format(Normmonat, "00")); });
     schritt([&] { Posten(s, 3600, 12350, 8, true, vb::Format(Seilquerschnitt, "####0")); });

@@ -1,12 +1,15 @@
 // The transient diagram printout: time, temperature and current axes with their labels,
 // the legend, and the curves drawn by the transient diagram's own curve routines.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engines/transient/graph_scale.h"
 #include "frame/change_of_state.h"
 #include "frame/mod01.h"
 #include "platform/draw/color.h"
 #include "platform/vb/vb.h"
+#include "printing/einpassen.h"
 #include "printing/ls_seite.h"
 #include "printing/querdruck.h"
 #include "results/ts_graph_captions.h"
@@ -51,10 +54,20 @@ void Hilfslinien(draw::Surface& s) {
     for (int d = 0; d <= 7600; d += 200) Strich(s, 1200, 1800 + d, 11200, 1800 + d);
 }
 
-// Text with its left edge on x 12600 and its bottom edge on y.
+// Text with its left edge on x 12600 and its bottom edge on y, in the band of 300 twips
+// above y up to the main frame's right side: a longer one (a designation) is set
+// smaller, then on two lines in the band.
 void Legendenzeile(draw::Surface& s, double y, bool fett, const std::string& text) {
+    constexpr int kLinks = 12600, kBand = 300, kRand = 10;
     Schrift(s, 8, fett);
-    Drucken_bei(s, 12600, y - s.TextHeight(text), text);
+    const std::vector<std::string> zeilen =
+        druck::In_Zeilen_einpassen(s, text, kQuerseite.rechts - kLinks - druck::kAbstand, kBand - 2 * kRand);
+    if (zeilen.size() == 1) {
+        Drucken_bei(s, kLinks, y - s.TextHeight(zeilen[0]), zeilen[0]);
+        return;
+    }
+    Druck_Text = text;
+    druck::Zeilen_drucken(s, kLinks, y - kBand / 2.0, zeilen, false);
 }
 
 void Legende(draw::Surface& s) {

@@ -1,11 +1,15 @@
 // The transient table printout: title, conductor, initial state and the change-of-state
 // blocks of the last transient run on one landscape page.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "frame/change_of_state.h"
 #include "frame/mod01.h"
 #include "platform/vb/vb.h"
+#include "printing/einpassen.h"
 #include "printing/ls_seite.h"
 #include "printing/querdruck.h"
 
@@ -210,10 +214,21 @@ void S03_Print_Tab_transient_Cigre207_601_TBB(draw::Surface& ausgabe) {
         schritt([&] { Kopf(s, kQuerseite, Titel()); });
         schritt([&] { Hauptrahmen(s, kQuerseite); });
         schritt([&] {
+            // The conductor across the page above the initial-state box: set smaller, then
+            // on more lines between the main frame's top and the box.
+            constexpr int kMitte = 7800, kOben = 1350, kKasten = 1900, kRand = 20;
             Schrift(s, 11, true);
-            Drucken_x_zentriert(s, 7800, 1350,
-                                vb::Trim(Bezeichnung1) + "   " + vb::Trim(Bezeichnung2) + "   " + vb::Trim(Norm) + "   " +
-                                    Buendelname(LangId_print == 1));
+            const std::string zeile = vb::Trim(Bezeichnung1) + "   " + vb::Trim(Bezeichnung2) + "   " + vb::Trim(Norm) +
+                                      "   " + Buendelname(LangId_print == 1);
+            const double halbe = std::min(kMitte - 450, kQuerseite.rechts - kMitte) - druck::kAbstand;
+            const std::vector<std::string> zeilen =
+                druck::In_Zeilen_einpassen(s, zeile, 2 * halbe, kKasten - kRahmen_oben - 2 * kRand);
+            if (zeilen.size() == 1) {
+                Drucken_x_zentriert(s, kMitte, kOben, zeilen[0]);
+                return;
+            }
+            Druck_Text = zeile;
+            druck::Zentriert_drucken(s, kMitte, (kRahmen_oben + kKasten) / 2.0, zeilen);
         });
         Ausgangszustand(s, schritt);
         int64_t T = 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "frame/mod01.h"
@@ -25,7 +26,6 @@ int16_t Ort(int16_t ursprung, int versatz) {
 namespace {
 
 using druck::kAbstand;
-constexpr const char* kAuslassung = "…";
 
 void Schrift(draw::Surface& s, Stil stil) {
     s.FontName = "Arial";
@@ -44,13 +44,7 @@ void Schrift(draw::Surface& s, Stil stil) {
 }  // namespace
 
 std::string Einpassen(draw::Surface& s, const std::string& text, double breite) {
-    if (druck::Schrift_verkleinern(s, text, breite)) return text;
-    // Whole characters only, each shorter start measured once.
-    for (int64_t n = vb::Len(text); n >= 0; --n) {
-        std::string t = vb::Left(text, n) + kAuslassung;
-        if (s.TextWidth(t) <= breite) return t;
-    }
-    return {};
+    return druck::Einzeilig_einpassen(s, text, breite);
 }
 
 void Posten(draw::Surface& s, int x, int bis, int y, Stil stil, const std::string& text, bool oben) {
@@ -62,23 +56,61 @@ void Posten(draw::Surface& s, int x, int bis, int y, Stil stil, const std::strin
     s.Print(Druck_Text);
 }
 
-double Posten_ungekuerzt(draw::Surface& s, int x, int bis, int y, int hoehe, Stil stil, const std::string& text) {
+namespace {
+
+constexpr int kRand = 20;  // twips kept clear of the rules above and below a row
+
+double Hoehe(Reihe r) { return r.unten - r.oben - 2 * kRand; }
+
+// The middle of a block of lines: y for one line, the row's middle for more.
+double Blockmitte(size_t zeilen, int y, Reihe r) {
+    return zeilen == 1 ? Ort(Druck_Y, y) : Ort(Druck_Y, r.oben) + (r.unten - r.oben) / 2.0;
+}
+
+}  // namespace
+
+void Posten_im_Feld(draw::Surface& s, int x, int bis, int y, Reihe reihe, Stil stil, const std::string& text) {
     Schrift(s, stil);
     const int16_t links = Ort(Druck_X, x);
     const std::vector<std::string> zeilen =
-        druck::In_Zeilen_einpassen(s, text, Ort(Druck_X, bis) - links - kAbstand, hoehe, {"/", " ", "-"});
+        druck::In_Zeilen_einpassen(s, text, Ort(Druck_X, bis) - links - kAbstand, Hoehe(reihe));
     Druck_Text = text;
-    const double zeile = s.TextHeight("");
-    double oben = Ort(Druck_Y, y) - zeile * static_cast<double>(zeilen.size()) / 2;
-    double breiteste = 0;
-    for (const std::string& z : zeilen) {
-        s.CurrentX = links;
-        s.CurrentY = oben;
-        s.Print(z);
-        oben += zeile;
-        breiteste = std::max(breiteste, s.TextWidth(z));
+    druck::Zeilen_drucken(s, links, Blockmitte(zeilen.size(), y, reihe), zeilen, false);
+}
+
+Einheitsort Bezeichnung_vor_Einheit(draw::Surface& s, int von, int x, int einheit_x, int bis, int y, Reihe reihe,
+                                    const std::string& text, const std::string& einheit) {
+    Schrift(s, Stil::Label);
+    Einheitsort ort{static_cast<double>(Ort(Druck_X, einheit_x)), static_cast<double>(Ort(Druck_Y, y)), s.FontSize};
+    const double einheit_breite = s.TextWidth(einheit);
+    double links = Ort(Druck_X, x);
+    Schrift(s, Stil::Wert);
+    std::optional<std::vector<std::string>> zeilen = druck::Ganz_einpassen(s, text, ort.x - links - kAbstand, Hoehe(reihe));
+    const bool ganze_zelle = !zeilen;
+    if (ganze_zelle) {
+        Schrift(s, Stil::Wert);
+        links = Ort(Druck_X, von) + kAbstand;
+        zeilen = druck::In_Zeilen_einpassen(s, text, Ort(Druck_X, bis) - links - kAbstand, Hoehe(reihe),
+                                            druck::kTrenner, kAbstand + einheit_breite);
     }
-    return breiteste;
+    Druck_Text = text;
+    const double mitte = Blockmitte(zeilen->size(), y, reihe);
+    druck::Zeilen_drucken(s, links, mitte, *zeilen, false);
+    if (ganze_zelle) {
+        ort.x = std::max(ort.x, links + s.TextWidth(zeilen->back()) + kAbstand);
+        ort.y = mitte + s.TextHeight("") * static_cast<double>(zeilen->size() - 1) / 2;
+        ort.groesse = std::min(ort.groesse, s.FontSize);
+    }
+    return ort;
+}
+
+void Einheit_drucken(draw::Surface& s, const Einheitsort& ort, const std::string& einheit) {
+    Schrift(s, Stil::Label);
+    s.FontSize = ort.groesse;
+    Druck_Text = einheit;
+    s.CurrentX = ort.x;
+    s.CurrentY = ort.y - s.TextHeight(einheit) / 2;
+    s.Print(einheit);
 }
 
 void Posten_zentriert(draw::Surface& s, int x, int von, int bis, int y, Stil stil, const std::string& text) {

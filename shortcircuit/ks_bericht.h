@@ -52,10 +52,30 @@ int16_t Ort(int16_t ursprung, int versatz);
 // text too wide for it is set smaller, and what still does not fit is cut. Druck_Text
 // keeps the text as printed.
 void Posten(draw::Surface& s, int x, int bis, int y, Stil stil, const std::string& text, bool oben = false);
-// An item that is never cut (the conductor's designation): set smaller, then on two lines
-// broken after a "/", a blank or a "-", as the printed tables do; the lines start at
-// origin + x, the block centred on origin + y within hoehe twips. The widest line's width.
-double Posten_ungekuerzt(draw::Surface& s, int x, int bis, int y, int hoehe, Stil stil, const std::string& text);
+// The rules above and below a row of the report, offsets from the origin.
+struct Reihe {
+    int oben, unten;
+};
+// A text of the user's (a name, a designation) in its cell: left edge at origin + x, its
+// place ending at origin + bis (less the gap) in its row; set smaller, then over the lines
+// the row holds, 20 twips clear of its rules (druck::In_Zeilen_einpassen). One line is
+// centred on origin + y, more lines on the row's middle. Druck_Text keeps the text.
+void Posten_im_Feld(draw::Surface& s, int x, int bis, int y, Reihe reihe, Stil stil, const std::string& text);
+// Where a unit after a designation stands: its left edge and middle line on the page,
+// its size in points.
+struct Einheitsort {
+    double x, y, groesse;
+};
+// A designation followed by its unit (Label style, `einheit`) in the cell from
+// origin + von to origin + bis: the designation from origin + x in its place before the
+// unit at origin + einheit_x, the unit there on the row's text line; a designation that
+// does not fit there whole takes the whole cell (the gap clear of both rules) and the
+// unit goes after its last line, in the designation's size when that is smaller.
+// Prints the designation; where the unit goes.
+Einheitsort Bezeichnung_vor_Einheit(draw::Surface& s, int von, int x, int einheit_x, int bis, int y, Reihe reihe,
+                                    const std::string& text, const std::string& einheit);
+// The unit at its place (Label style in its size).
+void Einheit_drucken(draw::Surface& s, const Einheitsort& ort, const std::string& einheit);
 // The verdict sentence: centred horizontally on x, kept between von and bis.
 void Posten_zentriert(draw::Surface& s, int x, int von, int bis, int y, Stil stil, const std::string& text);
 

@@ -1,14 +1,11 @@
 // Second stage of the short-circuit report: conductor data (bare conductor only), the
 // verdict, the intermediate results and the footer; then the end of the printer's page.
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "frame/mod01.h"
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 #include "printing/drucker.h"
-#include "printing/einpassen.h"
 #include "printing/seitenrahmen.h"
 #include "shortcircuit/ks_bericht.h"
 #include "shortcircuit/ks_records.h"
@@ -119,20 +116,18 @@ void Leiterdaten(draw::Surface& s, Schritte& schritt) {
     const std::string werkstoff = vb::Trim(e.Werkstoff), norm = vb::Trim(e.Norm), nenn = vb::Trim(e.Nennquerschnitt);
     if (!werkstoff.empty()) {
         schritt([&] { Label_drucken(s, 1100, 3300, 11250, 0, 0, Stil::Label, L2); });
-        schritt([&] { Posten(s, 3600, 5500, 11250, Stil::Wert, werkstoff); });
+        schritt([&] { Posten_im_Feld(s, 3600, 5500, 11250, {11000, 11400}, Stil::Wert, werkstoff); });
     }
     if (!norm.empty()) {
         schritt([&] { Label_drucken(s, 5600, 6800, 11250, 0, 0, Stil::Label, L3); });
-        schritt([&] { Posten(s, 7000, 10800, 11250, Stil::Wert, norm); });
+        schritt([&] { Posten_im_Feld(s, 7000, 10800, 11250, {11000, 11400}, Stil::Wert, norm); });
     }
     if (!nenn.empty()) {
         schritt([&] { Label_drucken(s, 1100, 3300, 11650, 0, 0, Stil::Label, L4); });
-        // The designation in its row (11400 to 11800 around 11650), never cut; a value that
-        // runs past its place even so pushes the unit on, never under it.
-        double breite = 0;
-        schritt([&] { breite = Posten_ungekuerzt(s, 3600, 4500, 11650, 2 * 150, Stil::Wert, nenn); });
-        const int einheit = std::max(4500, 3600 + static_cast<int>(std::ceil(breite)) + druck::kAbstand);
-        schritt([&] { Posten(s, einheit, 5500, 11650, Stil::Label, "qmm"); });
+        // The designation in its cell between the rules at 3300 and 5500, the unit after it.
+        Einheitsort einheit{static_cast<double>(Ort(Druck_X, 4500)), static_cast<double>(Ort(Druck_Y, 11650)), 8};
+        schritt([&] { einheit = Bezeichnung_vor_Einheit(s, 3300, 3600, 4500, 5500, 11650, {11400, 11800}, nenn, "qmm"); });
+        schritt([&] { Einheit_drucken(s, einheit, "qmm"); });
     }
     if (e.Normjahr > 0) {
         schritt([&] { Label_drucken(s, 5600, 7900, 11650, 0, 0, Stil::Label, L5); });

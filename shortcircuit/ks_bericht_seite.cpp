@@ -173,7 +173,8 @@ void KS10_tab_print_Kurzschluss_1(draw::Surface& ausgabe) {
         for (int i = 1; i < 9; ++i) Schritt([&] { Zeichnen(s, kRahmen[i]); });
         for (const Projektposten& p : kProjekt) {
             Schritt([&] { Posten(s, p.x_label, p.bis_label, p.y, p.stil, Sprache(p.label)); });
-            if (p.wert) Schritt([&] { Posten(s, p.x_wert, p.bis_wert, p.y, Stil::Wert, vb::Trim(e.*p.wert)); });
+            if (p.wert)
+                Schritt([&] { Posten_im_Feld(s, p.x_wert, p.bis_wert, p.y, {p.y - 250, p.y + 150}, Stil::Wert, vb::Trim(e.*p.wert)); });
         }
 
         Druck_X = 0;

@@ -10,6 +10,7 @@
 #include "database/frm_db_open.h"
 #include "datensatz_fixture.h"
 #include "platform/draw/color.h"
+#include "platform/draw/surface.h"
 
 namespace {
 
@@ -189,6 +190,57 @@ TEST_F(Vorschau, NullMethodFlagsShowNoMethodAsTheLoaderReadsThem) {
     const Methoden_im_Datensatz m = Methoden_lesen(Datensatz_Zeile(rs));
     EXPECT_FALSE(m.irgendeine());
     db.Close();
+}
+
+// The designations of a row, 50 characters each in the conductor record, with blanks and
+// without, show whole: the caption is the text, on one line inside the label's frame
+// (4 pixels of 15 twips on each side), the design size set smaller as far as needed,
+// never below 6 pt; a short one on the next row has the design size again.
+TEST_F(Vorschau, LongestDesignationsShowWholeOnOneLine) {
+    ui::Default<Form1>();
+    const std::string pfad = Datenbank_mit("kyt01.mdb", {"Leitung A"});
+    DAO_Database = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+    DAO_Recordset = DAO_Database.OpenRecordset("Leitung A");
+    const struct {
+        const char *bez1, *bez2, *norm;
+    } zeilen[] = {
+        {"Aluminium/Stahl-Verbundseil Sonderausfuehrung Nord", "243-AL1/39-ST1A Sonderausfuehrung OPGW Nord-Sued 2",
+         "DIN EN 50182:2001-12 / IEC 61089:1991 Beiblatt 1 A"},
+        {"Aluminium/Stahl-Verbundseil-Sonderausfuehrung-Nord", "243-AL1/39-ST1A-OPGW48-Sonderausfuehrung-NordSued2",
+         "DIN-EN-50182:2001-12/IEC-61089:1991/Beiblatt-1/ABC"},
+        {"Al/St", "265/35", "EN 50182"},
+    };
+    for (const auto& z : zeilen) {
+        Bezeichnung1 = z.bez1;
+        Bezeichnung2 = z.bez2;
+        Norm = z.norm;
+        ASSERT_TRUE(Datensatz_anhaengen("test", "Zeilen"));
+    }
+    DAO_Database.Close();
+    rec.fileReplies.push_back(pfad);
+    modal.On<frm_db_open>("frm_db_open", [&](frm_db_open& f) {
+        f.Combo1.UserSelect(0);
+        const double entwurf = f.Label13.Font().size;
+        EXPECT_EQ(entwurf, 8.25);
+        for (int i = 0; i < 3; ++i) {
+            f.HScroll1.UserScroll(i);
+            const std::pair<ui::Label*, const char*> felder[] = {
+                {&f.Label12, zeilen[i].bez1}, {&f.Label13, zeilen[i].bez2}, {&f.Bezeichnung54, zeilen[i].norm}};
+            for (const auto& [l, text] : felder) {
+                SCOPED_TRACE(text);
+                EXPECT_EQ(l->Caption(), text);
+                EXPECT_GE(l->Font().size, 6);
+                EXPECT_LE(l->Font().size, entwurf);
+                EXPECT_LE(draw::Measurer().Width(l->Font(), text), l->Width() - 2 * 4 * 15);
+                if (i == 2) EXPECT_EQ(l->Font().size, entwurf);
+            }
+        }
+        // 50 characters of 0.5 em (the built-in measurer) at the design size are 4125 twips.
+        EXPECT_EQ(f.Label13.Width(), 4720);
+        f.mback.UserClick();
+    });
+    Datenbank_oeffnen_Befehl();
+    EXPECT_TRUE(rec.messages.empty()) << rec.messages.front().prompt;
 }
 
 TEST_F(Vorschau, ARowGivingNeitherTemperatureNorCurrentKeepsThePreviousValues) {

@@ -74,4 +74,34 @@ inline std::vector<std::string> Ueberschneidungen(const draw::Page& p,
     return fehler;
 }
 
+// A cell of a printed page in twips.
+struct Zelle {
+    double links, oben, rechts, unten;
+};
+
+// The texts chosen by `waehlen` that are not wholly inside the cell, and every pair of
+// them whose boxes overlap at all; one line each, empty when all is well.
+inline std::vector<std::string> Ausserhalb_der_Zelle(const draw::Page& p,
+                                                     const std::function<bool(const draw::Op&)>& waehlen, Zelle z) {
+    constexpr double eps = 0.5;
+    std::vector<Textkasten> texte;
+    for (const draw::Op& op : p.ops)
+        if (op.type == draw::Op::Type::Text && !op.text.empty() && waehlen(op)) texte.push_back(Kasten_von(op));
+    std::vector<std::string> fehler;
+    for (size_t i = 0; i < texte.size(); ++i) {
+        const Textkasten& t = texte[i];
+        if (t.links < z.links - eps || t.rechts > z.rechts + eps || t.oben < z.oben - eps || t.unten > z.unten + eps)
+            fehler.push_back(Beschreibung(t) + " leaves the cell (" + std::to_string(z.links) + ".." +
+                             std::to_string(z.rechts) + " x " + std::to_string(z.oben) + ".." +
+                             std::to_string(z.unten) + ")");
+        for (size_t j = i + 1; j < texte.size(); ++j) {
+            const Textkasten& a = texte[j];
+            if (std::min(t.rechts, a.rechts) - std::max(t.links, a.links) > eps &&
+                std::min(t.unten, a.unten) - std::max(t.oben, a.oben) > eps)
+                fehler.push_back(Beschreibung(t) + " overlaps " + Beschreibung(a));
+        }
+    }
+    return fehler;
+}
+
 }  // namespace druck_test

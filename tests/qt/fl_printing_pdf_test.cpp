@@ -7,6 +7,7 @@
 #include <string>
 
 #include "printing/fl_fixture.h"
+#include "printing/lange_texte.h"
 #include "printing/ueberschneidung.h"
 #include "qt/painter_surface.h"
 #include "qt/qt_convert.h"
@@ -109,6 +110,31 @@ TEST_F(FlPdfDruck, WideRadialConductivityStaysBeforeItsUnitWithRealFonts) {
     Behalten(pdf.Files()[0], "fl_seite1_radial.pdf");
     const std::string text = Text_der_Datei(pdf.Files()[0]);
     for (const char* t : {"1000000.0", "W / m*K", "10^-3 / K"})
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+}
+
+// With the fonts of the paper: the longest designations, standard and project texts keep
+// inside their cells, with blanks and without, and the designations reach the paper whole.
+TEST_F(FlPdfDruck, LongestTextsStayInsideTheirCellsWithRealFonts) {
+    const qtview::QtTextMeasurer schriften;
+    draw::SetMeasurer(&schriften);
+    for (const lange_texte::Werte* w : {&lange_texte::kMitBlanks, &lange_texte::kOhneBlanks}) {
+        SCOPED_TRACE(w->bezeichnung2);
+        lange_texte::Setzen(*w);
+        druck::Drucker_ersetzen(&drucker);
+        lange_texte::Felder_pruefen(Seite1(), *w, 1100, 6500 - 700, 3100, 6000, 7000, true);
+    }
+    draw::SetMeasurer(nullptr);
+    for (const lange_texte::Werte* w : {&lange_texte::kMitBlanks, &lange_texte::kOhneBlanks}) {
+        lange_texte::Setzen(*w);
+        druck::Drucker_ersetzen(&pdf);
+        M_Druckausgabe();
+    }
+    ASSERT_EQ(pdf.Files().size(), 2u);
+    Behalten(pdf.Files()[0], "fl_seite1_lange_texte.pdf");
+    Behalten(pdf.Files()[1], "fl_seite1_lange_texte_ohne_blanks.pdf");
+    const std::string text = Text_der_Datei(pdf.Files()[0]);
+    for (const char* t : {"243-AL1/39-ST1A", "Sonderausfuehrung", "gültig ab (Jahr):", "Verbundseil"})
         EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
 }
 

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "printing/einpassen.h"
+#include "printing/ueberschneidung.h"
 #include "qt/painter_surface.h"
 #include "qt/qt_convert.h"
 #include "qt_app.h"
@@ -124,6 +126,65 @@ TEST_F(KsBerichtPdf, TheConductorsDesignationReachesThePaperWhole) {
     if (const char* ordner = std::getenv("KYT_SHOT_DIR"))
         std::filesystem::copy_file(pdf.Files()[0], std::string(ordner) + "/ks_bericht_bezeichnung.pdf",
                                    std::filesystem::copy_options::overwrite_existing);
+}
+
+// The designation of 50 characters, the field's whole length, with blanks and without:
+// with the fonts of the paper every line and the unit stay inside the cell between the
+// rules at 3300 and 5500 of its row, none over another text, the designation whole; so
+// do the material, the standard and the project texts at their longest.
+TEST_F(KsBerichtPdf, TheLongestTextsStayInsideTheirCellsWithRealFonts) {
+    const char* bezeichnungen[] = {"243-AL1/39-ST1A Sonderausfuehrung OPGW Nord-Sued 2",
+                                   "243-AL1/39-ST1A-OPGW48-Sonderausfuehrung-NordSued2"};
+    const qtview::QtTextMeasurer schriften;
+    draw::SetMeasurer(&schriften);
+    const double oben = 11400 - 3900, unten = 11800 - 3900;
+    const auto im_feld = [&](const draw::Op& z) {
+        return z.type == draw::Op::Type::Text && z.x1 > 3300 && z.x1 < 5500 && z.y1 >= oben && z.y1 < unten;
+    };
+    const lange_texte::Werte* texte[] = {&lange_texte::kMitBlanks, &lange_texte::kOhneBlanks};
+    for (size_t i = 0; i < 2; ++i) {
+        const char* b = bezeichnungen[i];
+        Lange_Texte(*texte[i]);
+        for (int16_t sprache : {1, 2}) {
+            SCOPED_TRACE(std::string(b) + " language " + std::to_string(sprache));
+            LangId_print = sprache;
+            KS_Eingabe.Nennquerschnitt = b;
+            druck::Drucker_ersetzen(&drucker);
+            drucker.Clear();
+            const draw::Page& p = Druckseite();
+            std::string zusammen;
+            for (const draw::Op& z : p.ops)
+                if (im_feld(z) && z.text != "qmm") zusammen += z.text;
+            std::string ohne_blanks = b;
+            std::erase(ohne_blanks, ' ');
+            std::erase(zusammen, ' ');
+            EXPECT_EQ(zusammen, ohne_blanks);
+            EXPECT_NE(draw::RecordingSurface::FindText(p, "qmm"), nullptr);
+            for (const std::string& a : druck_test::Ausserhalb_der_Zelle(p, im_feld, {3300, oben, 5500, unten}))
+                ADD_FAILURE() << a;
+            for (const std::string& a : druck_test::Ueberschneidungen(p, im_feld)) ADD_FAILURE() << a;
+            Lange_Texte_pruefen(p, *texte[i]);
+        }
+    }
+    LangId_print = 1;
+    for (size_t i = 0; i < 2; ++i) {
+        Lange_Texte(*texte[i]);
+        KS_Eingabe.Nennquerschnitt = bezeichnungen[i];
+        druck::Drucker_ersetzen(&pdf);
+        Druckziel = 1;
+        Druckart = 5;
+        M_Druckausgabe();
+    }
+    draw::SetMeasurer(nullptr);
+    ASSERT_EQ(pdf.Files().size(), 2u);
+    const std::string text = Text(pdf.Files()[0]);
+    for (const char* t : {"243-AL1/39-ST1A", "qmm", "gültig ab (Jahr):"})
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    if (const char* ordner = std::getenv("KYT_SHOT_DIR"))
+        for (size_t i = 0; i < 2; ++i)
+            std::filesystem::copy_file(pdf.Files()[i], std::string(ordner) + "/ks_bericht_lange_bezeichnung" +
+                                                           std::to_string(i + 1) + ".pdf",
+                                       std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(KsBerichtPdf, EveryPrintLanguageReachesThePaper) {

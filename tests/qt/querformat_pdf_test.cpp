@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "printing/frm_print_preview.h"
+#include "printing/lange_texte.h"
+#include "printing/ls_seite.h"
 #include "printing/querformat_fixture.h"
 #include "printing/ueberschneidung.h"
 #include "qt/form_window.h"
@@ -224,6 +226,44 @@ TEST_F(QuerformatPdf, LongConditionLineStaysInsideItsPlaceWithRealFonts) {
                 std::string("bedingungszeile_") + (strom ? "strom_" : "temp_") + std::to_string(name.size()) + ".pdf"));
         }
     }
+}
+
+// With the fonts of the paper: the longest designations and standard (50 characters,
+// with blanks and without) keep inside the transient diagram's legend bands and the
+// transient table's conductor line, whole; both pages go to the paper for a look.
+TEST_F(QuerformatPdf, TransientDesignationsStayInsideTheirPlacesWithRealFonts) {
+    const qtview::QtTextMeasurer schriften;
+    for (const lange_texte::Werte* w : {&lange_texte::kMitBlanks, &lange_texte::kOhneBlanks}) {
+        SCOPED_TRACE(w->bezeichnung2);
+        lange_texte::Setzen(*w);
+        draw::SetMeasurer(&schriften);
+        rechnung_cigre601_merker = rechnung_cigre207_merker = rechnung_TBB_merker = 0;
+        drucker.Clear();
+        int16_t ziel = 3;
+        S04_Print_Graph_transient_Cigre207_601_TBB(drucker, ziel);
+        const draw::Page diagramm = drucker.Jobs().at(0).pages.at(0);
+        lange_texte::Pruefen(diagramm, {"Legende Bezeichnung 1", {12600, 1600, 15600, 1900}, w->bezeichnung1},
+                             w->bezeichnung1);
+        lange_texte::Pruefen(diagramm, {"Legende Bezeichnung 2", {12600, 1900, 15600, 2200}, w->bezeichnung2},
+                             w->bezeichnung2);
+        lange_texte::Pruefen(diagramm, {"Legende Norm", {12600, 2200, 15600, 2500}, w->norm}, w->norm);
+        lange_texte::Pruefen(diagramm, {"Bearbeiter (Fuß)", {5700, 10300, 15600, 10700}, w->bearbeiter},
+                             w->bearbeiter);
+        Transient(207);
+        drucker.Clear();
+        S03_Print_Tab_transient_Cigre207_601_TBB(drucker);
+        const std::string zeile = std::string(w->bezeichnung1) + w->bezeichnung2 + w->norm + lsdruck::Buendelname(true);
+        lange_texte::Pruefen(drucker.Jobs().at(0).pages.at(0), {"Tabellenkopf", {450, 1100, 15600, 1900}, zeile}, zeile);
+        draw::SetMeasurer(nullptr);
+    }
+    LangId_print = 1;
+    Druckart = 3;
+    ui::Default<frm_graph_unsteady>().Load();
+    M_Druckausgabe();
+    EXPECT_NE(Seite("transient_diagramm_lange_bezeichnungen.pdf", 1).find("Sonderausfuehrung"), std::string::npos);
+    Druckart = 4;
+    M_Druckausgabe();
+    EXPECT_NE(Seite("transient_tabelle_lange_bezeichnungen.pdf", 2).find("Sonderausfuehrung"), std::string::npos);
 }
 
 // With the fonts of the paper: the wind labels of all four methods, two decimals with a

@@ -44,6 +44,7 @@
 #include "platform/ui/scripted_modal.h"
 #include "printing/frm_print_preview.h"
 #include "qt/form_window.h"
+#include "qt/qt_convert.h"
 #include "qt_app.h"
 #include "results/frm_graph_steady.h"
 #include "results/frm_graph_unsteady.h"
@@ -100,6 +101,21 @@ std::vector<Fenster> Alle_Fenster() {
         Mit("frm_selectPath", &frm_selectPath::Beschriftung_setzen),
         Mit("frm_db_new", &frm_db_new::SetLanguageCaptions),
         Mit("frm_db_open", &frm_db_open::SetLanguageCaptions),
+        // The record preview with the longest designations (50 characters, with blanks
+        // and without) and the longest conductor type and surface texts, fitted with the
+        // fonts the view shows.
+        Mit<frm_db_open>("frm_db_open, record preview", &frm_db_open::SetLanguageCaptions,
+                         [](frm_db_open& f) {
+                             const qtview::QtTextMeasurer schriften;
+                             draw::SetMeasurer(&schriften);
+                             f.Bezeichnung_zeigen(f.Label12, "Aluminium/Stahl-Verbundseil Sonderausfuehrung Nord");
+                             f.Bezeichnung_zeigen(f.Label13, "243-AL1/39-ST1A-OPGW48-Sonderausfuehrung-NordSued2");
+                             f.Bezeichnung_zeigen(f.Bezeichnung54, "DIN EN 50182:2001-12 / IEC 61089:1991 Beiblatt 1 A");
+                             draw::SetMeasurer(nullptr);
+                             f.Label18.SetCaption(Text(frm_db_open::Leiterart[1]));
+                             f.Label21.SetCaption(Text(frm_db_open::Leiteroberflaeche[2]));
+                             f.Picture4.SetVisible(true);
+                         }),
         Mit("frm_db_save", &frm_db_save::SetLanguageCaptions),
         Mit("frm_graph_unsteady", &frm_graph_unsteady::Beschriftung_setzen),
         Mit<frm_graph_unsteady>("frm_graph_unsteady, white background", &frm_graph_unsteady::Beschriftung_setzen,

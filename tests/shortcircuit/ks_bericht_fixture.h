@@ -17,6 +17,7 @@
 #include "platform/vb/vb.h"
 #include "printing/drucker.h"
 #include "printing/druckausgabe.h"
+#include "printing/lange_texte.h"
 #include "shortcircuit/ks_bericht.h"
 #include "shortcircuit/ks_form10b.h"
 #include "shortcircuit/ks_records.h"
@@ -141,6 +142,33 @@ protected:
         r.T_k = 3703.7;
         r.k = r.S_thr = r.S_th = r.S_thr_Tk = 12345.67;
         vb::SetClockForTest([] { return vb::DateSerial(2026, 12, 28) + vb::TimeSerial(23, 59, 0); });
+    }
+
+    // The longest texts of the report's text fields: the conductor's material and
+    // standard (50 characters), the project texts (100, the date 20).
+    static void Lange_Texte(const lange_texte::Werte& w) {
+        KsInput& e = KS_Eingabe;
+        e.Werkstoff = w.bezeichnung1;
+        e.Norm = w.norm;
+        e.Projekt = w.projekt;
+        e.Bearbeiter = w.bearbeiter;
+        e.Abteilung = w.abteilung;
+        e.Datum = w.datum;
+    }
+    // Each of them in its cell of the page: between the rules of its row, from the value's
+    // left edge to the rule that ends its place; the designations whole.
+    static void Lange_Texte_pruefen(const draw::Page& p, const lange_texte::Werte& w) {
+        const double leiter = 11000 - 3900;
+        const lange_texte::Feld felder[] = {
+            {"Werkstoff", {3600, leiter, 5500, leiter + 400}, w.bezeichnung1},
+            {"Norm", {7000, leiter, 10800, leiter + 400}, w.norm},
+            {"Projekt", {2300, 1500, 8600, 1900}, {}},
+            {"Datum", {9700, 1500, 10800, 1900}, w.datum},
+            {"Bearbeiter", {2300, 1900, 5850, 2300}, {}},
+            {"Abteilung", {7400, 1900, 10800, 2300}, {}},
+        };
+        const std::string werte[] = {w.bezeichnung1, w.norm, w.projekt, w.datum, w.bearbeiter, w.abteilung};
+        for (size_t i = 0; i < std::size(felder); ++i) lange_texte::Pruefen(p, felder[i], werte[i]);
     }
 
     // The page of the preview window, drawn at its load (Druckziel 2).

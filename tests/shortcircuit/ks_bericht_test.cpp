@@ -6,6 +6,7 @@
 #include <set>
 
 #include "printing/einpassen.h"
+#include "printing/ueberschneidung.h"
 #include "shortcircuit/ks_bericht_fixture.h"
 #include "shortcircuit/ks_form1.h"
 
@@ -304,50 +305,85 @@ TEST_F(KsBericht, ATooLongTextIsSetSmallerThenCut) {
     EXPECT_EQ(monat->font.size, 10);
 }
 
-// The conductor's designation after "Nennquerschnitt:" is never cut: set smaller, then on
-// two lines, each inside its place (3600 to 4500 less the gap, in the row from 11400 to
-// 11800), no smaller than 6 pt, and the unit after it. A designation without a break
-// point runs past its place whole and pushes the unit on.
+// The designation after "Nennquerschnitt:" (50 characters in the conductor record) is
+// never cut: set smaller, then on the lines its row holds, each line inside its place
+// from 3600 before the unit at 4500 where it fits there, else across the whole cell
+// between its rules at 3300 and 5500 with the unit after its last line. Every line and the unit inside the cell
+// (3300 to 5500, the row from 11400 to 11800), none over another or over "gültig ab
+// (Jahr):", no smaller than 6 pt.
 TEST_F(KsBericht, TheConductorsDesignationIsNeverCut) {
     struct Fall {
         const char* bezeichnung;
-        std::vector<std::string> zeilen;
-        bool passt;  // inside its place
+        std::vector<std::string> zeilen;  // empty: not pinned
+        bool vor_der_einheit;             // inside 3600 to 4500 less the gap, the unit at 4500
     };
     const Fall faelle[] = {
         {"240", {"240"}, true},
         {"243-AL1/39-ST1A", {"243-AL1/", "39-ST1A"}, true},
         {"795 kcmil 26/7 ACSR", {"795 kcmil", "26/7 ACSR"}, true},
         {"1045-AL1/45-ST1A", {"1045-AL1/", "45-ST1A"}, true},
-        {"AL1ST1A1045000", {"AL1ST1A1045000"}, false},
+        // No separator: broken between characters.
+        {"AL1ST1A1045000", {"AL1ST1A", "1045000"}, true},
+        // The field's longest values, with blanks and without, and one of 50 characters
+        // without any separator.
+        {"243-AL1/39-ST1A Sonderausfuehrung OPGW Nord-Sued 2", {}, false},
+        {"243-AL1/39-ST1A-OPGW48-Sonderausfuehrung-NordSued2", {}, false},
+        {"AL1ST1AOPGW48SONDERAUSFUEHRUNGNORDSUED243391234567", {}, false},
     };
     const double oben = 11400 - 3900, unten = 11800 - 3900;
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.bezeichnung);
-        KS_Eingabe.Nennquerschnitt = f.bezeichnung;
-        drucker.Clear();
-        const draw::Page& p = Druckseite();
-        std::vector<std::string> texte;
-        double breiteste = 0;
-        for (const draw::Op& z : p.ops) {
-            if (z.type != draw::Op::Type::Text || z.x1 != 3600 || z.y1 < oben || z.y1 > unten) continue;
-            texte.push_back(z.text);
-            const double breite = draw::Measurer().Width(z.font, z.text);
-            breiteste = std::max(breiteste, breite);
-            EXPECT_TRUE(z.font.bold);
-            EXPECT_GE(z.font.size, 6);
-            EXPECT_EQ(z.font.size, f.zeilen.size() == 1 && f.passt ? 10 : z.font.size);  // a short one keeps 10 pt
-            EXPECT_LE(z.y1 + draw::Measurer().LineHeight(z.font), unten);
-            if (f.passt) EXPECT_LE(3600 + breite, 4500 - druck::kAbstand) << z.text;
+        for (int16_t sprache : {1, 2}) {
+            SCOPED_TRACE(std::string(f.bezeichnung) + " language " + std::to_string(sprache));
+            LangId_print = sprache;
+            KS_Eingabe.Nennquerschnitt = f.bezeichnung;
+            drucker.Clear();
+            const draw::Page& p = Druckseite();
+            const auto im_feld = [&](const draw::Op& z) {
+                return z.type == draw::Op::Type::Text && z.x1 > 3300 && z.x1 < 5500 && z.y1 >= oben && z.y1 < unten;
+            };
+            std::vector<std::string> texte;
+            std::string zusammen;
+            for (const draw::Op& z : p.ops) {
+                if (!im_feld(z) || z.text == "qmm") continue;
+                texte.push_back(z.text);
+                zusammen += z.text;
+                EXPECT_EQ(z.x1, f.vor_der_einheit ? 3600 : 3300 + druck::kAbstand);
+                EXPECT_TRUE(z.font.bold);
+                EXPECT_GE(z.font.size, 6);
+                if (f.zeilen.size() == 1) EXPECT_EQ(z.font.size, 10);  // a short one keeps its size
+                if (f.vor_der_einheit) EXPECT_LE(3600 + draw::Measurer().Width(z.font, z.text), 4500 - druck::kAbstand);
+            }
+            if (!f.zeilen.empty()) EXPECT_EQ(texte, f.zeilen);
+            // Whole: every character, in order (blanks at a break go).
+            std::string ohne_blanks = f.bezeichnung;
+            std::erase(ohne_blanks, ' ');
+            std::erase(zusammen, ' ');
+            EXPECT_EQ(zusammen, ohne_blanks);
+            const draw::Op* einheit = draw::RecordingSurface::FindText(p, "qmm");
+            ASSERT_NE(einheit, nullptr);
+            if (f.vor_der_einheit) EXPECT_EQ(einheit->x1, 4500);
+            for (const std::string& a : druck_test::Ausserhalb_der_Zelle(p, im_feld, {3300, oben, 5500, unten}))
+                ADD_FAILURE() << a;
+            for (const std::string& a : druck_test::Ueberschneidungen(p, im_feld)) ADD_FAILURE() << a;
         }
-        EXPECT_EQ(texte, f.zeilen);
-        // The unit stands after the designation, never under it.
-        const draw::Op* einheit = draw::RecordingSurface::FindText(p, "qmm");
-        ASSERT_NE(einheit, nullptr);
-        EXPECT_GE(einheit->x1, std::max(4500.0, 3600 + breiteste + druck::kAbstand) - 1);
-        if (f.passt)
-            for (const std::string& a : Ausserhalb(p)) ADD_FAILURE() << a;
     }
+    LangId_print = 1;
+}
+
+// The conductor's material and standard (50 characters) and the project texts (100, the
+// date 20), with blanks and without, in every print language: each line inside its cell,
+// none over another text or a rule; the designations and the date whole.
+TEST_F(KsBericht, EveryTextFieldKeepsItsLongestTextInsideItsCell) {
+    for (const lange_texte::Werte* w : {&lange_texte::kMitBlanks, &lange_texte::kOhneBlanks}) {
+        for (int16_t sprache = 1; sprache <= 4; ++sprache) {
+            SCOPED_TRACE(std::string(w->bezeichnung1) + " language " + std::to_string(sprache));
+            LangId_print = sprache;
+            Lange_Texte(*w);
+            drucker.Clear();
+            Lange_Texte_pruefen(Druckseite(), *w);
+        }
+    }
+    LangId_print = 1;
 }
 
 // At every width: the whole text, or whole characters of its start and the mark, or
