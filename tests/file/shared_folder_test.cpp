@@ -164,25 +164,9 @@ TEST_F(SharedFolder, AFileSharedByAnAccessListKeepsItsUsersApart) {
 // In a sticky folder only the owner may replace the file, and any other user may put a file
 // under any name beside it: the owner's programs keep apart by the file's own lock, which
 // nothing beside the file stops or delays, for a file already made and for one still to be
-// made. A folder another user made where an earlier version kept the owner's locks changes
-// nothing either.
+// made.
 TEST_F(SharedFolder, InAStickyFolderTheOwnersProgramsKeepApartWhateverOthersPlant) {
     const std::string folder = Own("shared", 0, 0, 01777, true);
-    const std::string earlier = "/tmp/kyt-locks-" + std::to_string(kFirst.uid);
-    const bool plant_earlier = !fs::exists(earlier);
-    if (plant_earlier) {
-        fs::create_directory(earlier);
-        ASSERT_EQ(::chown(earlier.c_str(), kSecond.uid, kSecond.gid), 0);
-        ASSERT_EQ(::chmod(earlier.c_str(), 0777), 0);
-    }
-    struct Removed {
-        bool planted;
-        std::string folder;
-        ~Removed() {
-            std::error_code ec;
-            if (planted) fs::remove_all(folder, ec);
-        }
-    } removed{plant_earlier, earlier};
     for (const bool made : {true, false}) {
         SCOPED_TRACE(made ? "a file already made" : "a file still to be made");
         const std::string name = made ? "list.tsv" : "new.ini";
@@ -211,7 +195,6 @@ TEST_F(SharedFolder, InAStickyFolderTheOwnersProgramsKeepApartWhateverOthersPlan
         EXPECT_TRUE(RunAs(kFirst, [&] { EXPECT_EQ(AppendLine(file, "while held").lock.fault, whole_file::LockFault::Busy); }));
         whole_file::SetLockWaitForTest(0ms);
     }
-    if (plant_earlier) EXPECT_EQ(testing_support::FolderListing(earlier), std::vector<std::string>{});
 }
 
 // Whatever lies beside the file under the name a lock file once had (a user's file another

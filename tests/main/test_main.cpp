@@ -1,16 +1,20 @@
 // The tests' own start: whatever the program keeps in the user's state folder (the journals of
 // saves written in place) goes to a temporary folder of this run, never to the home folder of
-// the user running the tests, and is removed at the end.
+// the user running the tests, and is removed at the end. A test binary started by a test
+// (a death test run again, a program under test) uses the folder of the run that started it.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    constexpr char kPrefix[] = "/tmp/kyt-test-state-";
+    const char* inherited = std::getenv("XDG_STATE_HOME");
     char state[] = "/tmp/kyt-test-state-XXXXXX";
-    const bool made = ::mkdtemp(state) != nullptr;
+    const bool made = !(inherited && std::strncmp(inherited, kPrefix, sizeof kPrefix - 1) == 0) && ::mkdtemp(state);
     if (made) ::setenv("XDG_STATE_HOME", state, 1);
     const int result = RUN_ALL_TESTS();
     std::error_code ec;
