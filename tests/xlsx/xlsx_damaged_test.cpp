@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/file/locked_update.h"
+#include "platform/file/system_reason.h"
 #include "platform/xlsx/xlsx.h"
 #include "support/as_user.h"
 #include "support/interrupted_write.h"
 #include "support/planted_link.h"
 #include "support/read_only_places.h"
 #include "support/temp_dir.h"
+#include "support/together.h"
 #include "xlsx/workbook_files.h"
 #include "xlsx/xlsx_test_util.h"
 
@@ -267,6 +270,38 @@ TEST(XlsxSave, AWorkbookTheFolderDoesNotLetTheUserReplaceIsSavedInPlace) {
             EXPECT_EQ(after.st_mode, before.st_mode);
             EXPECT_EQ(FolderListing(fs::path(path).parent_path()), std::vector<std::string>{"book.xlsx"});
         });
+}
+
+// A workbook another program keeps saving for longer than the wait is not saved: the save
+// says so, in both languages, and the workbook stays as it was; once that program is done,
+// the save goes through.
+TEST(XlsxSave, AWorkbookAnotherProgramIsSavingIsNotSavedAndToldSo) {
+    testing_support::TempDir dir;
+    const std::string path = dir.file("book.xlsx");
+    xlsx_test::WriteWorkbook(path, Sheets());
+    const std::string before = ReadFile(path);
+    xlsx::Application app = xlsx::Application::CreateObject();
+    xlsx::Workbook book = app.Workbooks().Open(path);
+    book.Worksheets("fixed_input").Cells(1, 2).Value("result");
+    {
+        testing_support::HeldLock held(path);
+        ASSERT_TRUE(held.Held());
+        whole_file::SetLockWaitForTest(std::chrono::milliseconds(1));
+        try {
+            book.Save();
+            ADD_FAILURE() << "saved while another program held the workbook";
+        } catch (const xlsx::SaveError& e) {
+            EXPECT_EQ(e.fault(), xlsx::SaveFault::Refused);
+            EXPECT_EQ(e.description(),
+                      "The workbook \"" + path + "\" could not be saved: another program is saving the file.");
+            EXPECT_EQ(whole_file::Reason(e.file(), true), "ein anderes Programm speichert die Datei gerade");
+        }
+        whole_file::SetLockWaitForTest(std::chrono::milliseconds(0));
+        EXPECT_EQ(ReadFile(path), before);
+    }
+    book.Save();
+    EXPECT_NE(ReadFile(path), before);
+    app.Quit();
 }
 
 // Opened through a link (or a chain of them), the save writes the workbook
