@@ -136,6 +136,9 @@ TEST_F(LockFileUsers, InAStickyFolderNoLockFileBesideTheFileCounts) {
         {"the folder owner's, held", 0, 0644, true},
     };
     std::string expected;
+    // An update that waited for the held file beside would wait all of this; one that does
+    // not wait is done in a fraction of it, however busy the machine.
+    whole_file::SetLockWaitForTest(60s);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteFile(beside, "");
@@ -146,7 +149,7 @@ TEST_F(LockFileUsers, InAStickyFolderNoLockFileBesideTheFileCounts) {
         EXPECT_TRUE(RunAs(owner, [&] {
             const auto start = std::chrono::steady_clock::now();
             const whole_file::UpdateResult u = AppendLine(list, c.what);
-            EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
             EXPECT_TRUE(u.lock.Held()) << u.lock.file;
             EXPECT_TRUE(u.Written()) << u.write.Text();
         }));

@@ -89,11 +89,14 @@ TEST_F(LockedUpdate, AnUpdateWaitsForAnotherProcessAFewSecondsThenGivesUp) {
         EXPECT_FALSE(changed);
         EXPECT_FALSE(u.Written());
         EXPECT_GE(waited, 300ms);
-        EXPECT_LT(waited, 3s);
+        // it gives up after its wait, not at the holder's leisure; a busy machine may add
+        // seconds to the wait, never the holder's minutes
+        EXPECT_LT(waited, 300ms + 20s);
         EXPECT_EQ(ReadFile(f), "old\n");
     }
-    // A holder that lets go within the wait is waited for.
-    whole_file::SetLockWaitForTest(5000ms);
+    // A holder that lets go within the wait is waited for (a wait far longer than the
+    // holder's 200 ms, however late a busy machine lets it go).
+    whole_file::SetLockWaitForTest(60s);
     auto held = std::make_unique<HeldLock>(f);
     ASSERT_TRUE(held->Held());
     std::thread release([&held] {

@@ -155,10 +155,13 @@ TEST_F(SharedFolder, InAStickyFolderTheOwnersProgramsKeepApartWhateverOthersPlan
         testing_support::HeldLock planted(beside, kSecond);
         ASSERT_TRUE(planted.Held());
         ExpectMode(beside, kSecond.uid, kSecond.gid, 0600);
+        // An update that waited for the planted lock would wait all of this; one that does
+        // not wait is done in a fraction of it, however busy the machine.
+        whole_file::SetLockWaitForTest(60s);
         EXPECT_TRUE(RunAs(kFirst, [&] {
             const auto start = std::chrono::steady_clock::now();
             const whole_file::UpdateResult u = AppendLine(file, "first");
-            EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
             EXPECT_TRUE(u.lock.Held()) << u.lock.file;
             EXPECT_TRUE(u.Written());
             EXPECT_NE(u.lock.file, beside);
