@@ -20,7 +20,8 @@ void BM_DaoRead180FieldRows(benchmark::State& state) {
     {
         dao::Database db = dao::DBEngine.Workspaces(0).CreateDatabase(file.string(), dao::dbLangGeneral);
         dao::TableDef td = db.CreateTableDef("t");
-        for (const DatensatzFeld& f : Berechnungsdatensatz_Felder()) td.Fields().Append(td.CreateField(f.name, f.type, f.size));
+        for (const DatensatzFeld& f : Berechnungsdatensatz_Felder())
+            td.Fields().Append(td.CreateField(f.name, f.type, f.size));
         db.TableDefs().Append(td);
         dao::Recordset rs = db.OpenRecordset("t");
         for (int r = 0; r < 200; ++r) {

@@ -1,7 +1,8 @@
 #pragma once
 // The temperature search of the Webs method, which the Kirn method uses as well:
-// three-point interval halving over −50 / 225 / 500 °C (the highest conductor temperature) in three phases of growing
-// tolerance (0.1 A for 100 steps, 1 A up to 200, 10 A up to 400).
+// three-point interval halving over −50 / 225 / 500 °C (the highest conductor
+// temperature) in three phases of growing tolerance (0.1 A for 100 steps, 1 A up to
+// 200, 10 A up to 400).
 #include <cmath>
 #include <cstdint>
 

@@ -227,6 +227,35 @@ TEST_F(TransientLimitTest, TrialRunsPastTheLimitCountAsTooHot) {
     EXPECT_NEAR(Zustand16(1).Temp, 340.0, 0.35);
 }
 
+// The TATL search of the Excel batch at the highest limit a row may give: trial currents
+// whose runs would pass it count as too hot, and the TATL found heats the conductor
+// to the limit, not beyond (a trial ending within 0.2 K above it was taken: 500.07 °C
+// in 60 s).
+TEST_F(TransientLimitTest, TheExcelSearchAtTheHighestLimitFindsACurrentThatStaysBelowIt) {
+    Al_St_435_55();
+    Berechnungsmodus = 2;
+    ST_CigreTB601_Bilanz.T = kLimit;
+    ASSERT_EQ(Tb601_current_search().outcome, Tb601Outcome::Found);
+    Excel_trans_Wert = static_cast<float>(ST_CigreTB601_Bilanz.I);
+    Excel_trans_Leitertemp = static_cast<float>(kLimit);
+    Excel_trans_PATL_Index = 2;
+    Zustand0_Temp = SteadyTemperature(0.7 * Excel_trans_Wert);
+    for (float dauer : {60.0f, 900.0f}) {
+        Excel_trans_Dauer = dauer;
+        Excel_trans_PATL_Werte(2) = 0.0f;
+        TS_S01_CigreTB601_temp_strom_transient_state_Excel();
+        ASSERT_EQ(TS_Excel_Code, 0) << dauer;
+        const float tatl = Excel_trans_PATL_Werte(2);
+        EXPECT_GT(tatl, Excel_trans_Wert) << dauer;
+        ResetStates();
+        State(1, 2, tatl, 0, static_cast<int16_t>(dauer / 60), 0);
+        TS_S01_CigreTB601_temp_strom_transient_state_Programm_aktuell();
+        ASSERT_TRUE(ui.messages.empty()) << dauer << " " << ui.messages[0].prompt;
+        EXPECT_LE(Zustand16(1).Temp, kLimit) << dauer;
+        EXPECT_GT(Zustand16(1).Temp, kLimit - 0.35) << dauer;
+    }
+}
+
 // The TB 207 run stops alike, with its module's no-result message.
 using TransientTb207LimitTest = Tb207Test;
 
