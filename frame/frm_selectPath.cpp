@@ -58,10 +58,11 @@ void frm_selectPath::Befehl3_Click() {
     const std::string sicherung = *pfad;
     try {
         sys::FileDialogRequest anfrage;
-        anfrage.save = true;
+        anfrage.save = !d.programm;
         anfrage.title = Caption() + "...";
-        anfrage.filter = d.filter;
+        anfrage.filter = d.filter[LangId == 2 ? 1 : 0];
         anfrage.filterIndex = 1;
+        if (d.programm) anfrage.executableFilter = 1;
         // Read-only check box hidden; no overwrite prompt: naming an existing file replaces nothing.
         anfrage.flags = sys::cdlOFNHideReadOnly;
         anfrage.defaultExt = d.erweiterung;

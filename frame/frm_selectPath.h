@@ -33,9 +33,12 @@ public:
         const char* bezeichnung[2];
         const char* abschnitt;    // INI section and key
         const char* schluessel;
-        const char* filter;       // file dialog
+        const char* filter[2];    // file dialog, German, English
         const char* erweiterung;
         const char* dateiname;    // nullptr: the name of the previous use stays
+        // A program: chosen among existing files in an open dialog whose first filter lists
+        // what the user may run. Otherwise the save form, so that a new file can be named.
+        bool programm;
     };
     static const std::array<Pfadart_Daten, 4> Pfadarten;  // Pfadart 1..4
     // The initial folder of the file dialog for a path: its folder without the closing

@@ -23,18 +23,22 @@ const std::array<frm_selectPath::Pfadart_Daten, 4> frm_selectPath::Pfadarten{{
     {{"Verzeichnispfad der Seildatenbank festlegen", "Select name and path of the conductor database (Q-LIM)"},
      {"Name und Pfad der Seildatenbank sind wie folgt festgelegt :",
       "Name and path of the conductor database is defined as follows :"},
-     // Programs here carry no extension: a chosen program is stored as chosen, without ".exe" added.
-     "Seildatei", "Seildatenbanknamepluspfad", "Programs (*.exe)|*.exe|all files (*.*)|*.*", "", "*.exe"},
+     // Programs here carry no extension: the first filter lists what may be run, and a
+     // chosen program is stored as chosen, nothing appended.
+     "Seildatei", "Seildatenbanknamepluspfad",
+     {"Ausführbare Programme|*|Alle Dateien (*)|*", "Executable programs|*|All files (*)|*"}, "", "", true},
     {{"Verzeichnispfad der Berechnungsdaten festlegen", "Select name and path of the calculation database"},
      {"Name und Pfad der Berechnungsdaten sind wie folgt festgelegt :",
       "Name and path of the calculation database is defined as follows :"},
-     "WUX", "Berechnungsdaten", "Access-database (*.mdb)|*.mdb|all files (*.*)|*.*", "mdb", nullptr},
+     "WUX", "Berechnungsdaten",
+     {"Access-database (*.mdb)|*.mdb|all files (*.*)|*.*", "Access-database (*.mdb)|*.mdb|all files (*.*)|*.*"},
+     "mdb", nullptr, false},
     {{"Verzeichnispfad der Schnellzugriff-Tabelle Daten festlegen", "Select path of the Quick-Access-Table"},
      {"Name und Pfad der Schnellzugriff-Tabelle sind wie folgt festgelegt :",
       "Name and path of the Quick-Access-Table is defined as follows :"},
-     "WUX", "worstcasedatenWUXV81", "Access-database (*.mdb)", "mdb", "*.mdb"},
+     "WUX", "worstcasedatenWUXV81", {"Access-database (*.mdb)", "Access-database (*.mdb)"}, "mdb", "*.mdb", false},
     {{"Verzeichnispfad der Standardfall-Daten festlegen", "Select name and path of the Standard-Case-Table"},
      {"Name und Pfad der Standardfall-Daten sind wie folgt festgelegt :",
       "Name and path of the Standard-Case-Table is defined as follows :"},
-     "WUX", "Standardfalldaten", "Access-database (*.mdb)", "mdb", "*.mdb"},
+     "WUX", "Standardfalldaten", {"Access-database (*.mdb)", "Access-database (*.mdb)"}, "mdb", "*.mdb", false},
 }};

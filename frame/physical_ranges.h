@@ -15,6 +15,12 @@ struct Physikalischer_Bereich {
 
 namespace physikalisch {
 
+// The highest conductor temperature, °C, that a calculation takes or gives: the end of
+// the steady temperature searches, of a typed conductor temperature and of the
+// transient stepping. Beyond it no conductor material holds and the heat terms are
+// no longer valid.
+inline constexpr double Hoechste_Leitertemperatur = 500;
+
 // Wind speed at conductor height, m/s (the input window's wind fields).
 inline constexpr Physikalischer_Bereich Windgeschwindigkeit{0, 80, false};
 // Ambient temperature, °C.
@@ -36,7 +42,7 @@ inline constexpr Physikalischer_Bereich Waermekapazitaet{0, 5000, true};
 // Current of a sub-conductor or of the bundle, A (the input window's table range ends).
 inline constexpr Physikalischer_Bereich Stromstaerke{0, 1000000, false};
 // Given conductor temperature, °C.
-inline constexpr Physikalischer_Bereich Leitertemperatur{-50, 500, false};
+inline constexpr Physikalischer_Bereich Leitertemperatur{-50, Hoechste_Leitertemperatur, false};
 // Emissivity and absorptivity of the conductor surface, 1.
 inline constexpr Physikalischer_Bereich Emissionsverhaeltnis{0, 1, false};
 inline constexpr Physikalischer_Bereich Absorptionsverhaeltnis{0, 1, false};

@@ -107,10 +107,23 @@ std::optional<std::string> QtUiService::FileDialog(const sys::FileDialogRequest&
     QFileDialog dlg(QApplication::activeWindow(), Q(r.title), Q(r.initDir));
     dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QStringList filters;
     if (const QString filter = Q(QtFilterFromVb(r.filter)); !filter.isEmpty()) {
-        QStringList filters = filter.split(";;");
+        filters = filter.split(";;");
         dlg.setNameFilters(filters);
-        if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dlg.selectNameFilter(filters[r.filterIndex - 1]);
+    }
+    if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dlg.selectNameFilter(filters[r.filterIndex - 1]);
+    if (r.executableFilter >= 1 && r.executableFilter <= filters.size()) {
+        // A name pattern cannot say "may be run": that entry also filters by the execute
+        // right, which only Qt's own dialog applies.
+        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        const QString programs = filters[r.executableFilter - 1];
+        const QDir::Filters plain = (dlg.filter() & ~QDir::Executable) | QDir::Files | QDir::AllDirs;
+        auto apply = [&dlg, programs, plain](const QString& chosen) {
+            dlg.setFilter(chosen == programs ? plain | QDir::Executable : plain);
+        };
+        QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, apply);
+        apply(dlg.selectedNameFilter());
     }
     if (!r.defaultExt.empty()) dlg.setDefaultSuffix(Q(r.defaultExt));
     // Choosing an existing file is no reason to ask "replace it?" unless the caller wants it.

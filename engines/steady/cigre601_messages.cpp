@@ -85,7 +85,8 @@ void RangeWarning(ConvectionRange range) {
                           "Wollen Sie das Programm abbrechen bzw. beenden? "},
                          {above200000 ? "Reynolds Number is bigger than 200000." : "Reynolds number is bigger than 50000 .",
                           "This value is beyond the defined range of Cigre TB 601.", "Please check your input data ",
-                          "and start a new caculation with adjusted values !Do you want to close the application ?"});
+                          "and start a new caculation with adjusted values !", " ",
+                          "Do you want to close the application ?"});
             break;
         }
         case ConvectionRange::Reynolds50000Rough:
@@ -99,8 +100,9 @@ void RangeWarning(ConvectionRange range) {
                          {"Reynolds number is bigger than 50000 .",
                           "This value is beyond the defined range of Cigre TB 601.",
                           "for perpenticular flow / high windspeeds.", "Please reduce windspeed in your input data ",
-                          "and start a new caculation with adjusted values !or use Webs or Cigre TB 207 for this "
-                          "calcukation !Do you want to close the application ?"});
+                          "and start a new caculation with adjusted values !",
+                          "or use Webs or Cigre TB 207 for this calcukation !", " ",
+                          "Do you want to close the application ?"});
             break;
         case ConvectionRange::PrandtlGrashof:
             BuildMessage({"Produkt aus Prandtl- u. Grashofzahl ist größer als 10^12 .",
@@ -110,7 +112,8 @@ void RangeWarning(ConvectionRange range) {
                           "Wollen Sie das Programm abbrechen bzw. beenden? "},
                          {"The product from Prandtl & Grashof numbers is bigger than 10^12 .",
                           "This value is beyond the defined range of Cigre TB 601.", "Please check your input data ",
-                          "and start a new caculation with adjusted values !Do you want to close the application ?"});
+                          "and start a new caculation with adjusted values !", " ",
+                          "Do you want to close the application ?"});
             break;
         case ConvectionRange::None: return;
     }

@@ -4,6 +4,7 @@
 #include "engines/steady/cigre601_procedures.h"
 #include "engines/steady/cigre601_search.h"
 #include "engines/steady/cigre601_search_cache.h"
+#include "frame/physical_ranges.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ Tb601SearchResult Tb601_temperature_search(Tb601Evaluation how) {
     const bool cached = how == Tb601Evaluation::Cached;
     CacheScope scope(cached);
     Tb601SearchResult res;
-    Halving h{ST_CigreTB601_Eingabe.Umgebungstemperatur, 200.0, 500.0};
+    Halving h{ST_CigreTB601_Eingabe.Umgebungstemperatur, 200.0, physikalisch::Hoechste_Leitertemperatur};
     res.outcome = Halve(&HeatBalance::T, h, cached, res.evaluations);
     if (res.outcome != Tb601Outcome::Found) return res;
     if (!(std::fabs(h.r) < 0.1)) {

@@ -26,7 +26,8 @@ enum class Tb601Evaluation { Cached, Plain };
 // The current (A) that holds ST_CigreTB601_Bilanz.T: points 0, 2000 and 99999 A.
 Tb601SearchResult Tb601_current_search(Tb601Evaluation how = Tb601Evaluation::Cached);
 
-// The temperature (°C) that ST_CigreTB601_Bilanz.I produces: points ambient, 200 and 500 °C.
+// The temperature (°C) that ST_CigreTB601_Bilanz.I produces: points ambient, 200 and 500 °C
+// (the highest conductor temperature).
 Tb601SearchResult Tb601_temperature_search(Tb601Evaluation how = Tb601Evaluation::Cached);
 
 // ST_CigreTB601_Eingabe and, in the table model, ST_CigreTB601_Widerstandspaare

@@ -63,8 +63,9 @@ void RangeWarningMessage(tb207::Range range) {
             Meldungstext += "This value is beyond the defined range of Cigre TB 207." + vbCrLf;
             Meldungstext += "for perpenticular flow / high windspeeds." + vbCrLf;
             Meldungstext += "Please reduce windspeed in your input data " + vbCrLf;
-            Meldungstext += "and start a new caculation with adjusted values !";
-            Meldungstext += "or use Webs or Cigre TB 601 for this calculation !";
+            Meldungstext += "and start a new caculation with adjusted values !" + vbCrLf;
+            Meldungstext += "or use Webs or Cigre TB 601 for this calculation !" + vbCrLf;
+            Meldungstext += " " + vbCrLf;
             Meldungstext += "Do you want to close the application ?";
         }
     } else {
@@ -79,7 +80,8 @@ void RangeWarningMessage(tb207::Range range) {
             Meldungstext = "The product from Prandtl & Grashof numbers is bigger than 10^6 ." + vbCrLf;
             Meldungstext += "This value is beyond the defined range of Cigre TB 207." + vbCrLf;
             Meldungstext += "Please check your input data " + vbCrLf;
-            Meldungstext += "and start a new caculation with adjusted values !";
+            Meldungstext += "and start a new caculation with adjusted values !" + vbCrLf;
+            Meldungstext += " " + vbCrLf;
             Meldungstext += "Do you want to close the application ?";
         }
     }

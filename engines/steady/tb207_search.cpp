@@ -8,6 +8,7 @@
 #include "engines/steady/tb207_search.h"
 #include "engines/steady/tb207_terms.h"
 #include "frame/mod01.h"
+#include "frame/physical_ranges.h"
 
 namespace {
 
@@ -243,7 +244,7 @@ Tb207SearchResult Tb207_temperature_search(HeatBalance& b, Tb207SteadyInput& in,
     const Tb207FixedTerms fixed = Tb207_fixed_terms(in);
     const Tb207FixedTerms* f = plainOnly ? nullptr : &fixed;
     TemperatureEvaluation eval{{b, in, &HeatBalance::T, f}, plainOnly ? Method::None : MethodOfFlags()};
-    const Halving h = ThreePointHalving(-100.0, 200.0, 500.0, eval, !plainOnly);
+    const Halving h = ThreePointHalving(-100.0, 200.0, physikalisch::Hoechste_Leitertemperatur, eval, !plainOnly);
     const int n = eval.plain.count;
     if (h.kind == Halving::Within || (h.kind == Halving::Passes && std::fabs(h.r) < 0.5)) {
         b.T = h.result;

@@ -28,6 +28,7 @@ enum class Tb207Evaluation { Cached, Plain };
 Tb207SearchResult Tb207_current_search(HeatBalance& bilanz, Tb207SteadyInput& eingabe,
                                        Tb207Evaluation how = Tb207Evaluation::Cached);
 
-// The temperature (°C) that the current bilanz.I produces: points −100, 200 and 500 °C.
+// The temperature (°C) that the current bilanz.I produces: points −100, 200 and 500 °C
+// (the highest conductor temperature).
 Tb207SearchResult Tb207_temperature_search(HeatBalance& bilanz, Tb207SteadyInput& eingabe,
                                            Tb207Evaluation how = Tb207Evaluation::Cached);

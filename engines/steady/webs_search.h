@@ -1,9 +1,12 @@
 #pragma once
 // The temperature search of the Webs method, which the Kirn method uses as well:
-// three-point interval halving over −50 / 225 / 500 °C in three phases of growing
-// tolerance (0.1 A for 100 steps, 1 A up to 200, 10 A up to 400).
+// three-point interval halving over −50 / 225 / 500 °C (the highest conductor
+// temperature) in three phases of growing tolerance (0.1 A for 100 steps, 1 A up to
+// 200, 10 A up to 400).
 #include <cmath>
 #include <cstdint>
+
+#include "frame/physical_ranges.h"
 
 namespace webs {
 
@@ -39,7 +42,7 @@ Suchergebnis Temperatursuche(double I, double Strom, Auswerten&& auswerten) {
     static constexpr Phase kPhasen[] = {{0.1, 100}, {1, 200}, {10, 400}};
 
     Suchergebnis r;
-    double T_low = -50, T_mid = 225, T_high = 500;
+    double T_low = -50, T_mid = 225, T_high = physikalisch::Hoechste_Leitertemperatur;
     double I_low = 0, I_mid = 0, I_high = 0;
     bool low_bekannt = false, high_bekannt = false, mid_bekannt = false;
     int16_t n = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/physical_ranges.h"
 #include "platform/vb/vb_math.h"
 
 namespace transient {
@@ -35,8 +36,12 @@ TemperatureRun StepTemperature(StepModel& model, double I, double T0, double D, 
             r.outcome = StepOutcome::StepLimit;
             break;
         }
-        ++n;
         const double Tn = T + step;
+        if (Tn > physikalisch::Hoechste_Leitertemperatur) {
+            r.outcome = StepOutcome::AboveLimit;
+            break;
+        }
+        ++n;
         double C = 0.0, P = 0.0;
         r.T_last = Tn;
         if (!model.Step(I, Tn, heating ? n : -n, C, P)) {

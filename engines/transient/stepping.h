@@ -14,6 +14,8 @@ enum class StepOutcome {
     Reached,     // the summed step times reached the period (or the balance crossed zero)
     TermFailed,  // a heat term or the heat capacity failed and reported itself
     StepLimit,   // the step limit came first
+    AboveLimit,  // the next step would pass the highest conductor temperature: T is the
+                 // last temperature below it, where the run stopped
 };
 
 struct TemperatureRun {
@@ -33,7 +35,8 @@ enum class LimitRule { Before, Always };
 // is steady and T0 is kept. The direction is fixed by the first balance; when the
 // balance at a new temperature is 0 or of the other sign, the conductor has reached
 // its equilibrium: the temperature stays at the last one before for the rest of the
-// period.
+// period. A step beyond the highest conductor temperature is not made: no balance is
+// evaluated there and the run ends as AboveLimit.
 TemperatureRun StepTemperature(StepModel& model, double I, double T0, double D, double band, double dT,
                                int32_t limit, LimitRule rule);
 

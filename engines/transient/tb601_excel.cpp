@@ -1,6 +1,7 @@
 // The TATL current of one workbook row and preload for the transient Excel batch:
 // the kind-1 current search reduced to one change of state, with result codes.
 #include <cmath>
+#include <limits>
 
 #include "engines/steady/cigre601_input.h"
 #include "engines/transient/stepping.h"
@@ -57,6 +58,9 @@ void TS_S01_CigreTB601_temp_strom_transient_state_Excel() {
                     failed = true;
                 } else if (r.outcome == transient::StepOutcome::StepLimit) {
                     code = 1;
+                } else if (r.outcome == transient::StepOutcome::AboveLimit) {
+                    // stopped at the highest conductor temperature: above every limit of a row
+                    Temp_it[k] = std::numeric_limits<float>::infinity();
                 } else {
                     Temp_it[k] = static_cast<float>(r.T);
                 }

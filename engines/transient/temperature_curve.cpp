@@ -10,6 +10,7 @@
 #include "engines/transient/transient_messages.h"
 #include "engines/transient/transient_module.h"
 #include "frame/mod01.h"
+#include "frame/physical_ranges.h"
 #include "platform/vb/vb_math.h"
 
 namespace {
@@ -46,6 +47,8 @@ void Curve(transient::StepModel& model, McThetaInput& mc, double Tmin, draw::Sur
                 if (n >= transient::kTemperatureStepLimit) return;
                 ++n;
                 const double Tn = T + step;
+                // no course beyond the highest conductor temperature (the run stops there too)
+                if (Tn > physikalisch::Hoechste_Leitertemperatur) return;
                 double C = 0.0;
                 if (!model.Step(I, Tn, heating ? n : -n, C, P)) return;
                 if (heating ? !(P > 0.0) : !(P < 0.0)) {

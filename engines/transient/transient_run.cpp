@@ -1,8 +1,10 @@
 // The transient runs of both modules: for each change of state the current, the end
 // temperature or the period that the user left open.
 #include <cmath>
+#include <limits>
 
 #include "engines/steady/cigre601_input.h"
+#include "engines/steady/cigre601_procedures.h"
 #include "engines/steady/tb207_module.h"
 #include "engines/transient/stepping.h"
 #include "engines/transient/transient_messages.h"
@@ -26,7 +28,12 @@ struct RunSpec {
     bool tb601Decision;        // the kind-1 decision of the TB 601 run
     std::string* fehlertext;   // the module error text
     void (*display)();
+    void (*noResult)(const std::string& title);  // the module's steady no-result message
 };
+
+// A trial run stopped at the highest conductor temperature ends above any target the
+// user may give: it counts as hotter than every other trial temperature.
+constexpr double kAboveEveryTarget = std::numeric_limits<double>::infinity();
 
 // The mode the window shows survives the run: later steady calculations, printouts
 // and saved data sets keep it.
@@ -124,6 +131,11 @@ private:
             MessageKind2StepLimit(spec_.P, N, r.steps);
             return false;
         }
+        if (r.outcome == StepOutcome::AboveLimit) {
+            // the heat balance gives no usable temperature beyond it, as in the steady search
+            spec_.noResult(spec_.P);
+            return false;
+        }
         z.Temp = r.T;
         return true;
     }
@@ -161,7 +173,7 @@ private:
                 iterationsmerker2_ = r.steps;
                 if (r.outcome == StepOutcome::TermFailed) return false;
                 if (r.outcome == StepOutcome::StepLimit) return NotBracketed(N, Tt);
-                Temp_it_[k] = r.T;
+                Temp_it_[k] = r.outcome == StepOutcome::AboveLimit ? kAboveEveryTarget : r.T;
             }
             ++iterations;
             if (spec_.tb601Decision) {
@@ -243,14 +255,16 @@ void Execute(StepModel& model, McThetaInput& mc, const RunSpec& spec) {
 
 void TS_S01_CigreTB207_temp_strom_transient_state() {
     static const transient::RunSpec spec{"TS_S01_CigreTB207_temp_strom_transient_state", 0.02, 0.01, false,
-                                         &ST_CigreTB207_Fehlertext, &TS_S03_CigreTB207_display_state_times};
+                                         &ST_CigreTB207_Fehlertext, &TS_S03_CigreTB207_display_state_times,
+                                         &ST_M01_CigreTB207_no_result_message};
     transient::Tb207StepModel model;
     transient::Execute(model, TS_CigreTB207_MC_Daten, spec);
 }
 
 void TS_S01_CigreTB601_temp_strom_transient_state_Programm_aktuell() {
     static const transient::RunSpec spec{"TS_S01_CigreTB601_temp_strom_transient_state_Programm_aktuell", 0.01, 0.1,
-                                         true, &ST_CigreTB601_Fehlertext, &TS_S03_CigreTB601_display_state_times};
+                                         true, &ST_CigreTB601_Fehlertext, &TS_S03_CigreTB601_display_state_times,
+                                         &ST_M01_CigreTB601_no_result_message};
     transient::Tb601StepModel model;
     model.Reset();
     transient::Execute(model, TS_CigreTB601_MC_Daten, spec);

@@ -54,6 +54,9 @@ struct FileDialogRequest {
     std::string fileName;
     std::string defaultExt;
     int flags = 0;
+    // The filter entry (1-based) that lists only the files this user may run, whatever
+    // their name (programs here carry no extension); 0: none.
+    int executableFilter = 0;
     // Only a request carrying the flag asks "replace it?" for an existing file.
     bool overwritePrompt() const { return (flags & cdlOFNOverwritePrompt) != 0; }
 };

@@ -122,7 +122,8 @@ TEST(DaoOpen, NonRegularFilesAreRefusedWithoutBlocking) {
             return std::make_pair(ErrorOf([&] { Ws().OpenDatabase(path); }),
                                   MessageOf([&] { Ws().OpenDatabase(path); }));
         });
-        if (open.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // a refusal is at once; only a blocked open would take this long
+        if (open.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
             ADD_FAILURE() << "opening blocked";
             // Releases the blocked reader (twice: the open is tried twice).
             for (int i = 0; i < 2; ++i) {

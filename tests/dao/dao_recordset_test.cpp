@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 
@@ -444,26 +443,33 @@ TEST_F(DaoRows, FailureInsideTheWriteRollsBack) {
     EXPECT_EQ(rs.Fields(0).Value().ToString(), "good");
 }
 
-TEST_F(DaoRows, ReadingA180FieldRowIsFast) {
+// Every field of every row of a 180-field data set reads back what was stored, row
+// after row (how fast is measured in bench/dao_bench.cpp).
+TEST_F(DaoRows, ReadingA180FieldRowGivesEveryStoredValue) {
     dao_test::CreateDataSetTable(db, "t");
     auto rs = db.OpenRecordset("t");
+    double expected = 0;
+    int singles = 0;
     for (int r = 0; r < 200; ++r) {
         rs.AddNew();
         for (int i = 4; i < 139; ++i)
-            if (rs.Fields(i).Type() == dao::dbSingle) rs.Fields(i).SetValue(r + i * 0.5);
+            if (rs.Fields(i).Type() == dao::dbSingle) {
+                rs.Fields(i).SetValue(r + i * 0.5);
+                expected += r + i * 0.5;  // whole and half numbers: exact as Single
+                ++singles;
+            }
         rs.Update();
     }
-    const auto start = std::chrono::steady_clock::now();
+    ASSERT_GT(singles, 200 * 50);
     double sum = 0;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+    int rows = 0;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), ++rows)
         for (int i = 0; i < 180; ++i) {
             const dao::Value v = rs.Fields(i).Value();
             if (v.IsNumber()) sum += v.ToDouble();
         }
-    const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GT(sum, 0);
-    EXPECT_LT(ms / 200, 2.0) << "ms per row";
-    RecordProperty("ms_per_row", std::to_string(ms / 200));
+    EXPECT_EQ(rows, 200);
+    EXPECT_EQ(sum, expected);
 }
 
 }  // namespace

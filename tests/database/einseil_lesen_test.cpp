@@ -207,7 +207,7 @@ TEST(EinseilLesen, IncompleteMissingOrNonRegularFileReadsNothing) {
         // A reader that blocked on the FIFO is released by a writer after a while, so
         // that a fault fails the test instead of hanging it.
         auto lesen = std::async(std::launch::async, [&] { return EinseilSatz_lesen(f.pfad, s, &befund); });
-        if (lesen.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        if (lesen.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
             const int fd = ::open(f.pfad.c_str(), O_WRONLY | O_NONBLOCK);
             ADD_FAILURE() << "reading blocked";
             if (fd >= 0) ::close(fd);

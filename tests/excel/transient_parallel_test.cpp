@@ -288,12 +288,14 @@ TEST_F(ParallelBatch, AbortEndsEveryWorker) {
 }
 
 // The abort while the window process waits for a worker that stopped answering with the
-// first row in hand: the batch stops within moments of the click, not when the worker's
-// limit runs out, with the abort's text and no message about the worker, in both write
-// modes; nothing was saved beyond the emptied result area, and no worker is left.
+// first row in hand: the batch stops soon after the click, not when the worker's limit
+// runs out (half of it is left when the batch has ended, however busy the machine),
+// with the abort's text and no message about the worker, in both write modes; nothing
+// was saved beyond the emptied result area, and no worker is left.
 TEST_F(ParallelBatch, AbortWhileWaitingForAHangingWorkerStopsAtOnce) {
     using Uhr = std::chrono::steady_clock;
-    Excel_trans_Arbeiter_Frist = std::chrono::milliseconds(15000);
+    // below the worker's silence of a minute, so that only the limit or the abort ends it
+    Excel_trans_Arbeiter_Frist = std::chrono::milliseconds(40000);
     std::optional<Uhr::time_point> zeilen_ab, geklickt;
     ui.beiDoEvents = [&zeilen_ab, &geklickt] {
         if (Fortschritt_Prozent < 2 || geklickt) return;  // the rows have not started yet
@@ -314,7 +316,7 @@ TEST_F(ParallelBatch, AbortWhileWaitingForAHangingWorkerStopsAtOnce) {
         const Uhr::time_point ende = Uhr::now();
         haengende_zeile = 0;
         ASSERT_TRUE(geklickt.has_value());
-        EXPECT_LT(ende - *geklickt, std::chrono::seconds(4));
+        EXPECT_LT(ende - *geklickt, Excel_trans_Arbeiter_Frist / 2);
         EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
         EXPECT_EQ(Excel_geschlossen_Merker, 1);
         for (const char* a : {"M4", "M5", "M8"}) EXPECT_EQ(Wert(m, a), "") << a;

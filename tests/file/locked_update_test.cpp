@@ -91,8 +91,9 @@ TEST_F(LockedUpdate, AnUpdateWaitsForAnotherProcessAFewSecondsThenGivesUp) {
         EXPECT_LT(waited, 60s);
         EXPECT_EQ(ReadFile(f), "old\n");
     }
-    // A holder that lets go within the wait is waited for.
-    whole_file::SetLockWaitForTest(5000ms);
+    // A holder that lets go within the wait is waited for (a wait far longer than the
+    // holder's 200 ms, however late a busy machine lets it go).
+    whole_file::SetLockWaitForTest(60s);
     auto held = std::make_unique<HeldLock>(f);
     ASSERT_TRUE(held->Held());
     std::thread release([&held] {

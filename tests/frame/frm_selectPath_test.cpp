@@ -82,9 +82,9 @@ TEST_F(SelectPath, FileDialogSettingsAndTheStoredChoice) {
         const char* initDir;
         const char* chosen;
     } cases[] = {
-        // A program is stored as chosen: no ".exe" is appended to a name without one.
+        // A program is stored as chosen: nothing is appended to its name.
         {1, &Seildatenbanknamepluspfad, "Seildatei", "Seildatenbanknamepluspfad",
-         "Programs (*.exe)|*.exe|all files (*.*)|*.*", "", "*.exe", "C:\\Programme\\Q-LIM", "/opt/qlim/qlim"},
+         "Executable programs|*|All files (*)|*", "", "", "C:\\Programme\\Q-LIM", "/opt/qlim/qlim"},
         {2, &Berechnungsdaten, "WUX", "Berechnungsdaten", "Access-database (*.mdb)|*.mdb|all files (*.*)|*.*", "mdb",
          "", "/srv/daten", "/home/u/neu.mdb"},
         {3, &worstcasedaten, "WUX", "worstcasedatenWUXV81", "Access-database (*.mdb)", "mdb", "*.mdb", "D:\\Data",
@@ -99,7 +99,9 @@ TEST_F(SelectPath, FileDialogSettingsAndTheStoredChoice) {
         f.Befehl3.UserClick();
         ASSERT_EQ(rec.fileRequests.size(), 1u);
         const sys::FileDialogRequest& r = rec.fileRequests[0];
-        EXPECT_TRUE(r.save) << c.kind;
+        // a database may be named anew; the program must exist
+        EXPECT_EQ(r.save, c.kind != 1) << c.kind;
+        EXPECT_EQ(r.executableFilter, c.kind == 1 ? 1 : 0) << c.kind;
         EXPECT_EQ(r.title, f.Caption() + "...");
         EXPECT_EQ(r.filter, c.filter);
         EXPECT_EQ(r.filterIndex, 1);
@@ -115,6 +117,31 @@ TEST_F(SelectPath, FileDialogSettingsAndTheStoredChoice) {
         // Still so after the window is activated again.
         f.Form_Activate();
         EXPECT_EQ(f.Bezeichnung2.Caption(), std::string(" ") + c.chosen);
+        f.Unload();
+        rec.fileRequests.clear();
+    }
+}
+
+// The conductor-database program is chosen among existing files, in an open dialog
+// whose first filter lists what the user may run (programs here have no ".exe"), its
+// texts in the window's language.
+TEST_F(SelectPath, TheProgramIsChosenAmongExistingProgramsInTheWindowsLanguage) {
+    const char* filter[] = {"Ausführbare Programme|*|Alle Dateien (*)|*", "Executable programs|*|All files (*)|*"};
+    for (int16_t lang : {1, 2}) {
+        LangId = lang;
+        frm_selectPath& f = Open(1);
+        rec.fileReplies.push_back(std::string("/opt/qlim/qlim"));
+        f.Befehl3.UserClick();
+        ASSERT_EQ(rec.fileRequests.size(), 1u);
+        const sys::FileDialogRequest& r = rec.fileRequests[0];
+        EXPECT_FALSE(r.save) << lang;
+        EXPECT_EQ(r.filter, filter[lang - 1]);
+        EXPECT_EQ(r.filterIndex, 1);
+        EXPECT_EQ(r.executableFilter, 1);
+        EXPECT_EQ(r.defaultExt, "");
+        EXPECT_EQ(r.fileName, "");
+        EXPECT_EQ(r.filter.find(".exe"), std::string::npos);
+        EXPECT_EQ(Seildatenbanknamepluspfad, "/opt/qlim/qlim");
         f.Unload();
         rec.fileRequests.clear();
     }

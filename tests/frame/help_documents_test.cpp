@@ -76,7 +76,9 @@ TEST_F(HelpDocuments, ExistingPdfOpensWithTheDesktopsOpener) {
     f.mshortdescription.UserClick();
     ::setenv("PATH", oldPath.c_str(), 1);
     EXPECT_TRUE(recorder.messages.empty());
-    for (int i = 0; i < 200 && !std::filesystem::exists(log); ++i)
+    // the opener runs detached: it may start late on a busy machine, never not at all
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(log) && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(std::filesystem::exists(log));
     EXPECT_EQ(testing_support::ReadFile(log), program + "/kyt_shortdescription.pdf");

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 
 #include "platform/system/ui_service.h"
@@ -118,6 +120,41 @@ TEST(QtFileDialog, ADescriptionWithoutPatternStillFiltersAndTheListingPatternIsN
         true);
     EXPECT_EQ(ui.FileDialog(Request(dir.path().string(), "Programs (*.exe)|*.exe|all files (*.*)|*.*", "", "*.exe")),
               dir.file("qlim"));
+}
+
+// The program entry lists the files the user may run, whatever their name; the entry
+// for all files lists the rest as well. The dialog opens only an existing file.
+TEST(QtFileDialog, TheProgramFilterListsWhatMayBeRun) {
+    App();
+    testing_support::TempDir dir;
+    const std::string program = dir.file("qlim"), data = dir.file("leiter.txt");
+    testing_support::WriteFile(program, "#!/bin/sh\n");
+    testing_support::WriteFile(data, "x");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    auto listed = [&](QFileDialog& d) {
+        return QDir(QString::fromStdString(dir.path().string()))
+            .entryList(QStringList{"*"}, d.filter() & ~(QDir::AllDirs | QDir::Dirs));
+    };
+    qtview::QtUiService ui;
+    DialogProbe probe;
+    sys::FileDialogRequest r;
+    r.title = "Verzeichnispfad der Seildatenbank festlegen...";
+    r.filter = "Ausführbare Programme|*|Alle Dateien (*)|*";
+    r.filterIndex = 1;
+    r.executableFilter = 1;
+    r.initDir = dir.path().string();
+    probe.Next(
+        [&](QFileDialog& d) {
+            EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptOpen);
+            EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFile);
+            EXPECT_EQ(d.nameFilters(), (QStringList{"Ausführbare Programme (*)", "Alle Dateien (*)"}));
+            EXPECT_EQ(listed(d), QStringList{"qlim"});
+            d.selectNameFilter("Alle Dateien (*)");
+            emit d.filterSelected("Alle Dateien (*)");
+            EXPECT_EQ(listed(d), (QStringList{"leiter.txt", "qlim"}));
+        },
+        false);
+    EXPECT_EQ(ui.FileDialog(r), std::nullopt);
 }
 
 TEST(QtFileDialog, ConvertsFiltersWithoutPatterns) {

@@ -139,6 +139,11 @@ TEST_F(SerialPort, WhatCameBeforeAnOpeningAndTheLineItMayHaveCutAreDropped) {
 TEST_F(SerialPort, TheLineSettingsAreSetOnTheDevice) {
     SimulatedInstrument instrument;
     serial::Port port;
+    // a device left in line-editing mode by whoever used it before
+    termios before{};
+    ASSERT_EQ(::tcgetattr(instrument.slave(), &before), 0);
+    before.c_lflag |= ICANON;
+    ASSERT_EQ(::tcsetattr(instrument.slave(), TCSANOW, &before), 0);
     ASSERT_TRUE(port.Open(instrument.path(), serial::LineSettings{19200, 'E', 7, 2}));
     termios t{};
     ASSERT_EQ(::tcgetattr(instrument.slave(), &t), 0);

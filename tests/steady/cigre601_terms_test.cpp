@@ -131,7 +131,8 @@ TEST_F(Tb601Terms, RangeWarningByModeWithExactTexts) {
               "This value is beyond the defined range of Cigre TB 601.\r\n"
               "for perpenticular flow / high windspeeds.\r\n"
               "Please reduce windspeed in your input data \r\n"
-              "and start a new caculation with adjusted values !or use Webs or Cigre TB 207 for this calcukation !"
+              "and start a new caculation with adjusted values !\r\n"
+              "or use Webs or Cigre TB 207 for this calcukation !\r\n \r\n"
               "Do you want to close the application ?\r\n");
     EXPECT_EQ(MsgBox_Antwort, sys::vbNo);
 
@@ -177,7 +178,39 @@ TEST_F(Tb601Terms, PrandtlGrashofWarningText) {
               "The product from Prandtl & Grashof numbers is bigger than 10^12 .\r\n"
               "This value is beyond the defined range of Cigre TB 601.\r\n"
               "Please check your input data \r\n"
-              "and start a new caculation with adjusted values !Do you want to close the application ?\r\n");
+              "and start a new caculation with adjusted values !\r\n \r\nDo you want to close the application ?\r\n");
+}
+
+// Every range warning in both languages: the question to close the program stands on a
+// line of its own, set off from the warning by a blank line.
+TEST_F(Tb601Terms, RangeQuestionStandsOnItsOwnLine) {
+    struct Fall {
+        const char* name;
+        double V, Ts, D, d;
+        int16_t type;
+    } const faelle[] = {{"Reynolds > 200000, smooth", 120.0, 70.0, 0.05, 0.0034, 3},
+                        {"Reynolds > 50000, smooth", 35.0, 70.0, 0.0306, 0.0020, 2},
+                        {"Reynolds > 50000, rough", 35.0, 70.0, 0.0306, 0.0034, 2},
+                        {"Prandtl x Grashof", 0.0, 400.0, 10.0, 0.0034, 2}};
+    const std::string frage[] = {"\r\n \r\nWollen Sie das Programm abbrechen bzw. beenden? \r\n",
+                                 "\r\n \r\nDo you want to close the application ?\r\n"};
+    for (const Fall& f : faelle) {
+        for (int16_t sprache : {1, 2}) {
+            LangId = sprache;
+            ui.clear();
+            ui.replies = {sys::vbNo};
+            double V = f.V, delta = 90.0, Ts = f.Ts, Ta = 35.0, H = 0.0, D = f.D, d = f.d, g = 9.80665;
+            int16_t type = f.type, shape = 1;
+            ST_F03_CigreTB601_PC_steady(V, delta, Ts, Ta, H, D, d, g, type, shape);
+            ASSERT_EQ(ui.messages.size(), 1u) << f.name;
+            const std::string& p = ui.messages[0].prompt;
+            const std::string& q = frage[sprache - 1];
+            ASSERT_GE(p.size(), q.size()) << f.name;
+            EXPECT_EQ(p.substr(p.size() - q.size()), q) << f.name << "\n" << p;
+            EXPECT_EQ(p.find("!Do you"), std::string::npos) << f.name;
+            EXPECT_EQ(p.find("!or use"), std::string::npos) << f.name;
+        }
+    }
 }
 
 TEST_F(Tb601Terms, RunTimeErrorsOfTheTerms) {

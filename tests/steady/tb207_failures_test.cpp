@@ -138,8 +138,8 @@ TEST_F(Tb207Failures, RangeWarningNoAbandonsTheCalculation) {
     const std::string reynoldsEn =
         "Reynolds number is bigger than 50000 .\r\nThis value is beyond the defined range of Cigre TB 207.\r\n"
         "for perpenticular flow / high windspeeds.\r\nPlease reduce windspeed in your input data \r\n"
-        "and start a new caculation with adjusted values !or use Webs or Cigre TB 601 for this calculation !"
-        "Do you want to close the application ?";
+        "and start a new caculation with adjusted values !\r\nor use Webs or Cigre TB 601 for this calculation !\r\n"
+        " \r\nDo you want to close the application ?";
     ui.replies = {sys::vbNo};
     EXPECT_DOUBLE_EQ(ReynoldsTooLarge(), 0);
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -180,7 +180,29 @@ TEST_F(Tb207Failures, RangeWarningTexts) {
     EXPECT_EQ(ui.messages[1].prompt,
               "The product from Prandtl & Grashof numbers is bigger than 10^6 .\r\n"
               "This value is beyond the defined range of Cigre TB 207.\r\nPlease check your input data \r\n"
-              "and start a new caculation with adjusted values !Do you want to close the application ?");
+              "and start a new caculation with adjusted values !\r\n \r\nDo you want to close the application ?");
+}
+
+// In both languages the question to close the program stands on a line of its own,
+// set off from the warning by a blank line.
+TEST_F(Tb207Failures, RangeQuestionStandsOnItsOwnLine) {
+    const std::string frage[] = {"\r\n \r\nWollen Sie das Programm abbrechen bzw. beenden? ",
+                                 "\r\n \r\nDo you want to close the application ?"};
+    for (int16_t sprache : {1, 2}) {
+        for (double (*warnung)() : {ReynoldsTooLarge, GrashofTooLarge}) {
+            LangId = sprache;
+            ui.clear();
+            ui.replies = {sys::vbNo};
+            warnung();
+            ASSERT_EQ(ui.messages.size(), 1u);
+            const std::string& p = ui.messages[0].prompt;
+            const std::string& f = frage[sprache - 1];
+            ASSERT_GE(p.size(), f.size());
+            EXPECT_EQ(p.substr(p.size() - f.size()), f) << p;
+            // the line before ends with the warning's last sentence, not the question
+            EXPECT_EQ(p.find("!Do you"), std::string::npos) << p;
+        }
+    }
 }
 
 TEST_F(Tb207Failures, RangeWarningYesEndsTheProgram) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <stdexcept>
 
 #include "platform/file/lock_call.h"
@@ -43,6 +44,10 @@ std::vector<int> RunTogether(int n, const std::function<int(int child)>& body) {
             if (::write(ready[1], &c, 1) != 1) ::_exit(98);
             ::close(ready[1]);
             WaitForClose(go[0]);
+            // Each waits its turn for the lock however slow the others' synced saves are
+            // on a busy machine: these tests are about what is kept, not how long a turn
+            // takes (a lock held by another process is still given up on, later).
+            whole_file::SetLockWaitForTest(std::chrono::seconds(60));
             int code = 99;
             try {
                 code = body(i);

@@ -13,7 +13,8 @@ namespace testing_support {
 
 // Forks n children that wait until all of them are ready and then run body(child) at once;
 // each ends with body's result as its exit code (99 when body throws). The exit codes in
-// child order (-1 for a child that did not end normally).
+// child order (-1 for a child that did not end normally). In the children the lock's wait
+// is a minute, so that a busy machine never turns a turn in the queue into a refusal.
 std::vector<int> RunTogether(int n, const std::function<int(int child)>& body);
 
 // The lock of the file at path (platform/file/lock_call.h) held by another process for the

@@ -69,7 +69,10 @@ TEST(IgnoreFileSizeSignal, AProgramStartedFromOursDoesNotInheritIt) {
         return sys::StartProgram(programm) ? 0 : 1;
     });
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    for (int i = 0; i < 500 && !fs::exists(marke); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // the program runs detached: it may start late on a busy machine, never not at all
+    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!fs::exists(marke) && std::chrono::steady_clock::now() < bis)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const std::string zeile = testing_support::ReadFile(marke);
     ASSERT_EQ(zeile.rfind("SigIgn:", 0), 0u) << zeile;
     const unsigned long long ignoriert = std::stoull(zeile.substr(7), nullptr, 16);

@@ -37,12 +37,14 @@ void WriteScript(const std::string& path, const std::string& body) {
     ::chmod(path.c_str(), 0755);
 }
 
+// The started program runs detached: it may start late on a busy machine, never not at all.
 bool WaitForFile(const std::string& path) {
-    for (int i = 0; i < 500; ++i) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < until) {
         if (fs::exists(path)) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return false;
+    return fs::exists(path);
 }
 
 }  // namespace
