@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/file/lock_call.h"
+#include "platform/file/locked_update.h"
 
 namespace testing_support {
 
