@@ -134,6 +134,10 @@ TEST_F(MessInstrumente, TheEndsOfThePhysicalRangesAreReadingsAndBeyondThemNone) 
         {Temperatur, MessInstrumente::Nmea("WIXDR,C,-50.0,C,TEMP"), -50.0, nullptr},
         {Strahlung, "0", 0, nullptr},
         {Strahlung, "1370", 1370, nullptr},
+        {Strahlung, "2141.5", 2142, nullptr},  // 1.5 · 1361 + 100: the sun at the zenith, clouds focusing
+        {Strahlung, "-4", 0, nullptr},         // a thermopile's night offset is no radiation
+        {Strahlung, "-0.0001", 0, nullptr},
+        {Strahlung, "0.0001", 0, nullptr},
         {Strahlung, "522.5 W/m2", 522, nullptr},  // whole W/m², halves to the even neighbour
         {Strahlung, "523.5", 524, nullptr},
         {Wind, wind("80.0001"), 0, "80,0001 m/s"},
@@ -142,9 +146,9 @@ TEST_F(MessInstrumente, TheEndsOfThePhysicalRangesAreReadingsAndBeyondThemNone) 
         {Temperatur, temp("-50.0001"), 0, "-50,0001 °C"},
         {Temperatur, temp("60.0001"), 0, "60,0001 °C"},
         {Temperatur, MessInstrumente::Nmea("WIXDR,C,-273.2,C,TEMP"), 0, "-273,2 °C"},
-        {Strahlung, "1370.0001", 0, "1370,0001 W/qm"},  // would round to 1370
-        {Strahlung, "-0.0001", 0, "-0,0001 W/qm"},     // would round to 0
-        {Strahlung, "-2", 0, "-2 W/qm"},
+        {Strahlung, "2141.5001", 0, "2141,5001 W/qm"},  // would round to 2142
+        {Strahlung, "-4.0001", 0, "-4,0001 W/qm"},      // would round to -4
+        {Strahlung, "-5", 0, "-5 W/qm"},
         {Strahlung, "40000", 0, "40000 W/qm"},
     };
     frm_mess_01& f = F();
@@ -286,11 +290,15 @@ TEST_F(MessInstrumente, OnOnePortTheOtherInstrumentsLinesAreNotUnreadable) {
     const std::string unlesbar = "empfängt nur unlesbare Zeilen, letzte Werte bleiben";
     const std::string keine = "keine Meßwerte, letzte Werte bleiben";
     const std::string empfaengt = "empfängt Meßwerte";
+    const std::string teils = "empfängt Meßwerte, dazwischen unlesbare Zeilen";
     const Fall faelle[] = {
         {"radiation only", {"640"}, keine.c_str(), empfaengt.c_str()},
         {"wind only", {Nmea("WIMWV,270.0,R,2.0,M,A")}, empfaengt.c_str(), keine.c_str()},
-        {"radiation and a line of neither", {"640", "3,5"}, unlesbar.c_str(), empfaengt.c_str()},
-        {"wind and a line of neither", {Nmea("WIMWV,270.0,R,2.0,M,A"), "nan"}, empfaengt.c_str(), unlesbar.c_str()},
+        {"radiation and a line of neither", {"640", "3,5"}, unlesbar.c_str(), teils.c_str()},
+        {"wind and a line of neither", {Nmea("WIMWV,270.0,R,2.0,M,A"), "nan"}, teils.c_str(), unlesbar.c_str()},
+        // an overlong line is one of neither
+        {"both and an overlong line", {"640", Nmea("WIMWV,270.0,R,2.0,M,A"), std::string(300, '7')}, teils.c_str(),
+         teils.c_str()},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
