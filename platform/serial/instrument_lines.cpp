@@ -110,9 +110,9 @@ AnemometerLine ParseAnemometerLine(std::string_view line) {
     line = TrimRight(line);
     Fields f;
     if (!Split(line.substr(1, line.size() - 4), f)) return r;
-    r.unreadable = false;
     const std::string_view address = f[0];
-    if (address.size() != 5) return r;
+    r.unreadable = address.empty();
+    if (address.size() != 5) return r;  // a sentence of another kind (proprietary ones are longer)
     const std::string_view type = address.substr(2);
     if (type == "MWV") {
         r.wind = Mwv(f);
