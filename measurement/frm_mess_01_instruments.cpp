@@ -49,7 +49,8 @@ void frm_mess_01::Zustand_zeigen(Instrument& i, ui::Label& status, int32_t farbe
     const bool ohne_Sperre = port.IsOpen() && !port.LockNote().empty();
     const std::string warum = ohne_Sperre ? (grund.empty() ? port.LockNote() : grund + "; " + port.LockNote()) : grund;
     status.SetForeColor(farbe);
-    status.SetCaption(i.name + " " + i.anschluss + ": " + text + (ohne_Sperre ? std::string(" (") + Zustand.ohne_Sperre + ")" : ""));
+    const std::string zusatz = ohne_Sperre ? std::string(" (") + Zustand.ohne_Sperre + ")" : "";
+    status.SetCaption(i.name + " " + i.anschluss + ": " + text + zusatz);
     status.SetToolTipText(warum.empty() ? i.geraet : i.geraet + " - " + warum);
 }
 

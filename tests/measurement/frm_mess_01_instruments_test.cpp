@@ -505,7 +505,8 @@ TEST_F(MessInstrumente, AFifoWhereTheLockFileGoesFreezesNothing) {
                 EXPECT_EQ(zustand[1].first, US + "warte auf Meßwerte (ohne Sperrdatei)");
                 EXPECT_EQ(zustand[60].first, US + Empfaengt + " (ohne Sperrdatei)");
                 EXPECT_EQ(zustand[60].second,
-                          anemometer.path() + " - no lock: not a lock file in its place, " + sperre + ", cannot be removed");
+                          anemometer.path() + " - no lock: not a lock file in its place, " + sperre +
+                              ", cannot be removed");
             }
         }));
         struct stat st{};

@@ -436,7 +436,8 @@ TEST(SerialPortExclusive, NothingInTheLockFilesPlaceStopsAnOpening) {
                     EXPECT_EQ(port.LockNote(), "");
                 } else {
                     EXPECT_FALSE(S_ISREG(st.st_mode));
-                    EXPECT_EQ(port.LockNote(), "no lock: not a lock file in its place, " + lock + ", cannot be removed");
+                    EXPECT_EQ(port.LockNote(),
+                              "no lock: not a lock file in its place, " + lock + ", cannot be removed");
                 }
                 port.Close();
             }));
