@@ -55,6 +55,26 @@ inline constexpr const Physikalischer_Bereich* Tabelle[] = {
 
 }  // namespace physikalisch
 
+// What the measurement window's instruments can read: a reading beyond these ends is
+// impossible (a broken sensor or a garbled line). Apart from the ranges above, which
+// bound what a user may type.
+namespace messbar {
+
+// Wind speed and air temperature of the anemometer: as typed.
+inline constexpr Physikalischer_Bereich Windgeschwindigkeit = physikalisch::Windgeschwindigkeit;
+inline constexpr Physikalischer_Bereich Lufttemperatur = physikalisch::Umgebungstemperatur;
+// The solar constant S0, W/m².
+inline constexpr double Solarkonstante = 1361;
+// Global radiation of the radiation meter, W/m², as the radiation networks' quality checks
+// take it as physically possible: from a thermopile's night offset (down to -4) up to
+// 1.5 · S0 · cos(zenith)^1.2 + 100 with the sun at the zenith (clouds may focus more than
+// the clear sky gives).
+inline constexpr Physikalischer_Bereich Globalstrahlung{-4, 1.5 * Solarkonstante + 100, false};
+// Readings up to this are the night offset: they count as no radiation (0 W/m²).
+inline constexpr double Globalstrahlung_Nachtversatz_bis = 0;
+
+}  // namespace messbar
+
 // A range end as the messages show it: "80", "-50", "1000000"; a fraction with a full stop.
 std::string Bereichszahl(double wert);
 // The message line vorlage with "{min}" and "{max}" replaced by the ends of b, so that no

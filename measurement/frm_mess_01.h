@@ -206,6 +206,10 @@ public:
     // Opens both instruments' ports for a cycle (discarding older lines) and closes them.
     void Instrumente_oeffnen();
     void Instrumente_schliessen();
+    // Opens again, every Wiederholung_ms within the cycle, a port that hung up or that
+    // another program held at the cycle's start.
+    void Instrumente_wieder_versuchen();
+    static constexpr int64_t Wiederholung_ms = 3000;
     // Shows each instrument's connection in its status label.
     void Instrumente_anzeigen();
 
@@ -228,12 +232,17 @@ public:
     struct Zustandstexte {
         const char* warte;         // port open, nothing read yet
         const char* empfaengt;     // readings come
+        const char* teils_unlesbar;  // readings come, and lines that cannot be read among them
+        const char* wieder_verbunden;  // a port that hung up opened again within the cycle
         const char* keine;         // nothing comes
         const char* unlesbar;      // lines come, none can be read
         const char* unterbrochen;  // the device failed or went away
         const char* ausserhalb;    // followed by the value and its unit
         const char* belegt;        // another program holds the port (followed by ": " and its name when known)
         const char* nicht_verfuegbar;  // followed by the reason in brackets
+        // After the text of an open port that keeps no lock file because something in
+        // the lock file's place (no lock of a live program) cannot be removed; in brackets.
+        const char* ohne_Sperre;
     };
     static const Zustandstexte Zustand;
     static constexpr int32_t Farbe_schwarz = 0x000000;
@@ -259,17 +268,30 @@ private:
         std::string geraet;    // "/dev/ttyS0"
         bool gelesen = false;  // a reading arrived since the last sample
         bool ausserhalb_neu = false;  // a reading outside the physical ranges arrived since the last sample
-        bool zeile = false;    // a line of this instrument arrived since the last sample, readable or not
+        bool zeile = false;    // data of this instrument arrived since the last sample, readable or not
+        bool unlesbar = false; // a line of this instrument that cannot be read arrived since the last sample
         int ohne_Daten = 0;    // samples in a row without a reading
         int ohne_Zeilen = 0;   // samples in a row without a line
+        int ohne_Unlesbare = 0;  // samples in a row without a line that cannot be read
         // The status of the last reading outside the physical ranges in this cycle.
         std::string ausserhalb;
-        // Nothing read yet: at the start of a cycle.
+        // The port's settings of this cycle, for opening it again.
+        serial::LineSettings einstellung;
+        // Its port is opened again within the cycle: it hung up (unterbrochen) or another
+        // program held it at the start; the last try at that time of the window's clock.
+        bool wiederholen = false;
+        bool unterbrochen = false;
+        int64_t letzter_Versuch = 0;
+        // Nothing read yet: at the start of a cycle and when its port opens again.
         void Beginn() {
-            gelesen = ausserhalb_neu = zeile = false;
+            gelesen = ausserhalb_neu = zeile = unlesbar = false;
             ohne_Daten = ohne_Zeilen = 0;
+            ohne_Unlesbare = Stille;
             ausserhalb.clear();
         }
+        // Samples in a row without a reading (about 2 s) before an instrument counts as
+        // silent; likewise without a line that cannot be read before the status stops telling them.
+        static constexpr int Stille = 4;
     };
     Instrument Anemometer_;
     Instrument GM33_;
@@ -288,6 +310,12 @@ private:
     // The port an instrument's lines come from.
     const serial::Port& Quelle(const Instrument& i) const;
     void Instrument_oeffnen(Instrument& i, ui::Label& status, int16_t index, const char* schluessel);
+    // After a failed read: the port hung up and is tried again.
+    void Unterbrochen(Instrument& i, ui::Label& status);
+    // The status of an instrument on a port that opened again, or failed to.
+    void Wieder_geoeffnet(Instrument& i, ui::Label& status, const Instrument& eigner, bool geoeffnet);
+    // Marks the lines of a read that cannot be read (the port's dropped ones included).
+    void Unlesbare_zaehlen(Instrument& i, const serial::Port& port, bool eine_unlesbar);
     // The status of an instrument whose port could not be opened.
     void Nicht_geoeffnet(Instrument& i, ui::Label& status, const serial::Port& port);
     // Takes a reading into value when it lies in the range; else it is no reading and

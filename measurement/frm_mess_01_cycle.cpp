@@ -74,6 +74,7 @@ void frm_mess_01::S62_Timer_Ereignis() {
         return;
     }
     ++Messwert_Anzahl;
+    Instrumente_wieder_versuchen();
     S63_Einlesen_Ultrasonic();
     S64_Einlesen_GM33();
     Auswertung_Anzahl = Messwert_Anzahl;

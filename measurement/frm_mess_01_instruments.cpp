@@ -1,10 +1,14 @@
 // Reading the instruments. Each sample takes the latest complete reading that each
 // instrument sent since the previous sample; without one, the current values stay as
-// they are. A value outside the physical ranges (the ones typed values must keep) is
-// no reading: a broken sensor sends such values. The status labels tell where each
+// they are. A value beyond what an instrument can read is no reading: a broken sensor
+// sends such values. The radiation meter's night offset (a thermopile reads a few W/m²
+// below zero in the dark) is no radiation. The status labels tell where each
 // instrument is connected and whether it delivers: a missing device, a port another
-// program holds, impossible values, lines that cannot be read and an instrument that
-// stops talking are shown, and the cycle runs on to its end regardless.
+// program holds, impossible values, lines that cannot be read (all or some) and an
+// instrument that stops talking are shown, and the cycle runs on to its end
+// regardless. A port that hangs up (an adapter pulled and plugged back) or that
+// another program held at the start is opened again every few seconds of the cycle.
+#include <algorithm>
 #include <cmath>
 
 #include "frame/mod01.h"
@@ -13,6 +17,7 @@
 #include "platform/serial/instrument_lines.h"
 #include "platform/serial/port_names.h"
 #include "platform/system/ui_service.h"
+#include "platform/ui/clock.h"
 #include "platform/vb/vb.h"
 
 
@@ -22,9 +27,6 @@ constexpr int32_t Farbe_weiss = 0xFFFFFF;
 constexpr int32_t Farbe_gruen = 0x00FF00;
 constexpr int32_t Farbe_gelb = 0x00FFFF;
 constexpr int32_t Farbe_hellrot = 0x6060FF;
-// Samples in a row without a reading (about 2 s) before an instrument counts as silent.
-constexpr int Stille_Proben = 4;
-
 // Line settings of an instrument's port from the INI file ("9600,N,8,1"); 9600 8N1
 // when the key is missing or not understood.
 serial::LineSettings Leitungseinstellung(const std::string& schluessel) {
@@ -42,9 +44,14 @@ std::string Grund(const std::string& fehler) {
 
 void frm_mess_01::Zustand_zeigen(Instrument& i, ui::Label& status, int32_t farbe, const std::string& text,
                                  const std::string& grund) {
+    // An open port kept without its lock file is told with every status it shows.
+    const serial::Port& port = Quelle(i);
+    const bool ohne_Sperre = port.IsOpen() && !port.LockNote().empty();
+    const std::string warum = ohne_Sperre ? (grund.empty() ? port.LockNote() : grund + "; " + port.LockNote()) : grund;
     status.SetForeColor(farbe);
-    status.SetCaption(i.name + " " + i.anschluss + ": " + text);
-    status.SetToolTipText(grund.empty() ? i.geraet : i.geraet + " - " + grund);
+    const std::string zusatz = ohne_Sperre ? std::string(" (") + Zustand.ohne_Sperre + ")" : "";
+    status.SetCaption(i.name + " " + i.anschluss + ": " + text + zusatz);
+    status.SetToolTipText(warum.empty() ? i.geraet : i.geraet + " - " + warum);
 }
 
 void frm_mess_01::Anschluss_anzeigen(Instrument& i, ui::Label& status, int16_t index) {
@@ -82,8 +89,17 @@ void frm_mess_01::Nicht_geoeffnet(Instrument& i, ui::Label& status, const serial
 void frm_mess_01::Instrument_oeffnen(Instrument& i, ui::Label& status, int16_t index, const char* schluessel) {
     Anschluss_anzeigen(i, status, index);
     i.Beginn();
-    if (i.port.Open(i.geraet, Leitungseinstellung(schluessel))) Zustand_zeigen(i, status, Farbe_gelb, Zustand.warte);
-    else Nicht_geoeffnet(i, status, i.port);
+    i.einstellung = Leitungseinstellung(schluessel);
+    i.unterbrochen = false;
+    i.letzter_Versuch = ui::Clock().Now();
+    i.wiederholen = false;
+    if (i.port.Open(i.geraet, i.einstellung)) {
+        Zustand_zeigen(i, status, Farbe_gelb, Zustand.warte);
+        return;
+    }
+    // Held by another program: it may let go while the cycle runs.
+    i.wiederholen = i.port.InUse();
+    Nicht_geoeffnet(i, status, i.port);
 }
 
 void frm_mess_01::Instrumente_oeffnen() {
@@ -91,6 +107,11 @@ void frm_mess_01::Instrumente_oeffnen() {
     Instrumente_anzeigen();
     Wind_neu_ = Lufttemperatur_neu_ = Globalstrahlung_neu_ = false;
     Globalstrahlung_erhalten_ = false;
+    // No current value before this cycle's first reading: an earlier cycle's is none.
+    Windrichtung_aktuell = Windgeschwindigkeit_aktuell = Lufttemperatur_aktuell = 0;
+    for (const Beschriftung& b : Beschriftungen)
+        for (ui::Label* l : {&Label5, &Label3, &Label41, &Label2})
+            if (l->Name() == b.name) l->SetCaption(b.text);
     Instrument_oeffnen(Anemometer_, Label_Status_Anemometer, MUCOM_Index, "MUCOM_Parameter");
     // Both on one port (the INI file may say so, or two port names lead to one device):
     // a second opening of the device would split its lines between two readers (and
@@ -100,6 +121,7 @@ void frm_mess_01::Instrumente_oeffnen() {
         (MGCOM_Index == MUCOM_Index || serial::SameDevice(Anemometer_.geraet, serial::DevicePath(MGCOM_Index)))) {
         Gemeinsamer_Anschluss_ = true;
         GM33_.Beginn();
+        GM33_.wiederholen = GM33_.unterbrochen = false;
         Anschluss_anzeigen(GM33_, Label_Status_GM33, MGCOM_Index);
         if (Anemometer_.port.IsOpen()) Zustand_zeigen(GM33_, Label_Status_GM33, Farbe_gelb, Zustand.warte);
         else Nicht_geoeffnet(GM33_, Label_Status_GM33, Anemometer_.port);
@@ -111,6 +133,7 @@ void frm_mess_01::Instrumente_oeffnen() {
 void frm_mess_01::Instrumente_schliessen() {
     Anemometer_.port.Close();
     GM33_.port.Close();
+    Anemometer_.wiederholen = GM33_.wiederholen = false;
     Gemeinsamer_Anschluss_ = false;
     // "Receiving" ends with the cycle; a failure or silence stays shown until the next one.
     if (Label_Status_Anemometer.ForeColor() == Farbe_gruen)
@@ -123,15 +146,61 @@ void frm_mess_01::Instrumente_schliessen() {
 // missing from the means); silence or unreadable lines replace it.
 void frm_mess_01::Instrument_Zustand(Instrument& i, ui::Label& status) {
     if (!Quelle(i).IsOpen()) return;
+    constexpr int Stille = Instrument::Stille;
     i.ohne_Daten = i.gelesen || i.ausserhalb_neu ? 0 : i.ohne_Daten + 1;
     i.ohne_Zeilen = i.zeile ? 0 : i.ohne_Zeilen + 1;
+    i.ohne_Unlesbare = i.unlesbar ? 0 : std::min(i.ohne_Unlesbare + 1, Stille);
     if (i.ausserhalb_neu || (i.gelesen && !i.ausserhalb.empty()))
         Zustand_zeigen(i, status, Farbe_hellrot, i.ausserhalb);
+    else if (i.gelesen && i.ohne_Unlesbare < Stille)
+        Zustand_zeigen(i, status, Farbe_gelb, Zustand.teils_unlesbar);
     else if (i.gelesen)
         Zustand_zeigen(i, status, Farbe_gruen, Zustand.empfaengt);
-    else if (i.ohne_Daten >= Stille_Proben)
-        Zustand_zeigen(i, status, Farbe_gelb, i.ohne_Zeilen >= Stille_Proben ? Zustand.keine : Zustand.unlesbar);
-    i.gelesen = i.ausserhalb_neu = i.zeile = false;
+    else if (i.ohne_Daten >= Stille)
+        Zustand_zeigen(i, status, Farbe_gelb, i.ohne_Zeilen >= Stille ? Zustand.keine : Zustand.unlesbar);
+    i.gelesen = i.ausserhalb_neu = i.zeile = i.unlesbar = false;
+}
+
+void frm_mess_01::Unlesbare_zaehlen(Instrument& i, const serial::Port& port, bool eine_unlesbar) {
+    // Lines the port dropped as overlong (data without line ends among them) belong to
+    // neither instrument of a shared port: they tell about both.
+    if (eine_unlesbar || port.DroppedLines() > 0) i.zeile = i.unlesbar = true;
+    // On a port of its own every byte is this instrument's: data that never completes a
+    // line is something, not nothing.
+    if (!Gemeinsamer_Anschluss_ && port.ReceivedBytes() > 0) i.zeile = true;
+}
+
+void frm_mess_01::Unterbrochen(Instrument& i, ui::Label& status) {
+    Instrument& eigner = Gemeinsamer_Anschluss_ ? Anemometer_ : i;
+    eigner.wiederholen = eigner.unterbrochen = true;
+    eigner.letzter_Versuch = ui::Clock().Now();
+    Zustand_zeigen(i, status, Farbe_hellrot, Zustand.unterbrochen, Quelle(i).Error());
+}
+
+void frm_mess_01::Wieder_geoeffnet(Instrument& i, ui::Label& status, const Instrument& eigner, bool geoeffnet) {
+    if (geoeffnet) {
+        const bool war_unterbrochen = eigner.unterbrochen;
+        i.Beginn();
+        Zustand_zeigen(i, status, Farbe_gelb, war_unterbrochen ? Zustand.wieder_verbunden : Zustand.warte);
+    } else if (eigner.unterbrochen && !eigner.port.InUse()) {
+        Zustand_zeigen(i, status, Farbe_hellrot, Zustand.unterbrochen, eigner.port.Error());
+    } else {
+        Nicht_geoeffnet(i, status, eigner.port);
+    }
+}
+
+void frm_mess_01::Instrumente_wieder_versuchen() {
+    const int64_t jetzt = ui::Clock().Now();
+    auto versuchen = [&](Instrument& i, ui::Label& status) {
+        if (!i.wiederholen || i.port.IsOpen() || jetzt - i.letzter_Versuch < Wiederholung_ms) return;
+        i.letzter_Versuch = jetzt;
+        const bool geoeffnet = i.port.Open(i.geraet, i.einstellung);
+        Wieder_geoeffnet(i, status, i, geoeffnet);
+        if (&i == &Anemometer_ && Gemeinsamer_Anschluss_) Wieder_geoeffnet(GM33_, Label_Status_GM33, i, geoeffnet);
+        if (geoeffnet) i.wiederholen = i.unterbrochen = false;
+    };
+    versuchen(Anemometer_, Label_Status_Anemometer);
+    if (!Gemeinsamer_Anschluss_) versuchen(GM33_, Label_Status_GM33);
 }
 
 bool frm_mess_01::Messwert_nehmen(Instrument& i, const Physikalischer_Bereich& bereich, double messwert,
@@ -160,23 +229,26 @@ void frm_mess_01::S63_Einlesen_Ultrasonic() {
     Anschluss_gelesen_ = true;
     Anschluss_ok_ = ok;
     bool neu = false;
+    bool unlesbar = false;
     for (const std::string& zeile : Zeilen_) {
         if (Zeile_des_anderen(i, zeile)) continue;
         i.zeile = true;
         const serial::AnemometerLine l = serial::ParseAnemometerLine(zeile);
-        if (l.wind && Messwert_nehmen(i, physikalisch::Windgeschwindigkeit, l.wind->speed, "m/s")) {
+        unlesbar = unlesbar || l.unreadable;
+        if (l.wind && Messwert_nehmen(i, messbar::Windgeschwindigkeit, l.wind->speed, "m/s")) {
             Windrichtung_aktuell = l.wind->bearing;
             Windgeschwindigkeit_aktuell = l.wind->speed;
             Wind_neu_ = neu = true;
         }
-        if (l.airTemperature && Messwert_nehmen(i, physikalisch::Umgebungstemperatur, *l.airTemperature, "°C")) {
+        if (l.airTemperature && Messwert_nehmen(i, messbar::Lufttemperatur, *l.airTemperature, "°C")) {
             Lufttemperatur_aktuell = *l.airTemperature;
             Lufttemperatur_neu_ = neu = true;
         }
     }
+    Unlesbare_zaehlen(i, i.port, unlesbar);
     if (neu) Aktuelle_Windwerte_anzeigen();
     if (!ok) {
-        Zustand_zeigen(i, Label_Status_Anemometer, Farbe_hellrot, Zustand.unterbrochen, i.port.Error());
+        Unterbrochen(i, Label_Status_Anemometer);
         return;
     }
     Instrument_Zustand(i, Label_Status_Anemometer);
@@ -201,19 +273,23 @@ void frm_mess_01::S64_Einlesen_GM33() {
         gelesen = true;
     }
     if (gelesen) {
+        bool unlesbar = false;
         for (const std::string& zeile : Zeilen_) {
             if (Zeile_des_anderen(i, zeile)) continue;
             i.zeile = true;
             const auto w = serial::ParseRadiationLine(zeile);
-            if (w && Messwert_nehmen(i, physikalisch::Globalstrahlung, *w, "W/qm")) {
-                // whole W/m², halves to the even neighbour
-                Globalstrahlung_aktuell = static_cast<int16_t>(std::nearbyint(*w));
+            unlesbar = unlesbar || !w;
+            if (w && Messwert_nehmen(i, messbar::Globalstrahlung, *w, "W/qm")) {
+                // The night offset is no radiation; whole W/m², halves to the even neighbour.
+                const double wert = *w <= messbar::Globalstrahlung_Nachtversatz_bis ? 0.0 : *w;
+                Globalstrahlung_aktuell = static_cast<int16_t>(std::nearbyint(wert));
                 Globalstrahlung_neu_ = true;
                 Globalstrahlung_erhalten_ = true;
             }
         }
+        Unlesbare_zaehlen(i, Quelle(i), unlesbar);
         if (!ok) {
-            Zustand_zeigen(i, Label_Status_GM33, Farbe_hellrot, Zustand.unterbrochen, Quelle(i).Error());
+            Unterbrochen(i, Label_Status_GM33);
         } else {
             Instrument_Zustand(i, Label_Status_GM33);
         }

@@ -278,10 +278,13 @@ const char* const frm_mess_01::Schnittstellen[4]{"USB", "COM 1", "COM 2", "COM 3
 const frm_mess_01::Zustandstexte frm_mess_01::Zustand{
     .warte = "warte auf Meßwerte",
     .empfaengt = "empfängt Meßwerte",
+    .teils_unlesbar = "empfängt Meßwerte, dazwischen unlesbare Zeilen",
+    .wieder_verbunden = "wieder verbunden, warte auf Meßwerte",
     .keine = "keine Meßwerte, letzte Werte bleiben",
     .unlesbar = "empfängt nur unlesbare Zeilen, letzte Werte bleiben",
     .unterbrochen = "Verbindung unterbrochen, letzte Werte bleiben",
     .ausserhalb = "Meßwert außerhalb des Bereiches: ",
     .belegt = "von einem anderen Programm belegt",
     .nicht_verfuegbar = "nicht verfügbar",
+    .ohne_Sperre = "ohne Sperrdatei",
 };

@@ -77,10 +77,15 @@ std::optional<double> Mta(const Fields& f) {
     return Number(f[1]);
 }
 
-// The first temperature quadruple (type C, unit C) of a transducer sentence.
-std::optional<double> Xdr(const Fields& f) {
+// The first temperature quadruple (type C, unit C) of a transducer sentence; unreadable
+// when it is there but its value is no number.
+std::optional<double> Xdr(const Fields& f, bool& unreadable) {
     for (std::size_t i = 1; i + 2 < f.n; i += 4)
-        if (f[i] == "C" && f[i + 2] == "C") return Number(f[i + 1]);
+        if (f[i] == "C" && f[i + 2] == "C") {
+            const auto v = Number(f[i + 1]);
+            unreadable = !v;
+            return v;
+        }
     return std::nullopt;
 }
 
@@ -100,16 +105,24 @@ bool NmeaChecksumOk(std::string_view line) {
 
 AnemometerLine ParseAnemometerLine(std::string_view line) {
     AnemometerLine r;
+    r.unreadable = true;
     if (!NmeaChecksumOk(line)) return r;
     line = TrimRight(line);
     Fields f;
     if (!Split(line.substr(1, line.size() - 4), f)) return r;
     const std::string_view address = f[0];
-    if (address.size() != 5) return r;
+    r.unreadable = address.empty();
+    if (address.size() != 5) return r;  // a sentence of another kind (proprietary ones are longer)
     const std::string_view type = address.substr(2);
-    if (type == "MWV") r.wind = Mwv(f);
-    else if (type == "MTA") r.airTemperature = Mta(f);
-    else if (type == "XDR") r.airTemperature = Xdr(f);
+    if (type == "MWV") {
+        r.wind = Mwv(f);
+        r.unreadable = !r.wind && !(f.n == 6 && f[5] == "V");
+    } else if (type == "MTA") {
+        r.airTemperature = Mta(f);
+        r.unreadable = !r.airTemperature;
+    } else if (type == "XDR") {
+        r.airTemperature = Xdr(f, r.unreadable);
+    }
     return r;
 }
 

@@ -23,6 +23,10 @@ struct WindReading {
 struct AnemometerLine {
     std::optional<WindReading> wind;
     std::optional<double> airTemperature;  // °C
+    // No sentence (no "$", a wrong checksum), or a wind or temperature sentence whose
+    // fields cannot be read. A void wind sentence and sentences of other kinds are
+    // readable lines that deliver nothing.
+    bool unreadable = false;
 };
 
 // True when the line is "$" + body + "*" + two hex digits and the digits are the XOR

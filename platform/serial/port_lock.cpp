@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace serial {
 
@@ -22,7 +23,7 @@ bool IsFolder(const std::string& path) {
 
 // The whole of a small file; false when it cannot be read.
 bool ReadSmall(const std::string& path, std::string& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return false;
     char buf[64];
     const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -32,30 +33,80 @@ bool ReadSmall(const std::string& path, std::string& text) {
     return true;
 }
 
-enum class LockContent { Gone, Unreadable, Pid };
+// How long a lock file that names no process counts as one being written this moment.
+constexpr long kFreshSeconds = 5;
 
-// The process id in a lock file: ten characters of text, or (old programs) four bytes
-// of a binary number.
-LockContent ReadLockPid(const std::string& file, long& pid) {
-    std::string text;
-    if (!ReadSmall(file, text)) return errno == ENOENT ? LockContent::Gone : LockContent::Unreadable;
-    const bool binary = text.size() == 4 && text.find_first_not_of(" 0123456789\n") != std::string::npos;
-    if (binary) {
+// The process id of a lock file's text: ten characters with leading blanks, as serial
+// programs write it, and whatever follows the digits ("  4711 termprog user\n"); or
+// (old programs) four bytes of a binary number, told apart by their zero bytes (a
+// process id never fills all four). -1 when the text names none.
+long LockPid(const std::string& text) {
+    if (text.size() == 4 && text.find('\0') != std::string::npos) {
         int32_t v = 0;
         std::memcpy(&v, text.data(), sizeof v);
-        pid = v;
-        return pid > 0 ? LockContent::Pid : LockContent::Unreadable;
+        return v;
     }
-    std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string::npos || text[i] < '0' || text[i] > '9') return LockContent::Unreadable;
-    pid = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && pid < 100000000; ++i) pid = pid * 10 + (text[i] - '0');
-    if (text.find_first_not_of(" \n", i) != std::string::npos || pid <= 0) return LockContent::Unreadable;
-    return LockContent::Pid;
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos || text[i] < '0' || text[i] > '9') return -1;
+    long pid = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        pid = pid * 10 + (text[i] - '0');
+        if (pid > 0x7fffffffL) return 0x7fffffffL + 1L;  // beyond every process id: none
+    }
+    return pid;
 }
 
-// A process that may belong to another user counts as running as well.
-bool Running(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+// A process that belongs to another user lives as well: the signal is refused, not missed.
+// 0 and negative ids would name process groups, not a process.
+bool Running(long pid) {
+    if (pid <= 0 || pid > 0x7fffffffL) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+bool Fresh(const struct stat& st) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const long age = static_cast<long>(now.tv_sec - st.st_mtim.tv_sec);
+    return age > -kFreshSeconds && age < kFreshSeconds;
+}
+
+enum class LockState {
+    Gone,      // no longer there
+    NotALock,  // something other than a regular file
+    Fresh,     // names no process, but may be one being written this moment
+    Stale,     // names no live process, or cannot be read and is no longer fresh
+    Live,      // names a live process (pid)
+};
+
+// What the entry at a lock file's place is. Never opened through a link nor anything
+// but a regular file, and never waited on.
+LockState LookAtLock(const std::string& file, long& pid) {
+    pid = 0;
+    struct stat st{};
+    if (::lstat(file.c_str(), &st) != 0) return errno == ENOENT ? LockState::Gone : LockState::Stale;
+    if (!S_ISREG(st.st_mode)) return LockState::NotALock;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return LockState::Gone;
+        return Fresh(st) ? LockState::Fresh : LockState::Stale;  // closed to this user
+    }
+    // Replaced between the look and the opening: looked at again.
+    struct stat opened{};
+    if (::fstat(fd, &opened) != 0 || opened.st_ino != st.st_ino || opened.st_dev != st.st_dev) {
+        ::close(fd);
+        return LockState::Gone;
+    }
+    char buf[64];
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    ::close(fd);
+    if (n < 0) return Fresh(st) ? LockState::Fresh : LockState::Stale;
+    pid = LockPid(std::string(buf, static_cast<std::size_t>(n)));
+    if (pid < 0) {  // empty, or no number: perhaps still being written
+        pid = 0;
+        return Fresh(st) ? LockState::Fresh : LockState::Stale;
+    }
+    return Running(pid) ? LockState::Live : LockState::Stale;
+}
 
 bool Digits(const char* s) {
     if (!*s) return false;
@@ -136,40 +187,51 @@ bool FindHolder(const std::string& device, PortHolder& holder) {
 
 bool PortLock::Acquire(const std::string& device, PortHolder& holder) {
     Release();
+    note_.clear();
     const std::string folder = LockDirectory();
     if (folder.empty()) return true;
     const std::string file = folder + (folder.back() == '/' ? "" : "/") + LockFileName(device);
     // Three rounds: a lock that vanishes or is found stale is tried again.
     for (int round = 0; round < 3; ++round) {
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
         if (fd >= 0) {
+            // Every user must read the process id, whatever this user's mask.
+            ::fchmod(fd, 0644);
             char text[24];
             const int n = std::snprintf(text, sizeof text, "%10ld\n", static_cast<long>(::getpid()));
             const bool written = ::write(fd, text, static_cast<std::size_t>(n)) == n;
+            struct stat st{};
+            const bool known = ::fstat(fd, &st) == 0;
             ::close(fd);
-            if (!written) {
+            if (!written || !known) {
+                // A half-written lock would stop others until it grows old.
                 ::unlink(file.c_str());
                 return true;
             }
             file_ = file;
+            dev_ = st.st_dev;
+            ino_ = st.st_ino;
             return true;
         }
         if (errno != EEXIST) return true;  // folder closed to this user or read-only: no lock kept
         long pid = 0;
-        switch (ReadLockPid(file, pid)) {
-            case LockContent::Gone: continue;
-            case LockContent::Unreadable:
-                // Perhaps a lock being written this moment: never removed on a guess.
+        const LockState state = LookAtLock(file, pid);
+        switch (state) {
+            case LockState::Gone: continue;
+            case LockState::Live:
+                holder = PortHolder{pid, ProgramName(pid), file};
+                return false;
+            case LockState::Fresh:
                 holder = PortHolder{0, {}, file};
                 return false;
-            case LockContent::Pid:
-                if (Running(pid)) {
-                    holder = PortHolder{pid, ProgramName(pid), file};
-                    return false;
-                }
-                // Left by a process that has ended.
-                if (::unlink(file.c_str()) != 0 && errno != ENOENT) return true;
-                break;
+            case LockState::NotALock:
+            case LockState::Stale:
+                if (::unlink(file.c_str()) == 0 || errno == ENOENT) continue;
+                // Not this user's to remove: the port is used without a lock.
+                note_ = (state == LockState::NotALock ? "no lock: not a lock file in its place, "
+                                                      : "no lock: a stale lock file, ") +
+                        file + ", cannot be removed";
+                return true;
         }
     }
     return true;
@@ -177,8 +239,13 @@ bool PortLock::Acquire(const std::string& device, PortHolder& holder) {
 
 void PortLock::Release() {
     if (file_.empty()) return;
+    // Only the file this lock made, still naming this process: another program may have
+    // taken the name over meanwhile.
+    struct stat st{};
     long pid = 0;
-    if (ReadLockPid(file_, pid) == LockContent::Pid && pid == ::getpid()) ::unlink(file_.c_str());
+    if (::lstat(file_.c_str(), &st) == 0 && st.st_dev == dev_ && st.st_ino == ino_ &&
+        LookAtLock(file_, pid) == LockState::Live && pid == ::getpid())
+        ::unlink(file_.c_str());
     file_.clear();
 }
 

@@ -3,7 +3,10 @@
 // share for a device ("LCK..ttyS0" in /var/lock, holding the owner's process id as ten
 // characters and a line end), and finding the program that holds a device when it is
 // in use. A lock folder that is missing or closed to this user keeps no lock: the
-// port then works without one.
+// port then works without one. Lock files are never waited on: only a regular file is
+// looked into, never through a link, and without blocking.
+#include <sys/types.h>
+
 #include <string>
 
 namespace serial {
@@ -38,16 +41,26 @@ public:
     PortLock& operator=(const PortLock&) = delete;
 
     // Takes the device's lock for this process. False only when a live process holds
-    // it (holder says which; a lock file that names no process is taken as held by an
-    // unknown one); a lock left by a process that has ended is removed and taken over.
+    // it (holder says which; a fresh lock file that names no process, perhaps being
+    // written this moment, is taken as held by an unknown one). A stale lock (its
+    // process id names no live process, or it names none and is older than a few
+    // seconds) and anything in its place that is no regular file are removed and the
+    // lock taken; where this user may not remove them the port is used without a lock
+    // and Note() says why.
     bool Acquire(const std::string& device, PortHolder& holder);
-    // Removes the lock file if this process still holds it.
+    // Removes the lock file if it is still the one this process wrote.
     void Release();
     // The lock file taken, or "" when none is held.
     const std::string& File() const { return file_; }
+    // Why the last Acquire took no lock although a lock folder was there to take it in
+    // ("" when it took one, or the folder is missing or closed to this user).
+    const std::string& Note() const { return note_; }
 
 private:
     std::string file_;
+    dev_t dev_ = 0;
+    ino_t ino_ = 0;
+    std::string note_;
 };
 
 }  // namespace serial

@@ -85,6 +85,9 @@ bool Port::Open(const std::string& path, const LineSettings& settings) {
     pending_.clear();
     overlong_ = false;
     beforeFirstLineEnd_ = true;
+    sinceLineEnd_ = 0;
+    received_ = 0;
+    dropped_ = 0;
     inUse_ = false;
     holder_ = PortHolder{};
     if (path.empty()) {
@@ -172,19 +175,26 @@ void Port::Close() {
 }
 
 bool Port::ReadLines(std::vector<std::string>& lines) {
+    received_ = 0;
+    dropped_ = 0;
     if (fd_ < 0) return false;
     char buf[512];
     for (;;) {
         const ssize_t n = ::read(fd_, buf, sizeof buf);
         if (n > 0) {
+            received_ += static_cast<std::size_t>(n);
             for (ssize_t i = 0; i < n; ++i) {
                 const char c = buf[i];
                 if (c == '\r' || c == '\n') {
                     beforeFirstLineEnd_ = false;
+                    sinceLineEnd_ = 0;
                     if (!overlong_ && !pending_.empty()) lines.push_back(pending_);
                     pending_.clear();
                     overlong_ = false;
-                } else if (beforeFirstLineEnd_) {
+                    continue;
+                }
+                if (++sinceLineEnd_ % (MaxLineLength + 1) == 0) ++dropped_;
+                if (beforeFirstLineEnd_) {
                     // the rest of a line the opening may have cut
                 } else if (pending_.size() < MaxLineLength) {
                     pending_.push_back(c);

@@ -49,12 +49,20 @@ public:
     // as far as it can be seen.
     bool InUse() const { return inUse_; }
     const PortHolder& Holder() const { return holder_; }
+    // Why the open port keeps no lock file although the lock folder is there ("" when it
+    // keeps one, or the folder is missing or closed to this user).
+    const std::string& LockNote() const { return lock_.Note(); }
 
     // Appends the lines completed since the last call (CR, LF or CR LF end a line; the
     // end is not kept; empty lines are skipped). What arrives after an opening up to
     // the first line end is dropped: the opening may have cut that line. False when the device failed or went
     // away: the port is then closed and Error() says why.
     bool ReadLines(std::vector<std::string>& lines);
+    // What the last ReadLines received: its bytes, and the lines it dropped as overlong
+    // (every MaxLineLength + 1 bytes without a line end count as one, so that data
+    // without line ends shows as lines that cannot be read).
+    std::size_t ReceivedBytes() const { return received_; }
+    int DroppedLines() const { return dropped_; }
 
 private:
     int fd_ = -1;
@@ -63,6 +71,9 @@ private:
     std::string pending_;
     bool overlong_ = false;
     bool beforeFirstLineEnd_ = false;
+    std::size_t sinceLineEnd_ = 0;  // bytes since the last line end (or the opening)
+    std::size_t received_ = 0;
+    int dropped_ = 0;
     bool exclusive_ = false;  // this port set the terminal's exclusive mode
     PortLock lock_;
     bool inUse_ = false;

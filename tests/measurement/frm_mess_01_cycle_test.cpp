@@ -409,7 +409,16 @@ TEST_F(MessInstrumente, TheMeansCountOnlySamplesWithAFreshReading) {
     f.Command6.UserClick();
     f.Command1.UserClick();
     ASSERT_EQ(f.Messwert_Anzahl, 109);
-    EXPECT_DOUBLE_EQ(f.Windgeschwindigkeit_Messwert(109), 4.5);  // held, but not fresh
+    // The last cycle's values are no current ones: none is shown, none is sampled.
+    for (int k : {1, 109}) {
+        EXPECT_EQ(f.Windgeschwindigkeit_Messwert(k), 0) << k;
+        EXPECT_EQ(f.Windrichtung_Messwert(k), 0) << k;
+        EXPECT_EQ(f.Lufttemperatur_Messwert(k), 0) << k;
+    }
+    EXPECT_EQ(f.Label5.Caption(), " -°");
+    EXPECT_EQ(f.Label3.Caption(), "-,- m /s");
+    EXPECT_EQ(f.Label41.Caption(), "-,- °C");
+    EXPECT_EQ(f.Label2.Caption(), "500 W/qm");
     for (ui::Label* l : {&f.Label15, &f.Label16, &f.Label17}) EXPECT_EQ(l->Caption(), "-");
     EXPECT_EQ(f.Label18.Caption(), "500 W/qm");
     EXPECT_EQ(Mess_Windgeschwindigkeit_Mittel, 0);

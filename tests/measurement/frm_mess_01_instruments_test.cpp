@@ -2,6 +2,9 @@
 // ranges are no readings, the line an opening may have cut is no reading, a port that
 // another program holds is told with that program's name, and lines that arrive but
 // cannot be read are told as such. Simulated instruments on pseudo-terminals.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -11,6 +14,7 @@
 
 #include "measurement/mess_zyklus.h"
 #include "serial/other_program.h"
+#include "support/as_user.h"
 
 namespace {
 
@@ -134,6 +138,10 @@ TEST_F(MessInstrumente, TheEndsOfThePhysicalRangesAreReadingsAndBeyondThemNone) 
         {Temperatur, MessInstrumente::Nmea("WIXDR,C,-50.0,C,TEMP"), -50.0, nullptr},
         {Strahlung, "0", 0, nullptr},
         {Strahlung, "1370", 1370, nullptr},
+        {Strahlung, "2141.5", 2142, nullptr},  // 1.5 · 1361 + 100: the sun at the zenith, clouds focusing
+        {Strahlung, "-4", 0, nullptr},         // a thermopile's night offset is no radiation
+        {Strahlung, "-0.0001", 0, nullptr},
+        {Strahlung, "0.0001", 0, nullptr},
         {Strahlung, "522.5 W/m2", 522, nullptr},  // whole W/m², halves to the even neighbour
         {Strahlung, "523.5", 524, nullptr},
         {Wind, wind("80.0001"), 0, "80,0001 m/s"},
@@ -142,9 +150,9 @@ TEST_F(MessInstrumente, TheEndsOfThePhysicalRangesAreReadingsAndBeyondThemNone) 
         {Temperatur, temp("-50.0001"), 0, "-50,0001 °C"},
         {Temperatur, temp("60.0001"), 0, "60,0001 °C"},
         {Temperatur, MessInstrumente::Nmea("WIXDR,C,-273.2,C,TEMP"), 0, "-273,2 °C"},
-        {Strahlung, "1370.0001", 0, "1370,0001 W/qm"},  // would round to 1370
-        {Strahlung, "-0.0001", 0, "-0,0001 W/qm"},     // would round to 0
-        {Strahlung, "-2", 0, "-2 W/qm"},
+        {Strahlung, "2141.5001", 0, "2141,5001 W/qm"},  // would round to 2142
+        {Strahlung, "-4.0001", 0, "-4,0001 W/qm"},      // would round to -4
+        {Strahlung, "-5", 0, "-5 W/qm"},
         {Strahlung, "40000", 0, "40000 W/qm"},
     };
     frm_mess_01& f = F();
@@ -286,11 +294,15 @@ TEST_F(MessInstrumente, OnOnePortTheOtherInstrumentsLinesAreNotUnreadable) {
     const std::string unlesbar = "empfängt nur unlesbare Zeilen, letzte Werte bleiben";
     const std::string keine = "keine Meßwerte, letzte Werte bleiben";
     const std::string empfaengt = "empfängt Meßwerte";
+    const std::string teils = "empfängt Meßwerte, dazwischen unlesbare Zeilen";
     const Fall faelle[] = {
         {"radiation only", {"640"}, keine.c_str(), empfaengt.c_str()},
         {"wind only", {Nmea("WIMWV,270.0,R,2.0,M,A")}, empfaengt.c_str(), keine.c_str()},
-        {"radiation and a line of neither", {"640", "3,5"}, unlesbar.c_str(), empfaengt.c_str()},
-        {"wind and a line of neither", {Nmea("WIMWV,270.0,R,2.0,M,A"), "nan"}, empfaengt.c_str(), unlesbar.c_str()},
+        {"radiation and a line of neither", {"640", "3,5"}, unlesbar.c_str(), teils.c_str()},
+        {"wind and a line of neither", {Nmea("WIMWV,270.0,R,2.0,M,A"), "nan"}, teils.c_str(), unlesbar.c_str()},
+        // an overlong line is one of neither
+        {"both and an overlong line", {"640", Nmea("WIMWV,270.0,R,2.0,M,A"), std::string(300, '7')}, teils.c_str(),
+         teils.c_str()},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
@@ -395,3 +407,328 @@ TEST_F(MessInstrumente, APortAnotherProgramHoldsIsToldWithItsName) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- in the field
+
+namespace {
+
+const std::string Empfaengt = "empfängt Meßwerte";
+const std::string Teils = "empfängt Meßwerte, dazwischen unlesbare Zeilen";
+const std::string Unlesbar = "empfängt nur unlesbare Zeilen, letzte Werte bleiben";
+const std::string Keine = "keine Meßwerte, letzte Werte bleiben";
+const std::string Ausserhalb = "Meßwert außerhalb des Bereiches: ";
+
+// A lock folder every user may write to, as the system's is.
+void GemeinsamerOrdner(const testing_support::TempDir& dir) {
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+}
+
+}  // namespace
+
+// A thermopile reads a few W/m² below zero at night: no radiation, and no fault. Under
+// broken clouds the radiation exceeds the solar constant for minutes: readings. Each
+// case a cycle, its values in turn, one per sample.
+TEST_F(MessInstrumente, TheNightOffsetIsNoRadiationAndCloudEnhancementIsReadings) {
+    struct Fall {
+        const char* was;
+        std::vector<const char*> werte;
+        int mittel;          // by hand
+        const char* zuletzt;  // the current value after the last sample (109)
+    };
+    const Fall faelle[] = {
+        {"night", {"-1", "-2", "-3", "-4", "-2.5"}, 0, "0 W/qm"},
+        {"dawn", {"-2", "10"}, 5, "0 W/qm"},                          // 54 · 10 / 109 = 4.95
+        {"cloud enhancement", {"1500", "1800"}, 1649, "1500 W/qm"},  // (55 · 1500 + 54 · 1800) / 109 = 1648.6
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        frm_mess_01& f = F();
+        Hoehe();
+        std::set<std::string> zustand;
+        std::set<std::string> aktuell;
+        VorJederProbe([&](int k) {
+            if (k > 2) {
+                zustand.insert(f.Label_Status_GM33.Caption());
+                aktuell.insert(f.Label2.Caption());
+            }
+            if (k == 1) gm33.Send("\r\n");
+            const int n = static_cast<int>(fall.werte.size());
+            gm33.SendLine(fall.werte[(k - 1) % n]);
+        });
+        f.Command1.UserClick();
+        ASSERT_EQ(f.Messwert_Anzahl, 109);
+        for (int k = 1; k <= 109; ++k) EXPECT_EQ(f.Globalstrahlung_frisch(k), vbTrue) << k;
+        EXPECT_EQ(zustand, std::set<std::string>{GM + Empfaengt});
+        EXPECT_EQ(f.Label2.Caption(), fall.zuletzt);
+        if (std::string(fall.was) == "night") EXPECT_EQ(aktuell, std::set<std::string>{"0 W/qm"});
+        EXPECT_EQ(f.Label18.Caption(), std::to_string(fall.mittel) + " W/qm");
+        EXPECT_EQ(Mess_Globalstrahlung_Mittel, fall.mittel);
+        f.Unload();
+        ui::PurgeUnloaded();
+    }
+}
+
+// Whatever lies where a port's lock file goes (here a FIFO, which an opening that waited
+// would wait on for ever), the cycle runs: it is removed and the lock taken by whoever
+// may; an ordinary user who may not uses the port without a lock, and its status says so.
+TEST_F(MessInstrumente, AFifoWhereTheLockFileGoesFreezesNothing) {
+    GemeinsamerOrdner(dir);
+    ::chmod(INI_Datei.c_str(), 0644);
+    const std::string sperre = dir.file(serial::LockFileName(anemometer.path()));
+    // Made by another user than the ordinary one the test runs as.
+    const uid_t eigner = ::geteuid() == 0 ? testing_support::kSecondUser.uid : ::geteuid();
+    frm_mess_01& f = F();
+    Hoehe();
+    for (const testing_support::Account& user : testing_support::TestUsers()) {
+        SCOPED_TRACE(user.uid);
+        ASSERT_EQ(::mkfifo(sperre.c_str(), 0666), 0);
+        ASSERT_EQ(::chown(sperre.c_str(), eigner, eigner), 0);
+        for (const std::string& geraet : {anemometer.path(), gm33.path()})
+            ASSERT_EQ(::chown(geraet.c_str(), user.uid, user.gid), 0);
+        const bool entfernbar = user.uid == 0 || user.uid == eigner;
+        EXPECT_TRUE(testing_support::RunAs(user, [&] {
+            std::map<int, std::pair<std::string, std::string>> zustand;  // caption, tooltip
+            VorJederProbe([&](int k) {
+                zustand[k - 1] = {f.Label_Status_Anemometer.Caption(), f.Label_Status_Anemometer.ToolTipText()};
+                anemometer.SendLine(Nmea("WIMWV,270.0,R,2.0,M,A"));
+            });
+            ::alarm(60);  // an opening that waits ends the test here, as a failure
+            f.Command6.UserClick();
+            f.Command1.UserClick();
+            ::alarm(0);
+            ASSERT_EQ(f.Messwert_Anzahl, 109);
+            EXPECT_EQ(f.Label16.Caption(), "2,0 m/s");
+            if (entfernbar) {
+                EXPECT_EQ(zustand[60].first, US + Empfaengt);
+                EXPECT_EQ(zustand[60].second, anemometer.path());
+            } else {
+                EXPECT_EQ(zustand[1].first, US + "warte auf Meßwerte (ohne Sperrdatei)");
+                EXPECT_EQ(zustand[60].first, US + Empfaengt + " (ohne Sperrdatei)");
+                EXPECT_EQ(zustand[60].second,
+                          anemometer.path() + " - no lock: not a lock file in its place, " + sperre +
+                              ", cannot be removed");
+            }
+        }));
+        struct stat st{};
+        EXPECT_EQ(::lstat(sperre.c_str(), &st) == 0 && S_ISFIFO(st.st_mode), !entfernbar);
+        ::unlink(sperre.c_str());
+    }
+}
+
+// An adapter pulled and plugged back (a new device behind the same name, the link that
+// names it made anew): the hung-up port is tried every few seconds and read again once
+// it answers; the status tells each step.
+TEST_F(MessInstrumente, APortThatHungUpIsReadAgainWhenItsDeviceIsBack) {
+    auto erstes = std::make_unique<SimulatedInstrument>();
+    std::unique_ptr<SimulatedInstrument> zweites;
+    const std::string name = dir.file("ttyUSB-anemometer");
+    std::filesystem::create_symlink(erstes->path(), name);
+    ::setenv("KYT_PORT_COM1", name.c_str(), 1);
+    frm_mess_01& f = F();
+    Hoehe();
+    std::map<int, std::string> zustand;
+    VorJederProbe([&](int k) {
+        zustand[k - 1] = f.Label_Status_Anemometer.Caption();
+        if (k == 1) erstes->Send("\r\n");
+        if (k == 20) erstes->Hangup();  // pulled
+        if (k == 30) {                  // plugged back: a new device behind the name
+            zweites = std::make_unique<SimulatedInstrument>();
+            std::filesystem::create_symlink(zweites->path(), name + ".neu");
+            std::filesystem::rename(name + ".neu", name);
+        }
+        if (k < 20) erstes->SendLine(Nmea("WIMWV,090.0,R,3.0,M,A"));
+        if (k >= 30) zweites->SendLine(Nmea("WIMWV,180.0,R,5.0,M,A"));
+    });
+    f.Command1.UserClick();
+    ASSERT_EQ(f.Messwert_Anzahl, 109);
+    const std::string us = "Ultraschallanemometer COM 1: ";
+    for (int k = 20; k < 30; ++k) EXPECT_EQ(zustand[k], us + "Verbindung unterbrochen, letzte Werte bleiben") << k;
+    // Tried every 3 s (6 samples) from the hang-up at sample 20: at 26 in vain, at 32 it
+    // opens; its first line may be cut, the next one is read.
+    EXPECT_EQ(zustand[32], us + "wieder verbunden, warte auf Meßwerte");
+    for (int k = 34; k <= 108; ++k) EXPECT_EQ(zustand[k], us + Empfaengt) << k;
+    for (int k = 34; k <= 109; ++k) {
+        EXPECT_EQ(f.Wind_frisch(k), vbTrue) << k;
+        EXPECT_DOUBLE_EQ(f.Windgeschwindigkeit_Messwert(k), 5.0) << k;
+    }
+    // 19 samples at 3 m/s from the east, 76 at 5 m/s from the south.
+    EXPECT_EQ(f.Label16.Caption(), vb::Format(static_cast<float>((19 * 3.0 + 76 * 5.0) / 95), "##0.0#") + " m/s");
+}
+
+// A port another program held at the cycle's start is tried every few seconds and read
+// once that program has let it go; on a port both instruments share, for both.
+TEST_F(MessInstrumente, APortHeldAtTheStartIsReadOnceItIsFree) {
+    for (const bool gemeinsam : {false, true}) {
+        SCOPED_TRACE(gemeinsam);
+        if (gemeinsam) {
+            SetIni("MUCOM", "1");
+            SetIni("MGCOM", "1");
+        }
+        SimulatedInstrument& instrument = gemeinsam ? gm33 : anemometer;
+        const std::string us = std::string("Ultraschallanemometer ") + (gemeinsam ? "USB" : "COM 1") + ": ";
+        auto other = std::make_unique<OtherProgram>(instrument.path(), OtherProgram::kLockFile,
+                                                    dir.file(serial::LockFileName(instrument.path())));
+        frm_mess_01& f = F();
+        Hoehe();
+        std::map<int, std::pair<std::string, std::string>> zustand;
+        VorJederProbe([&](int k) {
+            zustand[k - 1] = {f.Label_Status_Anemometer.Caption(), f.Label_Status_GM33.Caption()};
+            if (k == 20) other.reset();  // let go
+            instrument.SendLine(Nmea("WIMWV,270.0,R,2.0,M,A"));
+            gm33.SendLine("640");
+        });
+        f.Command1.UserClick();
+        ASSERT_EQ(f.Messwert_Anzahl, 109);
+        const std::string belegt = "von einem anderen Programm belegt: fremdes-prog";
+        for (int k = 1; k < 20; ++k) EXPECT_EQ(zustand[k].first, us + belegt) << k;
+        // Tried at the samples 6, 12, 18 in vain (every 3 s from the start), at 24 it opens.
+        EXPECT_EQ(zustand[24].first, us + "warte auf Meßwerte");
+        if (gemeinsam) EXPECT_EQ(zustand[24].second, "Globalstrahlungsmesser USB: warte auf Meßwerte");
+        for (int k = 26; k <= 108; ++k) {
+            EXPECT_EQ(zustand[k].first, us + Empfaengt) << k;
+            EXPECT_EQ(zustand[k].second, GM + Empfaengt) << k;
+        }
+        for (int k = 26; k <= 109; ++k) EXPECT_EQ(f.Wind_frisch(k), vbTrue) << k;
+        EXPECT_EQ(f.Label16.Caption(), "2,0 m/s");
+        EXPECT_EQ(f.Label18.Caption(), "640 W/qm");
+        f.Unload();
+        ui::PurgeUnloaded();
+    }
+    SetIni("MUCOM", "2");
+    SetIni("MGCOM", "1");
+}
+
+// Readings come, and lines that cannot be read among them (not a number, beyond every
+// double, an overlong line): the status says both while they come, and "receiving"
+// alone once they have stopped for about 2 s.
+TEST_F(MessInstrumente, UnreadableLinesAmongReadingsAreTold) {
+    frm_mess_01& f = F();
+    Hoehe();
+    const std::vector<std::string> gm33_unlesbar{"nan", "1e308", std::string(400, '9')};
+    const std::vector<std::string> anemometer_unlesbar{Nmea("WIMWV,090.0,R,nan,M,A"), Nmea("WIMTA,1e308,C"),
+                                                       std::string(400, '9')};
+    std::map<int, std::pair<std::string, std::string>> zustand;
+    std::map<int, int32_t> farbe;
+    VorJederProbe([&](int k) {
+        zustand[k - 1] = {f.Label_Status_Anemometer.Caption(), f.Label_Status_GM33.Caption()};
+        farbe[k - 1] = f.Label_Status_GM33.ForeColor();
+        if (k == 1) {
+            anemometer.Send("\r\n");
+            gm33.Send("\r\n");
+        }
+        anemometer.SendLine(Nmea("WIMWV,090.0,R,3.0,M,A"));
+        gm33.SendLine("500");
+        if (k > 60) return;  // from 61 on only readings
+        anemometer.SendLine(anemometer_unlesbar[k % 3]);
+        gm33.SendLine(gm33_unlesbar[k % 3]);
+    });
+    f.Command1.UserClick();
+    ASSERT_EQ(f.Messwert_Anzahl, 109);
+    for (int k = 1; k <= 60; ++k) {
+        EXPECT_EQ(zustand[k].first, US + Teils) << k;
+        EXPECT_EQ(zustand[k].second, GM + Teils) << k;
+        EXPECT_EQ(farbe[k], Gelb) << k;
+    }
+    EXPECT_EQ(zustand[63].second, GM + Teils);
+    for (int k = 64; k <= 108; ++k) {
+        EXPECT_EQ(zustand[k].first, US + Empfaengt) << k;
+        EXPECT_EQ(zustand[k].second, GM + Empfaengt) << k;
+        EXPECT_EQ(farbe[k], Gruen) << k;
+    }
+    EXPECT_EQ(f.Label16.Caption(), "3,0 m/s");
+    EXPECT_EQ(f.Label18.Caption(), "500 W/qm");
+}
+
+// Data that never ends a line (a line end the window does not know, or bytes at a wrong
+// baud rate) is something that cannot be read, not nothing.
+TEST_F(MessInstrumente, DataWithoutLineEndsIsToldAsUnreadable) {
+    struct Fall {
+        const char* was;
+        std::string anemometer, gm33;  // sent before each sample
+    };
+    std::string falsche_Baudrate;
+    for (int b = 0x80; b < 0xA0; ++b) falsche_Baudrate += static_cast<char>(b);
+    const Fall faelle[] = {
+        {"a line end of another kind", Nmea("WIMWV,090.0,R,3.0,M,A") + ";", "500;"},
+        {"a wrong baud rate", falsche_Baudrate, falsche_Baudrate.substr(0, 8)},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        frm_mess_01& f = F();
+        Hoehe();
+        std::map<int, std::pair<std::string, std::string>> zustand;
+        VorJederProbe([&](int k) {
+            zustand[k - 1] = {f.Label_Status_Anemometer.Caption(), f.Label_Status_GM33.Caption()};
+            anemometer.Send(fall.anemometer);
+            gm33.Send(fall.gm33);
+        });
+        f.Command1.UserClick();
+        ASSERT_EQ(f.Messwert_Anzahl, 109);
+        for (int k = 4; k <= 109; ++k) {
+            EXPECT_EQ(zustand[k].first, US + Unlesbar) << k;
+            EXPECT_EQ(zustand[k].second, GM + Unlesbar) << k;
+        }
+        f.Unload();
+        ui::PurgeUnloaded();
+    }
+}
+
+// What each status follows: a reading outside the range is no silence (silence is told
+// about 2 s after the last line of any kind); on a port of its own, lines that would be
+// the other instrument's on a shared one are lines that cannot be read; on a shared port
+// the radiation meter starts each cycle afresh like the anemometer; and the current
+// values show wind direction, speed and air temperature each in its own label.
+TEST_F(MessInstrumente, EachStatusFollowsItsOwnInstrument) {
+    frm_mess_01& f = F();
+    Hoehe();
+    std::map<int, std::pair<std::string, std::string>> zustand;
+    std::map<int, std::vector<std::string>> aktuell;
+    VorJederProbe([&](int k) {
+        zustand[k - 1] = {f.Label_Status_Anemometer.Caption(), f.Label_Status_GM33.Caption()};
+        aktuell[k - 1] = {f.Label5.Caption(), f.Label3.Caption(), f.Label41.Caption()};
+        if (k == 1) {
+            anemometer.Send("\r\n");
+            gm33.Send("\r\n");
+        }
+        if (k <= 10) gm33.SendLine("30000");
+        if (k <= 50) {
+            anemometer.SendLine("640");  // a radiation line on the anemometer's own port
+            anemometer.SendLine(Nmea("WIMWV,123.0,R,4.5,M,A"));
+            anemometer.SendLine(Nmea("WIMTA,7.5,C"));
+        }
+        if (k > 50 && k <= 60) anemometer.SendLine("640");
+        if (k > 60 && k <= 70) gm33.SendLine(Nmea("WIMWV,123.0,R,4.5,M,A"));  // and the reverse
+    });
+    f.Command1.UserClick();
+    ASSERT_EQ(f.Messwert_Anzahl, 109);
+    for (int k = 10; k <= 13; ++k) EXPECT_EQ(zustand[k].second, GM + Ausserhalb + "30000 W/qm") << k;
+    EXPECT_EQ(zustand[14].second, GM + Keine);
+    for (int k = 2; k <= 50; ++k) EXPECT_EQ(zustand[k].first, US + Teils) << k;
+    for (int k = 54; k <= 60; ++k) EXPECT_EQ(zustand[k].first, US + Unlesbar) << k;
+    for (int k = 64; k <= 70; ++k) EXPECT_EQ(zustand[k].second, GM + Unlesbar) << k;
+    EXPECT_EQ(aktuell[50], (std::vector<std::string>{" 123°", "4,5 m /s", "7,5 °C"}));
+
+    // Both on one port: a meter that sent impossible values in the last cycle ...
+    SetIni("MUCOM", "1");
+    SetIni("MGCOM", "1");
+    f.Unload();
+    ui::PurgeUnloaded();
+    frm_mess_01& g = F();
+    Hoehe();
+    VorJederProbe([&](int k) {
+        if (k == 1) gm33.Send("\r\n");
+        gm33.SendLine("30000");
+    });
+    g.Command1.UserClick();
+    EXPECT_EQ(g.Label_Status_GM33.Caption(), "Globalstrahlungsmesser USB: " + Ausserhalb + "30000 W/qm");
+    // ... is told as receiving in this one.
+    zustand.clear();
+    VorJederProbe([&](int k) {
+        zustand[k - 1] = {g.Label_Status_Anemometer.Caption(), g.Label_Status_GM33.Caption()};
+        gm33.SendLine("640");
+    });
+    g.Command6.UserClick();
+    g.Command1.UserClick();
+    for (int k = 3; k <= 108; ++k) EXPECT_EQ(zustand[k].second, "Globalstrahlungsmesser USB: " + Empfaengt) << k;
+    SetIni("MUCOM", "2");
+}

@@ -14,6 +14,7 @@ namespace {
 struct NmeaCase {
     const char* line;
     std::optional<double> bearing, speed, temperature;
+    bool unreadable = false;  // neither a sentence of another kind nor a void one: a garbled line
 };
 
 const std::vector<NmeaCase> kNmea{
@@ -24,23 +25,28 @@ const std::vector<NmeaCase> kNmea{
     {"$WIMWV,045.0,R,10.0,M,A*10  ", 45.0, 10.0, {}},         // blanks after the checksum
     {"$WIMWV,360.0,R,2.5,M,A*22", 0.0, 2.5, {}},              // 360 is north
     {"$WIMWV,045.0,R,10.0,M,V*07", {}, {}, {}},               // void status
-    {"$WIMWV,045.0,R,10.0,X,A*05", {}, {}, {}},               // unknown unit
-    {"$WIMWV,045.0,X,10.0,M,A*1A", {}, {}, {}},               // unknown reference
-    {"$WIMWV,400.0,R,2.5,M,A*23", {}, {}, {}},                // no bearing
+    {"$WIMWV,045.0,R,10.0,X,A*05", {}, {}, {}, true},  // unknown unit
+    {"$WIMWV,045.0,X,10.0,M,A*1A", {}, {}, {}, true},  // unknown reference
+    {"$WIMWV,400.0,R,2.5,M,A*23", {}, {}, {}, true},  // no bearing
     {"$WIMWV,045.0,R,-1.0,M,A*0D", 45.0, -1.0, {}},           // negative speed: for the reader's range to refuse
-    {"$WIMWV,,R,,M,A*20", {}, {}, {}},                        // empty fields
-    {"$WIMWV,045.0,R,10.0,M,A*11", {}, {}, {}},               // wrong checksum
-    {"$WIMWV,045.0,R,19.0,M,A*10", {}, {}, {}},               // a digit changed in transit
-    {"$WIMWV,045.0,R,10.0,M,A", {}, {}, {}},                  // no checksum
-    {"WIMWV,045.0,R,10.0,M,A*10", {}, {}, {}},                // no start mark
+    {"$WIMWV,,R,,M,A*20", {}, {}, {}, true},  // empty fields
+    {"$WIMWV,045.0,R,10.0,M,A*11", {}, {}, {}, true},  // wrong checksum
+    {"$WIMWV,045.0,R,19.0,M,A*10", {}, {}, {}, true},  // a digit changed in transit
+    {"$WIMWV,045.0,R,10.0,M,A", {}, {}, {}, true},                  // no checksum
+    {"WIMWV,045.0,R,10.0,M,A*10", {}, {}, {}, true},  // no start mark
     {"$IIMTA,12.5,C*03", {}, {}, 12.5},
     {"$IIMTA,-3.2,C*19", {}, {}, -3.2},
-    {"$IIMTA,12.5,F*06", {}, {}, {}},                         // Fahrenheit is no unit of this sentence
+    {"$IIMTA,12.5,F*06", {}, {}, {}, true},  // Fahrenheit is no unit of this sentence
     {"$WIXDR,C,21.3,C,TEMP*42", {}, {}, 21.3},
     {"$WIXDR,P,1.013,B,BARO,C,-4.0,C,AIR*2C", {}, {}, -4.0},  // the temperature quadruple after the pressure
     {"$WIXDR,P,1.013,B,BARO*71", {}, {}, {}},                 // no temperature
-    {"", {}, {}, {}},
-    {"$*00", {}, {}, {}},
+    {"", {}, {}, {}, true},
+    {"$*00", {}, {}, {}, true},
+    {"$WIMWV,nan,R,2.5,M,A*68", {}, {}, {}, true},
+    {"$IIMTA,1e308,C*74", {}, {}, {}, true},
+    {"$WIXDR,C,,C,TEMP*5C", {}, {}, {}, true},  // the temperature quadruple without its value
+    {"$WIMWD,045.0,T,,M,10.0,N,5.1,M*40", {}, {}, {}},       // a sentence of another kind
+    {"$PXXXA,1,2*4A", {}, {}, {}},                           // a proprietary sentence
 };
 
 TEST(InstrumentLines, AnemometerSentencesGiveWindAndTemperatureOrNothing) {
@@ -56,6 +62,7 @@ TEST(InstrumentLines, AnemometerSentencesGiveWindAndTemperatureOrNothing) {
         if (c.temperature) {
             EXPECT_DOUBLE_EQ(*r.airTemperature, *c.temperature);
         }
+        EXPECT_EQ(r.unreadable, c.unreadable);
     }
 }
 

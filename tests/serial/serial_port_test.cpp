@@ -4,9 +4,13 @@
 // program holds is told with that program's name; a missing device, a file that is
 // no terminal and a hang-up are reported, never waited for.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -154,6 +158,38 @@ TEST_F(SerialPort, TheLineSettingsAreSetOnTheDevice) {
     EXPECT_FALSE(t.c_lflag & ICANON);  // raw: no line editing of the instrument's bytes
 }
 
+// What a read received, lines or not: data that never completes a line within the
+// longest line counts as dropped lines, one per MaxLineLength + 1 bytes, before the first
+// line end (the cut line) and after it.
+TEST_F(SerialPort, ReadsTellTheBytesTheyReceivedAndTheLinesTheyDropped) {
+    SimulatedInstrument instrument;
+    serial::Port port;
+    ASSERT_TRUE(port.Open(instrument.path())) << port.Error();
+    struct Step {
+        std::string sent;
+        Lines lines;
+        std::size_t bytes;
+        int dropped;
+    };
+    const std::size_t L = serial::Port::MaxLineLength;
+    const Step steps[] = {
+        {"", {}, 0, 0},
+        {std::string(L, 'x'), {}, L, 0},          // the cut line, as long as a line may be
+        {"x", {}, 1, 1},                           // one more: dropped
+        {std::string(2 * L + 1, 'x'), {}, 2 * L + 1, 1},
+        {std::string(L, 'x') + "\r\n", {}, L + 2, 1},  // 3 · (L + 1) reached on the way
+        {"523\r\n" + std::string(L + 1, '7') + "\r\n812\r\n", {"523", "812"}, L + 13, 1},
+        {std::string(L, '7') + "\n", {std::string(L, '7')}, L + 1, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.sent.size());
+        instrument.Send(step.sent);
+        EXPECT_EQ(Read(port), step.lines);
+        EXPECT_EQ(port.ReceivedBytes(), step.bytes);
+        EXPECT_EQ(port.DroppedLines(), step.dropped);
+    }
+}
+
 TEST_F(SerialPort, FailuresAreReportedWithoutWaiting) {
     serial::Port port;
     EXPECT_FALSE(port.Open("/nonexistent/ttyS9"));
@@ -283,6 +319,7 @@ TEST(SerialPortExclusive, TheLockFolderAndLeftLocks) {
         const char* lock_text;  // a lock file already there; nullptr none, "%ended" an ended process's
         bool opens;
         bool locked;  // afterwards the lock file names this process
+        bool old = false;  // the lock file was last written a minute ago
     };
     const Case cases[] = {
         {"free", "", 01777, nullptr, true, true},
@@ -290,9 +327,18 @@ TEST(SerialPortExclusive, TheLockFolderAndLeftLocks) {
         {"lock folder closed to the user", "closed", 0555, nullptr, true, false},
         {"lock of an ended process", "", 01777, "%ended", true, true},
         {"lock of an ended process in a binary number", "", 01777, "%ended-binary", true, true},
+        {"lock of an ended process, text after its id", "", 01777, "%ended-text", true, true},
+        {"lock naming process 0", "", 01777, "         0\n", true, true},
+        {"lock of another user's live process", "", 01777, "%another-user", false, false},
         {"lock naming no process", "", 01777, "hello\n", false, false},
         {"empty lock", "", 01777, "", false, false},
+        {"lock naming no process, no longer fresh", "", 01777, "hello\n", true, true, true},
+        {"empty lock, no longer fresh", "", 01777, "", true, true, true},
+        {"lock of a live process, however old", "", 01777, "%another-user", false, false, true},
     };
+    // A process of another user than the one the test runs as: the test itself under
+    // the superuser, else the first process of the system (run by the superuser).
+    const long another_user = ::geteuid() == 0 ? ::getpid() : 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LockFolder locks;
@@ -309,16 +355,30 @@ TEST(SerialPortExclusive, TheLockFolderAndLeftLocks) {
                 std::string text = c.lock_text;
                 const long ended = testing_support::EndedProcess();
                 if (text == "%ended") text = LockText(ended);
+                if (text == "%ended-text") text = "     " + std::to_string(ended) + " termprog user\n";
+                if (text == "%another-user") text = LockText(another_user);
                 if (text == "%ended-binary") {
                     const int32_t pid = static_cast<int32_t>(ended);
                     text.assign(reinterpret_cast<const char*>(&pid), sizeof pid);
                 }
                 testing_support::WriteFile(lock, text);
+                if (c.old) {
+                    timeval minute_ago[2];
+                    ::gettimeofday(&minute_ago[0], nullptr);
+                    minute_ago[0].tv_sec -= 60;
+                    minute_ago[1] = minute_ago[0];
+                    ASSERT_EQ(::utimes(lock.c_str(), minute_ago), 0);
+                }
             }
             serial::Port port;
             EXPECT_EQ(port.Open(instrument.path()), c.opens) << port.Error();
             EXPECT_EQ(port.InUse(), !c.opens);
-            if (!c.opens) {  // the lock file is named, for the user to judge
+            EXPECT_EQ(port.LockNote(), "");
+            if (!c.opens && std::string(c.lock_text) == "%another-user") {  // alive: its lock stays
+                EXPECT_EQ(port.Holder().pid, another_user);
+                EXPECT_EQ(port.Holder().name, serial::ProgramName(another_user));
+                EXPECT_EQ(testing_support::ReadFile(lock), LockText(another_user));
+            } else if (!c.opens) {  // the lock file is named, for the user to judge
                 EXPECT_EQ(port.Holder().pid, 0);
                 EXPECT_EQ(port.Error(), "in use by another program (lock file " + lock + ")");
             }
@@ -327,6 +387,151 @@ TEST(SerialPortExclusive, TheLockFolderAndLeftLocks) {
             if (c.locked) EXPECT_FALSE(Exists(lock));
         }));
     }
+}
+
+// Whatever lies where a lock file goes, an opening never waits on it: only a regular
+// file is looked into, never through a link. Anything else is no lock of a live program:
+// it is removed and the lock taken, or, where this user may not remove it, the port is
+// used without a lock and the port says why.
+TEST(SerialPortExclusive, NothingInTheLockFilesPlaceStopsAnOpening) {
+    struct Case {
+        const char* what;
+        const char* kind;  // "fifo", "link-live" (to a file naming this process), "link-fifo", "dir"
+    };
+    const Case cases[] = {
+        {"a FIFO", "fifo"},
+        {"a link to a lock that names a live process", "link-live"},
+        {"a link to a FIFO", "link-fifo"},
+        {"a folder", "dir"},
+    };
+    // Made by the second user: in the sticky folder, the first may not remove them.
+    const bool other_user = ::geteuid() == 0;
+    const testing_support::Account maker = other_user ? testing_support::kSecondUser : testing_support::BoundUser();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const testing_support::Account& user : testing_support::TestUsers()) {
+            SCOPED_TRACE(user.uid);
+            LockFolder locks;
+            SimulatedInstrument instrument;
+            ::chown(instrument.path().c_str(), user.uid, user.gid);
+            const std::string lock = locks.LockOf(instrument.path());
+            const std::string kind = c.kind;
+            ASSERT_TRUE(testing_support::RunAs(maker, [&] {
+                const std::string target = locks.dir().file("target");
+                if (kind == "link-live") testing_support::WriteFile(target, LockText(::getppid()));
+                if (kind == "link-fifo") ASSERT_EQ(::mkfifo(target.c_str(), 0666), 0);
+                if (kind == "fifo") ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0);
+                if (kind == "dir") ASSERT_EQ(::mkdir(lock.c_str(), 0777), 0);
+                if (kind.rfind("link", 0) == 0) ASSERT_EQ(::symlink(target.c_str(), lock.c_str()), 0);
+            }));
+            // Removed by whoever may: the superuser, the one who made it, anyone for a link
+            // in a folder without the sticky bit (never here); a folder by no one.
+            const bool removable = kind != "dir" && (user.uid == 0 || user.uid == maker.uid);
+            EXPECT_TRUE(testing_support::RunAs(user, [&] {
+                ::alarm(20);  // a wait on it would end here, as a failure
+                serial::Port port;
+                EXPECT_TRUE(port.Open(instrument.path())) << port.Error();
+                ::alarm(0);
+                EXPECT_FALSE(port.InUse());
+                struct stat st{};
+                ASSERT_EQ(::lstat(lock.c_str(), &st), 0);
+                if (removable) {
+                    EXPECT_TRUE(S_ISREG(st.st_mode));
+                    EXPECT_EQ(testing_support::ReadFile(lock), LockText(::getpid()));
+                    EXPECT_EQ(port.LockNote(), "");
+                } else {
+                    EXPECT_FALSE(S_ISREG(st.st_mode));
+                    EXPECT_EQ(port.LockNote(),
+                              "no lock: not a lock file in its place, " + lock + ", cannot be removed");
+                }
+                port.Close();
+            }));
+            if (kind.rfind("link", 0) == 0) {  // what the link led to is untouched
+                struct stat st{};
+                EXPECT_EQ(::lstat(locks.dir().file("target").c_str(), &st), 0);
+                if (kind == "link-live") EXPECT_EQ(st.st_size, 11);
+            }
+        }
+    }
+}
+
+// A stale lock that this user may not remove (another user's, in the sticky folder)
+// keeps no one from the port: it is used without a lock, and the port says why.
+TEST(SerialPortExclusive, AStaleLockThatCannotBeRemovedLeavesThePortUsableWithoutALock) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs a second user";
+    LockFolder locks;
+    SimulatedInstrument instrument;
+    const testing_support::Account user = testing_support::kFirstUser;
+    ::chown(instrument.path().c_str(), user.uid, user.gid);
+    const std::string lock = locks.LockOf(instrument.path());
+    const long ended = testing_support::EndedProcess();
+    ASSERT_TRUE(testing_support::RunAs(testing_support::kSecondUser, [&] {
+        testing_support::WriteFile(lock, LockText(ended));
+        ::chmod(lock.c_str(), 0600);  // and not even readable: it is no longer fresh
+        timeval old[2];
+        ::gettimeofday(&old[0], nullptr);
+        old[0].tv_sec -= 60;
+        old[1] = old[0];
+        ::utimes(lock.c_str(), old);
+    }));
+    EXPECT_TRUE(testing_support::RunAs(user, [&] {
+        serial::Port port;
+        EXPECT_TRUE(port.Open(instrument.path())) << port.Error();
+        EXPECT_EQ(port.LockNote(), "no lock: a stale lock file, " + lock + ", cannot be removed");
+        port.Close();
+    }));
+    EXPECT_TRUE(Exists(lock));
+}
+
+// The lock file this program writes: readable by every user whatever the user's mask
+// (others must read its process id); removed when only half of it could be written;
+// and at the release removed only while it is still this program's.
+TEST(SerialPortExclusive, TheOwnLockFileIsReadableWholeAndRemovedOnlyWhileItIsOwn) {
+    LockFolder locks;
+    EXPECT_TRUE(testing_support::RunAs(testing_support::BoundUser(), [&] {
+        SimulatedInstrument instrument;
+        const std::string lock = locks.LockOf(instrument.path());
+        {
+            const mode_t mask = ::umask(077);
+            serial::Port port;
+            EXPECT_TRUE(port.Open(instrument.path())) << port.Error();
+            ::umask(mask);
+            struct stat st{};
+            ASSERT_EQ(::stat(lock.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0644u);
+        }
+        {
+            // The file system takes 4 of its 11 bytes.
+            rlimit before{};
+            ::getrlimit(RLIMIT_FSIZE, &before);
+            rlimit small = before;
+            small.rlim_cur = 4;
+            auto* const xfsz = ::signal(SIGXFSZ, SIG_IGN);
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+            serial::Port port;
+            const bool opened = port.Open(instrument.path());
+            ::setrlimit(RLIMIT_FSIZE, &before);
+            ::signal(SIGXFSZ, xfsz);
+            EXPECT_TRUE(opened) << port.Error();  // used without a lock, as for a closed folder
+            EXPECT_FALSE(Exists(lock));
+        }
+        {
+            // Another program took the name over while the port was open (its lock gone
+            // and written anew): its lock stays at the release.
+            serial::Port port;
+            ASSERT_TRUE(port.Open(instrument.path())) << port.Error();
+            ASSERT_EQ(::unlink(lock.c_str()), 0);
+            testing_support::WriteFile(lock, LockText(::getppid()));
+            port.Close();
+            EXPECT_EQ(testing_support::ReadFile(lock), LockText(::getppid()));
+            ::unlink(lock.c_str());
+            // The same file rewritten with another process's id.
+            ASSERT_TRUE(port.Open(instrument.path())) << port.Error();
+            testing_support::WriteFile(lock, LockText(::getppid()));
+            port.Close();
+            EXPECT_TRUE(Exists(lock));
+        }
+    }));
 }
 
 TEST(SerialPortExclusive, EveryNameOfADeviceSharesOneLockFile) {
