@@ -4,19 +4,24 @@
 // fails puts the old content back; the file stays the same file, its owner and mode as they
 // were; writers of several users at once lose nothing. Run as an ordinary user, for whom the
 // folder's permissions bind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/file/lock_call.h"
 #include "platform/file/locked_update.h"
 #include "platform/file/whole_file.h"
 #include "support/as_user.h"
@@ -27,6 +32,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing_support::Account;
 using testing_support::ReadFile;
 using testing_support::RunAs;
@@ -57,7 +63,10 @@ protected:
         ASSERT_EQ(::stat(file.c_str(), &st), 0);
         inode = st.st_ino;
     }
-    void TearDown() override { ::chmod(dir.file("data").c_str(), 0755); }
+    void TearDown() override {
+        ::chmod(dir.file("data").c_str(), 0755);
+        whole_file::SetLockWaitForTest(0ms);
+    }
 
     // Runs body as the user with the state folder as the user's.
     bool AsUser(const std::function<void()>& body) {
@@ -69,6 +78,9 @@ protected:
             if (before) ::setenv("XDG_STATE_HOME", keep.c_str(), 1);
         });
     }
+
+    // A save of content by the user killed at step (the hook raises SIGKILL there).
+    void KillSaveAt(Step step, const std::string& content);
 
     // The file is the same file, of the user, with its mode; nothing beside it.
     void ExpectSameFile() {
@@ -100,6 +112,22 @@ void KillAt(Step step, const std::string&) {
     if (step == gKillAt) ::raise(SIGKILL);
 }
 
+void InPlaceSave::KillSaveAt(Step step, const std::string& content) {
+    gKillAt = step;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!testing_support::Become(user)) ::_exit(2);
+        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+        whole_file::SetStepHookForTest(KillAt);
+        whole_file::Write(file, content);
+        ::_exit(3);  // the step was never reached
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+}
+
 TEST_F(InPlaceSave, AFileTheFolderDoesNotLetTheUserReplaceIsWrittenInPlace) {
     EXPECT_TRUE(AsUser([&] {
         EXPECT_TRUE(whole_file::Write(file, kNew));
@@ -108,6 +136,19 @@ TEST_F(InPlaceSave, AFileTheFolderDoesNotLetTheUserReplaceIsWrittenInPlace) {
     EXPECT_EQ(ReadFile(file), kNew + "more\n");
     ExpectSameFile();
     EXPECT_EQ(Journals(), std::vector<std::string>{});
+}
+
+// A content shorter than the file's leaves nothing of the old one after it, written at once or
+// completed from the journal of a save cut off.
+TEST_F(InPlaceSave, AShorterContentLeavesNothingOfTheLongerOneBehind) {
+    EXPECT_TRUE(AsUser([&] { EXPECT_TRUE(whole_file::Write(file, "short\n")); }));
+    EXPECT_EQ(ReadFile(file), "short\n");
+    WriteFile(file, kOld);
+    KillSaveAt(Step::HalfWritten, "cut off\n");
+    EXPECT_TRUE(AsUser([&] { whole_file::RemoveStaleCopies(file); }));
+    EXPECT_EQ(ReadFile(file), "cut off\n");
+    EXPECT_EQ(Journals(), std::vector<std::string>{});
+    ExpectSameFile();
 }
 
 // Killed at each step, then the program starts again (which completes what the journal
@@ -155,10 +196,105 @@ TEST_F(InPlaceSave, AWriteThatFailsPutsTheOldContentBack) {
         EXPECT_EQ(r.fault, whole_file::Fault::System);
         EXPECT_EQ(r.error, ENOSPC);
         EXPECT_EQ(ReadFile(file), kOld);
+        // The user was told the save failed: the next start leaves the old content as it is.
+        EXPECT_EQ(Journals(), std::vector<std::string>{});
+        whole_file::RemoveStaleCopies(file);
+        EXPECT_EQ(ReadFile(file), kOld);
         EXPECT_TRUE(whole_file::Write(file, kNew));
     }));
     EXPECT_EQ(ReadFile(file), kNew);
     EXPECT_EQ(Journals(), std::vector<std::string>{});
+    ExpectSameFile();
+}
+
+// A reader holds the lock of the content while it reads (as whole_file::Read takes it): a save
+// in place that cannot have that lock within the wait writes nothing and says so, and a start
+// leaves a save that was cut off to be completed once the reader is done.
+TEST_F(InPlaceSave, AReaderKeepsASaveInPlaceFromWritingTheContent) {
+    EXPECT_TRUE(AsUser([&] {
+        const int reader = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        ASSERT_EQ(whole_file::FileLock(reader, LOCK_SH | LOCK_NB | whole_file::kContent), 0);
+        whole_file::SetLockWaitForTest(1ms);
+        EXPECT_EQ(whole_file::Write(file, kNew).fault, whole_file::Fault::Busy);
+        EXPECT_EQ(ReadFile(file), kOld);
+        EXPECT_EQ(Journals(), std::vector<std::string>{});
+        ::close(reader);
+        whole_file::SetLockWaitForTest(0ms);
+    }));
+    KillSaveAt(Step::JournalWritten, kNew);
+    ASSERT_EQ(Journals().size(), 1u);
+    EXPECT_TRUE(AsUser([&] {
+        const int reader = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        ASSERT_EQ(whole_file::FileLock(reader, LOCK_SH | LOCK_NB | whole_file::kContent), 0);
+        whole_file::SetLockWaitForTest(1ms);
+        whole_file::RemoveStaleCopies(file);
+        EXPECT_EQ(ReadFile(file), kOld);
+        EXPECT_EQ(Journals().size(), 1u);
+        ::close(reader);
+        whole_file::SetLockWaitForTest(0ms);
+        whole_file::RemoveStaleCopies(file);
+    }));
+    EXPECT_EQ(ReadFile(file), kNew);
+    EXPECT_EQ(Journals(), std::vector<std::string>{});
+    ExpectSameFile();
+}
+
+int gHalfway = -1;  // a writer stopped halfway says so here
+int gGoOn = -1;     // and goes on once this is closed
+
+void StopHalfway(Step step, const std::string&) {
+    if (step != Step::HalfWritten) return;
+    const char c = 'h';
+    if (::write(gHalfway, &c, 1) != 1) ::_exit(4);
+    char d;
+    while (::read(gGoOn, &d, 1) > 0) {
+    }
+}
+
+// A read that meets a save in place halfway waits for it and reads the new content whole.
+TEST_F(InPlaceSave, AReadMeetingASaveHalfwayReadsTheNewContentWhole) {
+    int halfway[2], go[2];
+    ASSERT_EQ(::pipe(halfway), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(halfway[0]);
+        ::close(go[1]);
+        if (!testing_support::Become(user)) ::_exit(2);
+        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+        gHalfway = halfway[1];
+        gGoOn = go[0];
+        whole_file::SetStepHookForTest(StopHalfway);
+        ::_exit(whole_file::Write(file, kNew) ? 0 : 1);
+    }
+    ::close(halfway[1]);
+    ::close(go[0]);
+    char c = 0;
+    const bool stopped = ::read(halfway[0], &c, 1) == 1;
+    ::close(halfway[0]);
+    std::string bytes;
+    whole_file::Result r;
+    if (stopped) {
+        // The writer goes on a little later: a read that does not wait reads half of each.
+        whole_file::SetLockWaitForTest(60s);
+        std::thread goOn([&] {
+            std::this_thread::sleep_for(200ms);
+            ::close(go[1]);
+        });
+        r = whole_file::Read(file, 1 << 20, bytes);
+        goOn.join();
+    } else {
+        ::close(go[1]);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(stopped) << "the save never came halfway";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(r) << r.Text();
+    EXPECT_EQ(bytes, kNew);
     ExpectSameFile();
 }
 

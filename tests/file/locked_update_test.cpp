@@ -4,6 +4,7 @@
 // lead to, and nothing is left beside the file.
 #include "platform/file/locked_update.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/file/lock_call.h"
 #include "support/as_user.h"
 #include "support/lock_checks.h"
 #include "support/temp_dir.h"
@@ -103,6 +105,27 @@ TEST_F(LockedUpdate, AnUpdateWaitsForAnotherProcessAFewSecondsThenGivesUp) {
     EXPECT_TRUE(Appended(f, "after the wait"));
     release.join();
     EXPECT_EQ(ReadFile(f), "old\nafter the wait\n");
+}
+
+// A reader's lock (on the content, as whole_file::Read takes it) keeps out no update that
+// replaces the file: it goes ahead at once, and the reader goes on reading what it opened.
+TEST_F(LockedUpdate, AReaderKeepsOutNoUpdateThatReplacesTheFile) {
+    TempDir dir;
+    const std::string f = dir.file("list.tsv");
+    WriteFile(f, "old\n");
+    const int reader = ::open(f.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(whole_file::FileLock(reader, LOCK_SH | LOCK_NB | whole_file::kContent), 0);
+    // Had the reader's lock been in the way, the update would have found the file busy.
+    whole_file::SetLockWaitForTest(1ms);
+    const whole_file::UpdateResult u = testing_support::AppendLine(f, "new");
+    EXPECT_TRUE(u.lock.Held());
+    EXPECT_TRUE(u.Written()) << u.write.Text();
+    EXPECT_EQ(ReadFile(f), "old\nnew\n");
+    char buffer[16];
+    EXPECT_EQ(::pread(reader, buffer, sizeof buffer, 0), 4);
+    EXPECT_EQ(std::string(buffer, 4), "old\n");
+    ::close(reader);
 }
 
 TEST_F(LockedUpdate, ChangeAndCheckRunUnderTheLockAndNothingIsWrittenWithoutAChange) {

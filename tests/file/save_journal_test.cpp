@@ -84,10 +84,18 @@ TEST(SaveJournal, LiesInAFolderOfTheUsersOwn) {
             // XDG_STATE_HOME first; a journals' folder opened since is closed again.
             StateHome env(dir.file("state").c_str(), dir.file("home").c_str());
             EXPECT_EQ(whole_file::JournalFolder(true), dir.file("state/kyt-saves"));
-            ASSERT_EQ(::chmod(dir.file("state/kyt-saves").c_str(), 0755), 0);
-            EXPECT_EQ(whole_file::JournalFolder(false), "");
-            EXPECT_EQ(whole_file::JournalFolder(true), dir.file("state/kyt-saves"));
-            EXPECT_EQ(ModeOf(dir.file("state/kyt-saves")), 0700u);
+            for (const mode_t opened : {0755u, 0750u, 0705u, 0710u}) {
+                SCOPED_TRACE(opened);
+                ASSERT_EQ(::chmod(dir.file("state/kyt-saves").c_str(), opened), 0);
+                EXPECT_EQ(whole_file::JournalFolder(false), "");
+                EXPECT_EQ(whole_file::JournalFolder(true), dir.file("state/kyt-saves"));
+                EXPECT_EQ(ModeOf(dir.file("state/kyt-saves")), 0700u);
+            }
+        }
+        {
+            // A state folder not given as an absolute path counts as none given.
+            StateHome env("no-such-folder/state", dir.file("home").c_str());
+            EXPECT_EQ(whole_file::JournalFolder(true), dir.file("home/.local/state/kyt-saves"));
         }
         // A state folder others may write, or another user's, is not taken; nor a link.
         for (const char* name : {"open", "others"}) {
@@ -101,6 +109,29 @@ TEST(SaveJournal, LiesInAFolderOfTheUsersOwn) {
         StateHome env(dir.file("state/link").c_str(), nullptr);
         EXPECT_EQ(whole_file::JournalFolder(true), "");
     }));
+}
+
+// The superuser started with another user's home folder (as sudo leaves it) takes no folder of
+// that user for its journals, not even one ready made: that user could change what the next
+// start writes into the superuser's files.
+TEST(SaveJournal, TheSuperuserTakesNoFolderOfAnotherUser) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's home folder needs the superuser";
+    const Account user = testing_support::kFirstUser;
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string home = dir.file("home");
+    fs::create_directories(home + "/.local/state/kyt-saves");
+    for (const std::string& p : {home, home + "/.local", home + "/.local/state", home + "/.local/state/kyt-saves"}) {
+        ASSERT_EQ(::chown(p.c_str(), user.uid, user.gid), 0);
+        ASSERT_EQ(::chmod(p.c_str(), 0700), 0);
+    }
+    for (const bool by_state : {false, true}) {
+        SCOPED_TRACE(by_state ? "XDG_STATE_HOME" : "HOME");
+        StateHome env(by_state ? (home + "/.local/state").c_str() : nullptr, home.c_str());
+        EXPECT_EQ(whole_file::JournalFolder(false), "");
+        EXPECT_EQ(whole_file::JournalFolder(true), "");
+    }
+    EXPECT_EQ(testing_support::FolderListing(home + "/.local/state/kyt-saves"), std::vector<std::string>{});
 }
 
 TEST(SaveJournal, IsAppliedOnlyWholeAndToTheFileItWasWrittenFor) {
@@ -117,8 +148,13 @@ TEST(SaveJournal, IsAppliedOnlyWholeAndToTheFileItWasWrittenFor) {
     EXPECT_EQ(testing_support::FolderListing(dir.file("state/kyt-saves")),
               std::vector<std::string>{fs::path(journal).filename().string()});
     std::string bytes, found;
-    // Another file with that number (the first one removed meanwhile): not applied, removed.
+    // Another file with that number (the first one removed meanwhile): not applied, removed;
+    // so also where its name is as long as the first one's.
     EXPECT_FALSE(whole_file::JournalOf(other, st, bytes, found));
+    EXPECT_FALSE(fs::exists(journal));
+    ASSERT_EQ(whole_file::WriteJournal(file, st, "new\ncontent\n"), journal);
+    EXPECT_FALSE(whole_file::JournalOf(dir.file("last.tsv"), st, bytes, found));
+    EXPECT_EQ(bytes, "");
     EXPECT_FALSE(fs::exists(journal));
 
     ASSERT_EQ(whole_file::WriteJournal(file, st, "new\ncontent\n"), journal);

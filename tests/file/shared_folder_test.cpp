@@ -24,6 +24,7 @@
 #include "platform/file/whole_file.h"
 #include "support/access_lists.h"
 #include "support/as_user.h"
+#include "support/interrupted_write.h"
 #include "support/lock_checks.h"
 #include "support/temp_dir.h"
 #include "support/together.h"
@@ -412,6 +413,92 @@ TEST_F(SharedFolder, AFileTheFolderDoesNotLetTheUserReplaceIsWrittenInPlace) {
             ExpectMode(file, c.file_owner, c.file_owner, 0666);
         }
     }
+}
+
+// Where the user may replace the file, a save replaces it by a whole new one: a program that
+// had it open goes on reading the old content to its end, never a mix of both. So for the
+// user's own file in a sticky folder of another user, and for any user's file the superuser
+// saves there; the file keeps its owner, group and mode.
+TEST_F(SharedFolder, AFileTheUserMayReplaceIsReplacedByAWholeNewOne) {
+    const Account superuser{0, 0, {0}};
+    const struct {
+        const char* what;
+        Account owner, saver;
+    } cases[] = {
+        {"the user's own file in a sticky folder", kFirst, kFirst},
+        {"another user's file, saved by the superuser", kSecond, superuser},
+    };
+    const std::string folder = Own("shared", kThird.uid, kThird.gid, 01777, true);
+    const std::string old(20000, 'o'), now(30000, 'n');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = folder + "/list.tsv";
+        WriteFile(file, old);
+        Own("shared/list.tsv", c.owner.uid, c.owner.gid, 0640, false);
+        const ino_t inode = Inode(file);
+        EXPECT_TRUE(RunAs(c.saver, [&] {
+            const int before = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(before, 0);
+            const whole_file::Result r = whole_file::Write(file, now);
+            EXPECT_TRUE(r) << r.Text();
+            std::string read(old.size() + 10, '\0');
+            const ssize_t n = ::pread(before, read.data(), read.size(), 0);
+            read.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+            EXPECT_EQ(read, old);
+            ::close(before);
+        }));
+        EXPECT_EQ(ReadFile(file), now);
+        EXPECT_NE(Inode(file), inode);
+        ExpectMode(file, c.owner.uid, c.owner.gid, 0640);
+        EXPECT_EQ(testing_support::FolderListing(folder), std::vector<std::string>{"list.tsv"});
+        fs::remove(file);
+    }
+}
+
+// A file its owner may write whose group the owner is not a member of (an administrator gave
+// it that group): a copy could not have that group, so the owner's save writes it in place,
+// and the group's members keep their right to write it.
+TEST_F(SharedFolder, AFileOfAGroupItsOwnerCannotGiveKeepsItsGroup) {
+    const std::string folder = Own("own", kFirst.uid, kFirst.gid, 0755, true);
+    const std::string file = folder + "/list.tsv";
+    WriteFile(file, "old\n");
+    Own("own/list.tsv", kFirst.uid, kProject, 0664, false);
+    const ino_t inode = Inode(file);
+    EXPECT_TRUE(RunAs(kFirst, [&] {
+        const whole_file::Result r = whole_file::Write(file, "owner\n");
+        EXPECT_TRUE(r) << r.Text();
+    }));
+    EXPECT_EQ(ReadFile(file), "owner\n");
+    ExpectMode(file, kFirst.uid, kProject, 0664);
+    EXPECT_EQ(Inode(file), inode);
+    EXPECT_EQ(RightsAs(kProjectMember, file), "rw");
+    EXPECT_TRUE(RunAs(kProjectMember, [&] { EXPECT_TRUE(whole_file::Write(file, "member\n")); }));
+    EXPECT_EQ(ReadFile(file), "member\n");
+    ExpectMode(file, kFirst.uid, kProject, 0664);
+    EXPECT_EQ(testing_support::FolderListing(folder), std::vector<std::string>{"list.tsv"});
+}
+
+// The copy a killed save of another user left beside the file stays, however freely the
+// folder lets others remove it: only that user's own saves remove it.
+TEST_F(SharedFolder, ACopyAnotherUsersKilledSaveLeftIsThatUsersToRemove) {
+    const std::string folder = Own("open", 0, 0, 0777, true);
+    const std::string file = folder + "/list.tsv";
+    WriteFile(file, "old\n");
+    Own("open/list.tsv", kSecond.uid, kSecond.gid, 0666, false);
+    EXPECT_TRUE(RunAs(kSecond, [&] { EXPECT_FALSE(testing_support::KilledWrite(file, "killed\n").empty()); }));
+    const std::vector<std::string> left = testing_support::FolderListing(folder);
+    ASSERT_EQ(left.size(), 2u);
+    const std::string copy = folder + "/" + left[0];
+    ASSERT_EQ(left[0].rfind(".list.tsv.kyt-save.", 0), 0u) << left[0];
+    EXPECT_TRUE(RunAs(kFirst, [&] {
+        EXPECT_TRUE(whole_file::Write(file, "first\n"));
+        whole_file::RemoveStaleCopies(file);
+    }));
+    EXPECT_EQ(ReadFile(file), "first\n");
+    EXPECT_EQ(ReadFile(copy), "killed\n");
+    EXPECT_TRUE(RunAs(kSecond, [&] { whole_file::RemoveStaleCopies(file); }));
+    EXPECT_EQ(testing_support::FolderListing(folder), std::vector<std::string>{"list.tsv"});
+    ExpectMode(file, kSecond.uid, kSecond.gid, 0666);
 }
 
 // Everyone who may write the file shares its lock, however they came by that right: the

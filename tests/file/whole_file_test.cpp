@@ -50,16 +50,20 @@ TEST(WholeFile, ReplacesTheContentKeepsThePermissionsAndLeavesNothingBeside) {
         EXPECT_EQ(ReadFile(f), "");
     }
     EXPECT_EQ(FolderListing(dir.path()), std::vector<std::string>{"list.tsv"});
-    // Another user's file, written by the superuser, stays that user's (set-id bits too).
+    // Another user's file, written by the superuser, stays that user's (set-id bits too, also
+    // those a change of owner clears).
     if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(f.c_str(), 1234, 2345), 0);
-        ASSERT_EQ(::chmod(f.c_str(), 02640), 0);
-        ASSERT_TRUE(whole_file::Write(f, "root wrote"));
-        struct stat st;
-        ASSERT_EQ(::stat(f.c_str(), &st), 0);
-        EXPECT_EQ(st.st_uid, 1234u);
-        EXPECT_EQ(st.st_gid, 2345u);
-        EXPECT_EQ(st.st_mode & 07777, 02640u);
+        for (const unsigned mode : {02640u, 06750u}) {
+            SCOPED_TRACE(mode);
+            ASSERT_EQ(::chown(f.c_str(), 1234, 2345), 0);
+            ASSERT_EQ(::chmod(f.c_str(), mode), 0);
+            ASSERT_TRUE(whole_file::Write(f, "root wrote"));
+            struct stat st;
+            ASSERT_EQ(::stat(f.c_str(), &st), 0);
+            EXPECT_EQ(st.st_uid, 1234u);
+            EXPECT_EQ(st.st_gid, 2345u);
+            EXPECT_EQ(st.st_mode & 07777, mode);
+        }
     }
 }
 
@@ -140,6 +144,31 @@ TEST(WholeFile, AFileOrFolderTheUserMayNotWriteIsRefusedWithItsReason) {
             EXPECT_EQ(ReadFile(file), "keep");
             EXPECT_EQ(FolderListing(fs::path(file).parent_path()), std::vector<std::string>{"vzm_8261.ini"});
         });
+}
+
+// A file the user may write but not read is written all the same, where it is replaced and
+// where it is written in place, and keeps its mode.
+TEST(WholeFile, AFileTheUserMayWriteButNotReadIsWritten) {
+    const testing_support::Account user = testing_support::BoundUser();
+    for (const mode_t folder_mode : {0755u, 0555u}) {
+        SCOPED_TRACE(folder_mode);
+        TempDir dir;
+        const std::string f = dir.file("drop.tsv");
+        WriteFile(f, "old content\n");
+        ASSERT_EQ(::chown(f.c_str(), user.uid, user.gid), 0);
+        ASSERT_EQ(::chown(dir.path().c_str(), user.uid, user.gid), 0);
+        ASSERT_EQ(::chmod(f.c_str(), 0200), 0);
+        ASSERT_EQ(::chmod(dir.path().c_str(), folder_mode), 0);
+        EXPECT_TRUE(testing_support::RunAs(user, [&] {
+            const whole_file::Result r = whole_file::Write(f, "new\n");
+            EXPECT_TRUE(r) << r.Text();
+        }));
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        EXPECT_EQ(Mode(f), 0200u);
+        ASSERT_EQ(::chmod(f.c_str(), 0600), 0);  // for this check to read it
+        EXPECT_EQ(ReadFile(f), "new\n");
+        EXPECT_EQ(FolderListing(dir.path()), std::vector<std::string>{"drop.tsv"});
+    }
 }
 
 // Killed writes leave their copies: the next write of that file removes them. A write
