@@ -158,19 +158,7 @@ TEST_F(InPlaceSave, ASaveKilledAtAnyStepLeavesTheOldOrTheNewContentWhole) {
         for (const bool start : {true, false}) {
             SCOPED_TRACE(std::to_string(static_cast<int>(step)) + (start ? ", then a start" : ", then a save"));
             WriteFile(file, kOld);
-            gKillAt = step;
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                if (!testing_support::Become(user)) ::_exit(2);
-                ::setenv("XDG_STATE_HOME", state.c_str(), 1);
-                whole_file::SetStepHookForTest(KillAt);
-                whole_file::Write(file, kNew);
-                ::_exit(3);  // the step was never reached
-            }
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+            KillSaveAt(step, kNew);
             const std::string left = ReadFile(file);
             if (step == Step::JournalWritten) EXPECT_EQ(left, kOld);
             if (step == Step::InPlaceWritten) EXPECT_EQ(left, kNew);
