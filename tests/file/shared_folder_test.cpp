@@ -115,8 +115,8 @@ protected:
 const std::vector<Account> kEveryone{kFirst, kSecond, kThird, kOutsider, kProjectMember};
 
 // A member saves the file a few times in a folder of the member's alone, with the usual mask,
-// and shares folder and file with the group only afterwards (the issue of a lock made while
-// the folder was private): every member takes the file's own lock, and the file stays the
+// and shares folder and file with the group only afterwards: every member takes the file's
+// own lock, whatever the folder was when the file was first saved, and the file stays the
 // first member's, of the group, with its mode, the same file.
 TEST_F(SharedFolder, AFileSharedWithTheGroupAfterItsFirstSaveKeepsItsMembersApart) {
     const std::string folder = Own("team", kFirst.uid, kFirst.gid, 0700, true);
