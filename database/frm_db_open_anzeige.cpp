@@ -2,11 +2,11 @@
 // surface stay local: browsing must not change the calculation the user has in hand.
 #include "database/frm_db_open.h"
 
+#include <algorithm>
+
 #include "database/datensatz_format.h"
 #include "frame/mod01.h"
 #include "frame/modul_h.h"
-#include <algorithm>
-
 #include "platform/draw/color.h"
 #include "platform/draw/surface.h"
 #include "platform/system/ui_service.h"

@@ -52,7 +52,7 @@ void Zeichnen(draw::Surface& s, const Strich& st) {
            st.box ? draw::LineKind::Box : draw::LineKind::Line);
 }
 
-Feld Feld_im_Gitter(int x, int y, const std::vector<Strich>& gitter, int ende) {
+Feld Feld_im_Gitter(int x, int y, std::span<const Strich> gitter, int ende) {
     Feld f{ende, -32768, 32767};
     const auto waagrecht = [&](int x1, int x2, int hy) {
         if (std::min(x1, x2) > x || std::max(x1, x2) < x) return;
@@ -148,12 +148,11 @@ const Strich kFusszeile[] = {
 void Projektblock(draw::Surface& s) {
     for (const Strich& st : kProjektblock) Zeichnen(s, st);
     for (const Beschriftung& b : kProjektlabels) Zeichnen(s, b);
-    const std::vector<Strich> gitter(std::begin(kProjektblock), std::end(kProjektblock));
     const struct {
         int x, y;
         const std::string& text;
     } werte[] = {{2300, 1300, Projekt}, {9700, 1300, Datum}, {2300, 1700, Bearbeiter}, {7200, 1700, Abteilung}};
-    for (const auto& w : werte) Posten_im_Feld(s, w.x, w.y, 10, true, vb::Trim(w.text), Feld_im_Gitter(w.x, w.y, gitter));
+    for (const auto& w : werte) Posten_im_Feld(s, w.x, w.y, 10, true, vb::Trim(w.text), Feld_im_Gitter(w.x, w.y, kProjektblock));
 }
 
 std::string Druckzeitpunkt() {
@@ -166,8 +165,7 @@ void Fusszeile(draw::Surface& s, int y_mitte) {
     Posten(s, 1100, y_mitte, 8, false, Text("Druck-Datum:", "print date:"));
     Posten(s, 2400, y_mitte, 8, false, Druckzeitpunkt());
     Posten(s, 4100, y_mitte, 8, false, Text("Bearbeiter(-in):", "operator:"));
-    const std::vector<Strich> gitter(std::begin(kFusszeile), std::end(kFusszeile));
-    Posten_im_Feld(s, 5500, y_mitte, 8, false, vb::Trim(Bearbeiter), Feld_im_Gitter(5500, y_mitte, gitter));
+    Posten_im_Feld(s, 5500, y_mitte, 8, false, vb::Trim(Bearbeiter), Feld_im_Gitter(5500, y_mitte, kFusszeile));
 }
 
 namespace {

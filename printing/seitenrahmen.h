@@ -3,6 +3,7 @@
 // (Druck_X, Druck_Y), fonts, lines and boxes, the page header, the project block, the
 // footer, the page count, the preview limit and the error tail of a printout routine.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ struct Feld {
 // The field of an item at (x, y) in a grid: up to the first vertical rule (or box side)
 // right of x across y, or to ende when that comes first; between the nearest horizontal
 // rules above and below y that reach x.
-Feld Feld_im_Gitter(int x, int y, const std::vector<Strich>& gitter, int ende = 32767);
+Feld Feld_im_Gitter(int x, int y, std::span<const Strich> gitter, int ende = 32767);
 // A text that can be longer than its field (a designation, a name): font Arial of this
 // size, bold or not, left edge at origin + x; set smaller, then over the lines the
 // field's height holds, kAbstand clear of its right rule and 10 twips of those above and

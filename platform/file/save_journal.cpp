@@ -49,14 +49,6 @@ std::string JournalName(const struct stat& st) {
     return name;
 }
 
-void SyncFolder(const std::string& folder) {
-    const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-}
-
 }  // namespace
 
 std::string JournalFolder(bool make) {
@@ -137,6 +129,12 @@ bool JournalOf(const std::string& target, const struct stat& st, std::string& by
     }
     bytes = text.substr(eol + 1);
     return true;
+}
+
+bool JournalLeft(const struct stat& st) {
+    const std::string folder = JournalFolder(false);
+    struct stat js;
+    return !folder.empty() && ::lstat((folder + "/" + JournalName(st)).c_str(), &js) == 0;
 }
 
 void RemoveJournal(const std::string& journal) {

@@ -26,6 +26,9 @@ std::string WriteJournal(const std::string& target, const struct stat& st, std::
 // so are the parts of journals whose writing was cut off. Called under the file's lock.
 bool JournalOf(const std::string& target, const struct stat& st, std::string& bytes, std::string& journal);
 
+// Whether a journal was left for the file of status st (looked for, not read).
+bool JournalLeft(const struct stat& st);
+
 // Removes the journal at path and syncs its folder.
 void RemoveJournal(const std::string& journal);
 

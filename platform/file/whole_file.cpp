@@ -176,14 +176,6 @@ int CreateCopy(const fs::path& target, mode_t mode, std::string& name, int& erro
     return -1;
 }
 
-void SyncFolder(const fs::path& folder) {
-    const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-}
-
 // Whether the link (its own status in st) may be followed. In a folder other users may
 // write (world-writable or sticky) only a link of this user or of the folder's owner is,
 // as the kernel rules for links in sticky folders: we follow links ourselves, so its rule
@@ -289,17 +281,30 @@ bool PutContent(int fd, std::string_view bytes, const std::string& target, bool 
            ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
 }
 
+// The content of the held file, a save's alone while it changes it in place: readers keep
+// out, and a reader that holds it past the wait keeps the change from starting (busy). A
+// file system without locks is changed without it.
+struct ContentLock {
+    int fd;
+    bool busy;
+    explicit ContentLock(int file) : fd(file) {
+        int error = 0;
+        busy = Take(fd, LOCK_EX | kContent, error) == LockFault::Busy;
+    }
+    ~ContentLock() {
+        if (!busy) LockCall(fd, LOCK_UN | kContent);
+    }
+    ContentLock(const ContentLock&) = delete;
+    ContentLock& operator=(const ContentLock&) = delete;
+};
+
 // Completes a save of the held file in place that was cut off: the file gets the content its
 // journal holds.
 void CompleteJournal(const Held& h) {
     std::string bytes, journal, now;
     if (!JournalOf(h.examined.target, h.st, bytes, journal)) return;
-    int error = 0;
-    if (Take(h.fd, LOCK_EX | kContent, error) == LockFault::Busy) return;
-    struct Unlock {
-        int fd;
-        ~Unlock() { LockCall(fd, LOCK_UN | kContent); }
-    } unlock{h.fd};
+    const ContentLock lock(h.fd);
+    if (lock.busy) return;
     if ((ReadAll(h.fd, now) && now == bytes) || PutContent(h.fd, bytes, h.examined.target, false))
         RemoveJournal(journal);
 }
@@ -309,14 +314,8 @@ void CompleteJournal(const Held& h) {
 // content back where it can be read, else leaves the journal for the next save to complete.
 Result InPlace(const Held& h, std::string_view bytes) {
     const std::string& target = h.examined.target;
-    // Readers keep out while the content changes, and a reader that holds it past the wait
-    // keeps this save from starting. A file system without locks is written without it.
-    int error = 0;
-    if (Take(h.fd, LOCK_EX | kContent, error) == LockFault::Busy) return Failed(Fault::Busy, 0, target);
-    struct Unlock {
-        int fd;
-        ~Unlock() { LockCall(fd, LOCK_UN | kContent); }
-    } unlock{h.fd};
+    const ContentLock lock(h.fd);
+    if (lock.busy) return Failed(Fault::Busy, 0, target);
     std::string old;
     const bool have_old = ReadAll(h.fd, old);
     const std::string journal = WriteJournal(target, h.st, bytes);
@@ -376,7 +375,7 @@ Result PlaceCopy(Held& h, int fd, const std::string& copy, std::string_view byte
     }
     h.new_lock = lock;
     Remember(lock);
-    SyncFolder(Folder(target));
+    SyncFolder(Folder(target).string());
     return {Fault::None, 0, target};
 }
 
@@ -408,19 +407,6 @@ Result Create(Held& h, std::string_view bytes, bool& raced) {
     const int fd = CreateCopy(h.examined.target, 0666, copy, error);
     if (fd < 0) return Failed(Fault::System, error, h.examined.target);
     return PlaceCopy(h, fd, copy, bytes, false, raced);
-}
-
-// Whether a save of the file's journal was left for path's file.
-bool JournalLeft(const fs::path& target) {
-    struct stat st;
-    if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    const std::string folder = JournalFolder(false);
-    if (folder.empty()) return false;
-    char name[96];
-    std::snprintf(name, sizeof name, "/%llx.%llx.kyt-journal", static_cast<unsigned long long>(st.st_dev),
-                  static_cast<unsigned long long>(st.st_ino));
-    struct stat js;
-    return ::lstat((folder + name).c_str(), &js) == 0;
 }
 
 // RemoveStaleCopies for the file its links lead to.
@@ -571,7 +557,8 @@ void RemoveStaleCopies(const std::string& path) {
     fs::path target(path);
     if (!FollowLinks(target)) return;
     RemoveStaleCopiesOf(target);
-    if (JournalLeft(target)) {
+    struct stat st;
+    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && JournalLeft(st)) {
         Held h;
         Hold(path, h);  // completes the save the journal holds
     }
@@ -615,6 +602,14 @@ Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes) 
     ::close(fd);
     if (!r) bytes.clear();
     return r;
+}
+
+void SyncFolder(const std::string& folder) {
+    const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
 }
 
 bool WriteAll(int fd, const void* data, std::size_t n) {

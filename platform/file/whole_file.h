@@ -78,6 +78,9 @@ Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes);
 // Writes all n bytes to fd, again after an interruption; false on a failure (errno set).
 bool WriteAll(int fd, const void* data, std::size_t n);
 
+// Syncs a folder, so that a name made, renamed or removed in it lasts.
+void SyncFolder(const std::string& folder);
+
 // The steps of a save, for tests that stop a writer where a kill would.
 enum class Step {
     Locked,          // the file's lock is had on the file the name leads to, nothing read yet
