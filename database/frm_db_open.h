@@ -44,10 +44,8 @@ public:
     // The preview of the current row of DAO_Recordset (frm_db_open_anzeige.cpp).
     void S02_frm_db_open_Anzeige_Datensatz();
     // A designation of the preview (50 characters in the record) whole in its value
-    // label: the caption is the text; the design font, set smaller in half points down
-    // to kKleinste_Schrift until the text fits on one line inside the label's frame.
+    // label: the design font, set smaller as needed (ui::FitCaption).
     void Bezeichnung_zeigen(ui::Label& l, const std::string& text) const;
-    static constexpr double kKleinste_Schrift = 6;  // pt
 
     // Design and texts (frm_db_open_texts.cpp).
     static const ui::FormSpec Entwurf;

@@ -2,14 +2,11 @@
 // surface stay local: browsing must not change the calculation the user has in hand.
 #include "database/frm_db_open.h"
 
-#include <algorithm>
-
 #include "database/datensatz_format.h"
 #include "frame/mod01.h"
 #include "frame/modul_h.h"
 #include "platform/draw/color.h"
-#include "platform/draw/surface.h"
-#include "platform/system/ui_service.h"
+#include "platform/ui/caption_fit.h"
 #include "platform/vb/vb.h"
 
 namespace {
@@ -25,13 +22,7 @@ std::string Richtung_Text(const std::string& feld) { return vb::CStr(vb::CSng(Mo
 }  // namespace
 
 void frm_db_open::Bezeichnung_zeigen(ui::Label& l, const std::string& text) const {
-    // The sunken frame and the space the view keeps inside it take 4 pixels on each side.
-    const double breite = l.Width() - 2 * 4 * sys::Ui().TwipsPerPixelX();
-    ui::Font schrift = Entwurfsschrift_;
-    while (schrift.size > kKleinste_Schrift && draw::Measurer().Width(schrift, ui::DisplayText(text)) > breite)
-        schrift.size = std::max(kKleinste_Schrift, schrift.size - 0.5);
-    l.SetFont(schrift);
-    l.SetCaption(text);
+    ui::FitCaption(l, text, Entwurfsschrift_);
 }
 
 void frm_db_open::S02_frm_db_open_Anzeige_Datensatz() {

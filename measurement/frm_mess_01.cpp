@@ -37,6 +37,7 @@ int16_t Schluessel_lesen(const char* schluessel, int16_t vorgabe) {
 frm_mess_01::frm_mess_01() : Form("frm_mess_01") {
     ApplyLayout(Entwurf, Steuerelemente);
     SetBackColor(Farbe_schwarz);
+    Statusschrift_ = Label_Status_Anemometer.Font();
 
     Option1.Click = [this] { Option1_Click(); };
     Option2.Click = [this] { Option2_Click(); };

@@ -212,6 +212,9 @@ public:
     static constexpr int64_t Wiederholung_ms = 3000;
     // Shows each instrument's connection in its status label.
     void Instrumente_anzeigen();
+    // A status line whole in its label: its design font, set smaller as a long status needs
+    // (a value out of range with many digits, a port kept without its lock file).
+    void Status_zeigen(ui::Label& status, const std::string& text);
 
     // ---- design data (frm_mess_01_layout.cpp) ----
     static const ui::FormSpec Entwurf;
@@ -293,6 +296,7 @@ private:
         // silent; likewise without a line that cannot be read before the status stops telling them.
         static constexpr int Stille = 4;
     };
+    ui::Font Statusschrift_;  // the status labels' design font
     Instrument Anemometer_;
     Instrument GM33_;
     // Both instruments on one port: it is opened once, by the anemometer, and its lines

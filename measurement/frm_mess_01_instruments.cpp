@@ -17,6 +17,7 @@
 #include "platform/serial/instrument_lines.h"
 #include "platform/serial/port_names.h"
 #include "platform/system/ui_service.h"
+#include "platform/ui/caption_fit.h"
 #include "platform/ui/clock.h"
 #include "platform/vb/vb.h"
 
@@ -42,6 +43,10 @@ std::string Grund(const std::string& fehler) {
 
 }  // namespace
 
+void frm_mess_01::Status_zeigen(ui::Label& status, const std::string& text) {
+    ui::FitCaption(status, text, Statusschrift_);
+}
+
 void frm_mess_01::Zustand_zeigen(Instrument& i, ui::Label& status, int32_t farbe, const std::string& text,
                                  const std::string& grund) {
     // An open port kept without its lock file is told with every status it shows.
@@ -50,7 +55,7 @@ void frm_mess_01::Zustand_zeigen(Instrument& i, ui::Label& status, int32_t farbe
     const std::string warum = ohne_Sperre ? (grund.empty() ? port.LockNote() : grund + "; " + port.LockNote()) : grund;
     status.SetForeColor(farbe);
     const std::string zusatz = ohne_Sperre ? std::string(" (") + Zustand.ohne_Sperre + ")" : "";
-    status.SetCaption(i.name + " " + i.anschluss + ": " + text + zusatz);
+    Status_zeigen(status, i.name + " " + i.anschluss + ": " + text + zusatz);
     status.SetToolTipText(warum.empty() ? i.geraet : i.geraet + " - " + warum);
 }
 
@@ -59,7 +64,7 @@ void frm_mess_01::Anschluss_anzeigen(Instrument& i, ui::Label& status, int16_t i
     i.anschluss = gueltig ? Schnittstellen[index - 1] : "";
     i.geraet = serial::DevicePath(index);
     status.SetForeColor(Farbe_weiss);
-    status.SetCaption(i.name + ": " + (gueltig ? i.anschluss + " (" + i.geraet + ")" : "keine Schnittstelle"));
+    Status_zeigen(status, i.name + ": " + (gueltig ? i.anschluss + " (" + i.geraet + ")" : "keine Schnittstelle"));
     status.SetToolTipText(i.geraet);
 }
 

@@ -142,6 +142,31 @@ std::vector<Fenster> Alle_Fenster() {
                                                             frm_mess_01::Zustand.nicht_verfuegbar +
                                                             " (No such file or directory)");
                          }),
+        // The texts a port kept without its lock file and a port opened again add, set as
+        // the window sets its status lines, with the fonts the view shows.
+        Mit<frm_mess_01>("frm_mess_01, status lines without lock file", &frm_mess_01::SetLanguageCaptions,
+                         [](frm_mess_01& f) {
+                             const qtview::QtTextMeasurer schriften;
+                             draw::SetMeasurer(&schriften);
+                             const std::string ohne = std::string(" (") + frm_mess_01::Zustand.ohne_Sperre + ")";
+                             f.Status_zeigen(f.Label_Status_Anemometer, std::string("Ultraschallanemometer COM 1: ") +
+                                                                            frm_mess_01::Zustand.ausserhalb +
+                                                                            "83,3333333333333 m/s" + ohne);
+                             f.Status_zeigen(f.Label_Status_GM33, std::string("Globalstrahlungsmesser COM 1: ") +
+                                                                      frm_mess_01::Zustand.unlesbar + ohne);
+                             draw::SetMeasurer(nullptr);
+                         }),
+        Mit<frm_mess_01>("frm_mess_01, status lines of ports opened again", &frm_mess_01::SetLanguageCaptions,
+                         [](frm_mess_01& f) {
+                             const qtview::QtTextMeasurer schriften;
+                             draw::SetMeasurer(&schriften);
+                             const std::string ohne = std::string(" (") + frm_mess_01::Zustand.ohne_Sperre + ")";
+                             f.Status_zeigen(f.Label_Status_Anemometer, std::string("Ultraschallanemometer COM 1: ") +
+                                                                            frm_mess_01::Zustand.teils_unlesbar + ohne);
+                             f.Status_zeigen(f.Label_Status_GM33, std::string("Globalstrahlungsmesser COM 1: ") +
+                                                                      frm_mess_01::Zustand.wieder_verbunden + ohne);
+                             draw::SetMeasurer(nullptr);
+                         }),
         Mit("frm_mess_open", &frm_mess_open::SetLanguageCaptions),
         Mit("KS_Form1", &KS_Form1::KS_Form1_Beschriftungen_setzen),
         Mit("Ks_Form3", &Ks_Form3::Ks_Form3_Beschriftungen_setzen),
