@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QStringList>
 
 #include <cstdio>
@@ -102,6 +105,32 @@ std::string QtFilterFromVb(const std::string& vbFilter) {
     return out.join(";;").toStdString();
 }
 
+namespace {
+
+// The files of a file dialog's folder, those the user may run alone where asked.
+class RunnableFiles : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void SetOnly(bool only) {
+        if (only == only_) return;
+        only_ = only;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!only_ || !files) return true;
+        const QModelIndex entry = files->index(row, 0, parent);
+        return files->isDir(entry) || QFileInfo(files->filePath(entry)).isExecutable();
+    }
+
+private:
+    bool only_ = false;
+};
+
+}  // namespace
+
 std::optional<std::string> QtUiService::FileDialog(const sys::FileDialogRequest& r) {
     SyncLanguage();
     QFileDialog dlg(QApplication::activeWindow(), Q(r.title), Q(r.initDir));
@@ -114,14 +143,14 @@ std::optional<std::string> QtUiService::FileDialog(const sys::FileDialogRequest&
     }
     if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dlg.selectNameFilter(filters[r.filterIndex - 1]);
     if (r.executableFilter >= 1 && r.executableFilter <= filters.size()) {
-        // A name pattern cannot say "may be run": that entry also filters by the execute
-        // right, which only Qt's own dialog applies.
+        // A name pattern cannot say "may be run": while that entry is chosen, the files
+        // listed are only those the user may run (folders stay, to go through). Qt's own
+        // dialog alone takes such a model.
         dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        auto* runnable = new RunnableFiles(&dlg);
+        dlg.setProxyModel(runnable);
         const QString programs = filters[r.executableFilter - 1];
-        const QDir::Filters plain = (dlg.filter() & ~QDir::Executable) | QDir::Files | QDir::AllDirs;
-        auto apply = [&dlg, programs, plain](const QString& chosen) {
-            dlg.setFilter(chosen == programs ? plain | QDir::Executable : plain);
-        };
+        auto apply = [runnable, programs](const QString& chosen) { runnable->SetOnly(chosen == programs); };
         QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, apply);
         apply(dlg.selectedNameFilter());
     }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -131,9 +133,23 @@ TEST(QtFileDialog, TheProgramFilterListsWhatMayBeRun) {
     testing_support::WriteFile(program, "#!/bin/sh\n");
     testing_support::WriteFile(data, "x");
     std::filesystem::permissions(program, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
-    auto listed = [&](QFileDialog& d) {
-        return QDir(QString::fromStdString(dir.path().string()))
-            .entryList(QStringList{"*"}, d.filter() & ~(QDir::AllDirs | QDir::Dirs));
+    // The names the dialog's list shows, once its folder is read (the dialog reads it in
+    // the background): as many as expected, or what is there after a long wait.
+    auto listed = [&](QFileDialog& d, qsizetype expected) {
+        auto* view = d.findChild<QAbstractItemView*>("listView");
+        QStringList names;
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+            names.clear();
+            if (!view) break;
+            const QModelIndex root = view->rootIndex();
+            for (int row = 0; row < view->model()->rowCount(root); ++row)
+                names << view->model()->index(row, 0, root).data().toString();
+            names.sort();
+        } while (names.size() != expected && waited.elapsed() < 30000);
+        return names;
     };
     qtview::QtUiService ui;
     DialogProbe probe;
@@ -148,10 +164,10 @@ TEST(QtFileDialog, TheProgramFilterListsWhatMayBeRun) {
             EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptOpen);
             EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFile);
             EXPECT_EQ(d.nameFilters(), (QStringList{"Ausführbare Programme (*)", "Alle Dateien (*)"}));
-            EXPECT_EQ(listed(d), QStringList{"qlim"});
+            EXPECT_EQ(listed(d, 1), QStringList{"qlim"});
             d.selectNameFilter("Alle Dateien (*)");
             emit d.filterSelected("Alle Dateien (*)");
-            EXPECT_EQ(listed(d), (QStringList{"leiter.txt", "qlim"}));
+            EXPECT_EQ(listed(d, 2), (QStringList{"leiter.txt", "qlim"}));
         },
         false);
     EXPECT_EQ(ui.FileDialog(r), std::nullopt);
