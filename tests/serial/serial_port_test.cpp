@@ -58,6 +58,15 @@ std::string LockText(long pid) {
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
+// Dates a file as last written the given seconds ago (negative: ahead of now).
+bool WrittenAgo(const std::string& path, long seconds) {
+    timeval written[2];
+    ::gettimeofday(&written[0], nullptr);
+    written[0].tv_sec -= seconds;
+    written[1] = written[0];
+    return ::utimes(path.c_str(), written) == 0;
+}
+
 // 2^64 + pid in decimal: what a 64-bit number that overflowed while read would take for pid.
 std::string WrappedId(long pid) {
     unsigned __int128 v = (static_cast<unsigned __int128>(1) << 64) + static_cast<unsigned __int128>(pid);
@@ -405,13 +414,7 @@ TEST(SerialPortExclusive, TheLockFolderAndLeftLocks) {
                     text.assign(reinterpret_cast<const char*>(&pid), sizeof pid);
                 }
                 testing_support::WriteFile(lock, text);
-                if (c.age != 0) {
-                    timeval written[2];
-                    ::gettimeofday(&written[0], nullptr);
-                    written[0].tv_sec -= c.age;
-                    written[1] = written[0];
-                    ASSERT_EQ(::utimes(lock.c_str(), written), 0);
-                }
+                if (c.age != 0) ASSERT_TRUE(WrittenAgo(lock, c.age));
             }
             serial::Port port;
             EXPECT_EQ(port.Open(instrument.path()), c.opens) << port.Error();
@@ -511,11 +514,7 @@ TEST(SerialPortExclusive, AStaleLockThatCannotBeRemovedLeavesThePortUsableWithou
     ASSERT_TRUE(testing_support::RunAs(testing_support::kSecondUser, [&] {
         testing_support::WriteFile(lock, LockText(ended));
         ::chmod(lock.c_str(), 0644);  // readable: its process is seen to have ended
-        timeval old[2];
-        ::gettimeofday(&old[0], nullptr);
-        old[0].tv_sec -= 60;
-        old[1] = old[0];
-        ::utimes(lock.c_str(), old);
+        EXPECT_TRUE(WrittenAgo(lock, 60));
     }));
     EXPECT_TRUE(testing_support::RunAs(user, [&] {
         serial::Port port;
@@ -577,11 +576,7 @@ TEST(SerialPortExclusive, ALockFileThisUserCannotReadIsHeldAndNeverRemoved) {
                     testing_support::WriteFile(lock, text);
                     ::umask(mask);
                     ::chmod(lock.c_str(), root ? 0600 : 0);
-                    timeval written[2];
-                    ::gettimeofday(&written[0], nullptr);
-                    written[0].tv_sec -= c.age;
-                    written[1] = written[0];
-                    ASSERT_EQ(::utimes(lock.c_str(), written), 0);
+                    ASSERT_TRUE(WrittenAgo(lock, c.age));
                 }));
                 struct stat before{};
                 ASSERT_EQ(::stat(lock.c_str(), &before), 0);
