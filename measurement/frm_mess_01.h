@@ -206,8 +206,8 @@ public:
     // Opens both instruments' ports for a cycle (discarding older lines) and closes them.
     void Instrumente_oeffnen();
     void Instrumente_schliessen();
-    // Opens again, every Wiederholung_ms within the cycle, a port that hung up or that
-    // another program held at the cycle's start.
+    // Opens again, every Wiederholung_ms within the cycle, a port that hung up, that
+    // another program held at the cycle's start, or whose device was not there yet.
     void Instrumente_wieder_versuchen();
     static constexpr int64_t Wiederholung_ms = 3000;
     // Shows each instrument's connection in its status label.
@@ -242,12 +242,24 @@ public:
         const char* unterbrochen;  // the device failed or went away
         const char* ausserhalb;    // followed by the value and its unit
         const char* belegt;        // another program holds the port (followed by ": " and its name when known)
+        // After belegt, in brackets: the port's lock file is there but this user may not
+        // read it, so its program cannot be named.
+        const char* sperre_unlesbar;
         const char* nicht_verfuegbar;  // followed by the reason in brackets
         // After the text of an open port that keeps no lock file because something in
         // the lock file's place (no lock of a live program) cannot be removed; in brackets.
         const char* ohne_Sperre;
     };
     static const Zustandstexte Zustand;
+    // Why a port could not be opened, in the window's language, by the system's error
+    // number; a number not listed is told as Systemfehler_Text and the number.
+    struct Systemgrund {
+        int fehler;
+        const char* text;
+    };
+    static const std::vector<Systemgrund> Systemgruende;
+    static constexpr const char* Systemfehler_Text = "Systemfehler ";
+    static std::string Systemgrund_Text(int fehler);
     static constexpr int32_t Farbe_schwarz = 0x000000;
     static constexpr int32_t Farbe_rot = 0x0000FF;
 
@@ -261,7 +273,8 @@ public:
 private:
     ui::Menu& Anemometer_Item(int n);
     ui::Menu& GM33_Item(int n);
-    // Shows the loaded value of an instrument in its label.
+    // Shows the anemometer's current values of the quantities received in this cycle;
+    // the others keep their design texts ("-").
     void Aktuelle_Windwerte_anzeigen();
 
     struct Instrument {
@@ -280,8 +293,9 @@ private:
         std::string ausserhalb;
         // The port's settings of this cycle, for opening it again.
         serial::LineSettings einstellung;
-        // Its port is opened again within the cycle: it hung up (unterbrochen) or another
-        // program held it at the start; the last try at that time of the window's clock.
+        // Its port is opened again within the cycle: it hung up (unterbrochen), another
+        // program held it or its device was missing at the start; the last try at that
+        // time of the window's clock.
         bool wiederholen = false;
         bool unterbrochen = false;
         int64_t letzter_Versuch = 0;
@@ -309,7 +323,9 @@ private:
     bool Wind_neu_ = false;
     bool Lufttemperatur_neu_ = false;
     bool Globalstrahlung_neu_ = false;
-    // The radiation meter delivered a reading in this cycle; until then its value is none.
+    // Each quantity was received in this cycle; until then its value is none.
+    bool Wind_erhalten_ = false;
+    bool Lufttemperatur_erhalten_ = false;
     bool Globalstrahlung_erhalten_ = false;
     // The port an instrument's lines come from.
     const serial::Port& Quelle(const Instrument& i) const;

@@ -6,8 +6,9 @@
 // instrument is connected and whether it delivers: a missing device, a port another
 // program holds, impossible values, lines that cannot be read (all or some) and an
 // instrument that stops talking are shown, and the cycle runs on to its end
-// regardless. A port that hangs up (an adapter pulled and plugged back) or that
-// another program held at the start is opened again every few seconds of the cycle.
+// regardless. A port that hangs up (an adapter pulled and plugged back), that another
+// program held at the start, or whose device was not there yet is opened again every
+// few seconds of the cycle. Why a port could not be opened is told in German.
 #include <algorithm>
 #include <cmath>
 
@@ -35,13 +36,13 @@ serial::LineSettings Leitungseinstellung(const std::string& schluessel) {
     return serial::ParseSettings(wert).value_or(serial::LineSettings{});
 }
 
-// The reason of a port failure without the failing step ("open: No such file ..." -> "No such file ...").
-std::string Grund(const std::string& fehler) {
-    const auto pos = fehler.find(": ");
-    return pos == std::string::npos ? fehler : fehler.substr(pos + 2);
-}
-
 }  // namespace
+
+std::string frm_mess_01::Systemgrund_Text(int fehler) {
+    for (const Systemgrund& g : Systemgruende)
+        if (g.fehler == fehler) return g.text;
+    return Systemfehler_Text + std::to_string(fehler);
+}
 
 void frm_mess_01::Status_zeigen(ui::Label& status, const std::string& text) {
     ui::FitCaption(status, text, Statusschrift_);
@@ -82,13 +83,15 @@ const serial::Port& frm_mess_01::Quelle(const Instrument& i) const {
 
 void frm_mess_01::Nicht_geoeffnet(Instrument& i, ui::Label& status, const serial::Port& port) {
     if (port.InUse()) {
-        const std::string& programm = port.Holder().name;
-        Zustand_zeigen(i, status, Farbe_hellrot,
-                       programm.empty() ? Zustand.belegt : Zustand.belegt + (": " + programm), port.Error());
+        const serial::PortHolder& h = port.Holder();
+        std::string text = Zustand.belegt;
+        if (!h.name.empty()) text += ": " + h.name;
+        if (h.lockUnreadable) text += std::string(" (") + Zustand.sperre_unlesbar + ")";
+        Zustand_zeigen(i, status, Farbe_hellrot, text, port.Error());
         return;
     }
-    Zustand_zeigen(i, status, Farbe_hellrot, Zustand.nicht_verfuegbar + (" (" + Grund(port.Error()) + ")"),
-                   port.Error());
+    Zustand_zeigen(i, status, Farbe_hellrot,
+                   Zustand.nicht_verfuegbar + (" (" + Systemgrund_Text(port.ErrorNumber()) + ")"), port.Error());
 }
 
 void frm_mess_01::Instrument_oeffnen(Instrument& i, ui::Label& status, int16_t index, const char* schluessel) {
@@ -102,8 +105,9 @@ void frm_mess_01::Instrument_oeffnen(Instrument& i, ui::Label& status, int16_t i
         Zustand_zeigen(i, status, Farbe_gelb, Zustand.warte);
         return;
     }
-    // Held by another program: it may let go while the cycle runs.
-    i.wiederholen = i.port.InUse();
+    // Held by another program, or its device not there yet: it may let go, or the
+    // device be plugged in, while the cycle runs.
+    i.wiederholen = i.port.InUse() || i.port.Missing();
     Nicht_geoeffnet(i, status, i.port);
 }
 
@@ -111,7 +115,7 @@ void frm_mess_01::Instrumente_oeffnen() {
     Gemeinsamer_Anschluss_ = false;
     Instrumente_anzeigen();
     Wind_neu_ = Lufttemperatur_neu_ = Globalstrahlung_neu_ = false;
-    Globalstrahlung_erhalten_ = false;
+    Wind_erhalten_ = Lufttemperatur_erhalten_ = Globalstrahlung_erhalten_ = false;
     // No current value before this cycle's first reading: an earlier cycle's is none.
     Windrichtung_aktuell = Windgeschwindigkeit_aktuell = Lufttemperatur_aktuell = 0;
     for (const Beschriftung& b : Beschriftungen)
@@ -243,11 +247,11 @@ void frm_mess_01::S63_Einlesen_Ultrasonic() {
         if (l.wind && Messwert_nehmen(i, messbar::Windgeschwindigkeit, l.wind->speed, "m/s")) {
             Windrichtung_aktuell = l.wind->bearing;
             Windgeschwindigkeit_aktuell = l.wind->speed;
-            Wind_neu_ = neu = true;
+            Wind_neu_ = Wind_erhalten_ = neu = true;
         }
         if (l.airTemperature && Messwert_nehmen(i, messbar::Lufttemperatur, *l.airTemperature, "°C")) {
             Lufttemperatur_aktuell = *l.airTemperature;
-            Lufttemperatur_neu_ = neu = true;
+            Lufttemperatur_neu_ = Lufttemperatur_erhalten_ = neu = true;
         }
     }
     Unlesbare_zaehlen(i, i.port, unlesbar);
@@ -260,11 +264,11 @@ void frm_mess_01::S63_Einlesen_Ultrasonic() {
 }
 
 void frm_mess_01::Aktuelle_Windwerte_anzeigen() {
-    std::string richtung = " ";
-    richtung += vb::Format(Windrichtung_aktuell, "##0");
-    Label5.SetCaption(richtung + "°");
-    Label3.SetCaption(vb::Format(Windgeschwindigkeit_aktuell, "#0.0") + " m /s");
-    Label41.SetCaption(vb::Format(Lufttemperatur_aktuell, "#0.0") + " °C");
+    if (Wind_erhalten_) {
+        Label5.SetCaption(" " + vb::Format(Windrichtung_aktuell, "##0") + "°");
+        Label3.SetCaption(vb::Format(Windgeschwindigkeit_aktuell, "#0.0") + " m /s");
+    }
+    if (Lufttemperatur_erhalten_) Label41.SetCaption(vb::Format(Lufttemperatur_aktuell, "#0.0") + " °C");
 }
 
 void frm_mess_01::S64_Einlesen_GM33() {

@@ -1,5 +1,6 @@
 // Design of the measurement window: geometry (twips), colours, captions and the rows
 // of its two lists. The window is black with white writing.
+#include <cerrno>
 #include <cmath>
 
 #include "measurement/frm_mess_01.h"
@@ -285,6 +286,28 @@ const frm_mess_01::Zustandstexte frm_mess_01::Zustand{
     .unterbrochen = "Verbindung unterbrochen, letzte Werte bleiben",
     .ausserhalb = "Meßwert außerhalb des Bereiches: ",
     .belegt = "von einem anderen Programm belegt",
+    .sperre_unlesbar = "Sperrdatei vorhanden, nicht lesbar",
     .nicht_verfuegbar = "nicht verfügbar",
     .ohne_Sperre = "ohne Sperrdatei",
+};
+
+// What opening a port may meet: the device file, the terminal and its settings.
+const std::vector<frm_mess_01::Systemgrund> frm_mess_01::Systemgruende{
+    {ENOENT, "Gerät nicht vorhanden"},
+    {ENODEV, "kein Gerät"},
+    {ENXIO, "Gerät nicht angeschlossen"},
+    {EACCES, "keine Berechtigung"},
+    {EPERM, "nicht erlaubt"},
+    {EBUSY, "Gerät belegt"},
+    {EIO, "Ein-/Ausgabefehler"},
+    {ENOTTY, "keine serielle Schnittstelle"},
+    {EINVAL, "Einstellungen nicht möglich"},
+    {ENOTDIR, "ungültiger Pfad"},
+    {ELOOP, "zu viele Verknüpfungen"},
+    {ENAMETOOLONG, "Name zu lang"},
+    {EMFILE, "zu viele offene Dateien"},
+    {ENFILE, "zu viele offene Dateien im System"},
+    {ENOMEM, "zu wenig Speicher"},
+    {EAGAIN, "vorübergehend nicht verfügbar"},
+    {EINTR, "unterbrochen"},
 };

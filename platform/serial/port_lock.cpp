@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <set>
+#include <utility>
 
 namespace serial {
 
@@ -51,7 +54,8 @@ long LockPid(const std::string& text) {
     long pid = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         pid = pid * 10 + (text[i] - '0');
-        if (pid > 0x7fffffffL) return 0x7fffffffL + 1L;  // beyond every process id: none
+        // Beyond every process id (and stopped before the number could overflow): none.
+        if (pid > 0x7fffffffL) return 0x7fffffffL + 1L;
     }
     return pid;
 }
@@ -63,19 +67,52 @@ bool Running(long pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
+// A date ahead of now is no lock being written this moment: it would stop the port for
+// as long as the clock that wrote it runs ahead.
 bool Fresh(const struct stat& st) {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     const long age = static_cast<long>(now.tv_sec - st.st_mtim.tv_sec);
-    return age > -kFreshSeconds && age < kFreshSeconds;
+    return age >= 0 && age < kFreshSeconds;
 }
 
+// The lock files the port locks of this process wrote and hold (device and inode): a
+// lock naming this process that is none of them was left by an earlier process that had
+// the same id.
+class OwnLocks {
+public:
+    void Add(dev_t dev, ino_t ino) {
+        std::lock_guard<std::mutex> hold(mutex_);
+        files_.insert({dev, ino});
+    }
+    void Remove(dev_t dev, ino_t ino) {
+        std::lock_guard<std::mutex> hold(mutex_);
+        files_.erase({dev, ino});
+    }
+    bool Has(dev_t dev, ino_t ino) {
+        std::lock_guard<std::mutex> hold(mutex_);
+        return files_.count({dev, ino}) > 0;
+    }
+
+private:
+    std::mutex mutex_;
+    std::set<std::pair<dev_t, ino_t>> files_;
+};
+
+OwnLocks& Own() {
+    static OwnLocks own;
+    return own;
+}
+
+void (*before_removing_stale)(const std::string& file) = nullptr;
+
 enum class LockState {
-    Gone,      // no longer there
-    NotALock,  // something other than a regular file
-    Fresh,     // names no process, but may be one being written this moment
-    Stale,     // names no live process, or cannot be read and is no longer fresh
-    Live,      // names a live process (pid)
+    Gone,        // no longer there
+    NotALock,    // something other than a regular file
+    Fresh,       // names no process, but may be one being written this moment
+    Stale,       // names no live process, or names none and is no longer fresh
+    Unreadable,  // cannot be read: whose it is cannot be shown, so it is held
+    Live,        // names a live process (pid)
 };
 
 // What the entry at a lock file's place is. Never opened through a link nor anything
@@ -87,8 +124,9 @@ LockState LookAtLock(const std::string& file, long& pid) {
     if (!S_ISREG(st.st_mode)) return LockState::NotALock;
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) return LockState::Gone;
-        return Fresh(st) ? LockState::Fresh : LockState::Stale;  // closed to this user
+        // Gone, or replaced by a link meanwhile: looked at again.
+        if (errno == ENOENT || errno == ELOOP) return LockState::Gone;
+        return LockState::Unreadable;
     }
     // Replaced between the look and the opening: looked at again.
     struct stat opened{};
@@ -99,12 +137,14 @@ LockState LookAtLock(const std::string& file, long& pid) {
     char buf[64];
     const ssize_t n = ::read(fd, buf, sizeof buf);
     ::close(fd);
-    if (n < 0) return Fresh(st) ? LockState::Fresh : LockState::Stale;
+    if (n < 0) return LockState::Unreadable;
     pid = LockPid(std::string(buf, static_cast<std::size_t>(n)));
     if (pid < 0) {  // empty, or no number: perhaps still being written
         pid = 0;
         return Fresh(st) ? LockState::Fresh : LockState::Stale;
     }
+    // This process's id in a lock it did not write: the id was used again after a restart.
+    if (pid == ::getpid()) return Own().Has(opened.st_dev, opened.st_ino) ? LockState::Live : LockState::Stale;
     return Running(pid) ? LockState::Live : LockState::Stale;
 }
 
@@ -134,6 +174,8 @@ bool HoldsDevice(const std::string& pid, dev_t dev) {
 }
 
 }  // namespace
+
+void SetBeforeRemovingStaleLockHookForTest(void (*hook)(const std::string& file)) { before_removing_stale = hook; }
 
 std::string LockDirectory() {
     if (const char* set = std::getenv("KYT_LOCK_DIR"); set && *set) return set;
@@ -211,6 +253,7 @@ bool PortLock::Acquire(const std::string& device, PortHolder& holder) {
             file_ = file;
             dev_ = st.st_dev;
             ino_ = st.st_ino;
+            Own().Add(dev_, ino_);
             return true;
         }
         if (errno != EEXIST) return true;  // folder closed to this user or read-only: no lock kept
@@ -224,8 +267,14 @@ bool PortLock::Acquire(const std::string& device, PortHolder& holder) {
             case LockState::Fresh:
                 holder = PortHolder{0, {}, file};
                 return false;
+            case LockState::Unreadable:
+                // Never removed: it may be a live program's whose lock this user may not read.
+                holder = PortHolder{0, {}, file, true};
+                return false;
             case LockState::NotALock:
             case LockState::Stale:
+                if (before_removing_stale) before_removing_stale(file);
+                // Gone meanwhile (another program took it away): tried again.
                 if (::unlink(file.c_str()) == 0 || errno == ENOENT) continue;
                 // Not this user's to remove: the port is used without a lock.
                 note_ = (state == LockState::NotALock ? "no lock: not a lock file in its place, "
@@ -246,6 +295,7 @@ void PortLock::Release() {
     if (::lstat(file_.c_str(), &st) == 0 && st.st_dev == dev_ && st.st_ino == ino_ &&
         LookAtLock(file_, pid) == LockState::Live && pid == ::getpid())
         ::unlink(file_.c_str());
+    Own().Remove(dev_, ino_);
     file_.clear();
 }
 

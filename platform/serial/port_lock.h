@@ -17,6 +17,9 @@ struct PortHolder {
     long pid = 0;
     std::string name;
     std::string lockFile;  // the lock file that told it, if one did
+    // The lock file exists but this user may not read it: its program cannot be named,
+    // and whether it still lives cannot be seen.
+    bool lockUnreadable = false;
 };
 
 // The folder of the lock files: $KYT_LOCK_DIR when set and not empty, else /var/lock,
@@ -33,6 +36,10 @@ std::string ProgramName(long pid);
 // Another process of this system that has the device open, as far as this user may see.
 bool FindHolder(const std::string& device, PortHolder& holder);
 
+// Called with the lock file's path just before a stale lock is removed (nullptr: none),
+// so that a test can let another program take it away at that moment.
+void SetBeforeRemovingStaleLockHookForTest(void (*hook)(const std::string& file));
+
 class PortLock {
 public:
     PortLock() = default;
@@ -42,11 +49,12 @@ public:
 
     // Takes the device's lock for this process. False only when a live process holds
     // it (holder says which; a fresh lock file that names no process, perhaps being
-    // written this moment, is taken as held by an unknown one). A stale lock (its
-    // process id names no live process, or it names none and is older than a few
-    // seconds) and anything in its place that is no regular file are removed and the
-    // lock taken; where this user may not remove them the port is used without a lock
-    // and Note() says why.
+    // written this moment, and a lock file this user cannot read are taken as held by an
+    // unknown one; the latter is never removed). A stale lock (its process id names no
+    // live process, or this process though none of its locks wrote it, or it names none
+    // and is older than a few seconds or dated ahead of now) and anything in its place
+    // that is no regular file are removed and the lock taken; where this user may not
+    // remove them the port is used without a lock and Note() says why.
     bool Acquire(const std::string& device, PortHolder& holder);
     // Removes the lock file if it is still the one this process wrote.
     void Release();

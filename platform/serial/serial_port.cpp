@@ -53,8 +53,6 @@ tcflag_t CharSize(int bits) {
     }
 }
 
-std::string SystemError(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
 }  // namespace
 
 std::optional<LineSettings> ParseSettings(std::string_view text) {
@@ -78,10 +76,21 @@ std::optional<LineSettings> ParseSettings(std::string_view text) {
 
 Port::~Port() { Close(); }
 
+bool Port::Missing() const {
+    return !path_.empty() && (errno_ == ENOENT || errno_ == ENODEV || errno_ == ENXIO);
+}
+
+void Port::Fail(const char* what) {
+    errno_ = errno;
+    error_ = std::string(what) + ": " + std::strerror(errno_);
+    Close();
+}
+
 bool Port::Open(const std::string& path, const LineSettings& settings) {
     Close();
     path_ = path;
     error_.clear();
+    errno_ = 0;
     pending_.clear();
     overlong_ = false;
     beforeFirstLineEnd_ = true;
@@ -92,6 +101,7 @@ bool Port::Open(const std::string& path, const LineSettings& settings) {
     holder_ = PortHolder{};
     if (path.empty()) {
         error_ = "no device";
+        errno_ = ENODEV;
         return false;
     }
     // The lock first, as every program that keeps one does, so that a port in use is
@@ -105,14 +115,12 @@ bool Port::Open(const std::string& path, const LineSettings& settings) {
             FindHolder(path, holder);
             return Refuse(holder);
         }
-        error_ = SystemError("open");
-        Close();
+        Fail("open");
         return false;
     }
     termios t{};
     if (::tcgetattr(fd_, &t) != 0) {
-        error_ = SystemError("not a serial device");
-        Close();
+        Fail("not a serial device");
         return false;
     }
     // Already exclusive: another program holds it and only the superuser's opening
@@ -140,8 +148,7 @@ bool Port::Open(const std::string& path, const LineSettings& settings) {
     ::cfsetispeed(&t, speed);
     ::cfsetospeed(&t, speed);
     if (::tcsetattr(fd_, TCSANOW, &t) != 0) {
-        error_ = SystemError("set-up");
-        Close();
+        Fail("set-up");
         return false;
     }
     // Lines that arrived before the port was opened belong to no sample.
@@ -158,6 +165,7 @@ bool Port::Refuse(const PortHolder& holder) {
     std::string details;
     if (holder.pid > 0) details = "process " + std::to_string(holder.pid);
     if (!holder.lockFile.empty()) details += (details.empty() ? "" : ", ") + ("lock file " + holder.lockFile);
+    if (holder.lockUnreadable) details += ", cannot be read";
     if (!details.empty()) error_ += " (" + details + ")";
     return false;
 }
@@ -208,9 +216,12 @@ bool Port::ReadLines(std::vector<std::string>& lines) {
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
         // A non-blocking terminal without data answers EAGAIN: 0 is the end of the
         // device (a hang-up), an error a removed adapter.
-        if (n == 0) error_ = "read: device hung up";
-        else error_ = SystemError("read");
-        Close();
+        if (n == 0) {
+            error_ = "read: device hung up";
+            Close();
+        } else {
+            Fail("read");
+        }
         return false;
     }
 }

@@ -45,6 +45,12 @@ public:
     bool IsOpen() const { return fd_ >= 0; }
     const std::string& Path() const { return path_; }
     const std::string& Error() const { return error_; }
+    // The system's error number of the last failure (0 when it had none); ENODEV for an
+    // opening without a device name.
+    int ErrorNumber() const { return errno_; }
+    // The last opening failed because the device is not there (yet): no device file, or
+    // none behind it.
+    bool Missing() const;
     // The last opening failed because another program holds the port; Holder() names it
     // as far as it can be seen.
     bool InUse() const { return inUse_; }
@@ -68,6 +74,7 @@ private:
     int fd_ = -1;
     std::string path_;
     std::string error_;
+    int errno_ = 0;
     std::string pending_;
     bool overlong_ = false;
     bool beforeFirstLineEnd_ = false;
@@ -79,6 +86,7 @@ private:
     bool inUse_ = false;
     PortHolder holder_;
     bool Refuse(const PortHolder& holder);
+    void Fail(const char* what);
 };
 
 }  // namespace serial

@@ -39,6 +39,8 @@ const std::vector<NmeaCase> kNmea{
     {"$IIMTA,12.5,F*06", {}, {}, {}, true},  // Fahrenheit is no unit of this sentence
     {"$WIXDR,C,21.3,C,TEMP*42", {}, {}, 21.3},
     {"$WIXDR,P,1.013,B,BARO,C,-4.0,C,AIR*2C", {}, {}, -4.0},  // the temperature quadruple after the pressure
+    {"$WIXDR,C,21.3,C*62", {}, {}, 21.3},                     // without its trailing name field
+    {"$WIXDR,P,1.013,B,BARO,C,-4.0,C*5A", {}, {}, -4.0},      // the last quadruple without its name
     {"$WIXDR,P,1.013,B,BARO*71", {}, {}, {}},                 // no temperature
     {"", {}, {}, {}, true},
     {"$*00", {}, {}, {}, true},

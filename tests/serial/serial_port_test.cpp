@@ -58,6 +58,23 @@ std::string LockText(long pid) {
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
+// Dates a file as last written the given seconds ago (negative: ahead of now).
+bool WrittenAgo(const std::string& path, long seconds) {
+    timeval written[2];
+    ::gettimeofday(&written[0], nullptr);
+    written[0].tv_sec -= seconds;
+    written[1] = written[0];
+    return ::utimes(path.c_str(), written) == 0;
+}
+
+// 2^64 + pid in decimal: what a 64-bit number that overflowed while read would take for pid.
+std::string WrappedId(long pid) {
+    unsigned __int128 v = (static_cast<unsigned __int128>(1) << 64) + static_cast<unsigned __int128>(pid);
+    std::string digits;
+    for (; v > 0; v /= 10) digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+    return digits;
+}
+
 // Every opening takes a lock: the tests keep theirs out of the system's folder.
 class SerialPort : public ::testing::Test {
 protected:
@@ -190,6 +207,25 @@ TEST_F(SerialPort, ReadsTellTheBytesTheyReceivedAndTheLinesTheyDropped) {
     }
 }
 
+// The bytes since the last line end are counted from each opening: a line cut by a close
+// (or a hang-up) and the first bytes after the port opened again are no overlong line.
+TEST_F(SerialPort, TheBytesWithoutALineEndAreCountedFromEachOpening) {
+    SimulatedInstrument instrument;
+    serial::Port port;
+    const std::size_t L = serial::Port::MaxLineLength;
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        ASSERT_TRUE(port.Open(instrument.path())) << port.Error();
+        instrument.Send(opening == 1 ? std::string(L, 'x') : "x");
+        EXPECT_EQ(Read(port), Lines{});
+        EXPECT_EQ(port.DroppedLines(), 0);
+        instrument.Send("\r\n" + std::string(L, 'y'));  // a line as long as a line may be, cut by the close
+        EXPECT_EQ(Read(port), Lines{});
+        EXPECT_EQ(port.DroppedLines(), 0);
+        port.Close();
+    }
+}
+
 TEST_F(SerialPort, FailuresAreReportedWithoutWaiting) {
     serial::Port port;
     EXPECT_FALSE(port.Open("/nonexistent/ttyS9"));
@@ -319,7 +355,7 @@ TEST(SerialPortExclusive, TheLockFolderAndLeftLocks) {
         const char* lock_text;  // a lock file already there; nullptr none, "%ended" an ended process's
         bool opens;
         bool locked;  // afterwards the lock file names this process
-        bool old = false;  // the lock file was last written a minute ago
+        long age = 0;  // seconds since the lock file was last written; negative: dated ahead of now
     };
     const Case cases[] = {
         {"free", "", 01777, nullptr, true, true},
@@ -332,9 +368,21 @@ TEST(SerialPortExclusive, TheLockFolderAndLeftLocks) {
         {"lock of another user's live process", "", 01777, "%another-user", false, false},
         {"lock naming no process", "", 01777, "hello\n", false, false},
         {"empty lock", "", 01777, "", false, false},
-        {"lock naming no process, no longer fresh", "", 01777, "hello\n", true, true, true},
-        {"empty lock, no longer fresh", "", 01777, "", true, true, true},
-        {"lock of a live process, however old", "", 01777, "%another-user", false, false, true},
+        {"lock naming no process, no longer fresh", "", 01777, "hello\n", true, true, 60},
+        {"empty lock, no longer fresh", "", 01777, "", true, true, 60},
+        {"lock of a live process, however old", "", 01777, "%another-user", false, false, 60},
+        // A date ahead of now is no lock being written: it would block the port for good.
+        {"lock naming no process, dated an hour ahead", "", 01777, "hello\n", true, true, -3600},
+        {"empty lock, dated two seconds ahead", "", 01777, "", true, true, -2},
+        {"lock naming no process, four seconds old", "", 01777, "hello\n", false, false, 4},
+        // This process's id in a lock it did not write: left by an earlier process of that id.
+        {"lock naming this process, not written by it", "", 01777, "%own", true, true},
+        {"lock naming this process, text after its id", "", 01777, "%own-text", true, true},
+        {"lock naming this process in a binary number", "", 01777, "%own-binary", true, true},
+        // Ids of 19 and more digits name no process; one that overflowed would name a live one.
+        {"lock naming 2^64 + a live process's id", "", 01777, "%wrapped", true, true},
+        {"lock naming 2^63 - 1", "", 01777, "9223372036854775807\n", true, true},
+        {"lock naming a 30-digit id", "", 01777, "123456789012345678901234567890\n", true, true},
     };
     // A process of another user than the one the test runs as: the test itself under
     // the superuser, else the first process of the system (run by the superuser).
@@ -357,18 +405,16 @@ TEST(SerialPortExclusive, TheLockFolderAndLeftLocks) {
                 if (text == "%ended") text = LockText(ended);
                 if (text == "%ended-text") text = "     " + std::to_string(ended) + " termprog user\n";
                 if (text == "%another-user") text = LockText(another_user);
-                if (text == "%ended-binary") {
-                    const int32_t pid = static_cast<int32_t>(ended);
+                if (text == "%own") text = LockText(::getpid());
+                if (text == "%own-text") text = "     " + std::to_string(::getpid()) + " kyt user\n";
+                if (text == "%wrapped") text = WrappedId(another_user) + "\n";
+                for (const char* binary : {"%ended-binary", "%own-binary"}) {
+                    if (text != binary) continue;
+                    const int32_t pid = static_cast<int32_t>(text == "%own-binary" ? ::getpid() : ended);
                     text.assign(reinterpret_cast<const char*>(&pid), sizeof pid);
                 }
                 testing_support::WriteFile(lock, text);
-                if (c.old) {
-                    timeval minute_ago[2];
-                    ::gettimeofday(&minute_ago[0], nullptr);
-                    minute_ago[0].tv_sec -= 60;
-                    minute_ago[1] = minute_ago[0];
-                    ASSERT_EQ(::utimes(lock.c_str(), minute_ago), 0);
-                }
+                if (c.age != 0) ASSERT_TRUE(WrittenAgo(lock, c.age));
             }
             serial::Port port;
             EXPECT_EQ(port.Open(instrument.path()), c.opens) << port.Error();
@@ -467,12 +513,8 @@ TEST(SerialPortExclusive, AStaleLockThatCannotBeRemovedLeavesThePortUsableWithou
     const long ended = testing_support::EndedProcess();
     ASSERT_TRUE(testing_support::RunAs(testing_support::kSecondUser, [&] {
         testing_support::WriteFile(lock, LockText(ended));
-        ::chmod(lock.c_str(), 0600);  // and not even readable: it is no longer fresh
-        timeval old[2];
-        ::gettimeofday(&old[0], nullptr);
-        old[0].tv_sec -= 60;
-        old[1] = old[0];
-        ::utimes(lock.c_str(), old);
+        ::chmod(lock.c_str(), 0644);  // readable: its process is seen to have ended
+        EXPECT_TRUE(WrittenAgo(lock, 60));
     }));
     EXPECT_TRUE(testing_support::RunAs(user, [&] {
         serial::Port port;
@@ -481,6 +523,111 @@ TEST(SerialPortExclusive, AStaleLockThatCannotBeRemovedLeavesThePortUsableWithou
         port.Close();
     }));
     EXPECT_TRUE(Exists(lock));
+}
+
+// A lock file this user cannot read (another user's 0600, written under umask 077) may be
+// a live program's: it cannot be shown to be stale. The port is refused, the lock file
+// named, and it is never removed, however old, whatever it holds, in a folder the user
+// may write (the lock group's 0775) as in a sticky one.
+TEST(SerialPortExclusive, ALockFileThisUserCannotReadIsHeldAndNeverRemoved) {
+    struct Case {
+        const char* what;
+        const char* text;  // "%live" another user's live process, "%ended" an ended one's
+        long age;          // seconds since it was written
+    };
+    const Case cases[] = {
+        {"a live process, fresh", "%live", 0},
+        {"a live process, an hour old", "%live", 3600},
+        {"an ended process, a minute old", "%ended", 60},
+        {"empty, a minute old", "", 60},
+        {"no number, dated an hour ahead", "hello\n", -3600},
+    };
+    const bool root = ::geteuid() == 0;
+    const testing_support::Account user = testing_support::BoundUser();
+    // Made by the superuser and by another user; without the superuser, by the user, closed to itself.
+    std::vector<testing_support::Account> makers{user};
+    // The other user, like the user, is a member of the lock group.
+    const testing_support::Account other{testing_support::kSecondUser.uid, testing_support::kSecondUser.gid,
+                                         {testing_support::kSecondUser.gid, user.gid}};
+    if (root) makers = {testing_support::Account{0, 0, {0}}, other};
+    struct Folder {
+        const char* what;
+        mode_t mode;
+    };
+    const Folder folders[] = {{"the lock group's folder", 0775}, {"a sticky folder", 01777}};
+    for (const Folder& folder : folders) {
+        SCOPED_TRACE(folder.what);
+        for (const testing_support::Account& maker : makers) {
+            SCOPED_TRACE(maker.uid);
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.what);
+                LockFolder locks;
+                // The folder the superuser's, its group the user's, as root:uucp with the user in uucp.
+                ASSERT_EQ(::chown(locks.dir().path().c_str(), root ? 0 : user.uid, user.gid), 0);
+                ASSERT_EQ(::chmod(locks.dir().path().c_str(), folder.mode), 0);
+                SimulatedInstrument instrument;
+                ::chown(instrument.path().c_str(), user.uid, user.gid);
+                const std::string lock = locks.LockOf(instrument.path());
+                std::string text = c.text;
+                if (text == "%live") text = LockText(::getpid());
+                if (text == "%ended") text = LockText(testing_support::EndedProcess());
+                ASSERT_TRUE(testing_support::RunAs(maker, [&] {
+                    const mode_t mask = ::umask(077);
+                    testing_support::WriteFile(lock, text);
+                    ::umask(mask);
+                    ::chmod(lock.c_str(), root ? 0600 : 0);
+                    ASSERT_TRUE(WrittenAgo(lock, c.age));
+                }));
+                struct stat before{};
+                ASSERT_EQ(::stat(lock.c_str(), &before), 0);
+                EXPECT_TRUE(testing_support::RunAs(user, [&] {
+                    serial::Port port;
+                    // Tried again as the window does: refused each time.
+                    for (int attempt = 0; attempt < 3; ++attempt) {
+                        EXPECT_FALSE(port.Open(instrument.path()));
+                        EXPECT_FALSE(port.IsOpen());
+                        EXPECT_TRUE(port.InUse());
+                        EXPECT_TRUE(port.Holder().lockUnreadable);
+                        EXPECT_EQ(port.Holder().pid, 0);
+                        EXPECT_EQ(port.Holder().name, "");
+                        EXPECT_EQ(port.Holder().lockFile, lock);
+                        EXPECT_EQ(port.Error(), "in use by another program (lock file " + lock + ", cannot be read)");
+                        EXPECT_EQ(port.LockNote(), "");
+                    }
+                }));
+                struct stat after{};
+                ASSERT_EQ(::stat(lock.c_str(), &after), 0) << "the lock file was removed";
+                EXPECT_EQ(after.st_ino, before.st_ino);
+                EXPECT_EQ(after.st_uid, maker.uid);
+                EXPECT_EQ(after.st_mode, before.st_mode);
+                ::chmod(lock.c_str(), 0600);
+                if (root || ::access(lock.c_str(), R_OK) == 0) EXPECT_EQ(testing_support::ReadFile(lock), text);
+            }
+        }
+    }
+}
+
+// A stale lock that another program takes away between the look at it and its removal is
+// gone, not one that cannot be removed: the lock is taken.
+TEST(SerialPortExclusive, AStaleLockGoneBeforeItsRemovalIsTakenOver) {
+    static int taken_away = 0;
+    taken_away = 0;
+    LockFolder locks;
+    SimulatedInstrument instrument;
+    const std::string lock = locks.LockOf(instrument.path());
+    testing_support::WriteFile(lock, LockText(testing_support::EndedProcess()));
+    serial::SetBeforeRemovingStaleLockHookForTest([](const std::string& file) {
+        if (::unlink(file.c_str()) == 0) ++taken_away;
+    });
+    serial::Port port;
+    const bool opened = port.Open(instrument.path());
+    serial::SetBeforeRemovingStaleLockHookForTest(nullptr);
+    EXPECT_TRUE(opened) << port.Error();
+    EXPECT_EQ(taken_away, 1);
+    EXPECT_EQ(port.LockNote(), "");
+    EXPECT_EQ(testing_support::ReadFile(lock), LockText(::getpid()));
+    port.Close();
+    EXPECT_FALSE(Exists(lock));
 }
 
 // The lock file this program writes: readable by every user whatever the user's mask
