@@ -227,6 +227,36 @@ TEST_F(TransientLimitTest, TrialRunsPastTheLimitCountAsTooHot) {
     EXPECT_NEAR(Zustand16(1).Temp, 340.0, 0.35);
 }
 
+// The window's current search aimed at the highest temperature itself, for a short, a
+// middle and a long period from the steady state at 866 A. Trials that would pass it stop
+// just below it; counted at the temperature they stopped at, they would lie within the
+// search's 0.2 K of the target and a current far too high would be taken. The current
+// found, held for the period, ends at the limit or under it, within the search's
+// tolerance (0.2 K, and the kind-2 steps of 0.1 K against the trials' 0.2 K).
+TEST_F(TransientLimitTest, TheWindowsSearchAimedAtTheHighestTemperatureFindsACurrentThatEndsThere) {
+    Al_St_435_55();
+    Zustand0_Strom = 866.0;
+    Zustand0_Temp = SteadyTemperature(866.0);
+    for (int16_t minutes : {1, 15, 60}) {
+        SCOPED_TRACE(minutes);
+        ResetStates();
+        State(1, 1, 0, kLimit, minutes, 0);
+        TS_S01_CigreTB601_temp_strom_transient_state_Programm_aktuell();
+        ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].prompt;
+        ASSERT_EQ(Zustand16(1).Abbruch_merker, 0);
+        const double I = Zustand16(1).Strom;
+        EXPECT_GT(I, 866.0);
+
+        ResetStates();
+        State(1, 2, I, 0, minutes, 0);
+        TS_S01_CigreTB601_temp_strom_transient_state_Programm_aktuell();
+        ASSERT_TRUE(ui.messages.empty()) << I << " A: " << ui.messages[0].prompt;
+        EXPECT_EQ(Zustand16(1).Abbruch_merker, 0) << I;
+        EXPECT_LE(Zustand16(1).Temp, kLimit) << I;
+        EXPECT_GT(Zustand16(1).Temp, kLimit - 0.35) << I;
+    }
+}
+
 // The TATL search of the Excel batch at the highest limit a row may give: trial currents
 // whose runs would pass it count as too hot, and the TATL found heats the conductor
 // to the limit, not beyond (a trial ending within 0.2 K above it was taken: 500.07 °C
