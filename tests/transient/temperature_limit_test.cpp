@@ -231,30 +231,41 @@ TEST_F(TransientLimitTest, TrialRunsPastTheLimitCountAsTooHot) {
 // The window's current search aimed at the highest temperature itself, for a short, a
 // middle and a long period from the steady state at 866 A. Trials that would pass it stop
 // just below it; counted at the temperature they stopped at, they would lie within the
-// search's 0.2 K of the target and a current far too high would be taken. The current
-// found, held for the period, ends at the limit or under it, within the search's
-// tolerance (0.2 K, and the kind-2 steps of 0.1 K against the trials' 0.2 K).
+// search's 0.2 K of the target, and 9000, 3600 and 3600 A (7, 23 and 38 % too high) would
+// be taken. The currents and their end temperatures come from the transient oracle
+// (tests/transient/oracles/transient_oracle.py); the current found, held for the period,
+// ends at the limit or under it, within the search's tolerance.
 TEST_F(TransientLimitTest, TheWindowsSearchAimedAtTheHighestTemperatureFindsACurrentThatEndsThere) {
+    struct Row {
+        int16_t minutes;
+        double I, T;
+    } const rows[] = {
+        {1, 8385.8642578125, 499.75627291867568},
+        {15, 2921.044921875, 499.8562729186757},
+        {60, 2614.74609375, 499.8562729186757},
+    };
     Al_St_435_55();
     Zustand0_Strom = 866.0;
     Zustand0_Temp = SteadyTemperature(866.0);
-    for (int16_t minutes : {1, 15, 60}) {
-        SCOPED_TRACE(minutes);
+    EXPECT_NEAR(Zustand0_Temp, 79.656272918630293, 0.01);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.minutes);
         ResetStates();
-        State(1, 1, 0, kLimit, minutes, 0);
+        State(1, 1, 0, kLimit, row.minutes, 0);
         TS_S01_CigreTB601_temp_strom_transient_state_Programm_aktuell();
         ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].prompt;
         ASSERT_EQ(Zustand16(1).Abbruch_merker, 0);
         const double I = Zustand16(1).Strom;
-        EXPECT_GT(I, 866.0);
+        EXPECT_NEAR(I, row.I, 0.5);
 
         ResetStates();
-        State(1, 2, I, 0, minutes, 0);
+        State(1, 2, I, 0, row.minutes, 0);
         TS_S01_CigreTB601_temp_strom_transient_state_Programm_aktuell();
         ASSERT_TRUE(ui.messages.empty()) << I << " A: " << ui.messages[0].prompt;
         EXPECT_EQ(Zustand16(1).Abbruch_merker, 0) << I;
         EXPECT_LE(Zustand16(1).Temp, kLimit) << I;
         EXPECT_GT(Zustand16(1).Temp, kLimit - 0.35) << I;
+        EXPECT_NEAR(Zustand16(1).Temp, row.T, 0.01) << I;
     }
 }
 
