@@ -13,7 +13,7 @@
 
 namespace {
 
-enum Leiter { Demo, Drake, Stahlaluseil_, Rohr_ };
+enum class Leiter { Al_St_240_40, Drake_ACSR, Al_St_265_35, Rohr_100x10 };
 
 struct Lauf {
     const char* name;
@@ -28,7 +28,7 @@ struct Lauf {
 
 struct Etikett {
     const char* name;
-    ui::Label& (*label)(Form1&);
+    ui::Label Form1::*label;
     // Whether a calculation of these methods, this quantity given, writes it.
     bool (*schreibt)(const Lauf&);
 };
@@ -45,50 +45,51 @@ bool Kirn(const Lauf& l) { return Hat(l, Methode::Kirn); }
 bool Temperatur_gesucht(const Lauf& l) { return l.gegeben != Gegeben::Temperatur; }
 
 const Etikett Etiketten[] = {
-    {"TB 601 value", [](Form1& f) -> ui::Label& { return f.Label7; }, Tb601},
-    {"TB 601 surface temperature", [](Form1& f) -> ui::Label& { return f.Label9; }, Tb601},
-    {"TB 601 core temperature", [](Form1& f) -> ui::Label& { return f.Label16; }, Tb601},
-    {"TB 601 skin-effect factor Kiessling", [](Form1& f) -> ui::Label& { return f.Label20; }, Tb601},
-    {"TB 601 skin-effect factor", [](Form1& f) -> ui::Label& { return f.Label26; }, Tb601},
-    {"TB 601 magnetic heating factor", [](Form1& f) -> ui::Label& { return f.Label21; }, Tb601},
-    {"TB 601 heat balance", [](Form1& f) -> ui::Label& { return f.Label8; }, Tb601},
-    {"TB 207 / busbar value", [](Form1& f) -> ui::Label& { return f.Label22; }, Tb207},
-    {"TB 207 / busbar heat balance", [](Form1& f) -> ui::Label& { return f.Label6; }, Tb207},
-    {"Webs value", [](Form1& f) -> ui::Label& { return f.Label23; }, Webs},
-    {"Kirn value", [](Form1& f) -> ui::Label& { return f.Label24; }, Kirn},
-    {"azimuth", [](Form1& f) -> ui::Label& { return f.Label86; }, Webs},
-    {"iteration count", [](Form1& f) -> ui::Label& { return f.Label73; },
+    {"TB 601 value", &Form1::Label7, Tb601},
+    {"TB 601 surface temperature", &Form1::Label9, Tb601},
+    {"TB 601 core temperature", &Form1::Label16, Tb601},
+    {"TB 601 skin-effect factor Kiessling", &Form1::Label20, Tb601},
+    {"TB 601 skin-effect factor", &Form1::Label26, Tb601},
+    {"TB 601 magnetic heating factor", &Form1::Label21, Tb601},
+    {"TB 601 heat balance", &Form1::Label8, Tb601},
+    {"TB 207 / busbar value", &Form1::Label22, Tb207},
+    {"TB 207 / busbar heat balance", &Form1::Label6, Tb207},
+    {"Webs value", &Form1::Label23, Webs},
+    {"Kirn value", &Form1::Label24, Kirn},
+    {"azimuth", &Form1::Label86, Webs},
+    {"iteration count", &Form1::Label73,
      [](const Lauf& l) { return Temperatur_gesucht(l) && (Webs(l) || Kirn(l)); }},
 };
 
 EinseilDatei Datei(Leiter l) {
     switch (l) {
-        case Demo: return Demo_Leiter();
-        case Drake: return Drake_Leiter();
-        case Stahlaluseil_: return Stahlaluseil();
-        case Rohr_: return Rohr();
+        case Leiter::Al_St_240_40: return Demo_Leiter();
+        case Leiter::Drake_ACSR: return Drake_Leiter();
+        case Leiter::Al_St_265_35: return Stahlaluseil();
+        case Leiter::Rohr_100x10: return Rohr();
     }
     return Demo_Leiter();
 }
 
-const Lauf Tb601_Demo{"TB 601, Al/St 240/40, 500 A", {Methode::TB601}, false, Demo, Gegeben::Teilleiterstrom,
-                      "500", 1, false};
-const Lauf Tb601_Drake_Buendel{"TB 601, Drake, 80 °C, bundle of two", {Methode::TB601}, false, Drake,
-                               Gegeben::Temperatur, "80", 2, false};
-const Lauf Tb601_Stahlaluseil{"TB 601, Al/St 265/35, bundle current 1200 A of three", {Methode::TB601}, false,
-                              Stahlaluseil_, Gegeben::Buendelstrom, "1200", 3, false};
-const Lauf Tb601_ohne_Ergebnis{"TB 601, Al/St 240/40, 5000 A: no temperature", {Methode::TB601}, false, Demo,
-                               Gegeben::Teilleiterstrom, "5000", 1, true};
-const Lauf Busbar{"busbar, tube 100x10, 2000 A", {}, true, Rohr_, Gegeben::Teilleiterstrom, "2000", 1, false};
-const Lauf Busbar_Temperatur{"busbar, tube 100x10, 80 °C", {}, true, Rohr_, Gegeben::Temperatur, "80", 1, false};
-const Lauf Alle_vier{"all four, Al/St 240/40, 500 A, bundle of two",
-                     {Methode::TB601, Methode::TB207, Methode::Webs, Methode::Kirn},
-                     false, Demo, Gegeben::Teilleiterstrom, "500", 2, false};
-const Lauf Webs_Kirn{"Webs and Kirn, Al/St 240/40, 700 A", {Methode::Webs, Methode::Kirn}, false, Demo,
-                     Gegeben::Teilleiterstrom, "700", 1, false};
-const Lauf Tb207_Temperatur{"TB 207, Drake, 80 °C", {Methode::TB207}, false, Drake, Gegeben::Temperatur, "80", 1,
-                            false};
-const Lauf Kirn_Temperatur{"Kirn, Al/St 240/40, 80 °C", {Methode::Kirn}, false, Demo, Gegeben::Temperatur, "80", 1,
+using L = Leiter;
+using G = Gegeben;
+using M = Methode;
+const Lauf Tb601_Demo{"TB 601, Al/St 240/40, 500 A", {M::TB601}, false, L::Al_St_240_40, G::Teilleiterstrom, "500", 1,
+                      false};
+const Lauf Tb601_Drake_Buendel{"TB 601, Drake, 80 °C, bundle of two", {M::TB601}, false, L::Drake_ACSR,
+                               G::Temperatur, "80", 2, false};
+const Lauf Tb601_Stahlaluseil{"TB 601, Al/St 265/35, bundle current 1200 A of three", {M::TB601}, false,
+                              L::Al_St_265_35, G::Buendelstrom, "1200", 3, false};
+const Lauf Tb601_ohne_Ergebnis{"TB 601, Al/St 240/40, 5000 A: no temperature", {M::TB601}, false, L::Al_St_240_40,
+                               G::Teilleiterstrom, "5000", 1, true};
+const Lauf Busbar{"busbar, tube 100x10, 2000 A", {}, true, L::Rohr_100x10, G::Teilleiterstrom, "2000", 1, false};
+const Lauf Busbar_Temperatur{"busbar, tube 100x10, 80 °C", {}, true, L::Rohr_100x10, G::Temperatur, "80", 1, false};
+const Lauf Alle_vier{"all four, Al/St 240/40, 500 A, bundle of two", {M::TB601, M::TB207, M::Webs, M::Kirn}, false,
+                     L::Al_St_240_40, G::Teilleiterstrom, "500", 2, false};
+const Lauf Webs_Kirn{"Webs and Kirn, Al/St 240/40, 700 A", {M::Webs, M::Kirn}, false, L::Al_St_240_40,
+                     G::Teilleiterstrom, "700", 1, false};
+const Lauf Tb207_Temperatur{"TB 207, Drake, 80 °C", {M::TB207}, false, L::Drake_ACSR, G::Temperatur, "80", 1, false};
+const Lauf Kirn_Temperatur{"Kirn, Al/St 240/40, 80 °C", {M::Kirn}, false, L::Al_St_240_40, G::Temperatur, "80", 1,
                            false};
 
 class ResultTabLabelsTest : public CalcTest {
@@ -113,7 +114,7 @@ protected:
 
     static std::vector<std::string> Beschriftungen() {
         std::vector<std::string> b;
-        for (const Etikett& e : Etiketten) b.push_back(e.label(F()).Caption());
+        for (const Etikett& e : Etiketten) b.push_back((F().*e.label).Caption());
         return b;
     }
 
@@ -144,6 +145,7 @@ TEST_F(ResultTabLabelsTest, EveryLabelOfAMethodShowsThisCalculationsOwnFigureOrN
     for (const Folge& c : folgen) {
         SCOPED_TRACE(std::string(c.vorher.name) + " -> " + c.danach.name);
         const std::vector<std::string> eigene = Allein(c.danach);
+        if (HasFatalFailure()) return;
 
         ui::ResetDefaults();
         LangId = 1;
@@ -151,6 +153,7 @@ TEST_F(ResultTabLabelsTest, EveryLabelOfAMethodShowsThisCalculationsOwnFigureOrN
         Rechnen_lassen(c.vorher);
         const std::vector<std::string> vorher = Beschriftungen();
         Rechnen_lassen(c.danach);
+        if (HasFatalFailure()) return;
         const std::vector<std::string> danach = Beschriftungen();
 
         for (std::size_t i = 0; i < std::size(Etiketten); ++i) {
