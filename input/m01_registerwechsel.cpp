@@ -51,10 +51,13 @@ void Messwertfelder_zeigen(Form1& f) {
     }
 }
 
-// Every result label, the TB 601 value and its surface and core temperatures included.
+// Every result label, the TB 601 value and its surface and core temperatures included,
+// and what the Cigre engines write beside it (the TB 601 factors, both heat-balance
+// lines): an engine writes only its own, so a method not chosen now, or one that fails,
+// would show the figures of an earlier run, of another method or conductor.
 void Ergebnisse_leeren(Form1& f) {
     for (ui::Label* l : {&f.Label4(0), &f.Label4(1), &f.Label5, &f.Label22, &f.Label23, &f.Label24, &f.Label7,
-                         &f.Label9, &f.Label16})
+                         &f.Label9, &f.Label16, &f.Label20, &f.Label26, &f.Label21, &f.Label8, &f.Label6})
         l->SetCaption("");
     // The details belong to the result: the activation leaves them as they are.
     for (ui::Label* l : {&f.Label86, &f.Label73, &f.Label95, &f.Label98}) l->SetCaption("-");

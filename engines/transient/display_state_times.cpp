@@ -34,6 +34,20 @@ private:
     bool previous_;
 };
 
+// The fields a change of state of this kind computes: the current, the end temperature,
+// or the period in minutes and seconds.
+void ClearComputedFields(int16_t k, int16_t kind) {
+    switch (kind) {
+        case 1: Form1_Zustand_Text(k, 0, ""); break;
+        case 2: Form1_Zustand_Text(k, 1, ""); break;
+        case 3:
+            Form1_Zustand_Text(k, 2, "");
+            Form1_Zustand_Text(k, 3, "");
+            break;
+        default: break;
+    }
+}
+
 void DisplayStateTimes() {
     static const char* const prefix[] = {"t 0-1 = ", "t 0-2 = ", "t 0-3 =", "t 0-4 =", "t 0-5 =", "t 0-6 ="};
     for (int16_t k = 1; k <= 6; ++k) Form1_Label18_Caption(k, "");
@@ -41,7 +55,12 @@ void DisplayStateTimes() {
     int32_t S = 0;  // s since the initial state
     for (int16_t k = 1; k <= 6; ++k) {
         const ChangeOfState& z = Zustand16(k);
-        if (z.Abbruch_merker != 0) break;  // nothing from the abandoned change of state on
+        if (z.Abbruch_merker != 0) {
+            // Nothing from the abandoned change of state on, and no result of an earlier
+            // run left beside this run's inputs.
+            for (int16_t n = k; n <= 6; ++n) ClearComputedFields(n, Zustand16(n).merker);
+            break;
+        }
         const Record g = Globals(k);
         switch (z.merker) {
             case 1:

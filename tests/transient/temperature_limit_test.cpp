@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engines/steady/tb207_module.h"
 #include "frame/physical_ranges.h"
@@ -225,6 +226,96 @@ TEST_F(TransientLimitTest, TrialRunsPastTheLimitCountAsTooHot) {
     TS_S01_CigreTB601_temp_strom_transient_state_Programm_aktuell();
     ASSERT_TRUE(ui.messages.empty());
     EXPECT_NEAR(Zustand16(1).Temp, 340.0, 0.35);
+}
+
+// The window's current search aimed at the highest temperature itself, for a short, a
+// middle and a long period from the steady state at 866 A. Trials that would pass it stop
+// just below it; counted at the temperature they stopped at, they would lie within the
+// search's 0.2 K of the target, and 9000, 3600 and 3600 A (7, 23 and 38 % too high) would
+// be taken. The currents and their end temperatures come from the transient oracle
+// (tests/transient/oracles/transient_oracle.py); the current found, held for the period,
+// ends at the limit or under it, within the search's tolerance.
+TEST_F(TransientLimitTest, TheWindowsSearchAimedAtTheHighestTemperatureFindsACurrentThatEndsThere) {
+    struct Row {
+        int16_t minutes;
+        double I, T;
+    } const rows[] = {
+        {1, 8385.8642578125, 499.75627291867568},
+        {15, 2921.044921875, 499.8562729186757},
+        {60, 2614.74609375, 499.8562729186757},
+    };
+    Al_St_435_55();
+    Zustand0_Strom = 866.0;
+    Zustand0_Temp = SteadyTemperature(866.0);
+    EXPECT_NEAR(Zustand0_Temp, 79.656272918630293, 0.01);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.minutes);
+        ResetStates();
+        State(1, 1, 0, kLimit, row.minutes, 0);
+        TS_S01_CigreTB601_temp_strom_transient_state_Programm_aktuell();
+        ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].prompt;
+        ASSERT_EQ(Zustand16(1).Abbruch_merker, 0);
+        const double I = Zustand16(1).Strom;
+        EXPECT_NEAR(I, row.I, 0.5);
+
+        ResetStates();
+        State(1, 2, I, 0, row.minutes, 0);
+        TS_S01_CigreTB601_temp_strom_transient_state_Programm_aktuell();
+        ASSERT_TRUE(ui.messages.empty()) << I << " A: " << ui.messages[0].prompt;
+        EXPECT_EQ(Zustand16(1).Abbruch_merker, 0) << I;
+        EXPECT_LE(Zustand16(1).Temp, kLimit) << I;
+        EXPECT_GT(Zustand16(1).Temp, kLimit - 0.35) << I;
+        EXPECT_NEAR(Zustand16(1).Temp, row.T, 0.01) << I;
+    }
+}
+
+// A run that gives no result leaves none of the run before it beside its inputs: the
+// fields the abandoned change of state computes, and those of the changes of state after
+// it, are emptied; the one before it shows this run's result. Change of state 2 of each
+// kind, first with a result, then without one: 2700 A for an hour passes 500 °C where
+// 2300 A did not; no current cools the conductor to 36 °C within a minute; a current that
+// heats cannot reach a temperature below the start.
+TEST_F(TransientLimitTest, ARunWithoutResultLeavesNoResultOfTheRunBeforeInItsFields) {
+    struct Fall {
+        const char* name;
+        ChangeOfState mit, ohne;
+        std::vector<int16_t> felder;  // the fields its kind computes
+    };
+    const Fall faelle[] = {
+        {"end temperature", {2, 2300.0, 0, 60, 0, 0, 0}, {2, 2700.0, 0, 60, 0, 0, 0}, {1}},
+        {"current", {1, 0, 300.0, 60, 0, 0, 0}, {1, 0, 36.0, 1, 0, 0, 0}, {0}},
+        {"period", {3, 2000.0, 150.0, 0, 0, 0, 0}, {3, 2000.0, 60.0, 0, 0, 0, 0}, {2, 3}},
+    };
+    Al_St_435_55();
+    Zustand0_Strom = 866.0;
+    Zustand0_Temp = SteadyTemperature(866.0);
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        ResetStates();
+        ui.clear();
+        for (int lauf = 0; lauf < 2; ++lauf) {
+            const ChangeOfState& zweite = lauf == 0 ? c.mit : c.ohne;
+            Zustand16.clear();
+            State(1, 2, 866.0, 0, 10, 0);
+            Zustand16(2) = zweite;
+            State(3, 2, 866.0, 0, 10, 0);
+            TS_S01_CigreTB601_temp_strom_transient_state_Programm_aktuell();
+            EXPECT_EQ(Form1_Zustand_Text(1, 1), vb::Format(Zustand16(1).Temp, "####0.0"));
+            EXPECT_NE(Form1_Label18_Caption(1), "");
+            if (lauf == 0) {
+                ASSERT_TRUE(ui.messages.empty()) << ui.messages[0].prompt;
+                for (int16_t e : c.felder) ASSERT_NE(Form1_Zustand_Text(2, e), "") << e;
+                ASSERT_NE(Form1_Zustand_Text(3, 1), "");
+                continue;
+            }
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(Zustand16(2).Abbruch_merker, 1);
+            for (int16_t e : c.felder) EXPECT_EQ(Form1_Zustand_Text(2, e), "") << e;
+            EXPECT_EQ(Form1_Zustand_Text(3, 1), "");
+            EXPECT_EQ(Form1_Label18_Caption(2), "");
+            EXPECT_EQ(Form1_Label18_Caption(3), "");
+        }
+    }
 }
 
 // The TATL search of the Excel batch at the highest limit a row may give: trial currents

@@ -5,10 +5,12 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <malloc.h>
 #include <zip.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -303,8 +305,26 @@ TEST(XlsxPackage, AFileLargerThanTheLimitIsRefusedUnread) {
 
 namespace {
 
-// Lets the address space grow by `room` bytes beyond what the process holds now.
+// Memory that earlier work in this process freed stays in its heap, where an allocation
+// finds it without the address space growing: after the tests before, tens of MB. The top
+// of the heap goes back to the system, and the free chunks left inside it are taken up
+// (largest first; never freed, this runs in a child), until an allocation of a size has
+// to come from fresh memory or the heap holds less than that size free.
+void TakeUpFreeHeap() {
+    ::malloc_trim(0);
+    for (size_t size = size_t{16} << 20; size >= 64; size /= 2) {
+        for (;;) {
+            const size_t free_before = ::mallinfo2().fordblks;
+            if (free_before < size) break;
+            if (std::malloc(size - 2 * sizeof(size_t)) == nullptr || ::mallinfo2().fordblks >= free_before) break;
+        }
+    }
+}
+
+// Lets the address space grow by `room` bytes beyond what the process holds now, with no
+// free memory left inside it: the room is the same whatever ran in the process before.
 bool LimitMemory(size_t room) {
+    TakeUpFreeHeap();
     long pages = 0;
     if (FILE* f = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;

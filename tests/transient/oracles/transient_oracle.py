@@ -4,7 +4,8 @@ Cigre TB 601 and TB 207 heat balances, the heat capacity, the start-value tables
 the stepping rules of the changes of state and of the TATL search.
 
 Run:  python3 tests/transient/oracles/transient_oracle.py
-It prints the rows of the tables in tests/transient/pinned_results_test.cpp, and
+It prints the rows of the tables in tests/transient/pinned_results_test.cpp (and, last,
+those of the current search aimed at 500 °C in tests/transient/temperature_limit_test.cpp), and
 checks that each pinned value moves when one of the constants it rests on is changed
 (the step of kind 2, the bands, the convergence limits, the TATL step, ...).
 """
@@ -288,8 +289,9 @@ class Model:
         return capacity(self.masses, self.ctype, self.tkw, T)
 
 
-def step_run(model, I, T0, D, band, dT, limit, always):
-    """(outcome, T, steps): outcome 'ok' or 'limit'."""
+def step_run(model, I, T0, D, band, dT, limit, always, top=None):
+    """(outcome, T, steps): outcome 'ok', 'limit', or 'above' when the next step would pass
+    the highest temperature top (T is then the last temperature below it)."""
     P0 = model.P(I, T0)
     t, T, n = 0.0, T0, 0
     if P0 > band:
@@ -302,8 +304,10 @@ def step_run(model, I, T0, D, band, dT, limit, always):
     while t < D:
         if not always and n >= limit:
             return 'limit', T, n
-        n += 1
         Tn = T + step
+        if top is not None and Tn > top:
+            return 'above', T, n
+        n += 1
         C, P = model.C(Tn), model.P(I, Tn)
         if (heating and not P > 0) or (not heating and not P < 0):
             return 'ok', T, n
@@ -335,8 +339,11 @@ def kind3(model, I, T0, Tt):
     return (int(s // 60), int(s - 60 * (s // 60))) if t > 0 else (0, 0)
 
 
-def kind1(model, T0, Tt, D, I_ref, A, band, tb601, trial_step=0.2, limit=30000, conv=0.1, accept=0.2, outside=0.1):
-    """The current of a change of state of kind 1, or None when it fails."""
+def kind1(model, T0, Tt, D, I_ref, A, band, tb601, trial_step=0.2, limit=30000, conv=0.1, accept=0.2, outside=0.1,
+          top=None, above_as_last=False):
+    """The current of a change of state of kind 1, or None when it fails. A trial that
+    would pass top is hotter than any target (above_as_last: counted at the temperature it
+    stopped at instead)."""
     if Tt > T0:
         I = [0.0, *start_currents(A, D)]
     elif Tt < T0:
@@ -347,10 +354,10 @@ def kind1(model, T0, Tt, D, I_ref, A, band, tb601, trial_step=0.2, limit=30000, 
     while True:
         Temp = []
         for k in range(3):
-            out, T, _ = step_run(model, I[k], T0, D, band, trial_step, limit, False)
+            out, T, _ = step_run(model, I[k], T0, D, band, trial_step, limit, False, top)
             if out == 'limit':
                 return None
-            Temp.append(T)
+            Temp.append(math.inf if out == 'above' and not above_as_last else T)
         iterations += 1
         if tb601:
             d = [abs(Tt - x) for x in Temp]
@@ -429,6 +436,39 @@ def current_for_surplus(model, T, P):
         else:
             lo = mid
     return lo
+
+
+def steady_temperature(model, I):
+    """The temperature whose net heating at I is zero, by halving (it falls with T)."""
+    lo, hi = model.cond['Ta'], 500.0
+    for _ in range(200):
+        mid = (lo + hi) / 2.0
+        if model.P(I, mid) > 0.0:
+            lo = mid
+        else:
+            hi = mid
+    return lo
+
+
+# Al/St 435/55 (54 x 3.2 mm AL1 on 7 x 3.2 mm ST1A) in the reference's weather.
+AL_ST_435 = dict(REF601, D=28.8 / 1000.0, Dc=9.6 / 1000.0, d=3.2 / 1000.0, A=434.3, R20=0.0666 / 1000.0)
+MASSES_435 = dict(MASSES, dL=3.2, dT=3.2, bT=0.1)
+
+
+def highest_limit():
+    """The current search of the window aimed at 500 °C, from the steady state at 866 A."""
+    model = Model(surplus601, AL_ST_435, MASSES_435, 2)
+    T0 = steady_temperature(model, 866.0)
+    print('// kind 1 aimed at 500 °C, Al/St 435/55 from 866 A (steady %.17g °C): minutes -> current (A),' % T0)
+    print('// the end temperature of that current run for the period, the current a search finds that counts')
+    print('// a trial stopped at the limit as its last temperature')
+    for minutes in (1, 15, 60):
+        D = 60.0 * minutes
+        I = kind1(model, T0, 500.0, D, 866.0, 434.3, 0.01, True, top=500.0)
+        mutant = kind1(model, T0, 500.0, D, 866.0, 434.3, 0.01, True, top=500.0, above_as_last=True)
+        out, T, _ = step_run(model, I, T0, D, 0.01, 0.1, 2000000, False, 500.0)
+        print('{%d, %.17g},  // ends %s at %.17g °C; counted as its last: %.17g (%+.1f %%)'
+              % (minutes, I, out, T, mutant, 100.0 * (mutant / I - 1.0)))
 
 
 # ---------------------------------------------------------------- the pinned cases
@@ -532,3 +572,4 @@ def main():
 
 if __name__ == '__main__':
     main()
+    highest_limit()
