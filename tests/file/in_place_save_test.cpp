@@ -429,21 +429,24 @@ TEST_F(InPlaceSave, WhatACutOffSaveLeftIsCompletedAndNothingElse) {
     }
 }
 
-// A start removes the journals of files that are gone or another file, or that changed, and
-// completes those of files as the save left them; what is not a journal stays.
+// A start removes the journals of files that are gone or another file, that changed, or that
+// the user may no longer write, and completes those of files as the save left them; one whose
+// file another program holds is seen to at a later start; what is not a journal stays.
 TEST_F(InPlaceSave, AStartRemovesTheJournalsOfFilesGoneOrChanged) {
     ASSERT_EQ(::chmod(dir.file("data").c_str(), 0755), 0);
     const std::string gone = dir.file("data/gone.ini"), replaced = dir.file("data/replaced.ini"),
                       changed = dir.file("data/changed.ini"), cut = dir.file("data/cut.ini"),
-                      moved_away = dir.file("data/away.ini");
-    for (const std::string& f : {gone, replaced, changed, cut, moved_away}) {
+                      moved_away = dir.file("data/away.ini"), read_only = dir.file("data/read-only.ini"),
+                      busy = dir.file("data/busy.ini");
+    const std::vector<std::string> files{gone, replaced, changed, cut, moved_away, read_only, busy};
+    for (const std::string& f : files) {
         WriteFile(f, kOld);
         if (::geteuid() == 0) ASSERT_EQ(::chown(f.c_str(), user.uid, user.gid), 0);
     }
     ASSERT_EQ(::chmod(dir.file("data").c_str(), 0555), 0);
-    for (const std::string& f : {gone, replaced, changed, cut, moved_away}) KillSaveAt(Step::HalfWritten, kNew, f);
+    for (const std::string& f : files) KillSaveAt(Step::HalfWritten, kNew, f);
     KillSaveAt(Step::JournalWritten, kNew);
-    ASSERT_EQ(Journals().size(), 6u);
+    ASSERT_EQ(Journals().size(), 8u);
     const std::string half = ReadFile(cut);
     ASSERT_EQ(::chmod(dir.file("data").c_str(), 0755), 0);
     ASSERT_EQ(::unlink(gone.c_str()), 0);
@@ -452,13 +455,26 @@ TEST_F(InPlaceSave, AStartRemovesTheJournalsOfFilesGoneOrChanged) {
     ASSERT_EQ(::rename(moved_away.c_str(), dir.file("moved.ini").c_str()), 0);
     ASSERT_EQ(::chmod(dir.file("data").c_str(), 0555), 0);
     WriteFile(changed, half + "key=b\n");
+    ASSERT_EQ(::chmod(read_only.c_str(), 0440), 0);
     WriteFile(file, kOld + "key=b\n");
     WriteFile(dir.file("state/kyt-saves/notes.txt"), "mine\n");
     const std::string part = dir.file("state/kyt-saves/1.2.kyt-journal.part7");
     WriteFile(part, "kyt save journal 2\n");
     if (::geteuid() == 0) ASSERT_EQ(::chown(part.c_str(), user.uid, user.gid), 0);
+    {
+        const testing_support::HeldLock holder(busy);
+        ASSERT_TRUE(holder.Held());
+        EXPECT_TRUE(AsUser([&] {
+            whole_file::SetLockWaitForTest(1ms);
+            whole_file::RemoveStaleJournals();
+        }));
+        EXPECT_EQ(Journals().size(), 2u);
+        EXPECT_EQ(ReadFile(busy), half);
+    }
     EXPECT_TRUE(AsUser([&] { whole_file::RemoveStaleJournals(); }));
     EXPECT_EQ(Journals(), std::vector<std::string>{"notes.txt"});
+    EXPECT_EQ(ReadFile(busy), kNew);
+    EXPECT_EQ(ReadFile(read_only), half);
     EXPECT_EQ(ReadFile(cut), kNew);
     EXPECT_EQ(ReadFile(replaced), half);
     EXPECT_EQ(ReadFile(changed), half + "key=b\n");
