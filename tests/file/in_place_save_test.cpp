@@ -542,6 +542,7 @@ TEST_F(InPlaceSave, ASaveWithoutAJournalStillGoesAhead) {
             const whole_file::Result r = whole_file::Write(file, kNew);
             c.restore();
             if (home) ::setenv("HOME", keep_home.c_str(), 1);
+            else ::unsetenv("HOME");
             EXPECT_TRUE(r) << r.Text();
         }));
         EXPECT_EQ(ReadFile(file), kNew);
