@@ -202,9 +202,11 @@ void S00_Start_Programminitialisierung(int16_t Programmstart) {
     });
 
     // From here on a failing step is passed over.
-    // Copies that killed saves of either program left beside the files they share.
+    // Copies that killed saves of either program left beside the files they share, and the
+    // user's journals of saves in place cut off.
     Schritt_ohne_Meldung([] {
         for (const std::string& datei : {INI_Datei, Einseil1_dat}) whole_file::RemoveStaleCopies(datei);
+        whole_file::RemoveStaleJournals();
     });
     Schritt_ohne_Meldung([] { DAO_Workspace = dao::DBEngine.Workspaces(0); });
     Schritt_ohne_Meldung([] {

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +18,15 @@ namespace whole_file {
 
 namespace {
 
-constexpr char kMagic[] = "kyt save journal 1\n";
+// The format of the journal: this line, then one of numbers (the file's device, number,
+// whether its birth time is known, that time's seconds and nanoseconds, and the sizes of the
+// path, the old content and the new one), then the path and the two contents. Journals of an
+// older format hold no old content: they can tell nothing and are removed unread.
+constexpr char kMagic[] = "kyt save journal 2\n";
+constexpr std::size_t kMagicSize = sizeof kMagic - 1;
+constexpr std::size_t kMaxPath = 1 << 16;
+constexpr char kSuffix[] = ".kyt-journal";
+constexpr char kPart[] = ".kyt-journal.part";
 
 // Whether the folder is this user's alone to change: a folder (no link) of this user that no
 // one else may write; made when missing where make says so. The journals' own folder is kept
@@ -42,11 +52,97 @@ std::string StateHome(bool& own_base) {
     return h;
 }
 
+// Named by the file's device and number: two files of one number on two file systems keep
+// their journals apart.
 std::string JournalName(const struct stat& st) {
     char name[96];
-    std::snprintf(name, sizeof name, "%llx.%llx.kyt-journal", static_cast<unsigned long long>(st.st_dev),
-                  static_cast<unsigned long long>(st.st_ino));
+    std::snprintf(name, sizeof name, "%llx.%llx%s", static_cast<unsigned long long>(st.st_dev),
+                  static_cast<unsigned long long>(st.st_ino), kSuffix);
     return name;
+}
+
+// The file's birth time where its file system keeps one: a file that got the number of a
+// removed one again is told apart by it.
+struct Birth {
+    unsigned long long known = 0, sec = 0, nsec = 0;
+};
+
+Birth BirthOf(int fd) {
+    struct statx sx;
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &sx) != 0 || !(sx.stx_mask & STATX_BTIME)) return {};
+    return {1, static_cast<unsigned long long>(sx.stx_btime.tv_sec), sx.stx_btime.tv_nsec};
+}
+
+// A journal's line of numbers and its path.
+struct Head {
+    unsigned long long dev = 0, ino = 0;
+    Birth birth;
+    unsigned long long path_size = 0, old_size = 0, new_size = 0;
+    std::size_t body = 0;  // where the path starts
+    std::string target;
+};
+
+bool ReadAt(int fd, std::size_t n, off_t at, std::string& bytes) {
+    bytes.resize(n);
+    for (std::size_t done = 0; done < n;) {
+        const ssize_t k = ::pread(fd, bytes.data() + done, n - done, at + static_cast<off_t>(done));
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return false;
+        done += static_cast<std::size_t>(k);
+    }
+    return true;
+}
+
+// The head of the open journal (of size bytes): false where it is of another format or not
+// whole (longer or shorter than its sizes say).
+bool ReadHead(int fd, off_t size, Head& h) {
+    std::string start;
+    const std::size_t first = static_cast<std::size_t>(std::min<off_t>(size, 512));
+    if (!ReadAt(fd, first, 0, start) || start.compare(0, kMagicSize, kMagic) != 0) return false;
+    const std::size_t eol = start.find('\n', kMagicSize);
+    if (eol == std::string::npos) return false;
+    unsigned long long* fields[] = {&h.dev,        &h.ino,       &h.birth.known, &h.birth.sec, &h.birth.nsec,
+                                    &h.path_size, &h.old_size, &h.new_size};
+    const char* p = start.c_str() + kMagicSize;
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        if (i > 0 && *p++ != ' ') return false;
+        if (*p < '0' || *p > '9') return false;
+        char* end = nullptr;
+        errno = 0;
+        *fields[i] = std::strtoull(p, &end, 10);
+        if (errno != 0) return false;
+        p = end;
+    }
+    if (p != start.c_str() + eol || h.path_size > kMaxPath || h.old_size > static_cast<unsigned long long>(size) ||
+        h.new_size > static_cast<unsigned long long>(size))
+        return false;
+    h.body = eol + 1;
+    if (h.body + h.path_size + h.old_size + h.new_size != static_cast<unsigned long long>(size)) return false;
+    return ReadAt(fd, h.path_size, static_cast<off_t>(h.body), h.target);
+}
+
+// Opens a journal of this user's (a regular file of no other name) for reading; -1 else.
+int OpenOurs(const std::string& path, struct stat& st) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Removes a part of a journal that no running save is writing (a writer holds its lock).
+void RemoveUnwrittenPart(const std::string& path) {
+    struct stat st;
+    const int fd = OpenOurs(path, st);
+    if (fd < 0) return;
+    if (::flock(fd, LOCK_SH | LOCK_NB) == 0) ::unlink(path.c_str());
+    ::close(fd);
+}
+
+bool EndsWith(const std::string& s, std::string_view end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
 }  // namespace
@@ -68,7 +164,8 @@ std::string JournalFolder(bool make) {
     return OwnFolder(folder, make, true) ? folder : std::string();
 }
 
-std::string WriteJournal(const std::string& target, const struct stat& st, std::string_view bytes) {
+std::string WriteJournal(const std::string& target, int fd, const struct stat& st, std::string_view old_bytes,
+                         std::string_view new_bytes) {
     const std::string folder = JournalFolder(true);
     if (folder.empty()) {
         errno = ENOENT;
@@ -77,64 +174,119 @@ std::string WriteJournal(const std::string& target, const struct stat& st, std::
     const std::string journal = folder + "/" + JournalName(st);
     std::random_device rng;
     const std::string part = journal + ".part" + std::to_string(rng());
-    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return {};
-    const std::string head = kMagic + target + "\n" + std::to_string(bytes.size()) + "\n";
-    const bool ok = WriteAll(fd, head.data(), head.size()) && WriteAll(fd, bytes.data(), bytes.size()) &&
-                    ::fsync(fd) == 0;
-    const int e = errno;
-    ::close(fd);
+    const int out = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (out < 0) return {};
+    // Locked while it is written: a start removes only parts nobody writes.
+    (void)::flock(out, LOCK_EX | LOCK_NB);
+    // The path as it is meant wherever the program runs from at its next start.
+    std::error_code ec;
+    std::string path = std::filesystem::absolute(target, ec).string();
+    if (ec) path = target;
+    const Birth b = BirthOf(fd);
+    char numbers[256];
+    std::snprintf(numbers, sizeof numbers, "%llu %llu %llu %llu %llu %zu %zu %zu\n",
+                  static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino), b.known,
+                  b.sec, b.nsec, path.size(), old_bytes.size(), new_bytes.size());
+    const std::string head = kMagic + std::string(numbers) + path;
+    const bool ok = path.size() <= kMaxPath && WriteAll(out, head.data(), head.size()) &&
+                    WriteAll(out, old_bytes.data(), old_bytes.size()) &&
+                    WriteAll(out, new_bytes.data(), new_bytes.size()) && ::fsync(out) == 0;
+    int e = ok ? 0 : (errno ? errno : ENAMETOOLONG);
     // Whole under its name, or not there at all.
-    if (!ok || ::rename(part.c_str(), journal.c_str()) != 0) {
-        const int e2 = ok ? errno : e;
+    if (ok && ::rename(part.c_str(), journal.c_str()) != 0) e = errno;
+    ::close(out);
+    if (e != 0) {
         ::unlink(part.c_str());
-        errno = e2;
+        errno = e;
         return {};
     }
     SyncFolder(folder);
     return journal;
 }
 
-bool JournalOf(const std::string& target, const struct stat& st, std::string& bytes, std::string& journal) {
-    bytes.clear();
+bool JournalOf(int fd, const struct stat& st, Journal& journal) {
+    journal = {};
     const std::string folder = JournalFolder(false);
     if (folder.empty()) return false;
-    journal = folder + "/" + JournalName(st);
-    // Parts of this file's journals a killed save left: no other save of it writes one now.
+    const std::string name = JournalName(st);
+    // Parts of this file's journals a killed save left.
     std::error_code ec;
-    const std::string part = JournalName(st) + ".part";
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().filename().string().rfind(part, 0) == 0) ::unlink(it->path().c_str());
+        if (it->path().filename().string().rfind(name + ".part", 0) == 0) RemoveUnwrittenPart(it->path().string());
+    const std::string path = folder + "/" + name;
     struct stat js;
-    if (::lstat(journal.c_str(), &js) != 0) return false;
-    std::string text;
-    if (!S_ISREG(js.st_mode) || js.st_nlink != 1 || !Read(journal, static_cast<std::size_t>(js.st_size), text)) {
-        ::unlink(journal.c_str());
+    if (::lstat(path.c_str(), &js) != 0) return false;
+    const int in = OpenOurs(path, js);
+    Head h;
+    const Birth b = BirthOf(fd);
+    // Of this format, whole, and written for this very file; the contents read whole.
+    const bool ours =
+        in >= 0 && ReadHead(in, js.st_size, h) && h.dev == static_cast<unsigned long long>(st.st_dev) &&
+        h.ino == static_cast<unsigned long long>(st.st_ino) &&
+        !(h.birth.known && b.known && (h.birth.sec != b.sec || h.birth.nsec != b.nsec)) &&
+        ReadAt(in, h.old_size, static_cast<off_t>(h.body + h.path_size), journal.old_bytes) &&
+        ReadAt(in, h.new_size, static_cast<off_t>(h.body + h.path_size + h.old_size), journal.new_bytes);
+    if (in >= 0) ::close(in);
+    if (!ours) {
+        journal = {};
+        RemoveJournal(path);
         return false;
     }
-    const std::string head = kMagic + target + "\n";
-    const std::size_t eol = text.find('\n', head.size());
-    std::size_t size = 0;
-    bool whole = text.compare(0, head.size(), head) == 0 && eol != std::string::npos;
-    if (whole) {
-        char* end = nullptr;
-        const std::string number = text.substr(head.size(), eol - head.size());
-        size = std::strtoull(number.c_str(), &end, 10);
-        whole = !number.empty() && *end == '\0' && text.size() - eol - 1 == size;
-    }
-    // Another file that now has that number, or a journal that was not finished.
-    if (!whole) {
-        ::unlink(journal.c_str());
-        return false;
-    }
-    bytes = text.substr(eol + 1);
+    journal.path = path;
+    journal.target = std::move(h.target);
     return true;
+}
+
+bool PartlyWritten(std::string_view old_bytes, std::string_view new_bytes, std::string_view now) {
+    const std::size_t o = old_bytes.size(), n = new_bytes.size(), m = now.size();
+    // A growing file grows as the write goes on; a shrinking one is cut to its new end last.
+    if (n >= o ? (m < o || m > n) : (m != o && m != n)) return false;
+    for (std::size_t i = 0; i < m; ++i) {
+        const char c = now[i];
+        if ((i < o && c == old_bytes[i]) || (i < n && c == new_bytes[i]) || (i >= o && c == '\0')) continue;
+        return false;
+    }
+    return true;
+}
+
+SaveLeft WhatSaveLeft(std::string_view old_bytes, std::string_view new_bytes, std::string_view now) {
+    if (now == new_bytes) return SaveLeft::New;
+    if (now == old_bytes) return SaveLeft::Old;
+    return PartlyWritten(old_bytes, new_bytes, now) ? SaveLeft::Partly : SaveLeft::Other;
 }
 
 bool JournalLeft(const struct stat& st) {
     const std::string folder = JournalFolder(false);
     struct stat js;
     return !folder.empty() && ::lstat((folder + "/" + JournalName(st)).c_str(), &js) == 0;
+}
+
+std::vector<LeftJournal> LeftJournals() {
+    std::vector<LeftJournal> left;
+    const std::string folder = JournalFolder(false);
+    if (folder.empty()) return left;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const std::string path = it->path().string();
+        if (name.find(kPart) != std::string::npos) {
+            RemoveUnwrittenPart(path);
+            continue;
+        }
+        if (!EndsWith(name, kSuffix)) continue;  // not the journals' own
+        struct stat js;
+        const int in = OpenOurs(path, js);
+        if (in < 0) continue;
+        Head h;
+        const bool whole = ReadHead(in, js.st_size, h);
+        ::close(in);
+        if (!whole) {
+            RemoveJournal(path);
+            continue;
+        }
+        left.push_back({path, std::move(h.target), static_cast<dev_t>(h.dev), static_cast<ino_t>(h.ino)});
+    }
+    return left;
 }
 
 void RemoveJournal(const std::string& journal) {

@@ -298,27 +298,41 @@ struct ContentLock {
     ContentLock& operator=(const ContentLock&) = delete;
 };
 
-// Completes a save of the held file in place that was cut off: the file gets the content its
-// journal holds.
+// Completes a save of the held file in place that was cut off, where the file holds what that
+// save left: the old content, the new one written partly over it, or the new one. Anything
+// else (another save since, another file that got the number) keeps its content, and the
+// journal goes; so does one of a file this user can no longer read, which cannot be judged. A
+// completion cut off in turn leaves the file fit for the journal, which stays.
 void CompleteJournal(const Held& h) {
-    std::string bytes, journal, now;
-    if (!JournalOf(h.examined.target, h.st, bytes, journal)) return;
+    Journal j;
+    if (!JournalOf(h.fd, h.st, j)) return;
     const ContentLock lock(h.fd);
     if (lock.busy) return;
-    if ((ReadAll(h.fd, now) && now == bytes) || PutContent(h.fd, bytes, h.examined.target, false))
-        RemoveJournal(journal);
+    std::string now;
+    const bool read = ReadAll(h.fd, now);
+    const SaveLeft left = read ? WhatSaveLeft(j.old_bytes, j.new_bytes, now) : SaveLeft::Other;
+    if ((left == SaveLeft::Old || left == SaveLeft::Partly) && !PutContent(h.fd, j.new_bytes, h.examined.target, false))
+        return;
+    RemoveJournal(j.path);
 }
 
+// A save in place whose journal cannot be written (no state folder of the user's own, a link
+// in its place, a full disk, or a file the user may write but not read, whose old content no
+// journal could hold) goes ahead without one: refused, such a user could not save at all.
+// Cut off, it stays as it stopped; the README says so among what the system does not do.
+constexpr bool kSaveInPlaceWithoutJournal = true;
+
 // Writes the held file in place: its owner, group, mode, access list and identity stay as
-// they are. The new content goes to the journal first; a write that fails puts the old
-// content back where it can be read, else leaves the journal for the next save to complete.
+// they are. The old and the new content go to the journal first; a write that fails puts the
+// old content back where it can be read, else leaves the journal for the next save to complete.
 Result InPlace(const Held& h, std::string_view bytes) {
     const std::string& target = h.examined.target;
     const ContentLock lock(h.fd);
     if (lock.busy) return Failed(Fault::Busy, 0, target);
     std::string old;
     const bool have_old = ReadAll(h.fd, old);
-    const std::string journal = WriteJournal(target, h.st, bytes);
+    const std::string journal = have_old ? WriteJournal(target, h.fd, h.st, old, bytes) : std::string();
+    if (journal.empty() && !kSaveInPlaceWithoutJournal) return Failed(Fault::System, errno ? errno : EIO, target);
     At(Step::JournalWritten, journal);
     // Room for the new content first, where the file system can say so: a full disk then
     // leaves the file untouched.
@@ -561,6 +575,22 @@ void RemoveStaleCopies(const std::string& path) {
     if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && JournalLeft(st)) {
         Held h;
         Hold(path, h);  // completes the save the journal holds
+    }
+}
+
+void RemoveStaleJournals() {
+    for (const LeftJournal& left : LeftJournals()) {
+        struct stat st;
+        if (::stat(left.target.c_str(), &st) != 0 || st.st_dev != left.dev || st.st_ino != left.ino) {
+            RemoveJournal(left.path);  // the file is gone, or another one has its name
+            continue;
+        }
+        Held h;
+        Hold(left.target, h);  // completes the save where the file holds what it left
+        // A file this user may no longer write, or another one put in its place meanwhile;
+        // one whose lock or content another program holds is seen to at the next start.
+        const bool held = h.fd >= 0 && h.st.st_dev == left.dev && h.st.st_ino == left.ino;
+        if (!held && h.lock.fault != LockFault::Busy) RemoveJournal(left.path);
     }
 }
 

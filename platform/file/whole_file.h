@@ -70,6 +70,11 @@ Result Write(const std::string& path, std::string_view bytes);
 // belongs to this user, and no running write holds it.
 void RemoveStaleCopies(const std::string& path);
 
+// At a start: completes the saves in place cut off that this user's journals hold, where the
+// file is still the one the journal was written for and holds what that save left, and
+// removes every other journal (its file gone, another file in its place, changed since).
+void RemoveStaleJournals();
+
 // Reads the regular file at path whole into bytes; refused when it holds more than
 // max_bytes (TooLarge), is no regular file (NotRegular, never blocking on a FIFO) or is
 // missing (Missing). A write in place running meanwhile is waited for (a few seconds at most).

@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -39,6 +41,51 @@ using testing_support::RunAs;
 using testing_support::TempDir;
 using testing_support::WriteFile;
 using whole_file::Step;
+
+// Runs body as account with state as its state folder (the journals' place).
+bool AsUserWithState(const Account& account, const std::string& state, const std::function<void()>& body) {
+    return RunAs(account, [&] {
+        const char* before = std::getenv("XDG_STATE_HOME");
+        const std::string keep = before ? before : "";
+        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+        body();
+        if (before) ::setenv("XDG_STATE_HOME", keep.c_str(), 1);
+        else ::unsetenv("XDG_STATE_HOME");
+    });
+}
+
+// A state folder of account's own in dir, for its journals.
+std::string StateFolderOf(const TempDir& dir, const Account& account) {
+    const std::string state = dir.file("state-" + std::to_string(account.uid));
+    fs::create_directory(state);
+    if (::geteuid() == 0 && ::chown(state.c_str(), account.uid, account.gid) != 0) return {};
+    return ::chmod(state.c_str(), 0700) == 0 ? state : std::string();
+}
+
+// The journals left in a state folder.
+std::vector<std::string> JournalsIn(const std::string& state) {
+    const fs::path folder = fs::path(state) / "kyt-saves";
+    return fs::exists(folder) ? testing_support::FolderListing(folder) : std::vector<std::string>{};
+}
+
+// The steps of a save in place, each a place where a kill may cut it off.
+const std::vector<Step> kInPlaceSteps{Step::Locked, Step::JournalWritten, Step::HalfWritten, Step::InPlaceWritten};
+
+std::string StepName(Step step) {
+    switch (step) {
+        case Step::Locked: return "killed once the lock was had";
+        case Step::CopyWritten: return "killed with the copy written";
+        case Step::JournalWritten: return "killed with the journal written";
+        case Step::HalfWritten: return "killed halfway";
+        case Step::InPlaceWritten: return "killed before the journal went";
+    }
+    return {};
+}
+
+// A save of content to path by account (its journals in state) killed at step (the hook
+// raises SIGKILL there).
+void KillSave(const Account& account, const std::string& state, const std::string& path, Step step,
+              const std::string& content);
 
 // A file of the user in a folder the user may not write, with a state folder of the user's
 // own for the journals.
@@ -69,18 +116,12 @@ protected:
     }
 
     // Runs body as the user with the state folder as the user's.
-    bool AsUser(const std::function<void()>& body) {
-        return RunAs(user, [&] {
-            const char* before = std::getenv("XDG_STATE_HOME");
-            const std::string keep = before ? before : "";
-            ::setenv("XDG_STATE_HOME", state.c_str(), 1);
-            body();
-            if (before) ::setenv("XDG_STATE_HOME", keep.c_str(), 1);
-        });
-    }
+    bool AsUser(const std::function<void()>& body) { return AsUserWithState(user, state, body); }
 
-    // A save of content by the user killed at step (the hook raises SIGKILL there).
-    void KillSaveAt(Step step, const std::string& content);
+    // A save of content (to path, else the file) by the user killed at step.
+    void KillSaveAt(Step step, const std::string& content, const std::string& path = {}) {
+        KillSave(user, state, path.empty() ? file : path, step, content);
+    }
 
     // The file is the same file, of the user, with its mode; nothing beside it.
     void ExpectSameFile() {
@@ -93,10 +134,7 @@ protected:
     }
 
     // The journals left in the user's state folder.
-    std::vector<std::string> Journals() {
-        const fs::path folder = fs::path(state) / "kyt-saves";
-        return fs::exists(folder) ? testing_support::FolderListing(folder) : std::vector<std::string>{};
-    }
+    std::vector<std::string> Journals() { return JournalsIn(state); }
 
     static inline const std::string kOld = std::string(3000, 'o') + "\n";
     static inline const std::string kNew = std::string(5000, 'n') + "\n";
@@ -112,15 +150,16 @@ void KillAt(Step step, const std::string&) {
     if (step == gKillAt) ::raise(SIGKILL);
 }
 
-void InPlaceSave::KillSaveAt(Step step, const std::string& content) {
+void KillSave(const Account& account, const std::string& state, const std::string& path, Step step,
+              const std::string& content) {
     gKillAt = step;
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (!testing_support::Become(user)) ::_exit(2);
+        if (::geteuid() != account.uid && !testing_support::Become(account)) ::_exit(2);
         ::setenv("XDG_STATE_HOME", state.c_str(), 1);
         whole_file::SetStepHookForTest(KillAt);
-        whole_file::Write(file, content);
+        whole_file::Write(path, content);
         ::_exit(3);  // the step was never reached
     }
     int status = 0;
@@ -286,6 +325,233 @@ TEST_F(InPlaceSave, AReadMeetingASaveHalfwayReadsTheNewContentWhole) {
     ExpectSameFile();
 }
 
+// What a start of the program does with the journals: the programs' own files completed
+// through the path they know them by, then the rest of the user's journals.
+void Start(const std::string& path) {
+    whole_file::RemoveStaleCopies(path);
+    whole_file::RemoveStaleJournals();
+}
+
+// The same file reached through another spelling of its path (a linked folder, "//", ".."):
+// the save cut off through one is completed through another.
+TEST_F(InPlaceSave, ASaveCutOffIsCompletedThroughAnySpellingOfItsPath) {
+    ASSERT_EQ(::symlink("data", dir.file("link").c_str()), 0);
+    const std::string base = dir.path().string();
+    const std::vector<std::string> spellings{base + "/link/einseil1.dat", base + "//data//einseil1.dat",
+                                             base + "/data/../data/einseil1.dat", base + "/link/../link/einseil1.dat"};
+    for (const Step step : kInPlaceSteps) {
+        for (const std::string& other : spellings) {
+            for (const bool cut_through_other : {false, true}) {
+                SCOPED_TRACE(StepName(step) + (cut_through_other ? ", through " : ", started through ") + other);
+                WriteFile(file, kOld);
+                KillSaveAt(step, kNew, cut_through_other ? other : file);
+                // Only the file's own completion: the sweep would find it by the path it recorded.
+                EXPECT_TRUE(AsUser([&] { whole_file::RemoveStaleCopies(cut_through_other ? file : other); }));
+                EXPECT_EQ(ReadFile(file), step == Step::Locked ? kOld : kNew);
+                EXPECT_EQ(Journals(), std::vector<std::string>{});
+                ExpectSameFile();
+            }
+        }
+    }
+}
+
+// A file an administrator cut short after a save was cut off, at any step: the user's start
+// leaves it as the administrator left it, and the journal goes.
+TEST_F(InPlaceSave, AFileCutShortByAnAdministratorIsLeftAlone) {
+    for (const Step step : kInPlaceSteps) {
+        for (const off_t length : {off_t{0}, static_cast<off_t>(kOld.size() / 2)}) {
+            SCOPED_TRACE(StepName(step) + ", cut to " + std::to_string(length));
+            WriteFile(file, kOld);
+            KillSaveAt(step, kNew);
+            ASSERT_EQ(::truncate(file.c_str(), length), 0);
+            const std::string left = ReadFile(file);
+            EXPECT_TRUE(AsUser([&] { Start(file); }));
+            EXPECT_EQ(ReadFile(file), left);
+            EXPECT_EQ(Journals(), std::vector<std::string>{});
+            ExpectSameFile();
+        }
+    }
+}
+
+// Whatever a kill or a power cut left of the save (any number of bytes written, pages of either
+// content, a shorter or longer end, zeros where the file grew but the page never came) is
+// completed by the next start; anything else is left as it is. The states are made by hand
+// from how the save writes, over the journal of a save cut off before it touched the file.
+TEST_F(InPlaceSave, WhatACutOffSaveLeftIsCompletedAndNothingElse) {
+    std::string grow_old, grow_new;
+    for (int i = 0; i < 3 * 4096 + 100; ++i) grow_old.push_back(static_cast<char>('a' + i % 26));
+    for (int i = 0; i < 5 * 4096 + 7; ++i) grow_new.push_back(static_cast<char>('A' + i % 26));
+    const std::size_t o = grow_old.size(), n = grow_new.size();
+    auto kill_after = [&](const std::string& from, const std::string& to, std::size_t k) {
+        return to.substr(0, k) + (k < from.size() ? from.substr(k) : "");
+    };
+    auto pages = [](const std::string& a, const std::string& b, std::size_t from, std::size_t to) {
+        return a.substr(0, from) + b.substr(from, to - from) + a.substr(to);
+    };
+    struct Case {
+        std::string what, old_bytes, new_bytes, now;
+        bool completed;
+    };
+    std::vector<Case> cases;
+    for (const std::size_t k : {std::size_t{0}, std::size_t{1}, std::size_t{4095}, std::size_t{4096}, o - 1, o, o + 1, n - 1})
+        cases.push_back({"growing, killed after " + std::to_string(k) + " bytes", grow_old, grow_new,
+                         kill_after(grow_old, grow_new, k), true});
+    for (const std::size_t k : {std::size_t{1}, std::size_t{4096}, o - 1})
+        cases.push_back({"shrinking, killed after " + std::to_string(k) + " bytes", grow_new, grow_old,
+                         kill_after(grow_new, grow_old, k), true});
+    cases.push_back({"shrinking, written, its end not yet cut", grow_new, grow_old, grow_old + grow_new.substr(o), true});
+    cases.push_back({"growing, a page of the old one amid new ones", grow_old, grow_new,
+                     pages(grow_new, grow_old, 4096, 8192), true});
+    cases.push_back({"growing, the old one with the new one's last page", grow_old, grow_new,
+                     grow_old + grow_new.substr(o), true});
+    cases.push_back({"growing, its end shorter", grow_old, grow_new, grow_new.substr(0, 4 * 4096), true});
+    cases.push_back({"growing, zeros past the old end", grow_old, grow_new,
+                     grow_new.substr(0, 4 * 4096) + std::string(n - 4 * 4096, '\0'), true});
+    cases.push_back({"shrinking, a page of the new one amid old ones", grow_new, grow_old,
+                     pages(grow_new, grow_old, 4096, 8192), true});
+    std::string one_byte = grow_old;
+    one_byte[5000] = '#';
+    cases.push_back({"another user's key added", grow_old, grow_new, grow_old + "key=b\n", false});
+    cases.push_back({"one byte of neither", grow_old, grow_new, one_byte, false});
+    cases.push_back({"longer than the new one", grow_old, grow_new, grow_new + "\n", false});
+    cases.push_back({"zeros before the old end", grow_old, grow_new, std::string(o, '\0'), false});
+    cases.push_back({"shrinking, cut between its two ends", grow_new, grow_old, grow_new.substr(0, o + 10), false});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(file, c.old_bytes);
+        KillSaveAt(Step::JournalWritten, c.new_bytes);
+        ASSERT_EQ(Journals().size(), 1u);
+        WriteFile(file, c.now);
+        EXPECT_TRUE(AsUser([&] { Start(file); }));
+        EXPECT_TRUE(ReadFile(file) == (c.completed ? c.new_bytes : c.now));
+        EXPECT_EQ(Journals(), std::vector<std::string>{});
+        ExpectSameFile();
+    }
+}
+
+// A start removes the journals of files that are gone or another file, that changed, or that
+// the user may no longer write, and completes those of files as the save left them; one whose
+// file another program holds is seen to at a later start; what is not a journal stays.
+TEST_F(InPlaceSave, AStartRemovesTheJournalsOfFilesGoneOrChanged) {
+    ASSERT_EQ(::chmod(dir.file("data").c_str(), 0755), 0);
+    const std::string gone = dir.file("data/gone.ini"), replaced = dir.file("data/replaced.ini"),
+                      changed = dir.file("data/changed.ini"), cut = dir.file("data/cut.ini"),
+                      moved_away = dir.file("data/away.ini"), read_only = dir.file("data/read-only.ini"),
+                      busy = dir.file("data/busy.ini");
+    const std::vector<std::string> files{gone, replaced, changed, cut, moved_away, read_only, busy};
+    for (const std::string& f : files) {
+        WriteFile(f, kOld);
+        if (::geteuid() == 0) ASSERT_EQ(::chown(f.c_str(), user.uid, user.gid), 0);
+    }
+    ASSERT_EQ(::chmod(dir.file("data").c_str(), 0555), 0);
+    for (const std::string& f : files) KillSaveAt(Step::HalfWritten, kNew, f);
+    KillSaveAt(Step::JournalWritten, kNew);
+    ASSERT_EQ(Journals().size(), 8u);
+    const std::string half = ReadFile(cut);
+    ASSERT_EQ(::chmod(dir.file("data").c_str(), 0755), 0);
+    ASSERT_EQ(::unlink(gone.c_str()), 0);
+    WriteFile(dir.file("data/new.ini"), half);  // made while the old one is there: another number
+    ASSERT_EQ(::rename(dir.file("data/new.ini").c_str(), replaced.c_str()), 0);
+    ASSERT_EQ(::rename(moved_away.c_str(), dir.file("moved.ini").c_str()), 0);
+    ASSERT_EQ(::chmod(dir.file("data").c_str(), 0555), 0);
+    WriteFile(changed, half + "key=b\n");
+    ASSERT_EQ(::chmod(read_only.c_str(), 0440), 0);
+    WriteFile(file, kOld + "key=b\n");
+    WriteFile(dir.file("state/kyt-saves/notes.txt"), "mine\n");
+    const std::string part = dir.file("state/kyt-saves/1.2.kyt-journal.part7");
+    WriteFile(part, "kyt save journal 2\n");
+    if (::geteuid() == 0) ASSERT_EQ(::chown(part.c_str(), user.uid, user.gid), 0);
+    {
+        const testing_support::HeldLock holder(busy);
+        ASSERT_TRUE(holder.Held());
+        EXPECT_TRUE(AsUser([&] {
+            whole_file::SetLockWaitForTest(1ms);
+            whole_file::RemoveStaleJournals();
+        }));
+        EXPECT_EQ(Journals().size(), 2u);
+        EXPECT_EQ(ReadFile(busy), half);
+    }
+    EXPECT_TRUE(AsUser([&] { whole_file::RemoveStaleJournals(); }));
+    EXPECT_EQ(Journals(), std::vector<std::string>{"notes.txt"});
+    EXPECT_EQ(ReadFile(busy), kNew);
+    EXPECT_EQ(ReadFile(read_only), half);
+    EXPECT_EQ(ReadFile(cut), kNew);
+    EXPECT_EQ(ReadFile(replaced), half);
+    EXPECT_EQ(ReadFile(changed), half + "key=b\n");
+    EXPECT_EQ(ReadFile(dir.file("moved.ini")), half);
+    EXPECT_EQ(ReadFile(file), kOld + "key=b\n");
+}
+
+// A journal of the older format, which holds no old content, is removed unapplied.
+TEST_F(InPlaceSave, AJournalOfTheOlderFormatIsRemovedUnapplied) {
+    KillSaveAt(Step::HalfWritten, kNew);
+    ASSERT_EQ(Journals().size(), 1u);
+    const std::string journal = state + "/kyt-saves/" + Journals().front();
+    const std::string half = ReadFile(file);
+    for (const bool start : {true, false}) {
+        SCOPED_TRACE(start ? "a start" : "a save");
+        WriteFile(journal, "kyt save journal 1\n" + file + "\n" + std::to_string(kNew.size()) + "\n" + kNew);
+        EXPECT_TRUE(AsUser([&] {
+            if (start) Start(file);
+            else EXPECT_TRUE(testing_support::AppendLine(file, "next").Written());
+        }));
+        EXPECT_EQ(ReadFile(file), start ? half : half + "next\n");
+        EXPECT_EQ(Journals(), std::vector<std::string>{});
+    }
+}
+
+// Where no journal can be written, the save still goes ahead in place and says it saved: no
+// state folder of the user's own, a link in its place, a full disk, a file the user may write
+// but not read.
+TEST_F(InPlaceSave, ASaveWithoutAJournalStillGoesAhead) {
+    ASSERT_EQ(::symlink(state.c_str(), dir.file("state-link").c_str()), 0);
+    struct Case {
+        const char* what;
+        std::function<void()> prepare, restore;
+    };
+    rlimit kept{};
+    const std::vector<Case> cases{
+        {"no state folder",
+         [&] {
+             ::unsetenv("XDG_STATE_HOME");
+             ::setenv("HOME", dir.file("no-home").c_str(), 1);
+         },
+         [] {}},
+        {"the state folder a link", [&] { ::setenv("XDG_STATE_HOME", dir.file("state-link").c_str(), 1); }, [] {}},
+        {"a full disk (room for the file, not for the journal)",
+         [&] {
+             ::signal(SIGXFSZ, SIG_IGN);
+             ::getrlimit(RLIMIT_FSIZE, &kept);
+             const rlimit small{kNew.size() + 100, kept.rlim_max};
+             ::setrlimit(RLIMIT_FSIZE, &small);
+         },
+         [&] {
+             ::setrlimit(RLIMIT_FSIZE, &kept);
+             ::signal(SIGXFSZ, SIG_DFL);
+         }},
+        {"a file the user may write, not read", [&] { ::chmod(file.c_str(), 0220); },
+         [&] { ::chmod(file.c_str(), 0640); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(file, kOld);
+        EXPECT_TRUE(AsUser([&] {
+            const char* home = std::getenv("HOME");
+            const std::string keep_home = home ? home : "";
+            c.prepare();
+            const whole_file::Result r = whole_file::Write(file, kNew);
+            c.restore();
+            if (home) ::setenv("HOME", keep_home.c_str(), 1);
+            else ::unsetenv("HOME");
+            EXPECT_TRUE(r) << r.Text();
+        }));
+        EXPECT_EQ(ReadFile(file), kNew);
+        EXPECT_EQ(Journals(), std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(dir.file("no-home")));
+        ExpectSameFile();
+    }
+}
+
 // An administrator's data folder (the superuser's, files everyone may write): users saving
 // at the same moment lose nothing; the file stays the superuser's.
 TEST(InPlaceSaveTogether, WritersOfThreeUsersInAnAdministratorsFolderLoseNothing) {
@@ -315,6 +581,90 @@ TEST(InPlaceSaveTogether, WritersOfThreeUsersInAnAdministratorsFolderLoseNothing
     EXPECT_EQ(st.st_uid, 0u);
     EXPECT_EQ(st.st_mode & 07777, 0666u);
     EXPECT_EQ(testing_support::FolderListing(dir.path()), std::vector<std::string>{"vzm_8261.ini"});
+}
+
+
+// An administrator's data folder: user A's save is cut off at any step, users B and C then
+// save keys and are told so; A's start, or A's next save, undoes neither (A's journal goes).
+TEST(InPlaceSaveOfOthers, SavesOfTwoOtherUsersAfterACutOffAreKept) {
+    if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string file = dir.file("vzm_8261.ini");
+    const Account a = testing_support::kFirstUser, b = testing_support::kSecondUser, c{1003, 1003, {1003}};
+    const std::string state_a = StateFolderOf(dir, a), state_b = StateFolderOf(dir, b), state_c = StateFolderOf(dir, c);
+    const std::string old_keys = "[Seil]\nname=Al/St 240/40\n", new_keys = old_keys + std::string(4000, 'a') + "\n";
+    for (const Step step : kInPlaceSteps) {
+        for (const bool start : {true, false}) {
+            SCOPED_TRACE(StepName(step) + (start ? ", then A starts" : ", then A saves"));
+            WriteFile(file, old_keys);
+            ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+            KillSave(a, state_a, file, step, new_keys);
+            EXPECT_TRUE(AsUserWithState(b, state_b, [&] { EXPECT_TRUE(testing_support::AppendLine(file, "b=1").Written()); }));
+            EXPECT_TRUE(AsUserWithState(c, state_c, [&] { EXPECT_TRUE(testing_support::AppendLine(file, "c=1").Written()); }));
+            const std::string saved = ReadFile(file);
+            ASSERT_EQ(saved.substr(saved.size() - 8), "b=1\nc=1\n");
+            EXPECT_TRUE(AsUserWithState(a, state_a, [&] {
+                if (start) Start(file);
+                else EXPECT_TRUE(testing_support::AppendLine(file, "a=1").Written());
+            }));
+            EXPECT_EQ(ReadFile(file), start ? saved : saved + "a=1\n");
+            for (const std::string& state : {state_a, state_b, state_c}) EXPECT_EQ(JournalsIn(state), std::vector<std::string>{});
+            struct stat st;
+            ASSERT_EQ(::stat(file.c_str(), &st), 0);
+            EXPECT_EQ(st.st_uid, 0u);
+            EXPECT_EQ(st.st_mode & 07777, 0666u);
+        }
+    }
+}
+
+// A group's folder: a member's save of the owner's file is cut off at any step (written in
+// place, as the member cannot give the file its owner); the owner then saves six times, each
+// a new file, and the file system hands their numbers out again (the sixth mostly has the
+// number the member's journal was written for). The member's start, or next save, leaves the
+// owner's content.
+TEST(InPlaceSaveOfOthers, TheOwnersReplacesAfterAMembersCutOffAreKept) {
+    if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
+    constexpr gid_t kGroup = 1010;
+    const Account owner{1001, 1001, {1001, kGroup}}, member{1002, 1002, {1002, kGroup}};
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string folder = dir.file("group"), file = dir.file("group/Eigene_Seile.txt");
+    fs::create_directory(folder);
+    ASSERT_EQ(::chown(folder.c_str(), owner.uid, kGroup), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 02775), 0);
+    const std::string state_owner = StateFolderOf(dir, owner), state_member = StateFolderOf(dir, member);
+    const std::string old_list = "Al/St 240/40\t21.9\n", new_list = old_list + std::string(3000, 'm') + "\n";
+    for (const Step step : kInPlaceSteps) {
+        for (const bool start : {true, false}) {
+            SCOPED_TRACE(StepName(step) + (start ? ", then the member starts" : ", then the member saves"));
+            fs::remove(file);
+            WriteFile(file, old_list);
+            ASSERT_EQ(::chown(file.c_str(), owner.uid, kGroup), 0);
+            ASSERT_EQ(::chmod(file.c_str(), 0664), 0);
+            KillSave(member, state_member, file, step, new_list);
+            if (step != Step::Locked) ASSERT_EQ(JournalsIn(state_member).size(), 1u);
+            EXPECT_TRUE(AsUserWithState(owner, state_owner, [&] {
+                for (int i = 0; i < 6; ++i)
+                    EXPECT_TRUE(testing_support::AppendLine(file, "owner " + std::to_string(i)).Written()) << i;
+            }));
+            const std::string saved = ReadFile(file);
+            ASSERT_EQ(saved.substr(saved.size() - 8), "owner 5\n");
+            struct stat now;
+            ASSERT_EQ(::stat(file.c_str(), &now), 0);
+            EXPECT_EQ(now.st_uid, owner.uid);
+            EXPECT_TRUE(AsUserWithState(member, state_member, [&] {
+                if (start) Start(file);
+                else EXPECT_TRUE(testing_support::AppendLine(file, "member").Written());
+            }));
+            const std::string expected = start ? saved : saved + "member\n";
+            EXPECT_EQ(ReadFile(file), expected);
+            // A save of the file under another number leaves the old one's journal to the start.
+            EXPECT_TRUE(AsUserWithState(member, state_member, [&] { Start(file); }));
+            EXPECT_EQ(ReadFile(file), expected);
+            EXPECT_EQ(JournalsIn(state_member), std::vector<std::string>{});
+        }
+    }
 }
 
 }  // namespace

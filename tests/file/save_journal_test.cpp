@@ -1,15 +1,21 @@
 // The journals of saves written in place lie in a folder of the user's own: one the user's
 // state folder holds, made closed to everyone else; a folder another user made or may write
-// is not taken. A journal is applied only to the file it was written for, and only whole.
+// is not taken. A journal is read only whole, of its format, and for the file it was written
+// for; what the file holds against it is judged as the save writes.
 #include "platform/file/save_journal.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/as_user.h"
@@ -134,49 +140,259 @@ TEST(SaveJournal, TheSuperuserTakesNoFolderOfAnotherUser) {
     EXPECT_EQ(testing_support::FolderListing(home + "/.local/state/kyt-saves"), std::vector<std::string>{});
 }
 
-TEST(SaveJournal, IsAppliedOnlyWholeAndToTheFileItWasWrittenFor) {
-    TempDir dir;
-    fs::create_directory(dir.path() / "state");
-    ASSERT_EQ(::chmod(dir.file("state").c_str(), 0700), 0);
-    StateHome env(dir.file("state").c_str(), nullptr);
-    const std::string file = dir.file("list.tsv"), other = dir.file("other.tsv");
-    WriteFile(file, "old");
-    struct stat st;
-    ASSERT_EQ(::stat(file.c_str(), &st), 0);
-    const std::string journal = whole_file::WriteJournal(file, st, "new\ncontent\n");
-    ASSERT_NE(journal, "");
-    EXPECT_EQ(testing_support::FolderListing(dir.file("state/kyt-saves")),
-              std::vector<std::string>{fs::path(journal).filename().string()});
-    std::string bytes, found;
-    // Another file with that number (the first one removed meanwhile): not applied, removed;
-    // so also where its name is as long as the first one's.
-    EXPECT_FALSE(whole_file::JournalOf(other, st, bytes, found));
-    EXPECT_FALSE(fs::exists(journal));
-    ASSERT_EQ(whole_file::WriteJournal(file, st, "new\ncontent\n"), journal);
-    EXPECT_FALSE(whole_file::JournalOf(dir.file("last.tsv"), st, bytes, found));
-    EXPECT_EQ(bytes, "");
-    EXPECT_FALSE(fs::exists(journal));
-
-    ASSERT_EQ(whole_file::WriteJournal(file, st, "new\ncontent\n"), journal);
-    EXPECT_TRUE(whole_file::JournalOf(file, st, bytes, found));
-    EXPECT_EQ(bytes, "new\ncontent\n");
-    EXPECT_EQ(found, journal);
-
-    // Cut off while it was written (shorter or longer than it says), or no journal at all.
-    for (const std::string& text : {std::string("kyt save journal 1\n") + file + "\n12\nnew\ncont",
-                                    std::string("kyt save journal 1\n") + file + "\n12\nnew\ncontent\nmore",
-                                    std::string("kyt save journal 1\n") + file + "\nx\n",
-                                    std::string("something else\n")}) {
-        SCOPED_TRACE(text);
-        WriteFile(journal, text);
-        EXPECT_FALSE(whole_file::JournalOf(file, st, bytes, found));
-        EXPECT_EQ(bytes, "");
-        EXPECT_FALSE(fs::exists(journal));
+// A state folder of this process's own, for the journals of the tests below.
+class JournalOfAFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directory(dir.path() / "state");
+        ASSERT_EQ(::chmod(dir.file("state").c_str(), 0700), 0);
+        file = dir.file("list.tsv");
+        WriteFile(file, "old\n");
+        fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::fstat(fd, &st), 0);
     }
-    // A part of a journal whose writing was cut off goes too.
-    WriteFile(journal + ".part123", "kyt save journal 1\n");
-    EXPECT_FALSE(whole_file::JournalOf(file, st, bytes, found));
-    EXPECT_EQ(testing_support::FolderListing(dir.file("state/kyt-saves")), std::vector<std::string>{});
+    void TearDown() override {
+        if (fd >= 0) ::close(fd);
+    }
+    std::vector<std::string> Listing() { return testing_support::FolderListing(dir.file("state/kyt-saves")); }
+
+    TempDir dir;
+    StateHome env{dir.file("state").c_str(), nullptr};
+    std::string file;
+    int fd = -1;
+    struct stat st {};
+};
+
+// Read back as written: the old content, the new one and the file's path, whatever bytes they
+// hold; the journal is the file's under its device and number.
+TEST_F(JournalOfAFile, HoldsTheOldAndTheNewContent) {
+    const std::string old_bytes("old\0\nline\n", 10), new_bytes = std::string("new\n") + std::string(70000, '\0') + "x";
+    const std::string journal = whole_file::WriteJournal(file, fd, st, old_bytes, new_bytes);
+    ASSERT_NE(journal, "");
+    EXPECT_EQ(Listing(), std::vector<std::string>{fs::path(journal).filename().string()});
+    whole_file::Journal j;
+    ASSERT_TRUE(whole_file::JournalOf(fd, st, j));
+    EXPECT_EQ(j.path, journal);
+    EXPECT_EQ(j.target, file);
+    EXPECT_EQ(j.old_bytes, old_bytes);
+    EXPECT_EQ(j.new_bytes, new_bytes);
+    EXPECT_TRUE(whole_file::JournalLeft(st));
+    // A relative path is kept as the folder it was meant in gives it.
+    const fs::path here = fs::current_path();
+    fs::current_path(dir.path());
+    ASSERT_NE(whole_file::WriteJournal("list.tsv", fd, st, "a", "b"), "");
+    fs::current_path(here);
+    ASSERT_TRUE(whole_file::JournalOf(fd, st, j));
+    EXPECT_EQ(j.target, file);
+}
+
+// Two files of one number on two file systems (the device alone differs): each keeps its own
+// journal, and neither is taken for the other's.
+TEST_F(JournalOfAFile, TwoFilesOfOneNumberOnTwoFileSystemsKeepTheirJournalsApart) {
+    struct stat other = st;
+    other.st_dev = st.st_dev ^ 0x10;
+    ASSERT_NE(whole_file::WriteJournal(file, fd, st, "old", "this file's"), "");
+    EXPECT_FALSE(whole_file::JournalLeft(other));
+    ASSERT_NE(whole_file::WriteJournal(file, fd, other, "old", "the other's"), "");
+    EXPECT_EQ(Listing().size(), 2u);
+    whole_file::Journal j;
+    ASSERT_TRUE(whole_file::JournalOf(fd, st, j));
+    EXPECT_EQ(j.new_bytes, "this file's");
+    ASSERT_TRUE(whole_file::JournalOf(fd, other, j));
+    EXPECT_EQ(j.new_bytes, "the other's");
+    EXPECT_EQ(Listing().size(), 2u);
+}
+
+// Under a file's name a journal written for another file (another number that names it alike
+// is not possible; the same number with another birth time is a new file), one of the older
+// format, one cut off while it was written: none is applied, each is removed.
+TEST_F(JournalOfAFile, OnlyAWholeJournalOfThisFormatForThisVeryFileIsRead) {
+    const std::string journal = whole_file::WriteJournal(file, fd, st, "old\n", "new\n");
+    ASSERT_NE(journal, "");
+    const std::string written = testing_support::ReadFile(journal);
+    whole_file::Journal j;
+
+    // A file made later that got the number again (its birth time tells it apart).
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const std::string later = dir.file("later.tsv");
+    WriteFile(later, "old\n");
+    const int later_fd = ::open(later.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(later_fd, 0);
+    struct statx a, b;
+    const bool births = ::statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &a) == 0 &&
+                        ::statx(later_fd, "", AT_EMPTY_PATH, STATX_BTIME, &b) == 0 && (a.stx_mask & STATX_BTIME) &&
+                        (b.stx_mask & STATX_BTIME) &&
+                        (a.stx_btime.tv_sec != b.stx_btime.tv_sec || a.stx_btime.tv_nsec != b.stx_btime.tv_nsec);
+    if (births) {
+        EXPECT_FALSE(whole_file::JournalOf(later_fd, st, j));
+        EXPECT_EQ(j.new_bytes, "");
+        EXPECT_EQ(Listing(), std::vector<std::string>{});
+    }
+    ::close(later_fd);
+
+    const std::string numbers = written.substr(19, written.find('\n', 19) - 19 + 1);
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"of another device", [&] {
+             std::string t = written;
+             t.replace(19, numbers.find(' '), std::to_string(st.st_dev + 1));
+             return t;
+         }()},
+        {"of another number", [&] {
+             std::string t = written;
+             const std::size_t at = 19 + numbers.find(' ') + 1;
+             t.replace(at, numbers.find(' ', numbers.find(' ') + 1) - numbers.find(' ') - 1, std::to_string(st.st_ino + 1));
+             return t;
+         }()},
+        {"cut off", written.substr(0, written.size() - 1)},
+        {"longer than it says", written + "more"},
+        {"of the older format", "kyt save journal 1\n" + file + "\n4\nnew\n"},
+        {"a number that is none", "kyt save journal 2\nx" + written.substr(19)},
+        {"something else", "something else\n"},
+        {"empty", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(journal, c.text);
+        EXPECT_FALSE(whole_file::JournalOf(fd, st, j));
+        EXPECT_EQ(j.new_bytes, "");
+        EXPECT_EQ(Listing(), std::vector<std::string>{});
+    }
+    WriteFile(journal, written);
+    EXPECT_TRUE(whole_file::JournalOf(fd, st, j));
+    EXPECT_EQ(j.new_bytes, "new\n");
+}
+
+// A part of a journal whose writing was cut off goes; one that a running save is writing
+// (it holds its lock) stays.
+TEST_F(JournalOfAFile, PartsOfJournalsGoOnlyWhereNoSaveWritesThem) {
+    ASSERT_NE(whole_file::WriteJournal(file, fd, st, "old\n", "new\n"), "");
+    const std::string journal = Listing().front();
+    const std::string cut = dir.file("state/kyt-saves/" + journal + ".part1"),
+                      running = dir.file("state/kyt-saves/" + journal + ".part2");
+    WriteFile(cut, "kyt save journal 2\n");
+    WriteFile(running, "kyt save journal 2\n");
+    const int writer = ::open(running.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+    whole_file::Journal j;
+    EXPECT_TRUE(whole_file::JournalOf(fd, st, j));
+    EXPECT_EQ(Listing(), (std::vector<std::string>{journal, journal + ".part2"}));
+    WriteFile(cut, "");
+    EXPECT_EQ(whole_file::LeftJournals().size(), 1u);
+    EXPECT_EQ(Listing(), (std::vector<std::string>{journal, journal + ".part2"}));
+    ::close(writer);
+    EXPECT_EQ(whole_file::LeftJournals().size(), 1u);
+    EXPECT_EQ(Listing(), std::vector<std::string>{journal});
+}
+
+// The journals of the folder, each with its file; those that can tell nothing go, and what
+// is not a journal stays.
+TEST_F(JournalOfAFile, TheFolderListsEachJournalWithItsFile) {
+    const std::string second = dir.file("second.tsv");
+    WriteFile(second, "old\n");
+    struct stat st2;
+    ASSERT_EQ(::stat(second.c_str(), &st2), 0);
+    ASSERT_NE(whole_file::WriteJournal(file, fd, st, "old\n", "new\n"), "");
+    ASSERT_NE(whole_file::WriteJournal(second, fd, st2, "old\n", "new\n"), "");
+    WriteFile(dir.file("state/kyt-saves/1.2.kyt-journal"), "kyt save journal 1\n" + file + "\n4\nnew\n");
+    WriteFile(dir.file("state/kyt-saves/notes.txt"), "mine\n");
+    std::vector<whole_file::LeftJournal> left = whole_file::LeftJournals();
+    std::sort(left.begin(), left.end(), [](const auto& a, const auto& b) { return a.target < b.target; });
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].target, file);
+    EXPECT_EQ(left[0].dev, st.st_dev);
+    EXPECT_EQ(left[0].ino, st.st_ino);
+    EXPECT_EQ(left[1].target, second);
+    EXPECT_EQ(left[1].ino, st2.st_ino);
+    EXPECT_EQ(Listing().size(), 3u);
+    EXPECT_FALSE(fs::exists(dir.file("state/kyt-saves/1.2.kyt-journal")));
+}
+
+// What a file holds against a save's old and new content, built by hand from how the save
+// writes: the first half, then the rest, then the end cut; a kill stops it anywhere, a power
+// cut keeps any page old or new, and the size of a growing file without the bytes (zeros).
+TEST(SaveLeft, TellsTheSavesOwnStatesFromAnyOther) {
+    using whole_file::SaveLeft;
+    std::string grow_old, grow_new;
+    for (int i = 0; i < 3 * 4096 + 17; ++i) grow_old.push_back(static_cast<char>('a' + i % 23));
+    for (int i = 0; i < 5 * 4096 + 5; ++i) grow_new.push_back(static_cast<char>('A' + i % 19));
+    struct Contents {
+        const char* what;
+        std::string old_bytes, new_bytes;
+    };
+    const std::vector<Contents> saves{{"growing", grow_old, grow_new},
+                                      {"shrinking", grow_new, grow_old},
+                                      {"one byte longer", "key=1\n", "key=12\n"},
+                                      {"from nothing", "", "key=1\n"},
+                                      {"to nothing", "key=1\n", ""}};
+    for (const Contents& s : saves) {
+        SCOPED_TRACE(s.what);
+        const std::string& o = s.old_bytes;
+        const std::string& n = s.new_bytes;
+        EXPECT_EQ(whole_file::WhatSaveLeft(o, n, o), SaveLeft::Old);
+        EXPECT_EQ(whole_file::WhatSaveLeft(o, n, n), SaveLeft::New);
+        // Killed after any number of bytes: the new ones up to there, the old ones after; a
+        // shrinking file keeps its old length until its end is cut.
+        for (std::size_t k = 0; k <= n.size(); ++k) {
+            std::string now = n.substr(0, k);
+            if (k < o.size()) now += o.substr(k);
+            const SaveLeft left = whole_file::WhatSaveLeft(o, n, now);
+            EXPECT_TRUE(left == SaveLeft::Partly || (now == o && left == SaveLeft::Old) ||
+                        (now == n && left == SaveLeft::New))
+                << k;
+        }
+    }
+    auto page = [](const std::string& from, std::size_t p) { return from.substr(p * 4096, 4096); };
+    // A power cut: pages of either, the size of a growing file without its last bytes.
+    const std::string mixed = page(grow_new, 0) + page(grow_old, 1) + page(grow_new, 2) + grow_old.substr(3 * 4096) +
+                              grow_new.substr(3 * 4096 + 17);
+    const std::string short_end = grow_new.substr(0, 4 * 4096);
+    const std::string zeros = grow_new.substr(0, 4 * 4096) + std::string(4096 + 5, '\0');
+    const std::string old_head_new_tail = grow_old + grow_new.substr(grow_old.size());
+    for (const std::string* now : {&mixed, &short_end, &zeros, &old_head_new_tail}) {
+        SCOPED_TRACE(now - &mixed);
+        EXPECT_EQ(whole_file::WhatSaveLeft(grow_old, grow_new, *now), SaveLeft::Partly);
+    }
+    // A shrinking file: the new content not yet cut to its end, pages mixed.
+    EXPECT_EQ(whole_file::WhatSaveLeft(grow_new, grow_old, grow_old + grow_new.substr(grow_old.size())), SaveLeft::Partly);
+    EXPECT_EQ(whole_file::WhatSaveLeft(grow_new, grow_old, page(grow_new, 0) + page(grow_old, 1) + grow_new.substr(2 * 4096)),
+              SaveLeft::Partly);
+
+    // Anything else: another user's save since, an administrator's cut, another file.
+    std::string one_byte = grow_old;
+    one_byte[5000] = '#';
+    std::string zero_inside = grow_new;
+    zero_inside[100] = '\0';
+    std::string shifted = grow_old;
+    shifted.insert(4000, "key=b\n");
+    struct Other {
+        const char* what;
+        std::string old_bytes, new_bytes, now;
+    };
+    const std::vector<Other> others{
+        {"another key added to the old", grow_old, grow_new, grow_old + "key=b\n"},
+        {"a line put in", grow_old, grow_new, shifted},
+        {"one byte neither", grow_old, grow_new, one_byte},
+        {"a zero before the old end", grow_old, grow_new, zero_inside},
+        {"emptied", grow_old, grow_new, ""},
+        {"cut short of the old end", grow_old, grow_new, grow_old.substr(0, grow_old.size() - 1)},
+        {"longer than the new", grow_old, grow_new, grow_new + "x"},
+        {"zeros past the new end", grow_old, grow_new, grow_new + std::string(10, '\0')},
+        {"shrinking, cut between the two ends", grow_new, grow_old, grow_new.substr(0, grow_old.size() + 1)},
+        {"shrinking, emptied", grow_new, grow_old, ""},
+        {"shrinking, zeros at the old end", grow_new, grow_old,
+         grow_old + std::string(grow_new.size() - grow_old.size(), '\0')},
+        {"another content of the new length", "key=1\n", "key=2\n", "kez=3\n"},
+    };
+    for (const Other& c : others) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(whole_file::WhatSaveLeft(c.old_bytes, c.new_bytes, c.now), SaveLeft::Other);
+    }
 }
 
 }  // namespace

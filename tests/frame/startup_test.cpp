@@ -83,6 +83,17 @@ TEST_F(Startup, CopiesOfKilledSavesOfTheSharedFilesGoAtStart) {
     EXPECT_TRUE(std::filesystem::exists(fremd));
 }
 
+// The user's journals of saves in place whose files are gone go at start too.
+TEST_F(Startup, JournalsOfFilesGoneGoAtStart) {
+    UsualIni();
+    Language(2);
+    const std::string journal = testing_support::JournalOfRemovedFile(appdata + "/alt.ini");
+    ASSERT_TRUE(std::filesystem::exists(journal));
+    S00_Start_Programminitialisierung(vbTrue);
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_FALSE(std::filesystem::exists(journal));
+}
+
 TEST_F(Startup, IniWithoutExchangeFileKeyEndsWithItsMessage) {
     for (int lang : {1, 2}) {
         SCOPED_TRACE(lang);

@@ -1,5 +1,6 @@
 #include "support/interrupted_write.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "platform/file/save_journal.h"
 #include "platform/file/whole_file.h"
 
 namespace testing_support {
@@ -90,5 +92,16 @@ void RunningWrite::Kill() {
 }
 
 RunningWrite::~RunningWrite() { Release(); }
+
+std::string JournalOfRemovedFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0) throw std::runtime_error("open " + path);
+    const std::string journal = whole_file::WriteJournal(path, fd, st, "", "cut off\n");
+    ::close(fd);
+    ::unlink(path.c_str());
+    if (journal.empty()) throw std::runtime_error("no journal for " + path);
+    return journal;
+}
 
 }  // namespace testing_support

@@ -10,6 +10,10 @@ namespace testing_support {
 // A write of content to path that was killed: the copy it leaves behind (its path).
 std::string KilledWrite(const std::string& path, const std::string& content);
 
+// The journal a save in place cut off left in this user's state folder for a file at path
+// that has since been removed (path is made and removed): the journal's path.
+std::string JournalOfRemovedFile(const std::string& path);
+
 // A write of content to path that is still running (held before its rename) for the
 // lifetime of this object; Copy() is its copy. Release() lets it finish.
 class RunningWrite {

@@ -11,6 +11,7 @@ void Reste_entfernen(const std::string& qlim_ordner, const std::string& austausc
     for (const std::string& datei :
          {qlim_ordner + "/" + INI_Dateiname, qlim_ordner + "/" + Eigene_Listendatei_Name, austauschdatei})
         whole_file::RemoveStaleCopies(datei);
+    whole_file::RemoveStaleJournals();
 }
 
 }  // namespace seildb
