@@ -30,7 +30,7 @@ void Zeichnen(draw::Surface& s, const Eintrag& e) {
 
 namespace {
 
-// Items closer than half a grid row share a row (a value may sit a little above its label's line).
+// Items closer than half a grid row share a row.
 constexpr int kHalbe_Zeile = 150;
 
 // Where the next item of the item's row begins, when it is printed.
@@ -221,7 +221,7 @@ const std::vector<Eintrag> Eingabe_Eintraege = {
     {B::Immer, 9300, 3150, true, nullptr, nullptr, [] { return vb::Format(Winkel_W_S + 180, "##0"); }},
     {B::Immer, 9950, 3150, false, "°", nullptr, nullptr},
     {B::Immer, 6200, 3450, false, "Umgebungstemperatur:", "ambient temperature:", nullptr},
-    {B::Immer, 9300, 3430, true, nullptr, nullptr, [] { return vb::Format(Umgebungstemperatur, "###0.0"); }},
+    {B::Immer, 9300, 3450, true, nullptr, nullptr, [] { return vb::Format(Umgebungstemperatur, "###0.0"); }},
     {B::Immer, 9950, 3450, false, "°C", nullptr, nullptr},
     {B::Kirn, 6200, 3750, false, "Bodentemperatur:", "ground temperature:", nullptr},
     {B::Kirn, 9300, 3750, true, nullptr, nullptr, [] { return vb::Format(Bodentemp, "###0.0"); }},
