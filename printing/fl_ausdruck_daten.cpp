@@ -22,12 +22,6 @@ bool Erfuellt(Bedingung b) {
     return false;
 }
 
-void Zeichnen(draw::Surface& s, const Eintrag& e) {
-    if (!Erfuellt(e.bedingung)) return;
-    const std::string text = e.wert ? e.wert() : (e.en ? Text(e.de, e.en) : e.de);
-    Posten(s, e.x, e.y, 8, e.fett, text);
-}
-
 namespace {
 
 // Items closer than half a grid row share a row.
@@ -45,11 +39,8 @@ int Naechster_Posten(const Eintrag& e, const std::vector<Eintrag>& block) {
 
 void Zeichnen(draw::Surface& s, const Eintrag& e, const std::vector<Eintrag>& block, const std::vector<Strich>& gitter) {
     if (!Erfuellt(e.bedingung)) return;
-    if (!e.wert) {
-        Zeichnen(s, e);
-        return;
-    }
-    Posten_im_Feld(s, e.x, e.y, 8, e.fett, e.wert(), Feld_im_Gitter(e.x, e.y, gitter, Naechster_Posten(e, block)));
+    const std::string text = e.wert ? e.wert() : (e.en ? Text(e.de, e.en) : e.de);
+    Posten_im_Feld(s, e.x, e.y, 8, e.fett, text, Feld_im_Gitter(e.x, e.y, gitter, Naechster_Posten(e, block)));
 }
 
 std::string Wert_oder_Strich(double wert, const char* muster) { return wert > 0 ? vb::Format(wert, muster) : "-"; }
