@@ -18,6 +18,10 @@ namespace druck {
 
 inline constexpr double kKleinste_Schrift = 6;  // pt
 inline constexpr int kAbstand = 40;               // twips kept free before the next rule or item
+// Twips from a text to the middle of a rule beside it on the steady and transient
+// printouts: kAbstand clear of the widest rule as the preview draws it (a frame, three
+// screen pixels of 15 twips).
+inline constexpr int kLinienabstand = 60;
 inline constexpr std::string_view kAuslassung = "…";
 
 // Where a designation, a name or a path may be broken: after a blank, a "/" or a "-"

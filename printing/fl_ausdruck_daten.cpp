@@ -22,15 +22,9 @@ bool Erfuellt(Bedingung b) {
     return false;
 }
 
-void Zeichnen(draw::Surface& s, const Eintrag& e) {
-    if (!Erfuellt(e.bedingung)) return;
-    const std::string text = e.wert ? e.wert() : (e.en ? Text(e.de, e.en) : e.de);
-    Posten(s, e.x, e.y, 8, e.fett, text);
-}
-
 namespace {
 
-// Items closer than half a grid row share a row (a value may sit a little above its label's line).
+// Items closer than half a grid row share a row.
 constexpr int kHalbe_Zeile = 150;
 
 // Where the next item of the item's row begins, when it is printed.
@@ -45,11 +39,8 @@ int Naechster_Posten(const Eintrag& e, const std::vector<Eintrag>& block) {
 
 void Zeichnen(draw::Surface& s, const Eintrag& e, const std::vector<Eintrag>& block, const std::vector<Strich>& gitter) {
     if (!Erfuellt(e.bedingung)) return;
-    if (!e.wert) {
-        Zeichnen(s, e);
-        return;
-    }
-    Posten_im_Feld(s, e.x, e.y, 8, e.fett, e.wert(), Feld_im_Gitter(e.x, e.y, gitter, Naechster_Posten(e, block)));
+    const std::string text = e.wert ? e.wert() : (e.en ? Text(e.de, e.en) : e.de);
+    Posten_im_Feld(s, e.x, e.y, 8, e.fett, text, Feld_im_Gitter(e.x, e.y, gitter, Naechster_Posten(e, block)));
 }
 
 std::string Wert_oder_Strich(double wert, const char* muster) { return wert > 0 ? vb::Format(wert, muster) : "-"; }
@@ -221,7 +212,7 @@ const std::vector<Eintrag> Eingabe_Eintraege = {
     {B::Immer, 9300, 3150, true, nullptr, nullptr, [] { return vb::Format(Winkel_W_S + 180, "##0"); }},
     {B::Immer, 9950, 3150, false, "°", nullptr, nullptr},
     {B::Immer, 6200, 3450, false, "Umgebungstemperatur:", "ambient temperature:", nullptr},
-    {B::Immer, 9300, 3430, true, nullptr, nullptr, [] { return vb::Format(Umgebungstemperatur, "###0.0"); }},
+    {B::Immer, 9300, 3450, true, nullptr, nullptr, [] { return vb::Format(Umgebungstemperatur, "###0.0"); }},
     {B::Immer, 9950, 3450, false, "°C", nullptr, nullptr},
     {B::Kirn, 6200, 3750, false, "Bodentemperatur:", "ground temperature:", nullptr},
     {B::Kirn, 9300, 3750, true, nullptr, nullptr, [] { return vb::Format(Bodentemp, "###0.0"); }},

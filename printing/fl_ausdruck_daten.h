@@ -28,10 +28,10 @@ struct Eintrag {
     const char* en;
     std::string (*wert)();
 };
-void Zeichnen(draw::Surface& s, const Eintrag& e);
-// The item in its place: a value too wide for it is set smaller (never cut). The place
-// ends at the next item of its row in the block or at the next rule of the grid across
-// its row, whichever comes first.
+// The item in its place (druck::Posten_im_Feld), a label as a value: one too wide for it
+// is set smaller, so that it keeps its distance from the rule. The place ends at the next
+// item of its row in the block or at the next rule of the grid across its row, whichever
+// comes first.
 void Zeichnen(draw::Surface& s, const Eintrag& e, const std::vector<Eintrag>& block, const std::vector<Strich>& gitter);
 
 // Input-data block (origin (0, -500)): lines, then the items down to the number of

@@ -119,7 +119,7 @@ void Fuss(draw::Surface& s, const Seitenmass& m) {
     // The operator's name in the band's last cell: set smaller, then on two lines.
     const std::string name = vb::Trim(Bearbeiter);
     const std::vector<std::string> zeilen =
-        druck::In_Zeilen_einpassen(s, name, m.rechts - 5700 - druck::kAbstand, 400 - 2 * 10);
+        druck::In_Zeilen_einpassen(s, name, m.rechts - 5700 - druck::kLinienabstand, 400 - 2 * 10);
     Druck_Text = name;
     druck::Zeilen_drucken(s, 5700, 10550 + Fuss_y, zeilen, false);
     Fuss_y = 0;

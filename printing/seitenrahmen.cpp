@@ -53,14 +53,15 @@ void Zeichnen(draw::Surface& s, const Strich& st) {
 }
 
 Feld Feld_im_Gitter(int x, int y, std::span<const Strich> gitter, int ende) {
-    Feld f{ende, -32768, 32767};
+    Feld f{ende - kAbstand, -32768, 32767};
     const auto waagrecht = [&](int x1, int x2, int hy) {
         if (std::min(x1, x2) > x || std::max(x1, x2) < x) return;
         if (hy <= y) f.oben = std::max(f.oben, hy);
         if (hy >= y) f.unten = std::min(f.unten, hy);
     };
     const auto senkrecht = [&](int sx, int y1, int y2) {
-        if (sx > x && std::min(y1, y2) <= y && std::max(y1, y2) >= y) f.rechts = std::min(f.rechts, sx);
+        if (sx > x && std::min(y1, y2) <= y && std::max(y1, y2) >= y)
+            f.rechts = std::min(f.rechts, sx - kLinienabstand);
     };
     for (const Strich& st : gitter) {
         if (st.box) {
@@ -82,7 +83,7 @@ void Posten_im_Feld(draw::Surface& s, int x, int y, double groesse, bool fett, c
     Druck_Text = text;
     Arial(s, groesse, fett);
     const std::vector<std::string> zeilen =
-        In_Zeilen_einpassen(s, text, feld.rechts - x - kAbstand, feld.unten - feld.oben - 2 * kRand);
+        In_Zeilen_einpassen(s, text, feld.rechts - x, feld.unten - feld.oben - 2 * kRand);
     const double mitte = zeilen.size() == 1 ? y : (feld.oben + feld.unten) / 2.0;
     Zeilen_drucken(s, Druck_X + x, Druck_Y + mitte, zeilen, false);
 }
@@ -147,7 +148,8 @@ const Strich kFusszeile[] = {
 
 void Projektblock(draw::Surface& s) {
     for (const Strich& st : kProjektblock) Zeichnen(s, st);
-    for (const Beschriftung& b : kProjektlabels) Zeichnen(s, b);
+    for (const Beschriftung& b : kProjektlabels)
+        Posten_im_Feld(s, b.x, b.y, b.groesse, b.fett, Text(b.de, b.en), Feld_im_Gitter(b.x, b.y, kProjektblock));
     const struct {
         int x, y;
         const std::string& text;

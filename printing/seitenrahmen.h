@@ -42,18 +42,19 @@ struct Strich {
 };
 void Zeichnen(draw::Surface& s, const Strich& st);
 
-// The field of a text relative to the origin: it ends at rechts, between the rules at
-// oben and unten.
+// The field of a text relative to the origin: its text ends by rechts, between the rules
+// at oben and unten.
 struct Feld {
     int rechts, oben, unten;
 };
-// The field of an item at (x, y) in a grid: up to the first vertical rule (or box side)
-// right of x across y, or to ende when that comes first; between the nearest horizontal
-// rules above and below y that reach x.
+// The field of an item at (x, y) in a grid: its text ends kLinienabstand before the first
+// vertical rule (or box side) right of x across y, or kAbstand before ende (the next
+// item) when that comes first; between the nearest horizontal rules above and below y
+// that reach x.
 Feld Feld_im_Gitter(int x, int y, std::span<const Strich> gitter, int ende = 32767);
 // A text that can be longer than its field (a designation, a name): font Arial of this
 // size, bold or not, left edge at origin + x; set smaller, then over the lines the
-// field's height holds, kAbstand clear of its right rule and 10 twips of those above and
+// field's height holds, up to its right end and 10 twips clear of the rules above and
 // below (druck::In_Zeilen_einpassen). One line is centred on origin + y, more on the
 // field's middle.
 void Posten_im_Feld(draw::Surface& s, int x, int y, double groesse, bool fett, const std::string& text, const Feld& feld);

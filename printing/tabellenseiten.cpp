@@ -53,7 +53,7 @@ void Seitenkopf(draw::Surface& s, const Tabellenart& tab) {
            Anker::Oben);
     for (size_t i = 1; i < striche.size(); ++i) Zeichnen(s, striche[i]);
 
-    Posten(s, 1100, 1320, 8, true, Tabellentitel());
+    Posten_im_Feld(s, 1100, 1320, 8, true, Tabellentitel(), Feld_im_Gitter(1100, 1320, striche));
     Posten(s, 2600, 1600, 7, false, tab.methoden, Anker::Oben);
     if (Tabelle_Strom_Merker == vbTrue) {
         Druck_Fusszeile = Umgebungstemperaturmerker == 1 ? Text("Umgebungs-", "ambient") : Text(tab.leiter_de, "conductor");

@@ -25,7 +25,7 @@ void Zelle_drucken(draw::Surface& s, int spalte, double schrift, const std::stri
     Arial(s, schrift, false);
     const int links = kSpalte_links + kSpaltenbreite * spalte;
     const int mitte = kText_x + kSpaltenbreite * spalte;
-    const int halbe = std::min(mitte - links, links + kSpaltenbreite - mitte) - kAbstand;
+    const int halbe = std::min(mitte - links, links + kSpaltenbreite - mitte) - kLinienabstand;
     const std::vector<std::string> zeilen =
         In_Zeilen_einpassen(s, text, 2.0 * halbe, kZeile_unten - kZeile_oben - 2 * kAbstand_senkrecht, "/");
     // One line stands on the row's text line, two lines in the middle of the row.

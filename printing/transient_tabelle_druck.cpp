@@ -220,7 +220,7 @@ void S03_Print_Tab_transient_Cigre207_601_TBB(draw::Surface& ausgabe) {
             Schrift(s, 11, true);
             const std::string zeile = vb::Trim(Bezeichnung1) + "   " + vb::Trim(Bezeichnung2) + "   " + vb::Trim(Norm) +
                                       "   " + Buendelname(LangId_print == 1);
-            const double halbe = std::min(kMitte - 450, kQuerseite.rechts - kMitte) - druck::kAbstand;
+            const double halbe = std::min(kMitte - 450, kQuerseite.rechts - kMitte) - druck::kLinienabstand;
             const std::vector<std::string> zeilen =
                 druck::In_Zeilen_einpassen(s, zeile, 2 * halbe, kKasten - kRahmen_oben - 2 * kRand);
             if (zeilen.size() == 1) {

@@ -62,15 +62,26 @@ QPen PenOf(const PaintScale& s, int32_t color, int drawWidth, int drawStyle) {
 
 void PaintText(QPainter& p, const PaintScale& s, double x, double y, std::string_view text, const draw::Font& font,
                int32_t color) {
-    p.setFont(ToQFont(font));
+    // The printouts place their texts by the measure of the paper (QtTextMeasurer, one dot
+    // a twip). A device that sets the font at its own size in whole pixels (a screen's
+    // 8 pt is 11 pixels instead of 10.67) would print every text a few per cent wider or
+    // narrower than placed, up to the rule beside it: so the text is laid out in twips and
+    // scaled to the device, as wide on the screen as on the paper.
+    QFont f = ToQFont(font);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pointSizeF() * 20))));
+    p.save();
+    p.translate(x * s.x, y * s.y);
+    p.scale(s.x, s.y);
+    p.setFont(f);
     p.setPen(ToQColor(color));
-    const QFontMetricsF m = p.fontMetrics();
+    const QFontMetricsF m(f);
     const QString all = FromCrLf(std::string(text));
-    double py = y * s.y;
+    double py = 0;
     for (const QString& line : all.split(QChar('\n'))) {
-        p.drawText(QPointF(x * s.x, py + m.ascent()), line);
+        p.drawText(QPointF(0, py + m.ascent()), line);
         py += m.height();
     }
+    p.restore();
 }
 
 void PaintLine(QPainter& p, const PaintScale& s, double x1, double y1, double x2, double y2, int32_t color,

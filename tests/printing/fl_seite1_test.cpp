@@ -38,7 +38,7 @@ TEST_F(FlSeite1, InputRowsFollowTheChosenMethodFamily) {
             EXPECT_EQ(TextAn(p, 4400, 3850), "05.07  13:30");
             EXPECT_EQ(TextAn(p, 4400, 5050), "0.5");
             EXPECT_EQ(TextAn(p, 9300, 2350), "0.6");
-            EXPECT_EQ(TextAn(p, 9300, 2930), "35.0");  // the ambient value 20 twips higher
+            EXPECT_EQ(TextAn(p, 9300, 2950), "35.0");
             EXPECT_EQ(TextAn(p, 9950, 2950), "°C");
             EXPECT_EQ(TextAn(p, 9300, 3850), "900");
             EXPECT_EQ(TextAn(p, 9300, 4450), "1");
@@ -61,6 +61,39 @@ TEST_F(FlSeite1, InputRowsFollowTheChosenMethodFamily) {
             // Every band of the block is ruled whatever is printed in it.
             for (int y = 3000; y <= 5700; y += 300) EXPECT_TRUE(Strich(p, 900, y - 500, 10800, y - 500, false, 1)) << y;
             EXPECT_TRUE(Strich(p, 900, 1900, 10800, 5500, true, 3));
+        }
+    }
+}
+
+// Every text of a row of the input-data block stands on the row's line: the same middle,
+// and at the row's size the same top (so the same baseline) as the label that opens the
+// row; in both languages, with every row printed and each kind of load value.
+TEST_F(FlSeite1, EveryValueOfAnInputRowSitsOnItsLabelsLine) {
+    Methoden(1, 1, 1, 1);
+    for (int16_t sprache : {1, 2}) {
+        for (int last = 0; last < 3; ++last) {
+            SCOPED_TRACE(std::to_string(sprache) + " load " + std::to_string(last));
+            LangId_print = sprache;
+            Anzahl_Teilleiter = last == 1 ? 4 : 1;
+            if (last == 2) TemperaturGegeben(80);
+            else StromGegeben("500");
+            const draw::Page p = Seite1();
+            int texte = 0;
+            // the rows between the block's rules at 2200 and 5500 (page y)
+            for (int mitte = 2350; mitte <= 5350; mitte += 300) {
+                const draw::Op* label = TextBei(p, 1100, mitte);
+                ASSERT_NE(label, nullptr) << mitte;
+                for (const draw::Op& op : p.ops) {
+                    if (op.type != draw::Op::Type::Text || op.text.empty()) continue;
+                    const double m = op.y1 + draw::Measurer().LineHeight(op.font) / 2;
+                    if (std::abs(m - mitte) >= 150) continue;
+                    ++texte;
+                    EXPECT_NEAR(m, mitte, 0.5) << op.text;
+                    if (op.font.size == label->font.size) EXPECT_EQ(op.y1, label->y1) << op.text;
+                }
+            }
+            // 22 labels, 19 values and 13 units of the eleven rows; the load values and their units
+            EXPECT_EQ(texte, 54 + (last == 1 ? 4 : 2)) << "texts on the rows";
         }
     }
 }

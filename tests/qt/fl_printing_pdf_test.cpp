@@ -175,4 +175,77 @@ TEST_F(FlPdfDruck, TableCellsStayInsideTheirPlacesWithRealFonts) {
         EXPECT_NE(strom.find(t), std::string::npos) << t << "\n" << strom;
 }
 
+
+// With the fonts of the paper: every text of page 1 and of the table pages keeps its
+// distance from the rules beside it and crosses no other text, the labels as the values
+// ("Bearbeiter:" before its cell's rule, "10^-7 / K^2" before the frame), in both
+// languages, with the fixture's and the longest texts, every conductor type and surface,
+// the AC resistances, every kind of load value and tables of 1, 2 and 8 sub-conductors.
+TEST_F(FlPdfDruck, EveryTextKeepsItsDistanceFromTheRulesWithRealFonts) {
+    const qt_test::Echte_Schriften schriften;
+    Methoden(1, 1, 1, 1);
+    ACDC_R_Option_Merker = 2;
+    ACR1 = ACR2 = ACR3 = ACR4 = ACR5 = ACR6 = 0.12345f;
+    TACR1 = TACR2 = TACR3 = TACR4 = TACR5 = TACR6 = 250;
+    T_Koeff_DC_Resist_Leiter_quadrat = T_Koeff_DC_Resist_traeger_quadrat = 1.234;
+    const lange_texte::Werte* texte[] = {nullptr, &lange_texte::kMitBlanks, &lange_texte::kOhneBlanks};
+    int seiten = 0;
+    const auto pruefen = [&](const std::string& fall) {
+        for (size_t j = erster_job; j < drucker.Jobs().size(); ++j)
+            for (const draw::Page& p : drucker.Jobs()[j].pages) {
+                ++seiten;
+                for (const std::string& f : druck_test::Raender_und_Ueberschneidungen(p))
+                    ADD_FAILURE() << fall << ": " << f;
+            }
+    };
+    druck::Drucker_ersetzen(&drucker);
+    for (const lange_texte::Werte* w : texte) {
+        if (w) lange_texte::Setzen(*w);
+        for (int16_t sprache : {1, 2}) {
+            LangId_print = sprache;
+            const std::string fall =
+                std::string(w ? w->bezeichnung2 : "fixture") + ", language " + std::to_string(sprache);
+            for (int16_t typ = 0; typ <= 4; ++typ) {
+                conductor_type = typ;
+                conductor_shape = static_cast<int16_t>(typ % 3);
+                for (int last = 0; last < 3; ++last) {
+                    Anzahl_Teilleiter = last == 1 ? 8 : 1;
+                    if (last == 2) TemperaturGegeben(80);
+                    else StromGegeben("1500");
+                    Tabelle_Strom_Merker = Tabelle_Temp_Merker = vbFalse;
+                    Neuer_Druck();
+                    M_Druckausgabe();
+                    pruefen(fall + ", type " + std::to_string(typ) + ", load " + std::to_string(last));
+                }
+            }
+            for (int16_t n : {1, 2, 8}) {
+                for (bool stromzeilen : {false, true}) {
+                    Lange_Tabelle(n, stromzeilen);
+                    Neuer_Druck();
+                    M_Druckausgabe();
+                    pruefen(fall + ", table of " + std::to_string(n) +
+                            (stromzeilen ? " current rows" : " temperature rows"));
+                }
+            }
+        }
+    }
+    // page 1 for each text, type and load; pages 1 and 2 for each table
+    EXPECT_EQ(seiten, 3 * 2 * (5 * 3 + 6 * 2));
+
+    // On paper, laid out with the same fonts, for a look.
+    druck::Drucker_ersetzen(&pdf);
+    for (int16_t sprache : {1, 2}) {
+        LangId_print = sprache;
+        lange_texte::Setzen(lange_texte::kMitBlanks);
+        Lange_Tabelle(8, false);
+        M_Druckausgabe();
+    }
+    ASSERT_EQ(pdf.Files().size(), 4u);
+    for (size_t i = 0; i < pdf.Files().size(); ++i)
+        Behalten(pdf.Files()[i], "fl_abstaende_" + std::to_string(i + 1) + ".pdf");
+    const std::string text = Text_der_Datei(pdf.Files()[0]);
+    for (const char* t : {"Bearbeiter:", "10^-7 / K^2", "Umgebungstemperatur:"})
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+}
+
 }  // namespace

@@ -7,8 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#include "printing/lange_texte.h"
 #include "printing/tbb_fixture.h"
+#include "printing/ueberschneidung.h"
 #include "qt/painter_surface.h"
+#include "qt/qt_convert.h"
 #include "qt_app.h"
 #include "support/temp_dir.h"
 
@@ -90,6 +93,69 @@ TEST_F(PdfDruck, EnglishPage) {
     for (const char* erwartet : {"page 1", "current load calculation: Puffer", "tubular busbar", "2345 A by Puffer",
                                  "print date:"})
         EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet << "\n" << text;
+}
+
+
+// With the fonts of the paper: every text of the busbar printout's page 1 and table page
+// keeps its distance from the rules beside it ("Bearbeiter:" before its cell's rule) and
+// crosses no other text, in both languages, with the fixture's and the longest texts,
+// every conductor type and surface and every kind of load value.
+TEST_F(PdfDruck, EveryTextKeepsItsDistanceFromTheRulesWithRealFonts) {
+    const qt_test::Echte_Schriften schriften;
+    draw::RecordingSurface drucker{draw::kA4WidthTwips, draw::kA4HeightTwips, true};
+    druck::Drucker_ersetzen(&drucker);
+    const lange_texte::Werte* texte[] = {nullptr, &lange_texte::kMitBlanks, &lange_texte::kOhneBlanks};
+    int seiten = 0;
+    for (const lange_texte::Werte* w : texte) {
+        if (w) lange_texte::Setzen(*w);
+        for (int16_t sprache : {1, 2}) {
+            LangId_print = sprache;
+            for (int16_t typ = 0; typ <= 4; ++typ) {
+                for (int last = 0; last < 4; ++last) {
+                    const std::string fall = std::string(w ? w->bezeichnung2 : "fixture") + ", language " +
+                                             std::to_string(sprache) + ", type " + std::to_string(typ) + ", load " +
+                                             std::to_string(last);
+                    conductor_type = typ;
+                    conductor_shape = static_cast<int16_t>(typ % 3);
+                    Anzahl_Teilleiter = last == 2 ? 8 : 1;
+                    if (last == 0) TemperaturGegeben(80);
+                    else StromGegeben("1500", 85.26, last == 2);
+                    // a table of wind speeds after the temperature given
+                    if (last == 3) {
+                        TemperaturGegeben(80);
+                        Stromtabelle(20, 80, 2, {0.6, 1.0, 2.0, 3.5, 5.0, 12.25});
+                    } else {
+                        Tabelle_Strom_Merker = Tabelle_Temp_Merker = vbFalse;
+                    }
+                    drucker.Clear();
+                    M_Druckausgabe();
+                    for (const draw::Job& j : drucker.Jobs())
+                        for (const draw::Page& p : j.pages) {
+                            ++seiten;
+                            for (const std::string& f : druck_test::Raender_und_Ueberschneidungen(p))
+                                ADD_FAILURE() << fall << ": " << f;
+                        }
+                }
+            }
+        }
+    }
+    // page 1 for each text, type and load; and the table page
+    EXPECT_EQ(seiten, 3 * 2 * 5 * 5);
+
+    // On paper, laid out with the same fonts, for a look.
+    druck::Drucker_ersetzen(&pdf);
+    Tabelle_Strom_Merker = Tabelle_Temp_Merker = vbFalse;
+    for (int16_t sprache : {1, 2}) {
+        LangId_print = sprache;
+        M_Druckausgabe();
+    }
+    ASSERT_EQ(pdf.Files().size(), 2u);
+    if (const char* ordner = std::getenv("KYT_SHOT_DIR"))
+        for (size_t i = 0; i < pdf.Files().size(); ++i)
+            std::filesystem::copy_file(pdf.Files()[i],
+                                       std::string(ordner) + "/schiene_abstaende_" + std::to_string(i + 1) + ".pdf",
+                                       std::filesystem::copy_options::overwrite_existing);
+    EXPECT_NE(Text_der_Datei(pdf.Files()[0]).find("Bearbeiter:"), std::string::npos);
 }
 
 }  // namespace

@@ -313,4 +313,97 @@ TEST_F(QuerformatPdf, PreviewShowsTheLandscapePage) {
     EXPECT_TRUE(pdf.Files().empty());
 }
 
+
+// The transient table with all six changes of state, kinds 1 to 3 twice, long durations
+// and the currents of an eight-conductor bundle.
+void Sechs_Zustaende() {
+    Anzahl_Teilleiter = 8;
+    for (int k = 1; k <= 6; ++k)
+        QuerformatTest::Zustand(k, static_cast<int16_t>((k - 1) % 3 + 1), 4999.6, 499.96, 999, 59);
+}
+
+// With the fonts of the paper: every text of the transient table keeps its distance from
+// the rules beside it (the initial state's sentence from the sides of its box) and crosses
+// no other text, in every print language, for each method, with the fixture's and the
+// longest texts.
+TEST_F(QuerformatPdf, TransientTableKeepsEveryTextClearOfTheRulesWithRealFonts) {
+    const qt_test::Echte_Schriften schriften;
+    druck::Drucker_ersetzen(&drucker);
+    const lange_texte::Werte* texte[] = {nullptr, &lange_texte::kMitBlanks, &lange_texte::kOhneBlanks};
+    for (const lange_texte::Werte* w : texte) {
+        if (w) lange_texte::Setzen(*w);
+        for (int methode : {207, 601, 0}) {
+            for (int16_t sprache : {1, 2, 3, 4}) {
+                for (bool alle : {false, true}) {
+                    SCOPED_TRACE(std::string(w ? w->bezeichnung2 : "fixture") + ", method " + std::to_string(methode) +
+                                 ", language " + std::to_string(sprache) + (alle ? ", six changes" : ""));
+                    Transient(methode);
+                    LangId_print = sprache;
+                    if (alle) Sechs_Zustaende();
+                    drucker.Clear();
+                    S03_Print_Tab_transient_Cigre207_601_TBB(drucker);
+                    ASSERT_EQ(drucker.Jobs().size(), 1u);
+                    for (const std::string& f :
+                         druck_test::Raender_und_Ueberschneidungen(drucker.Jobs()[0].pages.at(0)))
+                        ADD_FAILURE() << f;
+                }
+            }
+        }
+    }
+}
+
+// The ink of a text painted at 96 dpi, as the preview paints it, on a strip of the page's
+// width: its left and right column in pixels, -1 when nothing was painted.
+std::pair<int, int> Tinte(const draw::Op& op, int breite_px) {
+    QImage bild(breite_px, static_cast<int>(draw::Measurer().LineHeight(op.font) / 15) + 6, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        qtview::PaintText(p, qtview::PaintScale::ForDpi(96), op.x1, 30, op.text, op.font, draw::vbBlack);
+    }
+    int links = -1, rechts = -1;
+    for (int x = 0; x < bild.width(); ++x)
+        for (int y = 0; y < bild.height(); ++y)
+            if (qGray(bild.pixel(x, y)) < 160) {
+                if (links < 0) links = x;
+                rechts = x;
+                break;
+            }
+    return {links, rechts};
+}
+
+// The preview paints every text of the transient table where the paper has it and as wide:
+// its ink begins and ends within a pixel and a half of the ink the paper's measure gives
+// (a screen that set 8 pt at 11 whole pixels painted the initial state's sentence 25 pixels
+// wider, over the side of its box).
+TEST_F(QuerformatPdf, PreviewPaintsEveryTextAsWideAsThePaper) {
+    const qt_test::Echte_Schriften schriften;
+    druck::Drucker_ersetzen(&drucker);
+    Sechs_Zustaende();
+    // a device of one dot a twip: the paper's measure
+    QImage twips(1, 1, QImage::Format_RGB32);
+    twips.setDotsPerMeterX(static_cast<int>(std::lround(1440 / 0.0254)));
+    twips.setDotsPerMeterY(static_cast<int>(std::lround(1440 / 0.0254)));
+    for (int16_t sprache : {1, 2}) {
+        LangId_print = sprache;
+        drucker.Clear();
+        S03_Print_Tab_transient_Cigre207_601_TBB(drucker);
+        ASSERT_EQ(drucker.Jobs().size(), 1u);
+        int texte = 0;
+        for (const draw::Op& op : drucker.Jobs()[0].pages.at(0).ops) {
+            if (op.type != draw::Op::Type::Text || op.text.find_first_not_of(' ') == std::string::npos) continue;
+            ++texte;
+            // the ink ends with the last character that is no blank
+            const std::string ohne = op.text.substr(0, op.text.find_last_not_of(' ') + 1);
+            const QRectF tinte =
+                QFontMetricsF(qtview::ToQFont(op.font), &twips).tightBoundingRect(QString::fromStdString(ohne));
+            const auto [links, rechts] = Tinte(op, 17000 / 15);
+            EXPECT_NEAR(links, (op.x1 + tinte.left()) / 15, 1.5) << op.text;
+            EXPECT_NEAR(rechts + 1, (op.x1 + tinte.right()) / 15, 1.5) << op.text;
+        }
+        EXPECT_GE(texte, 60);
+    }
+}
+
 }  // namespace
