@@ -3,6 +3,7 @@
 // deleting rows and tables through the open dialog, the standard-case table, and the
 // save dialogs' refusals.
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "shortcircuit/ks_datensatz.h"
 #include "shortcircuit/ks_db_open.h"
 #include "shortcircuit/ks_db_save.h"
+#include "support/read_only_places.h"
 #include "support/write_protect.h"
 
 namespace {
@@ -922,8 +924,8 @@ TEST_F(KsDatensatz, AWriteProtectedDatabaseIsReportedAndKeptAsItWas) {
         ui.messages.clear();
         F().Command2_Click();
         ASSERT_EQ(ui.messages.size(), 1u);
-        // The number and step, then the database layer's own words.
-        EXPECT_NE(ui.messages[0].prompt.find(" aufgetreten.\r\nCannot update. Database or object is read-only."),
+        // The number and step, then the reason in the user's language, naming the file.
+        EXPECT_NE(ui.messages[0].prompt.find(" aufgetreten.\r\nDie Datei \"" + pfad + "\" ist schreibgeschützt."),
                   std::string::npos)
             << ui.messages[0].prompt;
         EXPECT_NE(ui.messages[0].prompt.find("Fehler 3027"), std::string::npos) << ui.messages[0].prompt;
@@ -931,6 +933,51 @@ TEST_F(KsDatensatz, AWriteProtectedDatabaseIsReportedAndKeptAsItWas) {
     }
     EXPECT_EQ(testing_support::ReadFile(pfad), vorher);
     EXPECT_EQ(Zeilen(pfad, "st_cases").size(), 1u);
+}
+
+// The standard-case database in a folder where the user may not create files (the file itself
+// writable, as in an administrator's data folder): the save is refused with the reason in the
+// user's language, naming the folder, and the table keeps its rows. A sticky folder lets the
+// user create the journal: the save goes through.
+TEST_F(KsDatensatz, AFolderClosedToTheUserIsNamedInTheUsersLanguage) {
+    Kurzschluss_mit_Geraeten();
+    testing_support::InEveryPlaceWrittenInPlace(
+        "stcas.mdb",
+        [&](const std::string& datei) {
+            Datenbankpfad_neu = datei;
+            KS8_Definiere_neue_Datenbank();
+            Tabellenname_neu = "st_cases";
+            KS8_Neue_Tabelle_erzeugen();
+        },
+        [&](const testing_support::ReadOnlyPlace& place, const std::string& datei) {
+            const bool journal_moeglich = (place.folder_mode & S_ISVTX) != 0;
+            const std::string ordner = std::filesystem::path(datei).parent_path().string();
+            const std::string grund[] = {
+                "Beim Schreiben legt die Datenbank neben sich eine Journaldatei an, im Ordner \"" + ordner +
+                    "\" dürfen Sie jedoch keine Dateien anlegen. Die Datenbank bleibt unverändert.",
+                "While it writes, the database keeps a journal file beside itself, but you may not create files in "
+                "the folder \"" + ordner + "\". The database is left as it was."};
+            for (const int16_t sprache : {1, 2}) {
+                SCOPED_TRACE(sprache);
+                LangId = sprache;
+                const size_t zeilen = Zeilen(datei, "st_cases").size();
+                Standardfalldaten = datei;
+                ui.messages.clear();
+                F().Command2_Click();
+                if (journal_moeglich) {
+                    ASSERT_EQ(ui.messages.size(), 1u);  // the save's confirmation
+                    EXPECT_NE(ui.messages[0].prompt.find("abgelegt!"), std::string::npos) << ui.messages[0].prompt;
+                    EXPECT_EQ(Zeilen(datei, "st_cases").size(), zeilen + 1);
+                    continue;
+                }
+                ASSERT_EQ(ui.messages.size(), 1u);
+                EXPECT_NE(ui.messages[0].prompt.find("Fehler 3027"), std::string::npos) << ui.messages[0].prompt;
+                EXPECT_NE(ui.messages[0].prompt.find(" aufgetreten.\r\n" + grund[sprache - 1]), std::string::npos)
+                    << ui.messages[0].prompt;
+                EXPECT_EQ(Zeilen(datei, "st_cases").size(), zeilen);
+                EXPECT_EQ(ui.GetMousePointer(), sys::vbArrow);
+            }
+        });
 }
 
 // An empty standard-case table opens without a message and offers nothing to take over.
