@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "shortcircuit/ks_datensatz.h"
 #include "shortcircuit/ks_db_open.h"
 #include "shortcircuit/ks_db_save.h"
+#include "support/leere_zeile.h"
 #include "support/read_only_places.h"
 #include "support/write_protect.h"
 
@@ -978,6 +980,51 @@ TEST_F(KsDatensatz, AFolderClosedToTheUserIsNamedInTheUsersLanguage) {
                 EXPECT_EQ(ui.GetMousePointer(), sys::vbArrow);
             }
         });
+}
+
+// A row that is Null in every field, in a table whose fields another program declared with
+// types of its own (memo, date, boolean beside text, integer, single and double), in a
+// short-circuit table and in the standard-case table: paged to, its values show empty and
+// no message comes; paged back, the first row again.
+TEST_F(KsDatensatz, ARowOfNullsShowsItsFieldsEmpty) {
+    Kurzschluss_ohne_Geraete();
+    Blanker_Kupferleiter();
+    const std::map<std::string, std::string> fremde_Typen = {
+        {"Projekt_ks", "LONGTEXT"}, {"Datum_ks", "DATETIME"}, {"Reserve_17_single", "BIT"}};
+    auto blaettern = [&](Ks_Form4& d, bool waehlen) {
+        if (waehlen) d.Combo1.UserSelect(0);
+        EXPECT_EQ(d.Label9.Caption(), "Datensatz 1 von 2");
+        const std::string projekt = d.Label14(0).Caption();
+        EXPECT_NE(projekt, "");
+        EXPECT_EQ(d.Label14(18).Caption(), "blanker Leiter");
+        d.HScroll1.UserScroll(1);
+        EXPECT_EQ(d.Label9.Caption(), "Datensatz 2 von 2");
+        for (int i : {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 18}) EXPECT_EQ(d.Label14(i).Caption(), "") << i;
+        EXPECT_FALSE(d.Frame2.Visible());  // no conductor data: the kind of object is empty
+        d.HScroll1.UserScroll(0);
+        EXPECT_EQ(d.Label14(0).Caption(), projekt);
+        d.mback.UserClick();
+    };
+    {
+        SCOPED_TRACE("short-circuit table");
+        const std::string pfad = Speichern_neu("n.mdb", "vorlage");  // with the window's row
+        testing_support::Tabelle_mit_leerer_Zeile(pfad, "vorlage", "Leitung N", fremde_Typen, true);
+        ui.messages.clear();
+        Oeffnen(pfad, [&](Ks_Form4& d) { blaettern(d, true); });
+        EXPECT_TRUE(modal.AllUsed());
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
+    }
+    {
+        SCOPED_TRACE("standard-case table");
+        const std::string pfad = Speichern_neu("stcas.mdb", "vorlage");
+        testing_support::Tabelle_mit_leerer_Zeile(pfad, "vorlage", "st_cases", fremde_Typen, true);
+        Standardfalldaten = pfad;
+        ui.messages.clear();
+        modal.On<Ks_Form4>("Ks_Form4", [&](Ks_Form4& d) { blaettern(d, false); });
+        F().Befehl5_Click();
+        EXPECT_TRUE(modal.AllUsed());
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
+    }
 }
 
 // An empty standard-case table opens without a message and offers nothing to take over.
