@@ -69,12 +69,12 @@ bool Immer(const KsInput&) { return true; }
 bool Begrenzt(const KsInput& e) { return e.Strombegrenzschalter == 2; }
 bool Berechnet(const KsInput& e) { return e.Strombegrenzschalter == 1; }
 // The window reads these inputs in single precision: a value that is one prints with
-// the digits of one ("0,2", not "0,200000002980232"), through a pattern as well.
+// the digits of one ("0,2", not "0,200000002980232").
 std::string Allgemein(double v) {
     const float e = static_cast<float>(v);
     return static_cast<double>(e) == v ? vb::CStr(e) : vb::CStr(v);
 }
-std::string Muster(double v, const char* m) { return vb::FormatSingle(v, m); }
+std::string Muster(double v, const char* m) { return vb::Format(v, m); }
 
 // Every label but the frequency's reads "xxx:" outside German.
 #define XXX(de) {de, "xxx:", "xxx:", "xxx:"}
