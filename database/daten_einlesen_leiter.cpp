@@ -12,22 +12,23 @@ constexpr int32_t kGrau = 0x808080;
 constexpr int32_t kSchwarz = 0;
 
 // The field-tested form onto a value label: the number through the mask, or 0 and an
-// empty caption when the field holds none.
-template <class T>
+// empty caption when the field holds none. A value read in single precision shows the
+// Single's own digits.
+template <class T, class W>
 void Wert_zeigen(const Datensatz_Zeile& z, const char* feld, T& v, ui::Label& l, const char* maske,
-                 T (*wandlung)(const Datensatz_Zeile&, const char*)) {
+                 W (*wandlung)(const Datensatz_Zeile&, const char*)) {
     if (z.Hat_Zahl(feld)) {
-        v = wandlung(z, feld);
-        l.SetCaption(vb::Format(static_cast<double>(v), maske));
+        const W w = wandlung(z, feld);
+        v = w;
+        l.SetCaption(vb::Format(w, maske));
     } else {
         v = 0;
         l.SetCaption("");
     }
 }
-double als_Single(const Datensatz_Zeile& z, const char* feld) { return z.Single(feld); }
+float als_Single(const Datensatz_Zeile& z, const char* feld) { return z.Single(feld); }
 double als_Double(const Datensatz_Zeile& z, const char* feld) { return z.Double(feld); }
 int16_t ueber_Single(const Datensatz_Zeile& z, const char* feld) { return z.Integer_ueber_Single(feld); }
-float nur_Single(const Datensatz_Zeile& z, const char* feld) { return z.Single(feld); }
 
 void Zeigen(std::initializer_list<ui::Control*> c, bool sichtbar) {
     for (ui::Control* e : c) e->SetVisible(sichtbar);
@@ -150,8 +151,9 @@ void Drahtgruppe_einlesen(const Datensatz_Zeile& z, Form1& f) {
     // Core diameter and cross-section: a value not above 0 shows " - ".
     auto kern = [&](const char* feld, double& v, ui::Label& l, const char* maske) {
         if (z.Hat_Zahl(feld) && z.Single(feld) > 0) {
-            v = z.Single(feld);
-            l.SetCaption(vb::Format(v, maske));
+            const float w = z.Single(feld);
+            v = w;
+            l.SetCaption(vb::Format(w, maske));
         } else {
             v = 0;
             l.SetCaption(" - ");
@@ -297,8 +299,8 @@ void Widerstandsmodell_einlesen(const Datensatz_Zeile& z, Form1& f) {
     ui::Label* tacr_l[] = {&f.Label40, &f.Label41, &f.Label42, &f.Label43, &f.Label44, &f.Label47};
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i + 1);
-        Wert_zeigen(z, ("ACR" + n + "_db").c_str(), *acr[i], *acr_l[i], "#0.00###", nur_Single);
-        Wert_zeigen(z, ("TACR" + n + "_db").c_str(), *tacr[i], *tacr_l[i], "###0", nur_Single);
+        Wert_zeigen(z, ("ACR" + n + "_db").c_str(), *acr[i], *acr_l[i], "#0.00###", als_Single);
+        Wert_zeigen(z, ("TACR" + n + "_db").c_str(), *tacr[i], *tacr_l[i], "###0", als_Single);
     }
 
     const int32_t dc = ACDC_R_Option_Merker == 1 ? kSchwarz : kGrau;

@@ -62,6 +62,13 @@ int16_t Methodenflag(const std::string& text) {
     return vb::CInt(text) == 1 ? 1 : 0;
 }
 
+std::optional<int16_t> Feldcode(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    return vb::CInt(text);
+}
+
+bool Feldwahrheit(const std::string& text) { return !text.empty() && vb::CBool(text); }
+
 // 107 is not among them: it is the key code of the keypad's plus key, not a typed
 // character, and taken as one it would refuse the lower-case "k".
 const std::vector<int16_t> Tabellenname_gesperrte_Tasten{33, 36, 37, 38, 47, 40, 41, 61, 63, 96,

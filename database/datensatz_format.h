@@ -3,6 +3,7 @@
 // format among the tables of a database, and the one rule for the name of a new table.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ void Tabellen_in_Liste(ui::ComboBox& liste, const std::function<void(std::vector
 // empty text (a Null field, as rows of former versions hold) is 0, a number is 1 when it
 // is 1 and 0 otherwise; other text raises the conversion error 13.
 int16_t Methodenflag(const std::string& text);
+
+// A stored field as the open dialogs' previews read it. An empty text (a Null field, as
+// another program may leave one) is no value: no code, no truth, no text; a number is
+// converted; other text raises the conversion error 13.
+std::optional<int16_t> Feldcode(const std::string& text);
+bool Feldwahrheit(const std::string& text);
 
 // The characters refused when typed into a new table's name (codes of code page 1252).
 extern const std::vector<int16_t> Tabellenname_gesperrte_Tasten;

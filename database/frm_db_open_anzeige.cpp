@@ -16,8 +16,12 @@ constexpr int32_t kGrau = 0xC0C0C0;
 // A current as shown: "##0.0" below 100, "####00" from 100 on.
 std::string Strom_Text(double x) { return vb::Format(x, x < 100 ? "##0.0" : "####00"); }
 
-// A stored direction (relative to north minus 180°) as the user entered it; not folded.
-std::string Richtung_Text(const std::string& feld) { return vb::CStr(vb::CSng(Modul01_GetField(feld)) + 180.0f); }
+// A stored direction (relative to north minus 180°) as the user entered it; not folded. An
+// empty field shows empty.
+std::string Richtung_Text(const std::string& feld) {
+    const std::string text = Modul01_GetField(feld);
+    return text.empty() ? std::string() : vb::CStr(vb::CSng(text) + 180.0f);
+}
 
 }  // namespace
 
@@ -44,10 +48,13 @@ void frm_db_open::S02_frm_db_open_Anzeige_Datensatz() {
     Label15.SetCaption(Modul01_GetField("Normjahr_db"));
     Bezeichnung4.SetCaption(Modul01_GetField("Normmonat_db"));
 
-    const int16_t art = vb::CInt(Modul01_GetField("conductor_type_db"));
-    if (const char* t = Leiterart_Text(art)) Label18.SetCaption(t);
-    const int16_t form = vb::CInt(Modul01_GetField("conductor_shape_db"));
-    if (const char* t = Leiteroberflaeche_Text(form)) Label21.SetCaption(t);
+    // An empty type or shape shows no text, never the row before's.
+    const std::optional<int16_t> art = Feldcode(Modul01_GetField("conductor_type_db"));
+    if (!art) Label18.SetCaption("");
+    else if (const char* t = Leiterart_Text(*art)) Label18.SetCaption(t);
+    const std::optional<int16_t> form = Feldcode(Modul01_GetField("conductor_shape_db"));
+    if (!form) Label21.SetCaption("");
+    else if (const char* t = Leiteroberflaeche_Text(*form)) Label21.SetCaption(t);
 
     Frame3.SetVisible(true);
     Label27(0).SetCaption(Modul01_GetField("Hoehe_ueber_NN_db"));
@@ -59,11 +66,11 @@ void frm_db_open::S02_frm_db_open_Anzeige_Datensatz() {
     Label14(18).SetCaption(Modul01_GetField("Umgebungstemperatur_db"));
 
     Frame7.SetVisible(true);
-    const int16_t n = vb::CInt(Modul01_GetField("Anzahl_Teilleiter_db"));
+    const int16_t n = Feldcode(Modul01_GetField("Anzahl_Teilleiter_db")).value_or(0);
     if (LangId == 1 || LangId == 2)
         Label14(5).SetCaption(n >= 1 && n <= 8 ? (LangId == 1 ? Buendel[n - 1].de : Buendel[n - 1].en) : "");
 
-    if (vb::CBool(Modul01_GetField("Leitertemp_Merker_db"))) {
+    if (Feldwahrheit(Modul01_GetField("Leitertemp_Merker_db"))) {
         Label14(30).SetCaption(vb::CStr(vb::CDbl(Modul01_GetField("Leitertemp_db"))));
         Label14(30).SetBackColor(draw::vbWindowBackground);
         for (int i : {4, 31}) {
@@ -71,8 +78,8 @@ void frm_db_open::S02_frm_db_open_Anzeige_Datensatz() {
             Label14(i).SetBackColor(kGrau);
         }
     }
-    const bool je_Teilleiter = vb::CBool(Modul01_GetField("Stromstaerke_Merker_db"));
-    const bool Buendel_gegeben = vb::CBool(Modul01_GetField("Stromstaerkebuendel_Merker_db"));
+    const bool je_Teilleiter = Feldwahrheit(Modul01_GetField("Stromstaerke_Merker_db"));
+    const bool Buendel_gegeben = Feldwahrheit(Modul01_GetField("Stromstaerkebuendel_Merker_db"));
     if (je_Teilleiter && !Buendel_gegeben) {
         const double x = vb::CDbl(Modul01_GetField("Stromstaerke_db"));
         Label14(4).SetCaption(Strom_Text(x));

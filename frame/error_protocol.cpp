@@ -8,6 +8,7 @@
 #include "excel/excel_state.h"
 #include "frame/error_texts.h"
 #include "frame/mod01.h"
+#include "platform/dao/dao_errors.h"
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 
@@ -16,6 +17,30 @@ namespace {
 constexpr int32_t kAutomationDisconnected = -2147417848;  // hexadecimal 80010108
 constexpr int32_t kObjectUnloaded = 364;
 constexpr int32_t kPrinterError = 482;
+
+// A database that may not be written, said in the user's language: the file, or the folder
+// where the database writes its journal beside itself.
+std::string Schreibschutz_Grund(const dao::ReadOnlyError& e) {
+    const bool deutsch = LangId == 1;
+    if (e.reason() == dao::ReadOnlyError::Reason::File)
+        return deutsch ? "Die Datei \"" + e.file() + "\" ist schreibgeschützt. Die Datenbank bleibt unverändert."
+                       : "The file \"" + e.file() + "\" is write-protected. The database is left as it was.";
+    if (deutsch)
+        return "Beim Schreiben legt die Datenbank neben sich eine Journaldatei an, im Ordner \"" + e.folder() +
+               "\" dürfen Sie jedoch keine Dateien anlegen. Die Datenbank bleibt unverändert." + vb::vbCrLf +
+               "Lassen Sie sich das Schreibrecht für diesen Ordner geben, oder speichern Sie in eine Datenbank "
+               "in einem eigenen Ordner.";
+    return "While it writes, the database keeps a journal file beside itself, but you may not create files in the "
+           "folder \"" + e.folder() + "\". The database is left as it was." + vb::vbCrLf +
+           "Ask for the right to write in this folder, or save into a database in a folder of your own.";
+}
+
+// The error's description, in the user's language where the error brings its reason.
+std::string Beschreibung(const vb::VbError& fehler) {
+    if (const auto* schreibschutz = dynamic_cast<const dao::ReadOnlyError*>(&fehler))
+        return Schreibschutz_Grund(*schreibschutz);
+    return fehler.description();
+}
 
 // Replaces the placeholders of a message text in one pass, so that a value that
 // happens to contain braces is never expanded again.
@@ -27,7 +52,7 @@ std::string Einsetzen(std::string_view vorlage, const vb::VbError& fehler, int16
             switch (vorlage[i + 1]) {
             case 'P': out += Programmname; i += 2; continue;
             case 'B': out += Excel_Arbeitsblatt_Name; i += 2; continue;
-            case 'D': out += fehler.description(); i += 2; continue;
+            case 'D': out += Beschreibung(fehler); i += 2; continue;
             case 'E':
                 if (const std::string eigene = Eigene_Fehlerbeschreibung(fehler); !eigene.empty())
                     out += eigene + vb::vbCrLf;
@@ -73,8 +98,9 @@ const char* Titel(const char* titel) { return titel ? titel : ""; }  // "" shows
 
 }  // namespace
 
+
 std::string Eigene_Fehlerbeschreibung(const vb::VbError& fehler) {
-    const std::string& d = fehler.description();
+    const std::string d = Beschreibung(fehler);
     // The database engine's numbers: even its standard texts say what is wrong with the file.
     const bool Datenbankfehler = fehler.number() >= 3000 && fehler.number() < 4000;
     return d == vb::ErrorText(fehler.number()) && !Datenbankfehler ? std::string() : d;

@@ -26,6 +26,10 @@ bool Kein_Kernwert(double v) {
     return static_cast<float>(v) <= 0;
 }
 std::string Kernwert(double v, const char* maske) { return Kein_Kernwert(v) ? "-" : vb::Format(v, maske); }
+// The same for a value the record holds in single precision.
+std::string Kernwert_Single(double v, const char* maske) {
+    return Kein_Kernwert(v) ? "-" : vb::FormatSingle(v, maske);
+}
 
 const char* const Leiterart_de[] = {
     "Leiterart nicht definiert",
@@ -242,9 +246,9 @@ std::vector<Form1_Schreiben> Leiterdaten_Beschriftungen() {
         if (form <= 2) l.push_back(Caption("Label45", de ? Oberflaeche_de[form] : Oberflaeche_en[form]));
     }
     const std::vector<Form1_Schreiben> zahlen{
-        Caption("Bezeichnung5", vb::Format(Seilquerschnitt, "####0.0###")),
-        Caption("Bezeichnung6", vb::Format(Seildurchmesser, "###0.0###")),
-        Caption("Bezeichnung14", vb::Format(DCR_20, "#0.0####")),
+        Caption("Bezeichnung5", vb::FormatSingle(Seilquerschnitt, "####0.0###")),
+        Caption("Bezeichnung6", vb::FormatSingle(Seildurchmesser, "###0.0###")),
+        Caption("Bezeichnung14", vb::FormatSingle(DCR_20, "#0.0####")),
         Caption("Label46", vb::Format(ACR_Frequenz_Qulim, "###0.0")),
         Caption("Label29", vb::Format(ACR1, "#0.0####")),
         Caption("Label31", vb::Format(ACR2, "#0.0####")),
@@ -259,27 +263,27 @@ std::vector<Form1_Schreiben> Leiterdaten_Beschriftungen() {
         Caption("Label44", vb::Format(TACR5, "##0")),
         Caption("Label47", vb::Format(TACR6, "##0")),
         Caption("Label10", vb::Format(DrahtzahlLeiter, "##0")),
-        Caption("Label11", vb::Format(DrahtdurchmesserLeiter, "######0.0###")),
+        Caption("Label11", vb::FormatSingle(DrahtdurchmesserLeiter, "######0.0###")),
         Caption("Label25", vb::Format(DrahtlagenzahlLeiter, "##0")),
-        Caption("Label27", vb::Format(Mantelquerschnitt, "#####0.0###")),
+        Caption("Label27", vb::FormatSingle(Mantelquerschnitt, "#####0.0###")),
         Caption("Label68", 0, vb::Format(Dichte_Leiterwerkstoff1, "####0.0###")),
         Caption("Label68", 1, vb::Format(c_leiter20, "##0.00#")),
         Caption("Label68", 2, vb::Format(beta_leiter20, "####0.0#")),
-        Caption("Label68", 7, vb::Format(DC_Resist_Leiter, "###0.00#")),
+        Caption("Label68", 7, vb::FormatSingle(DC_Resist_Leiter, "###0.00#")),
         Caption("Label68", 8, vb::Format(T_Koeff_DC_Resist_Leiter_linear, "###0.00#")),
-        Caption("Label68", 6, vb::Format(T_Koeff_DC_Resist_Leiter_quadrat, "###0.00#")),
+        Caption("Label68", 6, vb::FormatSingle(T_Koeff_DC_Resist_Leiter_quadrat, "###0.00#")),
         Caption("Label14", DrahtzahlTraeger <= 0 ? "-" : vb::Format(DrahtzahlTraeger, "##0")),
-        Caption("Label19", Kernwert(DrahtdurchmesserTraeger, "####0.0###")),
-        Caption("Label28", Kernwert(KerndurchmesserTraeger, "####0.0###")),
-        Caption("Label32", Kernwert(KernquerschnittTraeger, "####0.0###")),
+        Caption("Label19", Kernwert_Single(DrahtdurchmesserTraeger, "####0.0###")),
+        Caption("Label28", Kernwert_Single(KerndurchmesserTraeger, "####0.0###")),
+        Caption("Label32", Kernwert_Single(KernquerschnittTraeger, "####0.0###")),
         Caption("Label68", 3, Kernwert(Dichte_traegerwerkstoff1, "####0.0###")),
         Caption("Label68", 4, Kernwert(c_traeger20, "##0.00#")),
         Caption("Label68", 5, Kernwert(beta_traeger20, "####0.0#")),
-        Caption("Label68", 9, Kernwert(DC_Resist_traeger, "###0.00#")),
+        Caption("Label68", 9, Kernwert_Single(DC_Resist_traeger, "###0.00#")),
         Caption("Label68", 10, Kernwert(T_Koeff_DC_Resist_traeger_linear, "###0.00#")),
-        Caption("Label68", 11, Kernwert(T_Koeff_DC_Resist_traeger_quadrat, "###0.00#")),
-        Caption("Bezeichnung15", vb::Format(Dauerstrombelastbarkeit, "#####0")),
-        Caption("Label17", Seiltemperatur_max == 0 ? "-" : vb::Format(Seiltemperatur_max, "##0")),
+        Caption("Label68", 11, Kernwert_Single(T_Koeff_DC_Resist_traeger_quadrat, "###0.00#")),
+        Caption("Bezeichnung15", vb::FormatSingle(Dauerstrombelastbarkeit, "#####0")),
+        Caption("Label17", Seiltemperatur_max == 0 ? "-" : vb::FormatSingle(Seiltemperatur_max, "##0")),
         Caption("Bezeichnung17", vb::Trim(Anmerkung)),
     };
     l.insert(l.end(), zahlen.begin(), zahlen.end());

@@ -44,6 +44,9 @@ void Zeichnen(draw::Surface& s, const Eintrag& e, const std::vector<Eintrag>& bl
 }
 
 std::string Wert_oder_Strich(double wert, const char* muster) { return wert > 0 ? vb::Format(wert, muster) : "-"; }
+std::string Single_oder_Strich(double wert, const char* muster) {
+    return wert > 0 ? vb::FormatSingle(wert, muster) : "-";
+}
 
 namespace {
 
@@ -115,21 +118,21 @@ std::string Widerstandsmodell() {
 template <int N>
 std::string AC_Wert() {
     const float* w[] = {&ACR1, &ACR2, &ACR3, &ACR4, &ACR5, &ACR6};
-    return Wert_oder_Strich(*w[N], "#0.00###");
+    return Single_oder_Strich(*w[N], "#0.00###");
 }
 template <int N>
 std::string AC_Temperatur() {
     const float* w[] = {&TACR1, &TACR2, &TACR3, &TACR4, &TACR5, &TACR6};
-    return Wert_oder_Strich(*w[N], "###0");
+    return Single_oder_Strich(*w[N], "###0");
 }
 
 std::vector<Eintrag> Widerstandszeilen() {
     std::vector<Eintrag> t = {
         {B::Immer, 1100, 8150, false, "DC -Widerstand bei 20°C:", "DC-resistance at 20°C:", nullptr},
-        {B::Immer, 4400, 8150, true, nullptr, nullptr, [] { return Wert_oder_Strich(DCR_20, "##0.0####"); }},
+        {B::Immer, 4400, 8150, true, nullptr, nullptr, [] { return Single_oder_Strich(DCR_20, "##0.0####"); }},
         {B::Immer, 5050, 8150, false, "Ohm / km", nullptr, nullptr},
         {B::Immer, 6200, 8150, false, "GMR-Geometrischer Ersatzradius:", "GMR-Geometric Mean Radius:", nullptr},
-        {B::Immer, 9300, 8150, true, nullptr, nullptr, [] { return Wert_oder_Strich(GMR, "##0.0####"); }},
+        {B::Immer, 9300, 8150, true, nullptr, nullptr, [] { return Single_oder_Strich(GMR, "##0.0####"); }},
         {B::Immer, 9950, 8150, false, "mm", nullptr, nullptr},
         {B::Immer, 1100, 8450, false, "Frequenz AC-Widerstände:", "frequency AC-resistances:", nullptr},
         {B::Immer, 4400, 8450, true, nullptr, nullptr, [] { return vb::Format(ACR_Frequenz_Qulim, "###0.0"); }},
@@ -157,11 +160,11 @@ std::vector<Eintrag> Widerstandszeilen() {
     const Eintrag dauerstrom[] = {
         {B::Immer, 1100, 10550, false, "Dauerstrombelastbarkeit:", "cont. current carrying capacity:", nullptr},
         {B::Immer, 4400, 10550, true, nullptr, nullptr,
-         [] { return Wert_oder_Strich(Dauerstrombelastbarkeit, "#####0"); }},
+         [] { return Single_oder_Strich(Dauerstrombelastbarkeit, "#####0"); }},
         {B::Immer, 5050, 10550, false, " A", nullptr, nullptr},
         {B::Immer, 6200, 10550, false, "bei max. Leitertemperatur:", "at max. conductor temperature:", nullptr},
         {B::Immer, 9300, 10550, true, nullptr, nullptr,
-         [] { return Seiltemperatur_max != 0 ? vb::Format(Seiltemperatur_max, "##0.0") : std::string("-"); }},
+         [] { return Seiltemperatur_max != 0 ? vb::FormatSingle(Seiltemperatur_max, "##0.0") : std::string("-"); }},
         {B::Immer, 9950, 10550, false, "°C", nullptr, nullptr},
     };
     t.insert(t.end(), std::begin(dauerstrom), std::end(dauerstrom));
@@ -250,10 +253,10 @@ const std::vector<Eintrag> Leiter_Eintraege = {
     {B::Immer, 1100, 7550, false, "Leiteroberfläche:", "conductor shape:", nullptr},
     {B::Immer, 3100, 7550, true, nullptr, nullptr, [] { return Codetext(Leiteroberflaeche, 3, conductor_shape); }},
     {B::Immer, 1100, 7850, false, "Querschnittsfläche:", "total cross section area:", nullptr},
-    {B::Immer, 4400, 7850, true, nullptr, nullptr, [] { return vb::Format(Seilquerschnitt, "####0.0#"); }},
+    {B::Immer, 4400, 7850, true, nullptr, nullptr, [] { return vb::FormatSingle(Seilquerschnitt, "####0.0#"); }},
     {B::Immer, 5050, 7850, false, "mm^2", nullptr, nullptr},
     {B::Immer, 6200, 7850, false, "Seildurchmesser:", "conductor diameter:", nullptr},
-    {B::Immer, 9300, 7850, true, nullptr, nullptr, [] { return vb::Format(Seildurchmesser, "###0.0###"); }},
+    {B::Immer, 9300, 7850, true, nullptr, nullptr, [] { return vb::FormatSingle(Seildurchmesser, "###0.0###"); }},
     {B::Immer, 9950, 7850, false, "mm", nullptr, nullptr},
 };
 
@@ -265,12 +268,12 @@ const std::vector<Eintrag> Lagen_Eintraege = {
     {B::Immer, 4400, 11150, true, nullptr, nullptr, [] { return Wert_oder_Strich(DrahtzahlLeiter, "##0"); }},
     {B::Immer, 1100, 11450, false, "Drahtdurchmesser:", "diameter of wire:", nullptr},
     {B::Immer, 4400, 11450, true, nullptr, nullptr,
-     [] { return Wert_oder_Strich(DrahtdurchmesserLeiter, "######0.0###"); }},
+     [] { return Single_oder_Strich(DrahtdurchmesserLeiter, "######0.0###"); }},
     {B::Immer, 5050, 11450, false, "mm", nullptr, nullptr},
     {B::Immer, 1100, 11750, false, "Drahtlagenanzahl:", "number of layers:", nullptr},
     {B::Immer, 4400, 11750, true, nullptr, nullptr, [] { return Wert_oder_Strich(DrahtlagenzahlLeiter, "##0"); }},
     {B::Immer, 1100, 12050, false, "Leiterquerschnittsfläche:", "conductor cross section area:", nullptr},
-    {B::Immer, 4400, 12050, true, nullptr, nullptr, [] { return Wert_oder_Strich(Mantelquerschnitt, "#####0.0###"); }},
+    {B::Immer, 4400, 12050, true, nullptr, nullptr, [] { return Single_oder_Strich(Mantelquerschnitt, "#####0.0###"); }},
     {B::Immer, 5050, 12050, false, "mm^2", nullptr, nullptr},
     {B::Immer, 1100, 12350, false, "Materialdichte:", "density of material:", nullptr},
     {B::Immer, 4400, 12350, true, nullptr, nullptr, [] { return Wert_oder_Strich(Dichte_Leiterwerkstoff1, "#####0"); }},
@@ -282,7 +285,7 @@ const std::vector<Eintrag> Lagen_Eintraege = {
     {B::Immer, 4400, 12950, true, nullptr, nullptr, [] { return Wert_oder_Strich(beta_leiter20, "####0.0#"); }},
     {B::Immer, 5050, 12950, false, kEinheit_beta_Waermekapazitaet, nullptr, nullptr},
     {B::Immer, 1100, 13250, false, "DC-Resistivität:", "DC-resistivity at 20°C :", nullptr},
-    {B::Immer, 4400, 13250, true, nullptr, nullptr, [] { return Wert_oder_Strich(DC_Resist_Leiter, "###0.00#"); }},
+    {B::Immer, 4400, 13250, true, nullptr, nullptr, [] { return Single_oder_Strich(DC_Resist_Leiter, "###0.00#"); }},
     {B::Immer, 5050, 13250, false, "nOhm * m", nullptr, nullptr},
     {B::Immer, 1100, 13550, false, "linear T-Koeff. DC-Resistivität:", "linear temp. coeff. DC-resistivity:", nullptr},
     {B::Immer, 4400, 13550, true, nullptr, nullptr,
@@ -291,7 +294,7 @@ const std::vector<Eintrag> Lagen_Eintraege = {
     {B::Immer, 1100, 13850, false, "quadrat. T-Koeff. DC-Resistivität:", "quadrat. temp. coeff. DC-resistivity:",
      nullptr},
     {B::Immer, 4400, 13850, true, nullptr, nullptr,
-     [] { return Wert_oder_Strich(T_Koeff_DC_Resist_Leiter_quadrat, "###0.00#"); }},
+     [] { return Single_oder_Strich(T_Koeff_DC_Resist_Leiter_quadrat, "###0.00#"); }},
     {B::Immer, 5050, 13850, false, "10^-7 / K^2", nullptr, nullptr},
 };
 
@@ -301,10 +304,10 @@ const std::vector<Eintrag> Kern_Eintraege = {
     {B::Kern, 9300, 11150, true, nullptr, nullptr, [] { return Wert_oder_Strich(DrahtzahlTraeger, "##0"); }},
     {B::Kern, 6200, 11450, false, "Drahtdurchmesser:", "wire diameter:", nullptr},
     {B::Kern, 9300, 11450, true, nullptr, nullptr,
-     [] { return Wert_oder_Strich(DrahtdurchmesserTraeger, "####0.0###"); }},
+     [] { return Single_oder_Strich(DrahtdurchmesserTraeger, "####0.0###"); }},
     {B::Kern, 9950, 11450, false, "mm", nullptr, nullptr},
     {B::Kern, 6200, 11750, false, "Kerndurchmesser:", "core diameter:", nullptr},
-    {B::Kern, 9300, 11750, true, nullptr, nullptr, [] { return Wert_oder_Strich(KerndurchmesserTraeger, "####0.0###"); }},
+    {B::Kern, 9300, 11750, true, nullptr, nullptr, [] { return Single_oder_Strich(KerndurchmesserTraeger, "####0.0###"); }},
     {B::Kern, 9950, 11750, false, "mm", nullptr, nullptr},
     {B::Kern, 6200, 12350, false, "Materialdichte:", "density of material:", nullptr},
     {B::Kern, 9300, 12350, true, nullptr, nullptr, [] { return Wert_oder_Strich(Dichte_traegerwerkstoff1, "#####0"); }},
@@ -316,7 +319,7 @@ const std::vector<Eintrag> Kern_Eintraege = {
     {B::Kern, 9300, 12950, true, nullptr, nullptr, [] { return Wert_oder_Strich(beta_traeger20, "####0.0#"); }},
     {B::Kern, 9950, 12950, false, kEinheit_beta_Waermekapazitaet, nullptr, nullptr},
     {B::Kern, 6200, 13250, false, "DC-Resistivität:", "DC-Resistivity at 20°C :", nullptr},
-    {B::Kern, 9300, 13250, true, nullptr, nullptr, [] { return Wert_oder_Strich(DC_Resist_traeger, "###0.00#"); }},
+    {B::Kern, 9300, 13250, true, nullptr, nullptr, [] { return Single_oder_Strich(DC_Resist_traeger, "###0.00#"); }},
     {B::Kern, 9950, 13250, false, "nOhm * m", nullptr, nullptr},
     {B::Kern, 6200, 13550, false, "T-Koeff. DC-Resistivität:", "temp. coeff. DC-resistivity:", nullptr},
     {B::Kern, 9300, 13550, true, nullptr, nullptr,
@@ -325,7 +328,7 @@ const std::vector<Eintrag> Kern_Eintraege = {
     {B::Kern, 6200, 13850, false, "quadrat. T-Koeff. DC-Resistivität:", "quadrat. temp. coeff. DC-resistivity:",
      nullptr},
     {B::Kern, 9300, 13850, true, nullptr, nullptr,
-     [] { return Wert_oder_Strich(T_Koeff_DC_Resist_traeger_quadrat, "###0.00#"); }},
+     [] { return Single_oder_Strich(T_Koeff_DC_Resist_traeger_quadrat, "###0.00#"); }},
     {B::Kern, 9950, 13850, false, "10^-7 / K^2", nullptr, nullptr},
     {B::Immer, 1100, 14150, false,
      "Radiale therm. Leitfähigkeit bei monometallischen Leitern oder Verbundleitern unterhalb Kniepunkttemperatur:",

@@ -49,5 +49,8 @@ extern const std::vector<Eintrag> Kern_Eintraege;
 
 // A stored value that may be missing: formatted when greater than 0, else "-".
 std::string Wert_oder_Strich(double wert, const char* muster);
+// The same for a value held in single precision (conductor data from the record, a data set or
+// a conductor box): shown with the Single's own digits.
+std::string Single_oder_Strich(double wert, const char* muster);
 
 }  // namespace druck::freileitung

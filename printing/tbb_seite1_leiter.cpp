@@ -32,22 +32,22 @@ void Leiterdaten(draw::Surface& s, Fehlerschwanz& schritt) {
     text(3600, 12050, vb::Trim(Bezeichnung2));
     schritt([&] { Posten(s, 7200, 12050, 8, true, vb::Format(Normjahr, "0000")); });
     schritt([&] { Posten(s, 10200, 12050, 8, true, vb::Format(Normmonat, "00")); });
-    schritt([&] { Posten(s, 3600, 12350, 8, true, vb::Format(Seilquerschnitt, "####0")); });
-    schritt([&] { Posten(s, 3600, 12650, 8, true, vb::Format(Seildurchmesser, "####0")); });
+    schritt([&] { Posten(s, 3600, 12350, 8, true, vb::FormatSingle(Seilquerschnitt, "####0")); });
+    schritt([&] { Posten(s, 3600, 12650, 8, true, vb::FormatSingle(Seildurchmesser, "####0")); });
     schritt([&] {
         // A rating that shows as 0 is a missing one.
-        const std::string wert = vb::Format(Dauerstrombelastbarkeit, "#####0");
+        const std::string wert = vb::FormatSingle(Dauerstrombelastbarkeit, "#####0");
         Posten(s, 8600, 12350, 8, true, wert == "0" || wert == "-0" ? "-" : wert);
     });
     schritt([&] {
-        Posten(s, 8600, 12650, 8, true, Seiltemperatur_max == 0 ? "-" : vb::Format(Seiltemperatur_max, "##0.0"));
+        Posten(s, 8600, 12650, 8, true, Seiltemperatur_max == 0 ? "-" : vb::FormatSingle(Seiltemperatur_max, "##0.0"));
     });
     for (const Beschriftung& b : Material_Labels) schritt([&] { Zeichnen(s, b); });
-    schritt([&] { Posten(s, 3600, 13250, 8, true, vb::Format(DrahtdurchmesserLeiter, "######0.0#")); });
+    schritt([&] { Posten(s, 3600, 13250, 8, true, vb::FormatSingle(DrahtdurchmesserLeiter, "######0.0#")); });
     schritt([&] { Posten(s, 3600, 13550, 8, true, vb::Format(Dichte_Leiterwerkstoff1, "#####0")); });
     schritt([&] { Posten(s, 3600, 13850, 8, true, vb::Format(c_leiter20, "###0")); });
     schritt([&] { Posten(s, 3600, 14150, 8, true, vb::Format(beta_leiter20, "####0.##")); });
-    schritt([&] { Posten(s, 3600, 14450, 8, true, vb::Format(DC_Resist_Leiter, "###0.00#")); });
+    schritt([&] { Posten(s, 3600, 14450, 8, true, vb::FormatSingle(DC_Resist_Leiter, "###0.00#")); });
     schritt([&] { Posten(s, 3600, 14750, 8, true, vb::Format(T_Koeff_DC_Resist_Leiter_linear, "###0.00#")); });
 }
 

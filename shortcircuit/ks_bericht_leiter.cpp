@@ -139,16 +139,16 @@ void Leiterdaten(draw::Surface& s, Schritte& schritt) {
     }
     if (e.Seilquerschnitt > 0) {
         schritt([&] { Label_drucken(s, 1100, 3300, 12050, 11930, 12100, Stil::Label, L7); });
-        schritt([&] { Posten(s, 3600, 4500, 12050, Stil::Wert, vb::Format(e.Seilquerschnitt, "####0.0###")); });
+        schritt([&] { Posten(s, 3600, 4500, 12050, Stil::Wert, vb::FormatSingle(e.Seilquerschnitt, "####0.0###")); });
         schritt([&] { Posten(s, 4500, 5500, 12050, Stil::Label, "qmm"); });
     }
     if (e.Mantelquerschnitt > 0) {
         schritt([&] { Label_drucken(s, 5600, 8400, 12050, 11930, 12100, Stil::Label, L8); });
-        schritt([&] { Posten(s, 8600, 9500, 12050, Stil::Wert, vb::Format(e.Mantelquerschnitt, "####0.0###")); });
+        schritt([&] { Posten(s, 8600, 9500, 12050, Stil::Wert, vb::FormatSingle(e.Mantelquerschnitt, "####0.0###")); });
         schritt([&] { Posten(s, 9500, 10800, 12050, Stil::Label, "qmm"); });
     }
     schritt([&] { Label_drucken(s, 1100, 3300, 12450, 0, 0, Stil::Label, L9); });
-    schritt([&] { Posten(s, 3600, 4500, 12450, Stil::Wert, vb::Format(e.A_Leiter, "####0.0###")); });
+    schritt([&] { Posten(s, 3600, 4500, 12450, Stil::Wert, vb::FormatSingle(e.A_Leiter, "####0.0###")); });
     schritt([&] { Posten(s, 4500, 10800, 12450, Stil::Label, "qmm"); });
     schritt([&] { Label_drucken(s, 1100, 3300, 12850, 0, 0, Stil::Label, L10); });
     schritt([&] {

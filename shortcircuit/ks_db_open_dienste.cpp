@@ -68,7 +68,9 @@ void KS71_Daten_anzeigen() {
     wert(0, GetField("Projekt_ks"));
     wert(2, GetField("Datum_ks"));
     wert(4, GetField("Frequenz_ks"));
-    const int16_t begrenzt = vb::CInt(GetField("Strombegrenzschalter_ks"));
+    // An empty (Null) code is no choice, as an unknown one: its items show empty.
+    auto code = [](const char* feld) { return Feldcode(GetField(feld)).value_or(0); };
+    const int16_t begrenzt = code("Strombegrenzschalter_ks");
     if (begrenzt == 2) {
         wert(5, "ja");
         wert(6, GetField("Ith"));
@@ -78,7 +80,7 @@ void KS71_Daten_anzeigen() {
         wert(5, "nein");
         aus(6);
         aus(7);
-        const int16_t nah = vb::CInt(GetField("generatornah"));
+        const int16_t nah = code("generatornah");
         if (nah == 1) {
             wert(8, "generatornah");
             wert(11, GetField("IK"));
@@ -96,7 +98,7 @@ void KS71_Daten_anzeigen() {
     } else {
         for (int i = 5; i <= 12; ++i) aus(i);
     }
-    const int16_t art = vb::CInt(GetField("Leiter_Bmittel"));
+    const int16_t art = code("Leiter_Bmittel");
     if (art == 1) {
         wert(18, "blanker Leiter");
         d.Frame2.SetVisible(true);
@@ -110,7 +112,7 @@ void KS71_Daten_anzeigen() {
     }
     wert(13, GetField("theta_b"));
     wert(14, GetField("theta_e"));
-    const int16_t material = vb::CInt(GetField("Leitermaterial_ks"));
+    const int16_t material = code("Leitermaterial_ks");
     if (art == 1) {
         // Codes without a material name show an empty cell, not the name of the row before.
         const char* const namen[] = {"", " Kupfer", "Aluminium, Aluminiumlegierung (AlMgSi), Aluminium/Stahl",

@@ -82,11 +82,11 @@ void KS_Form1::Command4_Click() {
     Bezeichnung54.SetCaption(Anzeige(vb::Trim(ks_Norm)));
     Label15.SetCaption(Anzeige(vb::Format(ks_Normjahr, "0000")));
     Bezeichnung4.SetCaption(Anzeige(vb::Format(ks_Normmonat, "00")));
-    Bezeichnung5.SetCaption(Anzeige(vb::Format(ks_Seilquerschnitt, "####0.0###")));
-    Bezeichnung14.SetCaption(ks_Mantelquerschnitt == 0 ? std::string(" - ") : Anzeige(vb::Format(ks_Mantelquerschnitt, "####0.0###")));
+    Bezeichnung5.SetCaption(Anzeige(vb::Format(s.Seilquerschnitt, "####0.0###")));
+    Bezeichnung14.SetCaption(ks_Mantelquerschnitt == 0 ? std::string(" - ") : Anzeige(vb::Format(s.Mantelquerschnitt, "####0.0###")));
 
     ks_Tastatureingabe_Merker = 0;
-    Text5.SetText(vb::Format(ks_Mantelquerschnitt, "####0.0###"));
+    Text5.SetText(vb::Format(s.Mantelquerschnitt, "####0.0###"));
     Text8.SetText(vb::Format(ks_waermekapaz, "####0"));
     Text9.SetText(mit_Leitfaehigkeit ? vb::Format(ks_kappa20, "####0.0#") : std::string());
     Text10.SetText(vb::Format(ks_TK20, "#0.0###"));

@@ -21,7 +21,12 @@ void RaiseSqlite(sqlite3* db, int rc, Doing doing, std::string_view name) {
         // the database that is unavailable, while writing the table.
         Raise(doing == Doing::Write ? errTableLocked : errDatabaseLocked, name);
     case SQLITE_LOCKED: Raise(errTableLocked, name);
-    case SQLITE_READONLY: Raise(errReadOnly);
+    case SQLITE_READONLY: {
+        // A write the database refused: its file, or the folder its journal goes to.
+        const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+        if (!file || !*file) Raise(errReadOnly);
+        RaiseReadOnly(file, sqlite3_db_readonly(db, "main") == 1, rc == SQLITE_READONLY_DIRECTORY);
+    }
     case SQLITE_NOTADB: Raise(errUnrecognizedFormat, name);
     case SQLITE_CORRUPT: Raise(errCorrupt, name);
     case SQLITE_CANTOPEN:

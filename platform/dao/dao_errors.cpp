@@ -1,5 +1,10 @@
 #include "platform/dao/dao_errors.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <utility>
+
 namespace dao {
 
 namespace {
@@ -72,6 +77,34 @@ void Raise(int32_t number, std::string_view name) {
     default: text = std::string(name); break;
     }
     throw vb::VbError(number, text);
+}
+
+namespace {
+
+std::string ReadOnlyText(ReadOnlyError::Reason reason, const std::string& file, const std::string& folder) {
+    if (reason == ReadOnlyError::Reason::File)
+        return "Cannot update. Database or object is read-only: the file " + Quoted(file) + " is write-protected.";
+    return "Cannot update. The database " + Quoted(file) + " writes a journal file beside itself while it saves, "
+           "and this user may not create files in its folder " + Quoted(folder) + ".";
+}
+
+}  // namespace
+
+ReadOnlyError::ReadOnlyError(Reason reason, std::string file, std::string folder)
+    : vb::VbError(errReadOnly, ReadOnlyText(reason, file, folder)),
+      reason_(reason),
+      file_(std::move(file)),
+      folder_(std::move(folder)) {}
+
+void RaiseReadOnly(const std::string& file, bool file_read_only, bool folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path dir = fs::path(file).parent_path();
+    if (dir.empty()) dir = fs::current_path(ec);
+    const std::string ordner = fs::absolute(dir, ec).lexically_normal().string();
+    // Creating the journal needs write and search rights on the folder.
+    const bool folder_closed = folder || (!file_read_only && ::access(ordner.c_str(), W_OK | X_OK) != 0);
+    throw ReadOnlyError(folder_closed ? ReadOnlyError::Reason::Folder : ReadOnlyError::Reason::File, file, ordner);
 }
 
 }  // namespace dao

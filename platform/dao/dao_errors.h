@@ -43,4 +43,25 @@ inline constexpr int32_t errConversion = 3421;
 // where the text names a table, field or file.
 [[noreturn]] void Raise(int32_t number, std::string_view name = {});
 
+// Error 3027 with its reason, so that a window can tell it in the user's language: the
+// database file itself is write-protected, or its folder is closed to this user, while
+// every write needs a journal file beside the database for as long as it lasts.
+class ReadOnlyError : public vb::VbError {
+public:
+    enum class Reason { File, Folder };
+    ReadOnlyError(Reason reason, std::string file, std::string folder);
+    Reason reason() const { return reason_; }
+    const std::string& file() const { return file_; }
+    const std::string& folder() const { return folder_; }
+
+private:
+    Reason reason_;
+    std::string file_, folder_;
+};
+
+// Raises 3027 for a write the database refused as read-only: by the file when it was opened
+// read-only (file_read_only), by the folder when the engine said so (folder) or when this
+// user may not create a file in the database's folder, else by the file.
+[[noreturn]] void RaiseReadOnly(const std::string& file, bool file_read_only, bool folder);
+
 }  // namespace dao

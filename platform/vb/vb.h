@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/vb/vb_error.h"
 
@@ -44,6 +45,26 @@ void SetTimeSeparatorForTest(char sep);
 // no "0"/"#" (d m y h n s) formats the value as a date serial: Format(span, "nn").
 std::string Format(double value, std::string_view pattern);
 std::string Format(double value);  // no pattern: the general form
+// A Single is formatted from its own seven significant digits, as VB formats a Single:
+// 2827.4 held in single precision gives "2827.4" through "####0.0###", never "2827.3999".
+std::string Format(float value, std::string_view pattern);
+std::string Format(float value);
+// Whole numbers are exact in a Double (and would be ambiguous between the two above).
+template <class T>
+    requires std::is_integral_v<T>
+std::string Format(T value, std::string_view pattern) {
+    return Format(static_cast<double>(value), pattern);
+}
+template <class T>
+    requires std::is_integral_v<T>
+std::string Format(T value) {
+    return Format(static_cast<double>(value));
+}
+// A Double that holds a Single's value (a number taken from a Single field of a data set,
+// the conductor exchange record, or a box read in single precision), shown as that Single.
+inline std::string FormatSingle(double held, std::string_view pattern) {
+    return Format(static_cast<float>(held), pattern);
+}
 
 // VB's Date: days since 30 Dec 1899, the time of day as the fraction.
 struct Date {

@@ -23,14 +23,15 @@ struct Digits {
     int exp = 0;
 };
 
-// The 15-digit decimal text of |value| (VB works on this text, not on the binary
-// value, so that 2.675 rounds as the 2.675 the user sees).
-Digits DecimalDigits(double value) {
+// The decimal text of |value| with `precision` significant digits, 15 for a Double and 7
+// for a Single (VB works on this text, not on the binary value, so that 2.675 rounds as
+// the 2.675 the user sees, and a Single's 2827.4 as 2827.4, not as 2827.39990234375).
+Digits DecimalDigits(double value, int precision) {
     Digits r;
     value = std::fabs(value);
     if (value == 0.0 || !std::isfinite(value)) return r;
     char buf[40];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision - 1);
     const char* p = buf;
     const char* end = res.ptr;
     int n = 0;
@@ -151,9 +152,9 @@ bool IsDatePattern(std::string_view p) {
     return date_letter;
 }
 
-std::string FormatNumber(double value, const NumberPattern& np) {
+std::string FormatNumber(double value, const NumberPattern& np, int precision) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
-    Digits x = DecimalDigits(value);
+    Digits x = DecimalDigits(value, precision);
     RoundDigits(x, np.dec_max);
     std::string out;
     out.reserve(32);
@@ -409,10 +410,17 @@ Parse ParseLocale(std::string_view text, T& out) {
 std::string Format(double value, std::string_view pattern) {
     if (pattern.empty()) return CStr(value);
     if (IsDatePattern(pattern)) return Format(Date{value}, pattern);
-    return FormatNumber(value, ParseNumberPattern(pattern));
+    return FormatNumber(value, ParseNumberPattern(pattern), 15);
+}
+
+std::string Format(float value, std::string_view pattern) {
+    if (pattern.empty()) return CStr(value);
+    if (IsDatePattern(pattern)) return Format(Date{value}, pattern);
+    return FormatNumber(value, ParseNumberPattern(pattern), 7);
 }
 
 std::string Format(double value) { return CStr(value); }
+std::string Format(float value) { return CStr(value); }
 
 // ---------------------------------------------------------------- Str / CStr
 

@@ -183,6 +183,51 @@ TEST_F(Felder, EachFieldLoadsAsItsRuleSays) {
     }
 }
 
+// Conductor fields read in single precision show the seven significant digits of the Single on
+// their labels, by each label's mask (texts by hand: 2827.4f is 2827.39990234375, which a
+// Double's digits would show as "2827,3999"; 1234567.8f is 1234567.75).
+TEST_F(Felder, ConductorSinglesShowTheirOwnDigits) {
+    enum Maske { M4, M3, M3b, M2, M5, M0 };  // "####0.0###", "####0.0##", "##0.00#", "####0.0#", "#0.00###", "###0"
+    struct Zeile {
+        const char* feld;
+        const char* label;
+        int index;
+        Maske maske;
+    };
+    const Zeile zeilen[] = {
+        {"DrahtdurchmesserLeiter_db", "Label11", -1, M3}, {"Mantelquerschnitt_db", "Label27", -1, M4},
+        {"Dichte_Leiterwerkstoff1_db", "Label68", 0, M3}, {"c_leiter20_db", "Label68", 1, M3b},
+        {"beta_leiter20_db", "Label68", 2, M2},           {"DrahtdurchmesserTraeger_db", "Label19", -1, M3},
+        {"KerndurchmesserTraeger_db", "Label28", -1, M3}, {"KernquerschnittTraeger_db", "Label32", -1, M4},
+        {"ACR1_db", "Label29", -1, M5},                   {"ACR6_db", "Label30", -1, M5},
+        {"TACR1_db", "Label40", -1, M0},
+    };
+    const struct {
+        double wert;
+        const char* text[6];
+    } werte[] = {
+        {2827.4, {"2827,4", "2827,4", "2827,40", "2827,4", "2827,40", "2827"}},
+        {1234567.8, {"1234568,0", "1234568,0", "1234568,00", "1234568,0", "1234568,00", "1234568"}},
+        {0.1, {"0,1", "0,1", "0,10", "0,1", "0,10", "0"}},
+    };
+    for (const auto& w : werte) {
+        SCOPED_TRACE(w.text[M4]);
+        M01_Eingabe_zuruecksetzen();
+        Eingeben({Methode::TB601}, Gegeben::Temperatur, "80");
+        Speichern();
+        Feld_setzen("ACDC_R_Option_Merker_db", dao::Value(2.0));
+        for (const Zeile& z : zeilen) Feld_setzen(z.feld, dao::Value(w.wert));
+        ui.clear();
+        ASSERT_TRUE(S30_Access_Daten_einlesen());
+        Form1& f = F();
+        for (const Zeile& z : zeilen) {
+            const ui::Label& l = z.index < 0 ? f.Get<ui::Label>(z.label) : f.Get<ui::Label>(z.label, z.index);
+            EXPECT_EQ(l.Caption(), w.text[z.maske]) << z.feld;
+        }
+        DAO_Database.Close();
+    }
+}
+
 // Type and shape texts in the print language; codes above the table keep the caption.
 TEST_F(Felder, TypeAndShapeTextsFollowThePrintLanguage) {
     Eingeben({Methode::TB207}, Gegeben::Temperatur, "80");

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "database/datenbank_befehle.h"
 #include "database/daten_einlesen.h"
 #include "database/daten_einlesen_zeile.h"
@@ -11,6 +15,7 @@
 #include "datensatz_fixture.h"
 #include "platform/draw/color.h"
 #include "platform/draw/surface.h"
+#include "support/leere_zeile.h"
 
 namespace {
 
@@ -315,3 +320,72 @@ TEST_F(Vorschau, ARowThatDoesNotConvertIsToldWhenShownAndRefusedWhenTakenOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fields that another program declared as memo, date and boolean.
+const std::map<std::string, std::string> kFremde_Typen = {
+    {"Projekt_db", "LONGTEXT"}, {"Datum_db", "DATETIME"}, {"Leitertemp_Merker_db", "BIT"}};
+
+// Every value label of the preview that shows a field of the row.
+std::vector<ui::Label*> Feldwerte(frm_db_open& f) {
+    return {&f.Label14(0),  &f.Label14(2),  &f.Label14(1),  &f.Label14(3), &f.Label12,   &f.Label13,
+            &f.Bezeichnung54, &f.Label15,   &f.Bezeichnung4, &f.Label18,   &f.Label21,   &f.Label27(0),
+            &f.Label27(2),  &f.Label14(10), &f.Label14(17), &f.Label14(18), &f.Label14(5)};
+}
+
+}  // namespace
+
+// A row that is Null in every field, in a table whose fields another program declared with
+// types of its own (memo, date, boolean beside text, integer, single and double), in a
+// calculation table and in the quick-access table: paged to, it shows those fields empty and
+// no message; paged back, the first row again.
+TEST_F(Vorschau, ARowOfNullsShowsItsFieldsEmpty) {
+    ui::Default<Form1>();
+    for (const bool schnellzugriff : {false, true}) {
+        SCOPED_TRACE(schnellzugriff ? "quick access" : "calculation table");
+        const std::string pfad = Datenbank_mit(schnellzugriff ? "worstcas.mdb" : "kyt01.mdb", {"vorlage"});
+        DAO_Database = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
+        DAO_Recordset = DAO_Database.OpenRecordset("vorlage");
+        rechnung_cigre207_merker = 1;
+        Projekt = "Nord";
+        Datum = "13.12.2026";
+        Bezeichnung1 = "Al/St 490/65";
+        Norm = "EN 50182";
+        Normjahr = 2001;
+        conductor_type = 2;
+        conductor_shape = 1;
+        Anzahl_Teilleiter = 2;
+        Umgebungstemperatur = 35;
+        ASSERT_TRUE(Datensatz_anhaengen("test", "Zeilen"));
+        DAO_Database.Close();
+        const std::string tabelle = schnellzugriff ? "worst_cases" : "Leitung N";
+        testing_support::Tabelle_mit_leerer_Zeile(pfad, "vorlage", tabelle, kFremde_Typen, true);
+
+        rec.clear();
+        auto blaettern = [&](frm_db_open& f) {
+            if (!schnellzugriff) f.Combo1.UserSelect(0);
+            EXPECT_EQ(f.Label9.Caption(), "Datensatz 1 von 2");
+            EXPECT_EQ(f.Label14(0).Caption(), "Nord");
+            EXPECT_EQ(f.Label12.Caption(), "Al/St 490/65");
+            EXPECT_EQ(f.Label14(5).Caption(), "Doppel-Leiter");
+            f.HScroll1.UserScroll(1);
+            EXPECT_EQ(f.Label9.Caption(), "Datensatz 2 von 2");
+            for (ui::Label* l : Feldwerte(f)) EXPECT_EQ(l->Caption(), "") << l->Name() << " " << l->Index();
+            for (ui::Label* l : {&f.Label6, &f.Label5, &f.Label7, &f.Label10, &f.Label11}) EXPECT_FALSE(l->Visible());
+            f.HScroll1.UserScroll(0);
+            EXPECT_EQ(f.Label14(0).Caption(), "Nord");
+            f.mback.UserClick();
+        };
+        modal.On<frm_db_open>("frm_db_open", blaettern);
+        if (schnellzugriff) {
+            worstcasedaten = pfad;
+            Schnellzugriff_auswaehlen_Befehl();
+        } else {
+            rec.fileReplies.push_back(pfad);
+            Datenbank_oeffnen_Befehl();
+        }
+        EXPECT_TRUE(modal.AllUsed());
+        EXPECT_TRUE(rec.messages.empty()) << rec.messages.front().prompt;
+    }
+}

@@ -1,9 +1,11 @@
 // The save dialog and the save-into-existing-database command, driven through the
 // control model with scripted file dialogs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "database/datenbank_befehle.h"
@@ -11,6 +13,7 @@
 #include "database/frm_db_save.h"
 #include "datensatz_fixture.h"
 #include "shortcircuit/ks_db_save.h"
+#include "support/read_only_places.h"
 #include "support/write_protect.h"
 
 namespace {
@@ -355,7 +358,10 @@ TEST_F(Speichern_Dialog, AWriteProtectedDatabaseOrAMissingFolderIsReportedAndNot
                 f.mback.UserClick();
             });
             ASSERT_EQ(rec.messages.size(), 1u);
-            EXPECT_NE(rec.messages[0].prompt.find("read-only"), std::string::npos) << rec.messages[0].prompt;
+            // The reason in the user's language, naming the file.
+            EXPECT_NE(rec.messages[0].prompt.find("\r\nDie Datei \"" + pfad + "\" ist schreibgeschützt."),
+                      std::string::npos)
+                << rec.messages[0].prompt;
             EXPECT_FALSE(rec.ended);
             EXPECT_EQ(rec.GetMousePointer(), sys::vbArrow);
             EXPECT_FALSE(DAO_Database.IsOpen());
@@ -421,3 +427,58 @@ TEST_F(Speichern_Dialog, PlacedOverTheInputWindowOnlyOutsideFullScreenMode) {
 }
 
 }  // namespace
+
+namespace {
+
+using testing_support::ReadOnlyPlace;
+
+// The reason of a save refused because the database's folder is closed to the user.
+std::string Ordnergrund(int16_t sprache, const std::string& datei) {
+    const std::string ordner = std::filesystem::path(datei).parent_path().string();
+    return sprache == 1 ? "Beim Schreiben legt die Datenbank neben sich eine Journaldatei an, im Ordner \"" + ordner +
+                              "\" dürfen Sie jedoch keine Dateien anlegen. Die Datenbank bleibt unverändert."
+                        : "While it writes, the database keeps a journal file beside itself, but you may not create "
+                          "files in the folder \"" + ordner + "\". The database is left as it was.";
+}
+
+}  // namespace
+
+// A database the user may write in a folder where the user may not create files (an
+// administrator's data folder, say): the save is refused with the reason in the user's
+// language, naming the folder, and the database is left as it was. In a sticky folder the
+// user may create the journal, and the save goes through.
+TEST_F(Speichern_Dialog, AFolderClosedToTheUserIsNamedInTheUsersLanguage) {
+    testing_support::InEveryPlaceWrittenInPlace(
+        "kyt01.mdb",
+        [](const std::string& datei) {
+            dao::Database db = dao::DBEngine.Workspaces(0).CreateDatabase(datei);
+            Tabelle_anlegen(db, "Leitung A");
+            db.Close();
+        },
+        [&](const ReadOnlyPlace& place, const std::string& datei) {
+            const bool journal_moeglich = (place.folder_mode & S_ISVTX) != 0;
+            for (const int16_t sprache : {1, 2}) {
+                SCOPED_TRACE(sprache);
+                LangId = sprache;
+                const std::string vorher = testing_support::ReadFile(datei);
+                rec.clear();
+                Bestehend(datei, [&](frm_db_save& f) {
+                    Ziel(f, false);
+                    f.Command1.UserClick();
+                    if (f.IsLoaded()) f.mback.UserClick();
+                });
+                EXPECT_FALSE(rec.ended);
+                EXPECT_FALSE(DAO_Database.IsOpen());
+                if (journal_moeglich) {
+                    EXPECT_TRUE(rec.messages.empty());
+                    EXPECT_EQ(Zeilen(datei, "Leitung A"), sprache);
+                    continue;
+                }
+                ASSERT_EQ(rec.messages.size(), 1u);
+                EXPECT_NE(rec.messages[0].prompt.find(Ordnergrund(sprache, datei)), std::string::npos)
+                    << rec.messages[0].prompt;
+                EXPECT_EQ(rec.messages[0].prompt.find("Cannot update"), std::string::npos);
+                EXPECT_EQ(testing_support::ReadFile(datei), vorher);
+            }
+        });
+}

@@ -125,7 +125,9 @@ TEST_F(Schnellzugriff, AWriteProtectedDatabaseIsReportedAndKeptAsItWas) {
         rec.clear();
         EXPECT_FALSE(Schnellzugriff_speichern_Befehl());
         ASSERT_EQ(rec.messages.size(), 1u);
-        EXPECT_NE(rec.messages[0].prompt.find("read-only"), std::string::npos) << rec.messages[0].prompt;
+        EXPECT_NE(rec.messages[0].prompt.find("\r\nDie Datei \"" + worstcasedaten + "\" ist schreibgeschützt."),
+                  std::string::npos)
+            << rec.messages[0].prompt;
         EXPECT_FALSE(rec.ended);
         EXPECT_EQ(rec.GetMousePointer(), sys::vbArrow);
         EXPECT_FALSE(DAO_Database.IsOpen());

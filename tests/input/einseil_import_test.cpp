@@ -132,6 +132,56 @@ TEST_F(EinseilImport, AnOverheadConductorFillsTheStateAndTheConductorTab) {
     EXPECT_EQ(GMR, 9.07f);
 }
 
+// Every Single of the record shows the seven significant digits it holds on its label, by
+// the label's mask (texts by hand from the decimal values: 2827.4f is 2827.39990234375,
+// which the Double's digits would show as "2827,3999").
+TEST_F(EinseilImport, EverySingleOfTheRecordShowsTheDigitsItHolds) {
+    enum Maske { A, C, D, E, H, J };  // "####0.0###" (and the other four-decimal masks),
+                                      // "#0.0####", "###0.0", "##0" / "#####0", "###0.00#", "####0.0#"
+    struct Feld {
+        std::size_t offset;
+        const char* label;
+        int index;
+        Maske maske;
+    };
+    const Feld felder[] = {
+        {162, "Bezeichnung5", -1, A}, {166, "Bezeichnung6", -1, A},  {436, "Bezeichnung14", -1, C},
+        {444, "Label46", -1, D},      {448, "Label29", -1, C},       {452, "Label40", -1, E},
+        {456, "Label31", -1, C},      {460, "Label41", -1, E},       {464, "Label34", -1, C},
+        {468, "Label42", -1, E},      {472, "Label35", -1, C},       {476, "Label43", -1, E},
+        {480, "Label38", -1, C},      {484, "Label44", -1, E},       {488, "Label30", -1, C},
+        {492, "Label47", -1, E},      {496, "Bezeichnung15", -1, E}, {500, "Label17", -1, E},
+        {506, "Label11", -1, A},      {512, "Label27", -1, A},       {540, "Label68", 7, H},
+        {552, "Label68", 6, H},       {558, "Label19", -1, A},       {562, "Label28", -1, A},
+        {566, "Label32", -1, A},      {594, "Label68", 9, H},        {606, "Label68", 11, H},
+    };
+    struct Wert {
+        float wert;
+        const char* text[6];  // by Maske
+    };
+    const Wert werte[] = {
+        {2827.4f, {"2827,4", "2827,4", "2827,4", "2827", "2827,40", "2827,4"}},
+        {16.7f, {"16,7", "16,7", "16,7", "17", "16,70", "16,7"}},
+        {0.1f, {"0,1", "0,1", "0,1", "0", "0,10", "0,1"}},
+        {1234567.0f, {"1234567,0", "1234567,0", "1234567,0", "1234567", "1234567,00", "1234567,0"}},
+        {0.0001234f, {"0,0001", "0,00012", "0,0", "0", "0,00", "0,0"}},
+        {9999.9f, {"9999,9", "9999,9", "9999,9", "10000", "9999,90", "9999,9"}},
+    };
+    for (const Wert& w : werte) {
+        SCOPED_TRACE(w.text[A]);
+        EinseilDatei d = Stahlaluseil();
+        for (const Feld& f : felder) d.f32(f.offset, w.wert);
+        d.f32(440, w.wert);  // GMR, into its box
+        ui.messages.clear();
+        ASSERT_EQ(Import(d), Einseil_Ergebnis::Uebernommen);
+        EXPECT_TRUE(ui.messages.empty());
+        for (const Feld& f : felder) EXPECT_EQ(L(f.label, f.index).Caption(), w.text[f.maske]) << f.label << f.index;
+        EXPECT_EQ(T("Text41").Text(), w.text[J]);
+        // The values themselves stay the record's Singles.
+        EXPECT_EQ(Mantelquerschnitt, static_cast<double>(w.wert));
+    }
+}
+
 TEST_F(EinseilImport, TheTypeCodeMustSuitTheChosenMethodExactly) {
     struct Fall {
         int16_t* methode;

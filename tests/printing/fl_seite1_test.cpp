@@ -438,3 +438,59 @@ TEST_F(FlSeite1, PrintCommandUsesTheEnginesAndKeepsTheInputs) {
 }
 
 }  // namespace
+
+// Conductor data held in single precision (as the exchange record, a data set or a conductor
+// box leaves them) print with the seven significant digits of the Single, by each row's
+// pattern. Texts by hand from the decimal values; 2827.4f is 2827.39990234375.
+TEST_F(FlSeite1, ConductorValuesHeldInSinglePrecisionPrintTheirOwnDigits) {
+    ACDC_R_Option_Merker = 2;
+    struct Zeile {
+        int x, y;
+        double* gehalten;  // a Double holding the Single
+        float* single;     // or a Single variable
+        int maske;         // 0 "####0.0#", 1 four decimals, 2 "##0.0####", 3 "###0.00#", 4 "#0.00###"
+    };
+    const Zeile zeilen[] = {
+        {4400, 7850, &Seilquerschnitt, nullptr, 0},
+        {9300, 7850, &Seildurchmesser, nullptr, 1},
+        {4400, 8150, &DCR_20, nullptr, 2},
+        {9300, 8150, nullptr, &GMR, 2},
+        {4400, 8750, nullptr, &ACR1, 4},
+        {4400, 11450, &DrahtdurchmesserLeiter, nullptr, 1},
+        {4400, 12050, &Mantelquerschnitt, nullptr, 1},
+        {4400, 13250, &DC_Resist_Leiter, nullptr, 3},
+        {4400, 13850, &T_Koeff_DC_Resist_Leiter_quadrat, nullptr, 3},
+        {9300, 11450, &DrahtdurchmesserTraeger, nullptr, 1},
+        {9300, 11750, &KerndurchmesserTraeger, nullptr, 1},
+        {9300, 13250, &DC_Resist_traeger, nullptr, 3},
+    };
+    struct Wert {
+        float wert;
+        const char* text[5];
+    };
+    const Wert werte[] = {
+        {2827.4f, {"2827.4", "2827.4", "2827.4", "2827.40", "2827.40"}},
+        {16.7f, {"16.7", "16.7", "16.7", "16.70", "16.70"}},
+        {0.1f, {"0.1", "0.1", "0.1", "0.10", "0.10"}},
+        {1234567.0f, {"1234567.0", "1234567.0", "1234567.0", "1234567.00", "1234567.00"}},
+        {0.0001234f, {"0.0", "0.0001", "0.00012", "0.00", "0.00012"}},
+        {9999.9f, {"9999.9", "9999.9", "9999.9", "9999.90", "9999.90"}},
+    };
+    for (const Wert& w : werte) {
+        SCOPED_TRACE(w.text[1]);
+        for (const Zeile& z : zeilen) {
+            if (z.gehalten) *z.gehalten = static_cast<double>(w.wert);
+            else *z.single = w.wert;
+        }
+        const draw::Page p = Seite1();
+        for (const Zeile& z : zeilen) {
+            // A value too wide for its place is set smaller, or on two lines of its row: its
+            // pieces at its left edge in its row, in order.
+            std::string text;
+            for (const draw::Op& op : p.ops)
+                if (op.type == draw::Op::Type::Text && op.x1 == z.x && std::abs(op.y1 - (z.y - 700)) < 150)
+                    text += op.text;
+            EXPECT_EQ(text, w.text[z.maske]) << z.x << " " << z.y;
+        }
+    }
+}

@@ -9,6 +9,8 @@
 #include "printing/ueberschneidung.h"
 #include "shortcircuit/ks_bericht_fixture.h"
 #include "shortcircuit/ks_form1.h"
+#include "shortcircuit/einseil_datei.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -640,5 +642,59 @@ TEST_F(KsBericht, PreviewScrollFollowsTheScreenWidth) {
         v.VScroll1.SetValue(100);
         EXPECT_EQ(v.Picture3.Top(), f.top);
         EXPECT_EQ(v.Picture3.Left(), 0);
+    }
+}
+
+// A conductor taken over from the exchange record keeps the seven significant digits of its
+// Single cross-sections, in the window, in the cross-section A the window derives from the
+// layer cross-section, and on all three lines of the report.
+TEST_F(KsBericht, CrossSectionsOfTheRecordShowTheDigitsTheRecordHolds) {
+    testing_support::TempDir tmp;
+    Einseil1_dat = tmp.file("einseil1.dat");
+    struct Fall {
+        float wert;
+        const char* text;  // "####0.0###" of the Single's decimal value
+        float A_Leiter;    // what the window's box then holds, in single precision
+    };
+    const Fall faelle[] = {
+        {2827.4f, "2827,4", 2827.4f},        {16.7f, "16,7", 16.7f},
+        {0.1f, "0,1", 0.1f},                 {1234567.0f, "1234567,0", 1234567.0f},
+        {0.0001234f, "0,0001", 0.0001f},     {9999.9f, "9999,9", 9999.9f},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.text);
+        EinseilDatei d;
+        d.text(0, "Al/St");
+        d.f32(162, c.wert);  // Seilquerschnitt
+        d.f32(512, c.wert);  // Mantelquerschnitt
+        d.f64(516, 2703.0);
+        d.f64(524, 897.0);
+        d.f32(540, 28.264f);
+        d.f64(544, 4.03);
+        d.schreiben(Einseil1_dat);
+        KS_Form1& f = ui::Default<KS_Form1>();
+        f.Show();
+        f.SSTab1.SetTab(1);
+        f.Command4.UserClick();
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(f.Bezeichnung5.Caption(), std::string(" ") + c.text);
+        EXPECT_EQ(f.Bezeichnung14.Caption(), std::string(" ") + c.text);
+        EXPECT_EQ(f.Text5.Text(), c.text);
+        EXPECT_EQ(f.ks_A_Leiter, static_cast<double>(c.A_Leiter));
+        // The window's own copies stay the record's Singles, widened as they are.
+        EXPECT_EQ(f.ks_Seilquerschnitt, static_cast<double>(c.wert));
+
+        f.KS_Eingabe_fuellen();
+        KS_Eingabe.Leiter_Bmittel = 1;
+        Druckziel = 1;
+        Druckart = 5;
+        KS_Bericht_anmelden();
+        M_Druckausgabe();
+        ASSERT_FALSE(drucker.Jobs().empty());
+        const draw::Page& p = drucker.Jobs().back().pages.front();
+        EXPECT_EQ(Bei1(p, 3600, 12050 - 3900), c.text);  // total cross-section
+        EXPECT_EQ(Bei1(p, 8600, 12050 - 3900), c.text);  // layer cross-section
+        EXPECT_EQ(Bei1(p, 3600, 12450 - 3900), c.text);  // conductor material cross-section A
+        ui::ResetDefaults();
     }
 }

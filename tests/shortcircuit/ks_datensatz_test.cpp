@@ -3,9 +3,11 @@
 // deleting rows and tables through the open dialog, the standard-case table, and the
 // save dialogs' refusals.
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@
 #include "shortcircuit/ks_datensatz.h"
 #include "shortcircuit/ks_db_open.h"
 #include "shortcircuit/ks_db_save.h"
+#include "support/leere_zeile.h"
+#include "support/read_only_places.h"
 #include "support/write_protect.h"
 
 namespace {
@@ -922,8 +926,8 @@ TEST_F(KsDatensatz, AWriteProtectedDatabaseIsReportedAndKeptAsItWas) {
         ui.messages.clear();
         F().Command2_Click();
         ASSERT_EQ(ui.messages.size(), 1u);
-        // The number and step, then the database layer's own words.
-        EXPECT_NE(ui.messages[0].prompt.find(" aufgetreten.\r\nCannot update. Database or object is read-only."),
+        // The number and step, then the reason in the user's language, naming the file.
+        EXPECT_NE(ui.messages[0].prompt.find(" aufgetreten.\r\nDie Datei \"" + pfad + "\" ist schreibgeschützt."),
                   std::string::npos)
             << ui.messages[0].prompt;
         EXPECT_NE(ui.messages[0].prompt.find("Fehler 3027"), std::string::npos) << ui.messages[0].prompt;
@@ -931,6 +935,96 @@ TEST_F(KsDatensatz, AWriteProtectedDatabaseIsReportedAndKeptAsItWas) {
     }
     EXPECT_EQ(testing_support::ReadFile(pfad), vorher);
     EXPECT_EQ(Zeilen(pfad, "st_cases").size(), 1u);
+}
+
+// The standard-case database in a folder where the user may not create files (the file itself
+// writable, as in an administrator's data folder): the save is refused with the reason in the
+// user's language, naming the folder, and the table keeps its rows. A sticky folder lets the
+// user create the journal: the save goes through.
+TEST_F(KsDatensatz, AFolderClosedToTheUserIsNamedInTheUsersLanguage) {
+    Kurzschluss_mit_Geraeten();
+    testing_support::InEveryPlaceWrittenInPlace(
+        "stcas.mdb",
+        [&](const std::string& datei) {
+            Datenbankpfad_neu = datei;
+            KS8_Definiere_neue_Datenbank();
+            Tabellenname_neu = "st_cases";
+            KS8_Neue_Tabelle_erzeugen();
+        },
+        [&](const testing_support::ReadOnlyPlace& place, const std::string& datei) {
+            const bool journal_moeglich = (place.folder_mode & S_ISVTX) != 0;
+            const std::string ordner = std::filesystem::path(datei).parent_path().string();
+            const std::string grund[] = {
+                "Beim Schreiben legt die Datenbank neben sich eine Journaldatei an, im Ordner \"" + ordner +
+                    "\" dürfen Sie jedoch keine Dateien anlegen. Die Datenbank bleibt unverändert.",
+                "While it writes, the database keeps a journal file beside itself, but you may not create files in "
+                "the folder \"" + ordner + "\". The database is left as it was."};
+            for (const int16_t sprache : {1, 2}) {
+                SCOPED_TRACE(sprache);
+                LangId = sprache;
+                const size_t zeilen = Zeilen(datei, "st_cases").size();
+                Standardfalldaten = datei;
+                ui.messages.clear();
+                F().Command2_Click();
+                if (journal_moeglich) {
+                    ASSERT_EQ(ui.messages.size(), 1u);  // the save's confirmation
+                    EXPECT_NE(ui.messages[0].prompt.find("abgelegt!"), std::string::npos) << ui.messages[0].prompt;
+                    EXPECT_EQ(Zeilen(datei, "st_cases").size(), zeilen + 1);
+                    continue;
+                }
+                ASSERT_EQ(ui.messages.size(), 1u);
+                EXPECT_NE(ui.messages[0].prompt.find("Fehler 3027"), std::string::npos) << ui.messages[0].prompt;
+                EXPECT_NE(ui.messages[0].prompt.find(" aufgetreten.\r\n" + grund[sprache - 1]), std::string::npos)
+                    << ui.messages[0].prompt;
+                EXPECT_EQ(Zeilen(datei, "st_cases").size(), zeilen);
+                EXPECT_EQ(ui.GetMousePointer(), sys::vbArrow);
+            }
+        });
+}
+
+// A row that is Null in every field, in a table whose fields another program declared with
+// types of its own (memo, date, boolean beside text, integer, single and double), in a
+// short-circuit table and in the standard-case table: paged to, its values show empty and
+// no message comes; paged back, the first row again.
+TEST_F(KsDatensatz, ARowOfNullsShowsItsFieldsEmpty) {
+    Kurzschluss_ohne_Geraete();
+    Blanker_Kupferleiter();
+    const std::map<std::string, std::string> fremde_Typen = {
+        {"Projekt_ks", "LONGTEXT"}, {"Datum_ks", "DATETIME"}, {"Reserve_17_single", "BIT"}};
+    auto blaettern = [&](Ks_Form4& d, bool waehlen) {
+        if (waehlen) d.Combo1.UserSelect(0);
+        EXPECT_EQ(d.Label9.Caption(), "Datensatz 1 von 2");
+        const std::string projekt = d.Label14(0).Caption();
+        EXPECT_NE(projekt, "");
+        EXPECT_EQ(d.Label14(18).Caption(), "blanker Leiter");
+        d.HScroll1.UserScroll(1);
+        EXPECT_EQ(d.Label9.Caption(), "Datensatz 2 von 2");
+        for (int i : {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 18}) EXPECT_EQ(d.Label14(i).Caption(), "") << i;
+        EXPECT_FALSE(d.Frame2.Visible());  // no conductor data: the kind of object is empty
+        d.HScroll1.UserScroll(0);
+        EXPECT_EQ(d.Label14(0).Caption(), projekt);
+        d.mback.UserClick();
+    };
+    {
+        SCOPED_TRACE("short-circuit table");
+        const std::string pfad = Speichern_neu("n.mdb", "vorlage");  // with the window's row
+        testing_support::Tabelle_mit_leerer_Zeile(pfad, "vorlage", "Leitung N", fremde_Typen, true);
+        ui.messages.clear();
+        Oeffnen(pfad, [&](Ks_Form4& d) { blaettern(d, true); });
+        EXPECT_TRUE(modal.AllUsed());
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
+    }
+    {
+        SCOPED_TRACE("standard-case table");
+        const std::string pfad = Speichern_neu("stcas.mdb", "vorlage");
+        testing_support::Tabelle_mit_leerer_Zeile(pfad, "vorlage", "st_cases", fremde_Typen, true);
+        Standardfalldaten = pfad;
+        ui.messages.clear();
+        modal.On<Ks_Form4>("Ks_Form4", [&](Ks_Form4& d) { blaettern(d, false); });
+        F().Befehl5_Click();
+        EXPECT_TRUE(modal.AllUsed());
+        EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().prompt;
+    }
 }
 
 // An empty standard-case table opens without a message and offers nothing to take over.

@@ -121,12 +121,41 @@ TEST_P(FormatBothSeparators, NoPatternGivesTheGeneralForm) {
 
 INSTANTIATE_TEST_SUITE_P(Separators, FormatBothSeparators, ::testing::Values('.', ','));
 
+// A Single shows the seven significant digits it holds, whatever the pattern; the same
+// value widened to a Double shows its fifteen. Expected texts from the decimal values of
+// the Singles (2827.4f = 2827.39990234375, 0.0001234f = 0.000123399993753992, ...).
 TEST(Format, SingleValuesFormatAsTheNumberTheyHold) {
     SeparatorScope scope(',');
-    const float f = 16.7f;
-    EXPECT_EQ(vb::Format(f, "##0.0#"), "16,7");
-    EXPECT_EQ(vb::Format(f, "##0.0####"), "16,7");
-    EXPECT_EQ(vb::Format(f, "##0.0######"), "16,7000008");
+    struct Fall {
+        float wert;
+        const char* muster;
+        const char* als_Single;
+        const char* als_Double;
+    };
+    const Fall faelle[] = {
+        {2827.4f, "####0.0###", "2827,4", "2827,3999"},
+        {-2827.4f, "####0.0###", "-2827,4", "-2827,3999"},
+        {2827.4f, "####0", "2827", "2827"},
+        {16.7f, "##0.0#", "16,7", "16,7"},
+        {16.7f, "##0.0######", "16,7", "16,7000008"},
+        {0.1f, "0.0##########", "0,1", "0,10000000149"},
+        {1234567.0f, "####0.0###", "1234567,0", "1234567,0"},
+        {0.0001234f, "0.0##########", "0,0001234", "0,00012339999"},
+        {9999.9f, "####0.0###", "9999,9", "9999,9004"},
+        {1234567.8f, "####0.0###", "1234568,0", "1234567,75"},  // held as 1234567.75
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.muster) + " " + std::to_string(f.wert));
+        EXPECT_EQ(vb::Format(f.wert, f.muster), f.als_Single);
+        EXPECT_EQ(vb::FormatSingle(static_cast<double>(f.wert), f.muster), f.als_Single);
+        EXPECT_EQ(vb::Format(static_cast<double>(f.wert), f.muster), f.als_Double);
+    }
+    // Without a pattern: the general text of each type.
+    EXPECT_EQ(vb::Format(2827.4f), "2827,4");
+    EXPECT_EQ(vb::Format(static_cast<double>(2827.4f)), "2827,39990234375");
+    // Whole numbers of every width keep the Double's way.
+    EXPECT_EQ(vb::Format(int16_t{3}, "00"), "03");
+    EXPECT_EQ(vb::Format(int32_t{16777217}, "#0.0"), "16777217,0");
 }
 
 TEST(FormatDate, DateAndTimePatternsUseTheLocaleSeparators) {
