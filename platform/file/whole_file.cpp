@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -564,10 +565,14 @@ void RemoveStaleCopies(const std::string& path) {
     }
 }
 
-Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes) {
+namespace {
+
+// Read and ReadStart: the file under its content lock, whole (a longer one is TooLarge) or its
+// first max_bytes.
+Result ReadLocked(const std::string& path, std::size_t max_bytes, std::string& bytes, bool whole) {
     bytes.clear();
     // Without blocking: a FIFO in the file's place would wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return Failed(errno == ENOENT ? Fault::Missing : Fault::System, errno, path);
     struct stat st;
     Result r{Fault::None, 0, path};
@@ -580,19 +585,22 @@ Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes) 
         Take(fd, LOCK_SH | kContent, error);
         if (::fstat(fd, &st) != 0) r = Failed(Fault::System, errno, path);
     }
-    if (r && static_cast<std::size_t>(st.st_size) > max_bytes) r = Failed(Fault::TooLarge, 0, path);
+    if (r && whole && static_cast<std::size_t>(st.st_size) > max_bytes) r = Failed(Fault::TooLarge, 0, path);
     if (r) {
         // Read to the end, whatever the size said, but never past the limit.
         char buffer[65536];
         while (true) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            const std::size_t room = max_bytes - bytes.size();
+            const std::size_t want = whole ? sizeof buffer : std::min(sizeof buffer, room);
+            if (want == 0) break;
+            const ssize_t n = ::read(fd, buffer, want);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
                 r = Failed(Fault::System, errno, path);
                 break;
             }
             if (n == 0) break;
-            if (bytes.size() + static_cast<std::size_t>(n) > max_bytes) {
+            if (static_cast<std::size_t>(n) > room) {
                 r = Failed(Fault::TooLarge, 0, path);
                 break;
             }
@@ -602,6 +610,16 @@ Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes) 
     ::close(fd);
     if (!r) bytes.clear();
     return r;
+}
+
+}  // namespace
+
+Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes) {
+    return ReadLocked(path, max_bytes, bytes, true);
+}
+
+Result ReadStart(const std::string& path, std::size_t max_bytes, std::string& bytes) {
+    return ReadLocked(path, max_bytes, bytes, false);
 }
 
 void SyncFolder(const std::string& folder) {

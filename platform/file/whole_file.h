@@ -75,6 +75,10 @@ void RemoveStaleCopies(const std::string& path);
 // missing (Missing). A write in place running meanwhile is waited for (a few seconds at most).
 Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes);
 
+// Reads the first max_bytes of the regular file at path (all of a shorter one), as Read does
+// otherwise: a longer file is no fault.
+Result ReadStart(const std::string& path, std::size_t max_bytes, std::string& bytes);
+
 // Writes all n bytes to fd, again after an interruption; false on a failure (errno set).
 bool WriteAll(int fd, const void* data, std::size_t n);
 
