@@ -31,6 +31,8 @@ namespace {
 std::atomic<void (*)(const std::string&)> beforeRenameHook{nullptr};
 std::atomic<void (*)(Step, const std::string&)> stepHook{nullptr};
 std::atomic<int> inPlaceFailure{0};
+std::atomic<int> copyFailure{0};
+std::atomic<mode_t> modeDropForTest{0};
 
 constexpr std::chrono::milliseconds kLockWait{3000};
 constexpr std::chrono::milliseconds kPoll{5};
@@ -160,6 +162,10 @@ LockFault Take(int fd, int operation, int& error) {
 // that of an existing file is the user's alone until it has the file's rights.
 int CreateCopy(const fs::path& target, mode_t mode, std::string& name, int& error) {
     const std::size_t name_max = NameMax(Folder(target).string());
+    if (const int e = copyFailure.load()) {
+        error = e;
+        return -1;
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = NewCopyName(target, name_max);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -227,13 +233,16 @@ Result Examine(const std::string& path, struct stat& st, bool& exists) {
 // Gives the copy (fd) the held file's owner, group, mode and access list, read from the
 // file as it was opened; false where the copy cannot have them all (then the file is
 // written in place). The owner first: a change of owner clears the set-id bits the mode puts
-// back.
+// back. The mode is looked at again last: giving an access list may clear the set-group
+// bit (and a file system may drop others), which the copy must keep too.
 bool KeepIdentity(int fd, const Held& h) {
     if (h.st.st_uid != ::geteuid() || h.st.st_gid != ::getegid()) (void)::fchown(fd, h.st.st_uid, h.st.st_gid);
     struct stat now;
     if (::fstat(fd, &now) != 0 || now.st_uid != h.st.st_uid || now.st_gid != h.st.st_gid) return false;
     if (::fchmod(fd, h.st.st_mode & 07777) != 0) return false;
-    return CopyAccess(h.fd, fd);
+    if (!CopyAccess(h.fd, fd)) return false;
+    if (const mode_t drop = modeDropForTest.load()) (void)::fchmod(fd, h.st.st_mode & 07777 & ~drop);
+    return ::fstat(fd, &now) == 0 && (now.st_mode & 07777) == (h.st.st_mode & 07777);
 }
 
 // Reads what fd holds from its start (for putting it back); false where it may not be read.
@@ -288,10 +297,14 @@ bool PutContent(int fd, std::string_view bytes, const std::string& target, bool 
 struct ContentLock {
     int fd;
     bool busy;
+    bool readers = false;  // busy, and only readers kept it out
     explicit ContentLock(int file) : fd(file) {
         int error = 0;
         busy = Take(fd, LOCK_EX | kContent, error) == LockFault::Busy;
+        if (busy) readers = OnlyReadersInTheWay(fd, LOCK_EX | kContent);
     }
+    // A save kept out: by readers, or by another writer.
+    Fault Kept() const { return readers ? Fault::InUse : Fault::Busy; }
     ~ContentLock() {
         if (!busy) LockCall(fd, LOCK_UN | kContent);
     }
@@ -316,7 +329,7 @@ void CompleteJournal(const Held& h) {
 Result InPlace(const Held& h, std::string_view bytes) {
     const std::string& target = h.examined.target;
     const ContentLock lock(h.fd);
-    if (lock.busy) return Failed(Fault::Busy, 0, target);
+    if (lock.busy) return Failed(lock.Kept(), 0, target);
     std::string old;
     const bool have_old = ReadAll(h.fd, old);
     const std::string journal = WriteJournal(target, h.st, bytes);
@@ -340,10 +353,10 @@ Result InPlace(const Held& h, std::string_view bytes) {
     return {Fault::None, 0, target};
 }
 
-// Writes bytes to the new copy (fd, named copy), syncs it and puts it under the file's name:
-// over the file that is there (replace), or as a second name where no file is there yet, so
-// that one another program made meanwhile is not overwritten (raced: nothing written); a
-// file system without second names takes it by a rename. The copy's lock lives in a
+// Writes bytes to the new copy (fd, named copy; a replace has written them), syncs it and puts
+// it under the file's name: over the file that is there (replace), or as a second name where
+// no file is there yet, so that one another program made meanwhile is not overwritten (raced:
+// nothing written); a file system without second names takes it by a rename. The copy's lock lives in a
 // duplicate that stays open: the file under the name is locked until the save ends (closed
 // on exec as the copy's own descriptor).
 Result PlaceCopy(Held& h, int fd, const std::string& copy, std::string_view bytes, bool replace, bool& raced) {
@@ -380,25 +393,45 @@ Result PlaceCopy(Held& h, int fd, const std::string& copy, std::string_view byte
     return {Fault::None, 0, target};
 }
 
+// Writes the held file in place, and gives its owner back the set-user and set-group bits:
+// the system clears them at a write by a process that may not keep them (only the superuser
+// may), and only the owner may set them again.
+Result InPlaceKeepingMode(const Held& h, std::string_view bytes) {
+    const Result r = InPlace(h, bytes);
+    struct stat now;
+    if (::fstat(h.fd, &now) == 0 && (now.st_mode & 07777) != (h.st.st_mode & 07777) && now.st_uid == ::geteuid())
+        (void)::fchmod(h.fd, h.st.st_mode & 07777);
+    return r;
+}
+
 // Replaces the held file by a copy that has its owner, group, mode and access list; where the
-// folder does not let this user replace it or the copy cannot have them, writes it in place.
+// folder does not let this user replace it, the copy cannot be made or cannot have them all,
+// writes it in place. A file of more than one name is written in place as well: a copy would
+// take only this name, and the others would keep the old content.
 Result Replace(Held& h, std::string_view bytes) {
     const std::string& target = h.examined.target;
-    if (!MayReplace(target, h.st)) return InPlace(h, bytes);
+    if (!MayReplace(target, h.st) || h.st.st_nlink > 1) return InPlaceKeepingMode(h, bytes);
     std::string copy;
     int error = 0;
     const int fd = CreateCopy(target, 0600, copy, error);
     if (fd < 0) {
-        if (error == EACCES || error == EPERM) return InPlace(h, bytes);
+        if (error == EACCES || error == EPERM) return InPlaceKeepingMode(h, bytes);
         return Failed(Fault::System, error, target);
+    }
+    // The content before the mode: a write clears the set-id bits the mode gives.
+    if (!WriteAll(fd, bytes.data(), bytes.size())) {
+        const int e = errno ? errno : EIO;
+        ::close(fd);
+        ::unlink(copy.c_str());
+        return Failed(Fault::System, e, target);
     }
     if (!KeepIdentity(fd, h)) {
         ::close(fd);
         ::unlink(copy.c_str());
-        return InPlace(h, bytes);
+        return InPlaceKeepingMode(h, bytes);
     }
     bool raced = false;
-    return PlaceCopy(h, fd, copy, bytes, true, raced);
+    return PlaceCopy(h, fd, copy, {}, true, raced);
 }
 
 // Makes the file that is not there yet, from a copy made as any program makes a file.
@@ -474,6 +507,7 @@ void Hold(const std::string& path, Held& h) {
         }
         h.lock.fault = Take(fd, LOCK_EX | kWriters, h.lock.error);
         if (h.lock.fault == LockFault::Busy) {
+            h.lock.readers = OnlyReadersInTheWay(fd, LOCK_EX | kWriters);
             ::close(fd);
             return;
         }
@@ -496,7 +530,8 @@ void Hold(const std::string& path, Held& h) {
 Result WriteHeld(Held& h, std::string_view bytes, bool& raced) {
     raced = false;
     if (!h.examined) return h.examined;
-    if (h.lock.fault == LockFault::Busy) return Failed(Fault::Busy, 0, h.examined.target);
+    if (h.lock.fault == LockFault::Busy)
+        return Failed(h.lock.readers ? Fault::InUse : Fault::Busy, 0, h.examined.target);
     if (!h.exists) return Create(h, bytes, raced);
     return Replace(h, bytes);
 }
@@ -508,6 +543,7 @@ std::string Result::Text() const {
         case Fault::ForeignLink: return "a link of another user in a shared folder";
         case Fault::ReadOnly: return "read-only";
         case Fault::Busy: return "another program is saving the file";
+        case Fault::InUse: return "another program is using the file";
         case Fault::TooLarge: return "too large";
         case Fault::Missing: return std::strerror(ENOENT);
         case Fault::System: return std::strerror(error ? error : EIO);
@@ -651,6 +687,10 @@ void SetStepHookForTest(void (*hook)(Step step, const std::string& path)) { step
 void SetBeforeRenameHookForTest(void (*hook)(const std::string& copy)) { beforeRenameHook.store(hook); }
 
 void SetInPlaceFailureForTest(int error) { inPlaceFailure.store(error); }
+
+void SetCopyFailureForTest(int error) { copyFailure.store(error); }
+
+void SetModeDropForTest(mode_t bits) { modeDropForTest.store(bits); }
 
 void SetLockWaitForTest(std::chrono::milliseconds wait) { lockWaitForTest.store(wait.count()); }
 

@@ -32,6 +32,7 @@ enum class Fault {
     ForeignLink,  // a link in a folder others may write, of neither this user nor its owner
     ReadOnly,     // no write bit at all, or not writable by this user
     Busy,         // another program held the file's lock for longer than the wait
+    InUse,        // only readers held the file (no writer) for longer than the wait
     TooLarge,     // reading: larger than the caller's limit
     Missing,      // reading: there is no such file
     System,       // a system call failed; the error number is in Result::error
@@ -104,5 +105,13 @@ void SetBeforeRenameHookForTest(void (*hook)(const std::string& copy));
 // Tests only: the write in place of the second half of the content fails with error (a full
 // disk, an I/O error); 0 lets it go through again.
 void SetInPlaceFailureForTest(int error);
+
+// Tests only: making the copy beside the file fails with error (a folder that refuses new
+// files: EACCES, EPERM); 0 makes copies again.
+void SetCopyFailureForTest(int error);
+
+// Tests only: giving a copy the file's access list clears these mode bits (as the system does
+// to the set-group bit where the user is not in the file's group); 0 clears none.
+void SetModeDropForTest(mode_t bits);
 
 }  // namespace whole_file

@@ -285,6 +285,8 @@ bool Holds(const std::string& path, std::string_view sec, std::string_view k, co
 // Why an update wrote nothing, when read (the file as it stood) failed. A lock that could
 // not be had at all stopped nothing: the file was written without it.
 WriteResult Outcome(const whole_file::UpdateResult& u, const whole_file::Result& read) {
+    // Readers that kept the update out are using the file, not writing it.
+    if (!u.lock && u.lock.readers) return {WriteFault::Failed, {whole_file::Fault::InUse, 0, u.lock.file}};
     if (!u.lock) return {WriteFault::Busy, {}};
     if (!u.changed) return {WriteFault::Failed, read};
     if (!u.write) return {WriteFault::Failed, u.write};
