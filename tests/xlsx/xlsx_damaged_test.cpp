@@ -304,6 +304,41 @@ TEST(XlsxSave, AWorkbookAnotherProgramIsSavingIsNotSavedAndToldSo) {
     app.Quit();
 }
 
+// A workbook that a user who may only read it keeps open under a reader's lock for longer
+// than the wait is not saved: the save says that another program uses the file (nobody is
+// saving it), in both languages, and the workbook stays as it was.
+TEST(XlsxSave, AWorkbookAReaderHoldsIsNotSavedAndToldItIsInUse) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a reader of another user needs the superuser";
+    testing_support::TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string path = dir.file("book.xlsx");
+    xlsx_test::WriteWorkbook(path, Sheets());
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    const std::string before = ReadFile(path);
+    xlsx::Application app = xlsx::Application::CreateObject();
+    xlsx::Workbook book = app.Workbooks().Open(path);
+    book.Worksheets("fixed_input").Cells(1, 2).Value("result");
+    {
+        testing_support::HeldLock read(path, testing_support::kSecondUser);
+        ASSERT_TRUE(read.Held());
+        whole_file::SetLockWaitForTest(std::chrono::milliseconds(1));
+        try {
+            book.Save();
+            ADD_FAILURE() << "saved while a reader held the workbook";
+        } catch (const xlsx::SaveError& e) {
+            EXPECT_EQ(e.fault(), xlsx::SaveFault::Refused);
+            EXPECT_EQ(e.description(),
+                      "The workbook \"" + path + "\" could not be saved: another program is using the file.");
+            EXPECT_EQ(whole_file::Reason(e.file(), true), "ein anderes Programm verwendet die Datei");
+        }
+        whole_file::SetLockWaitForTest(std::chrono::milliseconds(0));
+        EXPECT_EQ(ReadFile(path), before);
+    }
+    book.Save();
+    EXPECT_NE(ReadFile(path), before);
+    app.Quit();
+}
+
 // Opened through a link (or a chain of them), the save writes the workbook
 // the link leads to and leaves the link in place.
 TEST(XlsxSave, SavingThroughASymbolicLinkWritesTheRealWorkbook) {
