@@ -8,7 +8,7 @@
 // those, is synced, locked, and renamed over the file: a reader sees the old content or the
 // new one, never half of it, and a failure leaves the old file as it was. Elsewhere (another
 // user's file, a group the user cannot give, a folder the user may not write, as an
-// administrator's data folder) the file is written in place, so that its owner, group, mode,
+// administrator's data folder, a file of more than one name) the file is written in place, so that its owner, group, mode,
 // access list and identity stay exactly as they were: the new content is first written whole
 // to a journal of the user's own (save_journal.h), from which the next save or start
 // completes a save that was cut off; a write that fails puts the old content back. A new file
@@ -31,7 +31,7 @@ enum class Fault {
     NotRegular,   // the file (after its links) is a folder, a FIFO, a device, ...
     ForeignLink,  // a link in a folder others may write, of neither this user nor its owner
     ReadOnly,     // no write bit at all, or not writable by this user
-    Busy,         // another program held the file's lock for longer than the wait
+    Busy,         // another program saving the file held its lock for longer than the wait
     InUse,        // only readers held the file (no writer) for longer than the wait
     TooLarge,     // reading: larger than the caller's limit
     Missing,      // reading: there is no such file
