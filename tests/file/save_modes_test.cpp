@@ -357,6 +357,7 @@ TEST_F(FullDisk, AGrowingSaveOnAFullDiskLeavesTheFileWhole) {
     const Account user{1001, 1001, {1001}};
     const std::string old(16 * 1024, 'o');
     const std::string grown(160 * 1024, 'n');
+    ASSERT_EQ(::chown(dir.file("state").c_str(), user.uid, user.gid), 0);  // the journals' folder
     for (const mode_t mode : {mode_t{0666}, mode_t{0662}}) {
         SCOPED_TRACE("mode " + std::to_string(mode));
         const std::string file = (disk / "einseil1.dat").string();

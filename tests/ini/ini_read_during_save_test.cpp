@@ -64,6 +64,7 @@ protected:
 // What the processes share: how far each got.
 struct Shared {
     std::atomic<int> done{0};
+    std::atomic<int> writers_ended{0};
     std::atomic<long> saves[3]{};
     std::atomic<long> failed_saves{0};
     std::atomic<long> reads{0};
@@ -86,13 +87,17 @@ TEST_F(IniReadDuringSave, AReaderAmongTwoInPlaceWritersMissesNoKey) {
     const Account users[] = {kReader, kFirst, kSecond};
     const std::vector<int> codes = testing_support::RunTogether(3, [&](int child) {
         const Account& me = users[child];
-        if (!testing_support::Become(me)) return 2;
-        ::setenv("XDG_STATE_HOME", State(me).c_str(), 1);
         if (child == 0) {
+            // However the reader ends, the writers stop.
+            struct Done {
+                Shared* s;
+                ~Done() { s->done = 1; }
+            } done{shared};
+            if (!testing_support::Become(me)) return 2;
             const long from1 = shared->saves[1], from2 = shared->saves[2];
             long reads = 0;
             while (reads < kReads || shared->saves[1] - from1 < kSavesEach || shared->saves[2] - from2 < kSavesEach) {
-                if (shared->failed_saves > 0) break;
+                if (shared->writers_ended > 0) break;  // a writer that stopped early fails by its code
                 ini::ReadScope scope(ini);
                 bool whole = ini::GetProfileValue("Daten", "Erster", ini) && ini::GetProfileValue("Daten", "Zweiter", ini);
                 for (int i = 0; i < kKeys; ++i) whole = whole && ini::GetProfileValue("Daten", Key(i), ini);
@@ -102,9 +107,14 @@ TEST_F(IniReadDuringSave, AReaderAmongTwoInPlaceWritersMissesNoKey) {
                 ++reads;
             }
             shared->reads = reads;
-            shared->done = 1;
             return 0;
         }
+        struct Ended {
+            Shared* s;
+            ~Ended() { ++s->writers_ended; }
+        } ended{shared};
+        if (!testing_support::Become(me)) return 2;
+        ::setenv("XDG_STATE_HOME", State(me).c_str(), 1);
         whole_file::SetStepHookForTest(YieldHalfway);
         const char* key = child == 1 ? "Erster" : "Zweiter";
         for (long n = 0; !shared->done; ++n) {
