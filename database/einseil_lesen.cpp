@@ -1,10 +1,5 @@
 #include "database/einseil_lesen.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +7,7 @@
 
 #include "frame/mod01.h"
 #include "frame/modul_h.h"
+#include "platform/file/whole_file.h"
 #include "platform/vb/vb.h"
 
 namespace {
@@ -74,24 +70,16 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Reads up to puffer.size() bytes from the start of the file. Only a regular file is
-// read: the file is opened without blocking and checked before reading, so that a FIFO
-// or device put in its place cannot hang the window. False when it cannot be read.
+// Reads up to puffer.size() bytes from the start of the file. Only a regular file is read
+// (never blocking on a FIFO or device put in its place), and only whole: a save of the
+// conductor-database program writing it in place is waited for. False when it cannot be read.
 bool Satz_lesen(const std::string& pfad, std::vector<unsigned char>& puffer, std::size_t& gelesen) {
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    std::string bytes;
     gelesen = 0;
-    while (ok && gelesen < puffer.size()) {
-        const ssize_t n = ::read(fd, puffer.data() + gelesen, puffer.size() - gelesen);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        gelesen += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    return ok;
+    if (!whole_file::ReadStart(pfad, puffer.size(), bytes)) return false;
+    std::memcpy(puffer.data(), bytes.data(), bytes.size());
+    gelesen = bytes.size();
+    return true;
 }
 
 }  // namespace

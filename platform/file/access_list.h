@@ -12,4 +12,8 @@ bool CopyAccess(int from, int to);
 // that refuses the list); 0 gives them again.
 void SetAccessFailureForTest(int error);
 
+// Tests only: from now on reading a file's access list fails with error (ENOTSUP: a file
+// system without lists; EIO, EACCES: a list that cannot be read); 0 reads them again.
+void SetAccessReadFailureForTest(int error);
+
 }  // namespace whole_file

@@ -19,6 +19,11 @@ constexpr int kContent = 0x200;
 // that part of the file. 0, or -1 with errno set.
 int LockCall(int fd, int operation);
 
+// Whether only readers' locks (shared ones) keep operation's lock (LOCK_EX, with kWriters or
+// kContent) from fd now: false where a writer's lock is among them, where nothing is in the
+// way, or where the system cannot say (a test's stand-in for the lock).
+bool OnlyReadersInTheWay(int fd, int operation);
+
 // The lock itself, without a test's stand-in (for a test's stand-in to call).
 int FileLock(int fd, int operation);
 

@@ -28,6 +28,7 @@ struct LockResult {
     LockFault fault = LockFault::None;
     int error = 0;
     std::string file;  // the file locked (the end of the path's links)
+    bool readers = false;  // Busy: only readers' locks kept the update out, no writer's
     // Whether the lock let the update go ahead (held it, or could not be had at all).
     explicit operator bool() const { return fault != LockFault::Busy; }
     bool Held() const { return fault == LockFault::None; }

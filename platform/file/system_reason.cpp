@@ -38,6 +38,7 @@ constexpr Own_reason kOwn[] = {
     {Fault::ReadOnly, "schreibgeschützt", "read-only"},
     {Fault::TooLarge, "zu groß", "too large"},
     {Fault::Busy, "ein anderes Programm speichert die Datei gerade", "another program is saving the file"},
+    {Fault::InUse, "ein anderes Programm verwendet die Datei", "another program is using the file"},
 };
 
 }  // namespace

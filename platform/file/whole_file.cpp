@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -30,6 +31,8 @@ namespace {
 std::atomic<void (*)(const std::string&)> beforeRenameHook{nullptr};
 std::atomic<void (*)(Step, const std::string&)> stepHook{nullptr};
 std::atomic<int> inPlaceFailure{0};
+std::atomic<int> copyFailure{0};
+std::atomic<mode_t> modeDropForTest{0};
 
 constexpr std::chrono::milliseconds kLockWait{3000};
 constexpr std::chrono::milliseconds kPoll{5};
@@ -159,6 +162,10 @@ LockFault Take(int fd, int operation, int& error) {
 // that of an existing file is the user's alone until it has the file's rights.
 int CreateCopy(const fs::path& target, mode_t mode, std::string& name, int& error) {
     const std::size_t name_max = NameMax(Folder(target).string());
+    if (const int e = copyFailure.load()) {
+        error = e;
+        return -1;
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = NewCopyName(target, name_max);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -226,13 +233,16 @@ Result Examine(const std::string& path, struct stat& st, bool& exists) {
 // Gives the copy (fd) the held file's owner, group, mode and access list, read from the
 // file as it was opened; false where the copy cannot have them all (then the file is
 // written in place). The owner first: a change of owner clears the set-id bits the mode puts
-// back.
+// back. The mode is looked at again last: giving an access list may clear the set-group
+// bit (and a file system may drop others), which the copy must keep too.
 bool KeepIdentity(int fd, const Held& h) {
     if (h.st.st_uid != ::geteuid() || h.st.st_gid != ::getegid()) (void)::fchown(fd, h.st.st_uid, h.st.st_gid);
     struct stat now;
     if (::fstat(fd, &now) != 0 || now.st_uid != h.st.st_uid || now.st_gid != h.st.st_gid) return false;
     if (::fchmod(fd, h.st.st_mode & 07777) != 0) return false;
-    return CopyAccess(h.fd, fd);
+    if (!CopyAccess(h.fd, fd)) return false;
+    if (const mode_t drop = modeDropForTest.load()) (void)::fchmod(fd, h.st.st_mode & 07777 & ~drop);
+    return ::fstat(fd, &now) == 0 && (now.st_mode & 07777) == (h.st.st_mode & 07777);
 }
 
 // Reads what fd holds from its start (for putting it back); false where it may not be read.
@@ -287,16 +297,29 @@ bool PutContent(int fd, std::string_view bytes, const std::string& target, bool 
 struct ContentLock {
     int fd;
     bool busy;
+    bool readers = false;  // busy, and only readers kept it out
     explicit ContentLock(int file) : fd(file) {
         int error = 0;
         busy = Take(fd, LOCK_EX | kContent, error) == LockFault::Busy;
+        if (busy) readers = OnlyReadersInTheWay(fd, LOCK_EX | kContent);
     }
+    // A save kept out: by readers, or by another writer.
+    Fault Kept() const { return readers ? Fault::InUse : Fault::Busy; }
     ~ContentLock() {
         if (!busy) LockCall(fd, LOCK_UN | kContent);
     }
     ContentLock(const ContentLock&) = delete;
     ContentLock& operator=(const ContentLock&) = delete;
 };
+
+// Gives the owner of the held file, written in place, back the set-user and set-group bits it
+// had: the system clears them at a write by a process that may not keep them (only the
+// superuser may), and only the owner may set them again.
+void GiveModeBack(const Held& h) {
+    struct stat now;
+    if (::fstat(h.fd, &now) == 0 && (now.st_mode & 07777) != (h.st.st_mode & 07777) && now.st_uid == ::geteuid())
+        (void)::fchmod(h.fd, h.st.st_mode & 07777);
+}
 
 // Completes a save of the held file in place that was cut off, where the file holds what that
 // save left: the old content, the new one written partly over it, or the new one. Anything
@@ -311,8 +334,11 @@ void CompleteJournal(const Held& h) {
     std::string now;
     const bool read = ReadAll(h.fd, now);
     const SaveLeft left = read ? WhatSaveLeft(j.old_bytes, j.new_bytes, now) : SaveLeft::Other;
-    if ((left == SaveLeft::Old || left == SaveLeft::Partly) && !PutContent(h.fd, j.new_bytes, h.examined.target, false))
-        return;
+    if (left == SaveLeft::Old || left == SaveLeft::Partly) {
+        const bool put = PutContent(h.fd, j.new_bytes, h.examined.target, false);
+        GiveModeBack(h);
+        if (!put) return;
+    }
     RemoveJournal(j.path);
 }
 
@@ -328,7 +354,7 @@ constexpr bool kSaveInPlaceWithoutJournal = true;
 Result InPlace(const Held& h, std::string_view bytes) {
     const std::string& target = h.examined.target;
     const ContentLock lock(h.fd);
-    if (lock.busy) return Failed(Fault::Busy, 0, target);
+    if (lock.busy) return Failed(lock.Kept(), 0, target);
     std::string old;
     const bool have_old = ReadAll(h.fd, old);
     const std::string journal = have_old ? WriteJournal(target, h.fd, h.st, old, bytes) : std::string();
@@ -353,10 +379,10 @@ Result InPlace(const Held& h, std::string_view bytes) {
     return {Fault::None, 0, target};
 }
 
-// Writes bytes to the new copy (fd, named copy), syncs it and puts it under the file's name:
-// over the file that is there (replace), or as a second name where no file is there yet, so
-// that one another program made meanwhile is not overwritten (raced: nothing written); a
-// file system without second names takes it by a rename. The copy's lock lives in a
+// Writes bytes to the new copy (fd, named copy; a replace has written them), syncs it and puts
+// it under the file's name: over the file that is there (replace), or as a second name where
+// no file is there yet, so that one another program made meanwhile is not overwritten (raced:
+// nothing written); a file system without second names takes it by a rename. The copy's lock lives in a
 // duplicate that stays open: the file under the name is locked until the save ends (closed
 // on exec as the copy's own descriptor).
 Result PlaceCopy(Held& h, int fd, const std::string& copy, std::string_view bytes, bool replace, bool& raced) {
@@ -393,25 +419,41 @@ Result PlaceCopy(Held& h, int fd, const std::string& copy, std::string_view byte
     return {Fault::None, 0, target};
 }
 
+// Writes the held file in place, and gives its owner back the set-id bits (GiveModeBack).
+Result InPlaceKeepingMode(const Held& h, std::string_view bytes) {
+    const Result r = InPlace(h, bytes);
+    GiveModeBack(h);
+    return r;
+}
+
 // Replaces the held file by a copy that has its owner, group, mode and access list; where the
-// folder does not let this user replace it or the copy cannot have them, writes it in place.
+// folder does not let this user replace it, the copy cannot be made or cannot have them all,
+// writes it in place. A file of more than one name is written in place as well: a copy would
+// take only this name, and the others would keep the old content.
 Result Replace(Held& h, std::string_view bytes) {
     const std::string& target = h.examined.target;
-    if (!MayReplace(target, h.st)) return InPlace(h, bytes);
+    if (!MayReplace(target, h.st) || h.st.st_nlink > 1) return InPlaceKeepingMode(h, bytes);
     std::string copy;
     int error = 0;
     const int fd = CreateCopy(target, 0600, copy, error);
     if (fd < 0) {
-        if (error == EACCES || error == EPERM) return InPlace(h, bytes);
+        if (error == EACCES || error == EPERM) return InPlaceKeepingMode(h, bytes);
         return Failed(Fault::System, error, target);
+    }
+    // The content before the mode: a write clears the set-id bits the mode gives.
+    if (!WriteAll(fd, bytes.data(), bytes.size())) {
+        const int e = errno ? errno : EIO;
+        ::close(fd);
+        ::unlink(copy.c_str());
+        return Failed(Fault::System, e, target);
     }
     if (!KeepIdentity(fd, h)) {
         ::close(fd);
         ::unlink(copy.c_str());
-        return InPlace(h, bytes);
+        return InPlaceKeepingMode(h, bytes);
     }
     bool raced = false;
-    return PlaceCopy(h, fd, copy, bytes, true, raced);
+    return PlaceCopy(h, fd, copy, {}, true, raced);
 }
 
 // Makes the file that is not there yet, from a copy made as any program makes a file.
@@ -487,6 +529,7 @@ void Hold(const std::string& path, Held& h) {
         }
         h.lock.fault = Take(fd, LOCK_EX | kWriters, h.lock.error);
         if (h.lock.fault == LockFault::Busy) {
+            h.lock.readers = OnlyReadersInTheWay(fd, LOCK_EX | kWriters);
             ::close(fd);
             return;
         }
@@ -509,7 +552,8 @@ void Hold(const std::string& path, Held& h) {
 Result WriteHeld(Held& h, std::string_view bytes, bool& raced) {
     raced = false;
     if (!h.examined) return h.examined;
-    if (h.lock.fault == LockFault::Busy) return Failed(Fault::Busy, 0, h.examined.target);
+    if (h.lock.fault == LockFault::Busy)
+        return Failed(h.lock.readers ? Fault::InUse : Fault::Busy, 0, h.examined.target);
     if (!h.exists) return Create(h, bytes, raced);
     return Replace(h, bytes);
 }
@@ -521,6 +565,7 @@ std::string Result::Text() const {
         case Fault::ForeignLink: return "a link of another user in a shared folder";
         case Fault::ReadOnly: return "read-only";
         case Fault::Busy: return "another program is saving the file";
+        case Fault::InUse: return "another program is using the file";
         case Fault::TooLarge: return "too large";
         case Fault::Missing: return std::strerror(ENOENT);
         case Fault::System: return std::strerror(error ? error : EIO);
@@ -594,10 +639,14 @@ void RemoveStaleJournals() {
     }
 }
 
-Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes) {
+namespace {
+
+// Read and ReadStart: the file under its content lock, whole (a longer one is TooLarge) or its
+// first max_bytes.
+Result ReadLocked(const std::string& path, std::size_t max_bytes, std::string& bytes, bool whole) {
     bytes.clear();
     // Without blocking: a FIFO in the file's place would wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return Failed(errno == ENOENT ? Fault::Missing : Fault::System, errno, path);
     struct stat st;
     Result r{Fault::None, 0, path};
@@ -610,19 +659,22 @@ Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes) 
         Take(fd, LOCK_SH | kContent, error);
         if (::fstat(fd, &st) != 0) r = Failed(Fault::System, errno, path);
     }
-    if (r && static_cast<std::size_t>(st.st_size) > max_bytes) r = Failed(Fault::TooLarge, 0, path);
+    if (r && whole && static_cast<std::size_t>(st.st_size) > max_bytes) r = Failed(Fault::TooLarge, 0, path);
     if (r) {
         // Read to the end, whatever the size said, but never past the limit.
         char buffer[65536];
         while (true) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            const std::size_t room = max_bytes - bytes.size();
+            const std::size_t want = whole ? sizeof buffer : std::min(sizeof buffer, room);
+            if (want == 0) break;
+            const ssize_t n = ::read(fd, buffer, want);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
                 r = Failed(Fault::System, errno, path);
                 break;
             }
             if (n == 0) break;
-            if (bytes.size() + static_cast<std::size_t>(n) > max_bytes) {
+            if (static_cast<std::size_t>(n) > room) {
                 r = Failed(Fault::TooLarge, 0, path);
                 break;
             }
@@ -632,6 +684,16 @@ Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes) 
     ::close(fd);
     if (!r) bytes.clear();
     return r;
+}
+
+}  // namespace
+
+Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes) {
+    return ReadLocked(path, max_bytes, bytes, true);
+}
+
+Result ReadStart(const std::string& path, std::size_t max_bytes, std::string& bytes) {
+    return ReadLocked(path, max_bytes, bytes, false);
 }
 
 void SyncFolder(const std::string& folder) {
@@ -663,6 +725,10 @@ void SetStepHookForTest(void (*hook)(Step step, const std::string& path)) { step
 void SetBeforeRenameHookForTest(void (*hook)(const std::string& copy)) { beforeRenameHook.store(hook); }
 
 void SetInPlaceFailureForTest(int error) { inPlaceFailure.store(error); }
+
+void SetCopyFailureForTest(int error) { copyFailure.store(error); }
+
+void SetModeDropForTest(mode_t bits) { modeDropForTest.store(bits); }
 
 void SetLockWaitForTest(std::chrono::milliseconds wait) { lockWaitForTest.store(wait.count()); }
 

@@ -8,7 +8,7 @@
 // those, is synced, locked, and renamed over the file: a reader sees the old content or the
 // new one, never half of it, and a failure leaves the old file as it was. Elsewhere (another
 // user's file, a group the user cannot give, a folder the user may not write, as an
-// administrator's data folder) the file is written in place, so that its owner, group, mode,
+// administrator's data folder, a file of more than one name) the file is written in place, so that its owner, group, mode,
 // access list and identity stay exactly as they were: the new content is first written whole
 // to a journal of the user's own (save_journal.h), from which the next save or start
 // completes a save that was cut off; a write that fails puts the old content back. A new file
@@ -31,7 +31,8 @@ enum class Fault {
     NotRegular,   // the file (after its links) is a folder, a FIFO, a device, ...
     ForeignLink,  // a link in a folder others may write, of neither this user nor its owner
     ReadOnly,     // no write bit at all, or not writable by this user
-    Busy,         // another program held the file's lock for longer than the wait
+    Busy,         // another program saving the file held its lock for longer than the wait
+    InUse,        // only readers held the file (no writer) for longer than the wait
     TooLarge,     // reading: larger than the caller's limit
     Missing,      // reading: there is no such file
     System,       // a system call failed; the error number is in Result::error
@@ -80,6 +81,10 @@ void RemoveStaleJournals();
 // missing (Missing). A write in place running meanwhile is waited for (a few seconds at most).
 Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes);
 
+// Reads the first max_bytes of the regular file at path (all of a shorter one), as Read does
+// otherwise: a longer file is no fault.
+Result ReadStart(const std::string& path, std::size_t max_bytes, std::string& bytes);
+
 // Writes all n bytes to fd, again after an interruption; false on a failure (errno set).
 bool WriteAll(int fd, const void* data, std::size_t n);
 
@@ -105,5 +110,13 @@ void SetBeforeRenameHookForTest(void (*hook)(const std::string& copy));
 // Tests only: the write in place of the second half of the content fails with error (a full
 // disk, an I/O error); 0 lets it go through again.
 void SetInPlaceFailureForTest(int error);
+
+// Tests only: making the copy beside the file fails with error (a folder that refuses new
+// files: EACCES, EPERM); 0 makes copies again.
+void SetCopyFailureForTest(int error);
+
+// Tests only: giving a copy the file's access list clears these mode bits (as the system does
+// to the set-group bit where the user is not in the file's group); 0 clears none.
+void SetModeDropForTest(mode_t bits);
 
 }  // namespace whole_file

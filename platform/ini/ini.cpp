@@ -1,7 +1,5 @@
 #include "platform/ini/ini.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <mutex>
 #include <string_view>
 #include <vector>
@@ -99,18 +97,10 @@ std::string_view Completion(const std::string& data, const Line& l, const std::s
     return {};
 }
 
+// The whole file, read under its content lock as every read of it is: a save writing it in
+// place is waited for, so that no lookup meets half of it.
 bool ReadAll(const std::string& path, std::string& out) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    out.clear();
-    char buf[8192];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
+    return static_cast<bool>(whole_file::Read(path, out.max_size(), out));
 }
 
 // Index of the first key line named key inside a section named section, or -1.
@@ -295,6 +285,8 @@ bool Holds(const std::string& path, std::string_view sec, std::string_view k, co
 // Why an update wrote nothing, when read (the file as it stood) failed. A lock that could
 // not be had at all stopped nothing: the file was written without it.
 WriteResult Outcome(const whole_file::UpdateResult& u, const whole_file::Result& read) {
+    // Readers that kept the update out are using the file, not writing it.
+    if (!u.lock && u.lock.readers) return {WriteFault::Failed, {whole_file::Fault::InUse, 0, u.lock.file}};
     if (!u.lock) return {WriteFault::Busy, {}};
     if (!u.changed) return {WriteFault::Failed, read};
     if (!u.write) return {WriteFault::Failed, u.write};

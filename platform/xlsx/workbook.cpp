@@ -136,7 +136,8 @@ OpenFault FaultOf(Damage kind) {
     } kFaults[] = {{whole_file::Fault::ReadOnly, SaveFault::ReadOnly},
                    {whole_file::Fault::NotRegular, SaveFault::NotRegular},
                    {whole_file::Fault::ForeignLink, SaveFault::ForeignLink},
-                   {whole_file::Fault::Busy, SaveFault::Refused}};
+                   {whole_file::Fault::Busy, SaveFault::Refused},
+                   {whole_file::Fault::InUse, SaveFault::Refused}};
     SaveFault fault = SaveFault::System;
     for (const auto& f : kFaults)
         if (f.file == r.fault) fault = f.save;

@@ -17,7 +17,10 @@
 #include "../shortcircuit/einseil_datei.h"
 #include "database/einseil_lesen.h"
 #include "frame/mod01.h"
+#include "platform/file/whole_file.h"
+#include "support/as_user.h"
 #include "support/device_file.h"
+#include "support/stopped_save.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -331,6 +334,44 @@ TEST(EinseilLesen, GlobalRecordAndFileVariables) {
     EXPECT_EQ(Einseil1.Normmonat, 7);
     EXPECT_EQ(Einseil1_Satzlaenge, 714);
     EXPECT_EQ(Einseil1_Satznummer, 1);
+}
+
+// The conductor-database program of another user writes the record in place (an
+// administrator's data folder: root's folder 0755, the file 0666) and is stopped halfway: the
+// reader waits for the save and reads the new record whole, never the new first half with the
+// old second half.
+TEST(EinseilLesen, ARecordHalfSavedInPlaceIsReadOnceTheSaveIsDone) {
+    if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
+    const testing_support::Account writer{1001, 1001, {1001}}, reader{1002, 1002, {1002}};
+    testing_support::TempDir tmp;
+    ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
+    const std::string state = tmp.file("state");
+    ASSERT_EQ(::mkdir(state.c_str(), 0700), 0);
+    ASSERT_EQ(::chown(state.c_str(), writer.uid, writer.gid), 0);
+    EinseilDatei alt, neu;
+    alt.i16(150, 1999);
+    alt.i16(674, 3);
+    alt.text(676, "alt");
+    neu.i16(150, 2001);
+    neu.i16(674, 3);
+    neu.text(676, "neu");
+    const std::string pfad = tmp.file("einseil1.dat");
+    alt.schreiben(pfad);
+    ASSERT_EQ(::chmod(pfad.c_str(), 0666), 0);
+    const std::string neue_bytes(neu.bytes.begin(), neu.bytes.end());
+    testing_support::StoppedSave save(writer, state, [&] { return static_cast<bool>(whole_file::Write(pfad, neue_bytes)); });
+    ASSERT_TRUE(save.Stopped());
+    const testing_support::StoppedRead r = testing_support::ReadAgainst(save, reader, [&] {
+        EinseilSatz s;
+        if (!EinseilSatz_lesen(pfad, s)) return std::string("not read");
+        return std::to_string(s.Normjahr) + " " + s.Texte_68_77[0];
+    });
+    EXPECT_TRUE(r.waited);
+    EXPECT_EQ(r.value, "2001 neu");
+    EXPECT_TRUE(save.Release());
+    struct stat st;
+    ASSERT_EQ(::stat(pfad.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);  // written in place
 }
 
 }  // namespace

@@ -235,7 +235,8 @@ TEST_F(InPlaceSave, AWriteThatFailsPutsTheOldContentBack) {
 }
 
 // A reader holds the lock of the content while it reads (as whole_file::Read takes it): a save
-// in place that cannot have that lock within the wait writes nothing and says so, and a start
+// in place that cannot have that lock within the wait writes nothing and says that another
+// program uses the file (it does not save it), and a start
 // leaves a save that was cut off to be completed once the reader is done.
 TEST_F(InPlaceSave, AReaderKeepsASaveInPlaceFromWritingTheContent) {
     EXPECT_TRUE(AsUser([&] {
@@ -243,7 +244,7 @@ TEST_F(InPlaceSave, AReaderKeepsASaveInPlaceFromWritingTheContent) {
         ASSERT_GE(reader, 0);
         ASSERT_EQ(whole_file::FileLock(reader, LOCK_SH | LOCK_NB | whole_file::kContent), 0);
         whole_file::SetLockWaitForTest(1ms);
-        EXPECT_EQ(whole_file::Write(file, kNew).fault, whole_file::Fault::Busy);
+        EXPECT_EQ(whole_file::Write(file, kNew).fault, whole_file::Fault::InUse);
         EXPECT_EQ(ReadFile(file), kOld);
         EXPECT_EQ(Journals(), std::vector<std::string>{});
         ::close(reader);

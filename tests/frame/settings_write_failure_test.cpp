@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "dialog_fixture.h"
@@ -171,17 +172,32 @@ TEST_F(SettingNotWritten, AWrittenOptionTellsNothing) {
 }
 
 // Another program keeps writing the file past the wait: the reason says so in our words, once.
+// A user who may only read the file and holds a reader's lock on it past the wait is using
+// it, not writing it: the reason says that.
 TEST_F(SettingNotWritten, AFileAnotherProgramKeepsWritingIsToldAsSuch) {
     using namespace std::chrono_literals;
+    const struct {
+        const char* holder;
+        const testing_support::Account* reader;
+        const char* grund[2];
+    } holders[] = {
+        {"a writer", nullptr,
+         {"ein anderes Programm schreibt die Datei gerade und ist nicht rechtzeitig fertig geworden",
+          "another program is writing the file and did not finish in time"}},
+        {"a reader", &testing_support::kSecondUser,
+         {"ein anderes Programm verwendet die Datei", "another program is using the file"}},
+    };
     testing_support::WriteFile(INI_Datei, kVorher);
+    ASSERT_EQ(::chmod(std::filesystem::path(INI_Datei).parent_path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(INI_Datei.c_str(), 0644), 0);
     whole_file::SetLockWaitForTest(100ms);
-    {
-        testing_support::HeldLock held(INI_Datei);
-        ASSERT_TRUE(held.Held());
-        const char* const grund[] = {"ein anderes Programm schreibt die Datei gerade und ist nicht rechtzeitig "
-                                     "fertig geworden",
-                                     "another program is writing the file and did not finish in time"};
-        Einmal_gemeldet(Vollbildmodus_speichern, Vollbildmodus, 2, 1, INI_Datei, grund);
+    for (const auto& h : holders) {
+        SCOPED_TRACE(h.holder);
+        if (h.reader && ::geteuid() != 0) continue;  // a reader of another user needs the superuser
+        const auto held = h.reader ? std::make_unique<testing_support::HeldLock>(INI_Datei, *h.reader)
+                                   : std::make_unique<testing_support::HeldLock>(INI_Datei);
+        ASSERT_TRUE(held->Held());
+        Einmal_gemeldet(Vollbildmodus_speichern, Vollbildmodus, 2, 1, INI_Datei, h.grund);
     }
     whole_file::SetLockWaitForTest(0ms);
     EXPECT_EQ(testing_support::ReadFile(INI_Datei), kVorher);

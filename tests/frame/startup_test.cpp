@@ -1,5 +1,8 @@
 // Start-up driven on a temporary machine: its refusals, its messages, the settings it
 // reads, the language dialog and the main window it leaves on the screen.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "frame/form_main.h"
@@ -8,7 +11,10 @@
 #include "frame/startup.h"
 #include "input/form1.h"
 #include "startup_fixture.h"
+#include "platform/ini/ini.h"
+#include "support/as_user.h"
 #include "support/interrupted_write.h"
+#include "support/stopped_save.h"
 
 namespace {
 
@@ -345,6 +351,53 @@ TEST_F(Startup, MainIsTheProgramStart) {
     Main();
     EXPECT_EQ(modal.shown.size(), 1u);
     EXPECT_TRUE(ui::LoadedDefault<form_main>()->Visible());
+}
+
+// Another user's save of the INI file in place (an administrator's data folder: root's folder
+// 0755, the file 0666), stopped halfway where the key of the exchange file is missing from
+// the half-written file: a start meanwhile waits for the save and starts; it never ends for a
+// key a save had half written.
+TEST_F(Startup, AStartWaitsForASaveOfTheIniFileStoppedHalfway) {
+    if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
+    const testing_support::Account writer{1001, 1001, {1001}}, starter{1002, 1002, {1002}};
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string state = dir.file("state");
+    ASSERT_EQ(::mkdir(state.c_str(), 0700), 0);
+    ASSERT_EQ(::chown(state.c_str(), writer.uid, writer.gid), 0);
+    Language(2);
+    ASSERT_EQ(::chown(dir.file("user.ini").c_str(), starter.uid, starter.gid), 0);
+    // The value before the exchange file's key grows by more than that key's line, and the
+    // half falls just after it: the half-written file lacks it.
+    const std::string key_line = "Einseil1_dat=" + appdata + "/einseil1.dat\r\n";
+    const std::string before = "[Seildatei]\r\nSeildatenbanknamepluspfad=/opt/qlim/qlim\r\n" + key_line;
+    const std::string grown = "/opt/qlim/qlim" + std::string(key_line.size() + 20, 'q');
+    std::string padding = "[Rest]\r\n";
+    for (int i = 0; padding.size() < before.size(); ++i) padding += "Zeile" + std::to_string(i) + "=x\r\n";
+    const std::size_t growth = grown.size() - std::string("/opt/qlim/qlim").size();
+    const std::size_t total = 2 * (before.size() + 4) - growth;  // the new content's half: 4 bytes past the key
+    ASSERT_LT(before.size(), total);
+    ASSERT_GE(before.size() + padding.size(), total);
+    std::string content = before + padding.substr(0, total - before.size() - 2) + "\r\n";
+    ASSERT_EQ(content.size(), total);
+    Ini(content);
+    ASSERT_EQ(::chmod(IniPath().c_str(), 0666), 0);
+    testing_support::StoppedSave save(writer, state, [&] {
+        return ini::WritePrivateProfileString("Seildatei", "Seildatenbanknamepluspfad", grown, IniPath());
+    });
+    ASSERT_TRUE(save.Stopped());
+    ASSERT_EQ(ini::GetProfileValue("Seildatei", "Einseil1_dat", IniPath()), std::nullopt)
+        << "the half-written file still holds the key";
+    const testing_support::StoppedRead r = testing_support::ReadAgainst(save, starter, [] {
+        try {
+            S00_Start_Programminitialisierung(vbTrue);
+        } catch (const sys::ProgramEnd&) {
+            return std::string("ended");
+        }
+        return "started with " + Einseil1_dat;
+    });
+    EXPECT_TRUE(r.waited);
+    EXPECT_EQ(r.value, "started with " + appdata + "/einseil1.dat");
+    EXPECT_TRUE(save.Release());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -142,6 +143,38 @@ TEST(IniWriteLock, UsersSharingTheFileSavingTogetherLoseNoKey) {
         ASSERT_EQ(::stat(path.c_str(), &st), 0);
         EXPECT_EQ(st.st_uid, first.uid);
         EXPECT_EQ(st.st_mode & 07777, 0664u);
+    }
+}
+
+// The file's lock held past the wait by a writer, or by a user who may only read the file:
+// the key is not written, and only the writer is said to be writing it.
+TEST(IniWriteLock, AKeyKeptOutByAReaderSaysAnotherProgramUsesTheFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a reader of another user needs the superuser";
+    const Account owner{1001, 1001, {1001}}, reader{1002, 1002, {1002}};
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string path = dir.file("vzm_8261.ini");
+    testing_support::WriteFile(path, "[WUX]\nDruckvorschau=0\n");
+    ASSERT_EQ(::chown(path.c_str(), owner.uid, owner.gid), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    const struct {
+        const Account* holder;
+        ini::WriteFault fault;
+        whole_file::Fault reason;
+    } cases[] = {{&owner, ini::WriteFault::Busy, whole_file::Fault::None},
+                 {&reader, ini::WriteFault::Failed, whole_file::Fault::InUse}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("held by user " + std::to_string(c.holder->uid));
+        testing_support::HeldLock held(path, *c.holder);
+        ASSERT_TRUE(held.Held());
+        EXPECT_TRUE(RunAs(owner, [&] {
+            whole_file::SetLockWaitForTest(std::chrono::milliseconds(50));
+            const ini::WriteResult r = ini::WriteProfileString("WUX", "Druckvorschau", "1", path);
+            EXPECT_EQ(r.fault, c.fault);
+            EXPECT_EQ(r.reason.fault, c.reason);
+            if (c.reason != whole_file::Fault::None) EXPECT_EQ(r.reason.target, path);
+        }));
+        EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", "", path), "0");
     }
 }
 

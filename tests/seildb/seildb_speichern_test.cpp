@@ -194,11 +194,13 @@ TEST_F(SeildbTest, GroupMembersSavingAtTheSameMomentLoseNoConductor) {
     ASSERT_EQ(::chmod(ordner.c_str(), 0700), 0);
     const std::string datei = (ordner / "seildb_eigene_leiter.tsv").string();
     const std::vector<std::string> zuerst{"Seil erstes", "Seil zweites"};
+    // The shipped list is read here: the members may not enter the checkout's folders.
+    const auto vorlage = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
     EXPECT_TRUE(testing_support::RunAs(mitglieder[0], [&] {
         ::umask(022);
         seildb::Listendatei eigene{datei};
         for (const std::string& seil : zuerst) {
-            auto boxen = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
+            auto boxen = vorlage;
             boxen[0] = seil;
             EXPECT_TRUE(seildb::Speichern(boxen, "", eigene, 2).ok);
         }
@@ -247,6 +249,44 @@ TEST_F(SeildbTest, ASaveWithoutTheListsLockWritesNothingAndSaysWhy) {
         EXPECT_EQ(eigene.leiter.size(), 1u);
         EXPECT_EQ(testing_support::ReadFile(datei), vorher);
     }
+}
+
+// A user who may only read the list holds a reader's lock on it for longer than the wait: the
+// save writes nothing and says that another program uses the file (no one is saving it), in
+// the user's language.
+TEST_F(SeildbTest, ASaveKeptOutByAReaderSaysAnotherProgramUsesTheList) {
+    using namespace std::chrono_literals;
+    if (::geteuid() != 0) GTEST_SKIP() << "a reader of another user needs the superuser";
+    const testing_support::Account eigner{1001, 1001, {1001}}, leser{1002, 1002, {1002}};
+    TempDir tmp;
+    ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chown(tmp.path().c_str(), eigner.uid, eigner.gid), 0);
+    const std::string datei = tmp.file("seildb_eigene_leiter.tsv");
+    const auto boxen = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
+    EXPECT_TRUE(testing_support::RunAs(eigner, [&] {
+        ::umask(022);
+        seildb::Listendatei erste{datei};
+        EXPECT_TRUE(seildb::Speichern(boxen, "", erste, 2).ok);
+    }));
+    const std::string vorher = testing_support::ReadFile(datei);
+    testing_support::HeldLock gelesen(datei, leser);
+    ASSERT_TRUE(gelesen.Held());
+    EXPECT_TRUE(testing_support::RunAs(eigner, [&] {
+        whole_file::SetLockWaitForTest(50ms);
+        for (int sprache : {1, 2}) {
+            std::vector<seildb::Listenfehler> fehler;
+            seildb::Listendatei eigene = seildb::Liste_lesen(datei, fehler);
+            auto andere = boxen;
+            andere[0] = "Seil neu";
+            const seildb::Ergebnis e = seildb::Speichern(andere, "", eigene, sprache);
+            EXPECT_FALSE(e.ok);
+            EXPECT_EQ(e.meldung, sprache == 1 ? "Die eigene Leiterliste konnte nicht gespeichert werden:\n" + datei +
+                                                    ": ein anderes Programm verwendet die Datei"
+                                              : "The own conductor list could not be saved:\n" + datei +
+                                                    ": another program is using the file");
+        }
+    }));
+    EXPECT_EQ(testing_support::ReadFile(datei), vorher);
 }
 
 // A lock that cannot be had for any other reason stops no save: the list is written whole

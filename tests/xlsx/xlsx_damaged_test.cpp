@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "platform/file/locked_update.h"
 #include "platform/file/system_reason.h"
@@ -274,34 +275,50 @@ TEST(XlsxSave, AWorkbookTheFolderDoesNotLetTheUserReplaceIsSavedInPlace) {
 
 // A workbook another program keeps saving for longer than the wait is not saved: the save
 // says so, in both languages, and the workbook stays as it was; once that program is done,
-// the save goes through.
+// the save goes through. A user who may only read the workbook and keeps it under a reader's
+// lock is using it, not saving it, and the save says that.
 TEST(XlsxSave, AWorkbookAnotherProgramIsSavingIsNotSavedAndToldSo) {
-    testing_support::TempDir dir;
-    const std::string path = dir.file("book.xlsx");
-    xlsx_test::WriteWorkbook(path, Sheets());
-    const std::string before = ReadFile(path);
-    xlsx::Application app = xlsx::Application::CreateObject();
-    xlsx::Workbook book = app.Workbooks().Open(path);
-    book.Worksheets("fixed_input").Cells(1, 2).Value("result");
-    {
-        testing_support::HeldLock held(path);
-        ASSERT_TRUE(held.Held());
-        whole_file::SetLockWaitForTest(std::chrono::milliseconds(1));
-        try {
-            book.Save();
-            ADD_FAILURE() << "saved while another program held the workbook";
-        } catch (const xlsx::SaveError& e) {
-            EXPECT_EQ(e.fault(), xlsx::SaveFault::Refused);
-            EXPECT_EQ(e.description(),
-                      "The workbook \"" + path + "\" could not be saved: another program is saving the file.");
-            EXPECT_EQ(whole_file::Reason(e.file(), true), "ein anderes Programm speichert die Datei gerade");
+    const struct {
+        const char* holder;
+        bool reader;
+        const char* en;
+        const char* de;
+    } holders[] = {
+        {"a writer", false, "another program is saving the file", "ein anderes Programm speichert die Datei gerade"},
+        {"a reader", true, "another program is using the file", "ein anderes Programm verwendet die Datei"},
+    };
+    for (const auto& h : holders) {
+        SCOPED_TRACE(h.holder);
+        if (h.reader && ::geteuid() != 0) continue;  // a reader of another user needs the superuser
+        testing_support::TempDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        const std::string path = dir.file("book.xlsx");
+        xlsx_test::WriteWorkbook(path, Sheets());
+        ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+        const std::string before = ReadFile(path);
+        xlsx::Application app = xlsx::Application::CreateObject();
+        xlsx::Workbook book = app.Workbooks().Open(path);
+        book.Worksheets("fixed_input").Cells(1, 2).Value("result");
+        {
+            const auto held = h.reader ? std::make_unique<testing_support::HeldLock>(path, testing_support::kSecondUser)
+                                       : std::make_unique<testing_support::HeldLock>(path);
+            ASSERT_TRUE(held->Held());
+            whole_file::SetLockWaitForTest(std::chrono::milliseconds(1));
+            try {
+                book.Save();
+                ADD_FAILURE() << "saved while another program held the workbook";
+            } catch (const xlsx::SaveError& e) {
+                EXPECT_EQ(e.fault(), xlsx::SaveFault::Refused);
+                EXPECT_EQ(e.description(), "The workbook \"" + path + "\" could not be saved: " + h.en + ".");
+                EXPECT_EQ(whole_file::Reason(e.file(), true), h.de);
+            }
+            whole_file::SetLockWaitForTest(std::chrono::milliseconds(0));
+            EXPECT_EQ(ReadFile(path), before);
         }
-        whole_file::SetLockWaitForTest(std::chrono::milliseconds(0));
-        EXPECT_EQ(ReadFile(path), before);
+        book.Save();
+        EXPECT_NE(ReadFile(path), before);
+        app.Quit();
     }
-    book.Save();
-    EXPECT_NE(ReadFile(path), before);
-    app.Quit();
 }
 
 // Opened through a link (or a chain of them), the save writes the workbook

@@ -115,6 +115,8 @@ Ergebnis Speichern(const std::vector<std::string>& eingaben, const std::string& 
             std::vector<Listenfehler> lesefehler;
             geschrieben = Liste_lesen(eigene.pfad, lesefehler, false);
         });
+    if (!u.lock && u.lock.readers)
+        return {false, nicht_gespeichert + Schreibgrund({whole_file::Fault::InUse, 0, u.lock.file}, sprache)};
     if (!u.lock) return {false, nicht_gespeichert + Sperrgrund(eigene.pfad, sprache)};
     if (abgelehnt) return *abgelehnt;
     if (!u.write) return {false, nicht_gespeichert + Schreibgrund(u.write, sprache)};

@@ -1,0 +1,193 @@
+// Lookups of an INI file that other users save in place (an administrator's data folder:
+// root's folder 0755, the file 0666): every lookup reads the file whole, after a save that is
+// writing it, never half of one. Run as ordinary users, for whom the folder's permissions
+// bind (so that the saves go in place).
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/file/whole_file.h"
+#include "platform/ini/ini.h"
+#include "support/as_user.h"
+#include "support/stopped_save.h"
+#include "support/temp_dir.h"
+#include "support/together.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Account;
+using testing_support::TempDir;
+
+constexpr int kKeys = 60;
+
+std::string Key(int i) { return "Schluessel" + std::to_string(i); }
+
+// The section with the writers' keys first, so that a value that grows or shrinks moves every
+// key after it.
+std::string Settings() {
+    std::string s = "[Daten]\nErster=1\nZweiter=1\n";
+    for (int i = 0; i < kKeys; ++i) s += Key(i) + "=" + std::string(40, static_cast<char>('a' + i % 26)) + "\n";
+    return s;
+}
+
+class IniReadDuringSave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        fs::create_directory(dir.path() / "data");
+        ini = dir.file("data/vzm_8261.ini");
+        testing_support::WriteFile(ini, Settings());
+        ASSERT_EQ(::chmod(ini.c_str(), 0666), 0);
+        for (const Account& a : {kFirst, kSecond, kReader}) {
+            const std::string state = State(a);
+            fs::create_directory(state);
+            ASSERT_EQ(::chown(state.c_str(), a.uid, a.gid), 0);
+            ASSERT_EQ(::chmod(state.c_str(), 0700), 0);
+        }
+    }
+    std::string State(const Account& a) const { return dir.file("state-" + std::to_string(a.uid)); }
+
+    static inline const Account kFirst{1001, 1001, {1001}}, kSecond{1002, 1002, {1002}}, kReader{1003, 1003, {1003}};
+    TempDir dir;
+    std::string ini;
+};
+
+// What the processes share: how far each got.
+struct Shared {
+    std::atomic<int> done{0};
+    std::atomic<int> writers_ended{0};
+    std::atomic<long> saves[3]{};
+    std::atomic<long> failed_saves{0};
+    std::atomic<long> reads{0};
+    std::atomic<long> missing{0};
+};
+
+// Gives each save a chance to be met halfway by a reader.
+void YieldHalfway(whole_file::Step step, const std::string&) {
+    if (step == whole_file::Step::HalfWritten) ::usleep(500);
+}
+
+// Two users save their keys in place over and over, their values growing and shrinking, while
+// a third looks up every key again and again. The reader stops after a count of readings
+// (and once each writer has saved a count of times since it began), never after a time.
+TEST_F(IniReadDuringSave, AReaderAmongTwoInPlaceWritersMissesNoKey) {
+    constexpr long kReads = 1500, kSavesEach = 30;
+    void* memory = ::mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(memory, MAP_FAILED);
+    Shared* shared = new (memory) Shared;
+    const Account users[] = {kReader, kFirst, kSecond};
+    const std::vector<int> codes = testing_support::RunTogether(3, [&](int child) {
+        const Account& me = users[child];
+        if (child == 0) {
+            // However the reader ends, the writers stop.
+            struct Done {
+                Shared* s;
+                ~Done() { s->done = 1; }
+            } done{shared};
+            if (!testing_support::Become(me)) return 2;
+            const long from1 = shared->saves[1], from2 = shared->saves[2];
+            long reads = 0;
+            while (reads < kReads || shared->saves[1] - from1 < kSavesEach || shared->saves[2] - from2 < kSavesEach) {
+                if (shared->writers_ended > 0) break;  // a writer that stopped early fails by its code
+                ini::ReadScope scope(ini);
+                bool whole = ini::GetProfileValue("Daten", "Erster", ini) && ini::GetProfileValue("Daten", "Zweiter", ini);
+                for (int i = 0; i < kKeys; ++i) whole = whole && ini::GetProfileValue("Daten", Key(i), ini);
+                // Without a scope each lookup reads the file itself.
+                whole = whole && ini::GetPrivateProfileString("Daten", Key(kKeys - 1), "<missing>", ini) != "<missing>";
+                if (!whole) ++shared->missing;
+                ++reads;
+            }
+            shared->reads = reads;
+            return 0;
+        }
+        struct Ended {
+            Shared* s;
+            ~Ended() { ++s->writers_ended; }
+        } ended{shared};
+        if (!testing_support::Become(me)) return 2;
+        ::setenv("XDG_STATE_HOME", State(me).c_str(), 1);
+        whole_file::SetStepHookForTest(YieldHalfway);
+        const char* key = child == 1 ? "Erster" : "Zweiter";
+        for (long n = 0; !shared->done; ++n) {
+            if (!ini::WritePrivateProfileString("Daten", key, n % 2 ? std::string(300, 'x') : "1", ini)) {
+                ++shared->failed_saves;
+                return 1;
+            }
+            ++shared->saves[child];
+            ::usleep(200);  // room for the reader between two saves
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(shared->failed_saves, 0);
+    EXPECT_GE(shared->reads, kReads);
+    EXPECT_EQ(shared->missing, 0) << "of " << shared->reads << " readings, with " << shared->saves[1] << " and "
+                                  << shared->saves[2] << " saves";
+    // The saves went in place: the file is still root's, the same mode.
+    struct stat st;
+    ASSERT_EQ(::stat(ini.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
+    ::munmap(memory, sizeof(Shared));
+}
+
+// A save stopped with half of its new content in the file: every kind of lookup waits for it
+// and then finds the key with its value; none reads "<missing>" from the half-written file.
+TEST_F(IniReadDuringSave, ALookupWaitsForASaveStoppedHalfway) {
+    const std::string grown(300, 'x');
+    // The half the save stops at: the new content's first half over the old one. Which keys it
+    // lacks (the value that grows moves them past the old content's second half).
+    const std::string old = Settings();
+    std::string grown_content = old;
+    grown_content.replace(grown_content.find("Erster=1") + 7, 1, grown);
+    const std::string half = grown_content.substr(0, grown_content.size() / 2) + old.substr(grown_content.size() / 2);
+    const std::string half_file = dir.file("half.ini");
+    testing_support::WriteFile(half_file, half);
+    std::optional<int> lost;
+    for (int i = 0; i < kKeys && !lost; ++i)
+        if (!ini::GetProfileValue("Daten", Key(i), half_file)) lost = i;
+    ASSERT_TRUE(lost) << "the half-written file would lack no key";
+    const std::string key = Key(*lost);
+    const std::string value = *ini::GetProfileValue("Daten", key, ini);
+
+    const struct {
+        const char* lookup;
+        std::string (*read)(const std::string& key, const std::string& path);
+    } lookups[] = {
+        {"GetPrivateProfileString",
+         [](const std::string& k, const std::string& p) { return ini::GetPrivateProfileString("Daten", k, "<missing>", p); }},
+        {"GetProfileValue",
+         [](const std::string& k, const std::string& p) { return ini::GetProfileValue("Daten", k, p).value_or("<missing>"); }},
+        {"a scope's reading",
+         [](const std::string& k, const std::string& p) {
+             ini::ReadScope scope(p);
+             (void)ini::GetProfileValue("Daten", "Zweiter", p);
+             return ini::GetPrivateProfileString("Daten", k, "<missing>", p);
+         }},
+    };
+    for (const auto& l : lookups) {
+        SCOPED_TRACE(l.lookup);
+        testing_support::WriteFile(ini, old);
+        testing_support::StoppedSave save(kFirst, State(kFirst), [&] {
+            return ini::WritePrivateProfileString("Daten", "Erster", grown, ini);
+        });
+        ASSERT_TRUE(save.Stopped());
+        ASSERT_EQ(testing_support::ReadFile(ini), half) << "the save stopped elsewhere";
+        const testing_support::StoppedRead r = testing_support::ReadAgainst(save, kReader, [&] { return l.read(key, ini); });
+        EXPECT_TRUE(r.waited);
+        EXPECT_EQ(r.value, value);
+        EXPECT_TRUE(save.Release());
+        EXPECT_EQ(ini::GetPrivateProfileString("Daten", "Erster", "", ini), grown);
+    }
+}
+
+}  // namespace
