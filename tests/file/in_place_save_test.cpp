@@ -87,6 +87,9 @@ std::string StepName(Step step) {
 void KillSave(const Account& account, const std::string& state, const std::string& path, Step step,
               const std::string& content);
 
+// What a start of the program does with the journals (defined below).
+void Start(const std::string& path);
+
 // A file of the user in a folder the user may not write, with a state folder of the user's
 // own for the journals.
 class InPlaceSave : public ::testing::Test {
@@ -188,6 +191,28 @@ TEST_F(InPlaceSave, AShorterContentLeavesNothingOfTheLongerOneBehind) {
     EXPECT_EQ(ReadFile(file), "cut off\n");
     EXPECT_EQ(Journals(), std::vector<std::string>{});
     ExpectSameFile();
+}
+
+// A file of the owner's with set-id bits, in a folder the owner may not write: a save cut off
+// before it touched the file and completed at the next start or save keeps the bits, which the
+// system clears at the owner's write.
+TEST_F(InPlaceSave, ASaveCompletedFromItsJournalKeepsTheOwnersSetIdBits) {
+    for (const bool start : {true, false}) {
+        SCOPED_TRACE(start ? "then a start" : "then a save");
+        WriteFile(file, kOld);
+        ASSERT_EQ(::chmod(file.c_str(), 06750), 0);
+        KillSaveAt(Step::JournalWritten, kNew);
+        EXPECT_TRUE(AsUser([&] {
+            if (start) Start(file);
+            else EXPECT_TRUE(testing_support::AppendLine(file, "next").Written());
+        }));
+        EXPECT_EQ(ReadFile(file), start ? kNew : kNew + "next\n");
+        struct stat st;
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 06750u);
+        EXPECT_EQ(st.st_ino, inode);
+        EXPECT_EQ(Journals(), std::vector<std::string>{});
+    }
 }
 
 // Killed at each step, then the program starts again (which completes what the journal
