@@ -23,7 +23,6 @@
 #include "frame/form_main.h"
 #include "frame/mod01.h"
 #include "frame/settings.h"
-#include "frame/standard_case_path.h"
 #include "input/form1.h"
 #include "platform/system/ui_service.h"
 #include "platform/ui/form.h"
@@ -36,6 +35,7 @@
 #include "shortcircuit/ks_db_open.h"
 #include "shortcircuit/ks_form1.h"
 #include "shortcircuit/ks_form10b.h"
+#include "shortcircuit/standard_case_table.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -124,7 +124,8 @@ protected:
         Aufbau_Form1_aktiv = vbTrue;
         INI_Datei = dir.file("vzm_8261.ini");
         Datenordner = dir.path().string();
-        Leere_Standardfalltabelle();
+        Leere_Standardfalltabelle(dir.file("stcas.mdb"));
+        KS_Datenbank = dao::Database();
         qApp->installEventFilter(&abbildungen);
         view = std::make_unique<qtview::View>();
     }
@@ -137,17 +138,6 @@ protected:
         ui.reset();
         vb::SetDecimalSeparatorForTest(0);
         ::unsetenv("KYT_USER_SETTINGS");
-    }
-
-    void Leere_Standardfalltabelle() {
-        Datenbankpfad_neu = dir.file("stcas.mdb");
-        KS8_Definiere_neue_Datenbank();
-        dao::TableDef t = KS_Datenbank.CreateTableDef("st_cases");
-        KS81_Tabellenfelder_erzeugen_u_hinzufuegen(t);
-        KS_Datenbank.TableDefs().Append(t);
-        KS_Datenbank.Close();
-        KS_Datenbank = dao::Database();
-        Standardfalldaten = Datenbankpfad_neu;
     }
 
     // The start as the program makes it: the full-screen setting from the INI file, the
