@@ -30,6 +30,7 @@
 #include "qt/form_window.h"
 #include "qt/qt_convert.h"
 #include "qt/view.h"
+#include "qt/window_manager.h"
 #include "qt_app.h"
 #include "shortcircuit/ks_datensatz.h"
 #include "shortcircuit/ks_db_open.h"
@@ -53,11 +54,12 @@ bool Bis(const std::function<bool()>& bedingung) {
     return true;
 }
 
-// The Show and Hide events of each top-level window, by the form's name.
+// The showings and hidings of each top-level window by the program (not the window
+// system's), by the form's name.
 struct Abbildungen : QObject {
     std::map<QString, int> gezeigt, versteckt;
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+        if (!e->spontaneous() && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
             if (e->type() == QEvent::Show) ++gezeigt[o->objectName()];
             if (e->type() == QEvent::Hide) ++versteckt[o->objectName()];
         }
@@ -155,6 +157,15 @@ protected:
         return haupt;
     }
 
+    // The window is on the screen, maximised, over the whole work area, and the model
+    // knows its size.
+    bool Fuellt(ui::Form& form) {
+        const qtview::FormWindow* w = view->WindowOf(form);
+        return w && w->isVisible() && w->isMaximized() && w->frameGeometry() == w->screen()->availableGeometry() &&
+               form.ScaleWidth() == qtview::Twips(w->Client()->width()) &&
+               form.ScaleHeight() == qtview::Twips(w->Client()->height());
+    }
+
     // The window fills the screen's work area, the model knows its size and state, and
     // nothing it shows is cut off.
     void Pruefen(ui::Form& form, const std::string& wann) {
@@ -162,11 +173,7 @@ protected:
         qtview::FormWindow* w = view->WindowOf(form);
         ASSERT_NE(w, nullptr);
         const QRect flaeche = w->screen()->availableGeometry();
-        const bool voll = Bis([&] {
-            return w->isVisible() && w->isMaximized() && w->frameGeometry() == flaeche &&
-                   form.ScaleWidth() == qtview::Twips(w->Client()->width()) &&
-                   form.ScaleHeight() == qtview::Twips(w->Client()->height());
-        });
+        const bool voll = Bis([&] { return Fuellt(form); });
         EXPECT_TRUE(voll) << "window " << w->frameGeometry().width() << "x" << w->frameGeometry().height() << "+"
                           << w->frameGeometry().x() << "+" << w->frameGeometry().y() << ", work area "
                           << flaeche.width() << "x" << flaeche.height() << ", model client " << form.ScaleWidth()
@@ -252,11 +259,15 @@ TEST_F(Vollbild, AStateTheWindowSystemGivesAHiddenWindowLeavesTheModelsStateAlon
     f.Show();
     qtview::FormWindow* w = view->WindowOf(f);
     ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(Bis([&] { return w->isVisible() && w->isMaximized(); }));
+    ASSERT_TRUE(Bis([&] { return Fuellt(f); }));
     f.Hide();
     ASSERT_FALSE(w->isVisible());
-    w->setWindowState(Qt::WindowNoState);
+    w->setWindowState(Qt::WindowNoState);  // as the window system reports it
     EXPECT_EQ(f.WindowState(), ui::vbMaximized);
+    // A window mapped again while a window manager is still taking it off the screen keeps
+    // no state (no window of the program is shown again that soon): under a manager the
+    // test ends here.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && qtview::WindowSystemMaximises()) return;
     abbildungen.gezeigt.clear();
     abbildungen.versteckt.clear();
     f.Show();
