@@ -130,6 +130,7 @@ public:
     // Geometry of the start screen.
     static constexpr int32_t Fensterfarbe = 0xC0C0C0;  // light grey
     static constexpr double Panel_Breite = 9000, Panel_Hoehe = 7000;
+    static constexpr double Aussenbild_Hoehe = 9080;  // the outer panel Picture1 as designed
     static constexpr double Normal_Breite = 20490, Normal_Hoehe = 11520;
     static constexpr double Top_Label7 = 5010, Top_Label10 = 5020, Top_Label6_0 = 5880, Top_Label6_1 = 5890;
 

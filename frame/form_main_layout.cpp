@@ -1,5 +1,7 @@
 // The main window's size and state (full-screen or a normal window in the top left
 // corner), and the centred start-screen panel.
+#include <algorithm>
+
 #include "frame/form_main.h"
 #include "frame/mod01.h"
 #include "frame/settings.h"
@@ -9,15 +11,20 @@ void form_main::Panel_am_Bildschirm_zentrieren() {
     const sys::UiService& ui = sys::Ui();
     Picture4.Move((ui.ScreenWidthTwips() - Picture4.Width()) / 2,
                   (ui.ScreenHeightTwips() - Picture4.Height()) / 2 - 100);
+    Bilder_ausrichten();
 }
 
 void form_main::Panel_am_Fenster_zentrieren() {
     Picture4.Move((Width() - Picture4.Width()) / 2, (Height() - Picture4.Height()) / 2 - 100);
+    Bilder_ausrichten();
 }
 
 void form_main::Bilder_ausrichten() {
-    // Aligned to the top of the client area: they span its width.
-    Picture1.Move(0, 0, ScaleWidth(), Picture1.Height());
+    // Aligned to the top of the client area: they span its width. The outer panel reaches
+    // down to the centre panel's lower edge at least: centred on a full screen, the centre
+    // panel lies lower than the designed outer panel reaches, which would cut off the
+    // short-circuit module's name and title.
+    Picture1.Move(0, 0, ScaleWidth(), std::max(Aussenbild_Hoehe, Picture4.Top() + Picture4.Height()));
     const double unten = Picture1.Height();
     for (ui::PictureBox* p : {&Picture5, &Picture6, &Picture7}) p->Move(0, unten, ScaleWidth(), p->Height());
 }

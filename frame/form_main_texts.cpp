@@ -37,7 +37,7 @@ const ui::FormSpec form_main::Entwurf{.caption = "KYT", .left = 0, .top = 0, .wi
                                       .scaleWidth = 15510, .scaleHeight = 10635};
 
 const std::vector<ui::ControlSpec> form_main::Steuerelemente{
-    Bild("Picture1", "", 0, 0, 15510, 9080),
+    Bild("Picture1", "", 0, 0, 15510, Aussenbild_Hoehe),
     Bild("Picture4", "Picture1", 1875, 1590, Panel_Breite, Panel_Hoehe),
     Bild("Picture5", "", 0, 9080, 15510, 0),
     Bild("Picture6", "", 0, 9080, 15510, 0),

@@ -8,10 +8,13 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "platform/system/ui_service.h"
 #include "qt/qt_convert.h"
+#include "qt/window_manager.h"
 
 namespace qtview {
 
@@ -140,8 +143,12 @@ void FormWindow::SyncForm(ui::Prop p) {
             if (isVisible()) {
                 const int s = form_->WindowState();
                 if (s == ui::vbMinimized) showMinimized();
-                else if (s == ui::vbMaximized) showMaximized();
-                else showNormal();
+                else if (s == ui::vbMaximized) {
+                    if (!isMaximized()) Maximise();
+                } else {
+                    showNormal();
+                    RestoreNormalGeometry();
+                }
             }
             break;
         case ui::Prop::MousePointer:
@@ -207,7 +214,9 @@ void FormWindow::moveEvent(QMoveEvent* e) {
 
 void FormWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() != QEvent::WindowStateChange || !form_ || syncing_) return;
+    // A hidden window's state is the window manager's bookkeeping (it drops the state of a
+    // window taken off the screen), not the user's choice: the model keeps its own.
+    if (e->type() != QEvent::WindowStateChange || !form_ || syncing_ || !isVisible()) return;
     const int s = isMinimized() ? ui::vbMinimized : isMaximized() ? ui::vbMaximized : ui::vbNormal;
     if (s == form_->WindowState()) return;
     ++syncing_;
@@ -263,12 +272,44 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
 
 void FormWindow::ShowFromModel() {
     ApplyGeometry();
+    // Modality is set before the window is mapped: showing it once more to make it modal
+    // would have the window manager drop the maximised state of the first mapping.
+    if (!isVisible()) setWindowModality(form_->IsModal() ? Qt::ApplicationModal : Qt::NonModal);
     const int s = form_->WindowState();
-    if (s == ui::vbMaximized) showMaximized();
+    if (s == ui::vbMaximized) Maximise();
     else if (s == ui::vbMinimized) showMinimized();
     else show();
     raise();
     activateWindow();
+}
+
+void FormWindow::Maximise() {
+    if (WindowSystemMaximises()) {
+        showMaximized();
+        return;
+    }
+    // No one else maximises the window: it takes the screen's work area itself, and goes
+    // back to the place and size it had when it leaves the maximised state.
+    if (!isVisible() || !normalGeometry_.isValid()) normalGeometry_ = QRect(pos(), size());
+    if (const QScreen* sc = screen() ? screen() : QGuiApplication::primaryScreen()) setGeometry(sc->availableGeometry());
+    showMaximized();
+    ReportSizeLater();
+}
+
+void FormWindow::RestoreNormalGeometry() {
+    if (!normalGeometry_.isValid()) return;
+    resize(normalGeometry_.size());
+    move(normalGeometry_.topLeft());  // the outer corner, as the model's Left and Top
+    normalGeometry_ = QRect();
+    ReportSizeLater();
+}
+
+void FormWindow::ReportSizeLater() {
+    // A size the view set itself raises no event from the window system: the model learns
+    // it once the window is on the screen.
+    QTimer::singleShot(0, this, [this] {
+        if (form_ && isVisible()) ReportSize();
+    });
 }
 
 void FormWindow::OnFormEvent(ui::FormEvent e, ui::Control* control) {

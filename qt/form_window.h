@@ -54,7 +54,10 @@ private:
     void BuildMenus();
     void SyncMenu(ui::Menu& m);
     void ShowFromModel();
+    void Maximise();
+    void RestoreNormalGeometry();
     void ReportSize();
+    void ReportSizeLater();
 
     ui::Form* form_;
     QWidget* client_ = nullptr;
@@ -71,6 +74,7 @@ private:
     int syncing_ = 0;
     double extraW_ = 120, extraH_ = 480;  // outer size less the client area, in twips
     double appliedW_ = -1, appliedH_ = -1;
+    QRect normalGeometry_;  // outer corner and inner size before the view maximised the window itself
     QEventLoop* modalLoop_ = nullptr;
 };
 

@@ -88,10 +88,13 @@ void View::OnFormEvent(ui::Form& form, ui::FormEvent e, ui::Control* control) {
 
 void View::RunModal(ui::Form& form) {
     FormWindow* w = Ensure(form);
-    // Modality must be set while the window is hidden.
-    w->hide();
-    w->setWindowModality(Qt::ApplicationModal);
-    w->OnFormEvent(ui::FormEvent::Shown, nullptr);
+    // The form's showing has opened its window modal already; modality can only be set
+    // while the window is hidden, so any other window is shown anew.
+    if (!w->isVisible() || w->windowModality() != Qt::ApplicationModal) {
+        w->hide();
+        w->setWindowModality(Qt::ApplicationModal);
+        w->OnFormEvent(ui::FormEvent::Shown, nullptr);
+    }
     QEventLoop loop;
     loops_[&form] = &loop;
     w->SetModalLoop(&loop);

@@ -8,6 +8,7 @@ pkgs=(cmake g++ make pkg-config
       libzip-dev libpugixml-dev libacl1-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation xvfb xauth poppler-utils
+      openbox libxcb1-dev
       python3 python3-openpyxl)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -265,6 +265,40 @@ TEST_F(FormMain, StartScreenGeometryAndColours) {
     EXPECT_EQ(ui::DisplayText(f.Label9.Caption()), "&");
 }
 
+// The start screen stays whole: the outer panel reaches down to the centre panel wherever
+// it is centred, on the screens users have and in both modes, so the short-circuit module's
+// name and title (the title opens its window) are not cut off.
+TEST_F(FormMain, TheOuterPanelHoldsTheWholeCentrePanelOnEveryScreenInBothModes) {
+    struct Bildschirm {
+        int breite, hoehe;          // twips
+        double picture1_vollbild;   // (hoehe - 7000) / 2 - 100 + 7000, at least 9080
+    };
+    const Bildschirm bildschirme[] = {
+        {12000, 9000, 9080},    // 800 x 600 pixels: the designed height suffices
+        {20490, 11520, 9160},   // 1366 x 768
+        {19200, 15360, 11080},  // 1280 x 1024
+        {24000, 15000, 10900},  // 1600 x 1000
+        {28800, 16200, 11500},  // 1920 x 1080
+        {38400, 32400, 19600},  // 2560 x 2160
+    };
+    for (const Bildschirm& b : bildschirme) {
+        SCOPED_TRACE(std::to_string(b.breite) + " x " + std::to_string(b.hoehe));
+        recorder.screenWidth = b.breite;
+        recorder.screenHeight = b.hoehe;
+        form_main& f = Start(1, "[WUX]\r\nVollbildmodus=1\r\n");
+        EXPECT_EQ(f.Picture1.Height(), b.picture1_vollbild);
+        for (ui::Label* l : {&f.Label7, &f.Label10, &f.Label6(0), &f.Label6(1)})
+            EXPECT_LE(f.Picture4.Top() + l->Top() + l->Height(), f.Picture1.Height()) << l->ObjectName();
+        // The normal window of 20490 by 11520: the panel ends at 2160 + 7000.
+        f.MVollbildaus.UserClick();
+        EXPECT_EQ(f.Picture1.Height(), 9160);
+        EXPECT_EQ(f.Picture4.Top() + f.Picture4.Height(), 9160);
+        f.MVollbildein.UserClick();
+        EXPECT_EQ(f.Picture1.Height(), b.picture1_vollbild);
+        ui::ResetDefaults();
+    }
+}
+
 // The transient Excel item opens the batch window for the transient batch with the
 // progress display emptied.
 TEST_F(FormMain, TransientExcelItemOpensTheBatchWindowReset) {

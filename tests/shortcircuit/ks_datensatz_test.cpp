@@ -21,6 +21,7 @@
 #include "shortcircuit/ks_datensatz.h"
 #include "shortcircuit/ks_db_open.h"
 #include "shortcircuit/ks_db_save.h"
+#include "standard_case_table.h"
 #include "support/leere_zeile.h"
 #include "support/read_only_places.h"
 #include "support/write_protect.h"
@@ -45,16 +46,7 @@ protected:
         KsFenster::TearDown();
     }
 
-    // A new database with an empty standard-case table, set as the standard-case data.
-    void Leere_Standardfalltabelle() {
-        Datenbankpfad_neu = dir.file("stcas.mdb");
-        KS8_Definiere_neue_Datenbank();
-        dao::TableDef t = KS_Datenbank.CreateTableDef("st_cases");
-        KS81_Tabellenfelder_erzeugen_u_hinzufuegen(t);
-        KS_Datenbank.TableDefs().Append(t);
-        KS_Datenbank.Close();
-        Standardfalldaten = Datenbankpfad_neu;
-    }
+    void Leere_Standardfalltabelle() { ::Leere_Standardfalltabelle(dir.file("stcas.mdb")); }
 
     // A new database with one table holding the window's input set as its first row.
     std::string Speichern_neu(const std::string& datei, const std::string& tabelle) {

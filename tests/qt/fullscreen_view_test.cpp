@@ -1,0 +1,277 @@
+// Full-screen mode in the Qt view: every window the mode makes full-screen fills the
+// screen's work area on its first and every later opening, with the mode read from the INI
+// file or switched on from the main window's menu, and every control it shows lies inside
+// what the window shows. The same tests run on a real X server, with a window manager and
+// without one (tests/qt/under_x_server.sh).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+#include <fstream>
+#include <functional>
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/dao/dao.h"
+#include "frame/form_main.h"
+#include "frame/mod01.h"
+#include "frame/settings.h"
+#include "input/form1.h"
+#include "platform/system/ui_service.h"
+#include "platform/ui/form.h"
+#include "platform/vb/vb.h"
+#include "qt/form_window.h"
+#include "qt/qt_convert.h"
+#include "qt/view.h"
+#include "qt/window_manager.h"
+#include "qt_app.h"
+#include "shortcircuit/ks_datensatz.h"
+#include "shortcircuit/ks_db_open.h"
+#include "shortcircuit/ks_form1.h"
+#include "shortcircuit/ks_form10b.h"
+#include "shortcircuit/standard_case_table.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// Waits for the window system (a window manager takes its time) with a bound that a
+// working program beats by far; true when the condition came about.
+bool Bis(const std::function<bool()>& bedingung) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung()) {
+        if (uhr.elapsed() > 30000) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// The showings and hidings of each top-level window by the program (not the window
+// system's), by the form's name.
+struct Abbildungen : QObject {
+    std::map<QString, int> gezeigt, versteckt;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!e->spontaneous() && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+            if (e->type() == QEvent::Show) ++gezeigt[o->objectName()];
+            if (e->type() == QEvent::Hide) ++versteckt[o->objectName()];
+        }
+        return false;
+    }
+};
+
+// Pictures larger than their window by design: the window's scroll bar moves them.
+const std::map<std::string, std::vector<std::string>> kGerollt{{"Ks_Form10b", {"Picture3"}}};
+
+// The controls a window shows that are cut off: each control the model shows that holds
+// no other control must lie inside the client area and inside every widget around it.
+std::vector<std::string> Abgeschnitten(qtview::FormWindow& w) {
+    std::vector<std::string> aussen;
+    ui::Form& form = *w.Model();
+    std::set<const ui::Control*> behaelter;
+    for (ui::Control* c : form.Controls())
+        if (c->Container() && c->Container() != &form) behaelter.insert(c->Container());
+    const auto gerollt = kGerollt.find(form.Name());
+    for (ui::Control* c : form.Controls()) {
+        if (c->kind() == ui::Kind::Menu || c->kind() == ui::Kind::Timer || behaelter.count(c)) continue;
+        if (gerollt != kGerollt.end() && std::ranges::count(gerollt->second, c->Name())) continue;
+        bool sichtbar = true;
+        for (ui::Control* k = c; k && k != &form; k = k->Container()) sichtbar = sichtbar && k->Visible();
+        QWidget* widget = w.WidgetOf(*c);
+        if (!sichtbar || !widget || widget->width() <= 0 || widget->height() <= 0) continue;
+        const QRect platz(widget->mapTo(&w, QPoint(0, 0)), widget->size());
+        for (QWidget* um = widget->parentWidget(); um && um != &w; um = um->parentWidget()) {
+            const QRect rahmen(um->mapTo(&w, QPoint(0, 0)), um->size());
+            if (!rahmen.contains(platz)) {
+                aussen.push_back(c->ObjectName() + " " + std::to_string(platz.x()) + "," +
+                                 std::to_string(platz.y()) + " " + std::to_string(platz.width()) + "x" +
+                                 std::to_string(platz.height()) + " outside " + um->objectName().toStdString());
+                break;
+            }
+        }
+    }
+    return aussen;
+}
+
+class Vollbild : public ::testing::Test {
+protected:
+    testing_support::TempDir dir;
+    std::unique_ptr<sys::RecordingUi> ui;
+    std::unique_ptr<qtview::View> view;
+    Abbildungen abbildungen;
+
+    void SetUp() override {
+        qt_test::App();
+        ::setenv("KYT_USER_SETTINGS", dir.file("user.ini").c_str(), 1);
+        ui::ResetDefaults();
+        ui = std::make_unique<sys::RecordingUi>();
+        // The model lays the windows out for the screen the view shows them on.
+        const QRect s = QGuiApplication::primaryScreen()->geometry();
+        ui->screenWidth = static_cast<int>(qtview::Twips(s.width()));
+        ui->screenHeight = static_cast<int>(qtview::Twips(s.height()));
+        MOD01_Startwerte_setzen();
+        vb::SetDecimalSeparatorForTest(',');
+        Punkt_Komma_Format_merker = 1;
+        LangId_print = 1;
+        Druckvorschau = 1;
+        cigre_TKW_merker = 1;
+        Reset_Eingaben_aktiv = vbTrue;
+        Aufbau_Form1_aktiv = vbTrue;
+        INI_Datei = dir.file("vzm_8261.ini");
+        Datenordner = dir.path().string();
+        Leere_Standardfalltabelle(dir.file("stcas.mdb"));
+        KS_Datenbank = dao::Database();
+        qApp->installEventFilter(&abbildungen);
+        view = std::make_unique<qtview::View>();
+    }
+    void TearDown() override {
+        qApp->removeEventFilter(&abbildungen);
+        for (ui::Form* f : std::vector<ui::Form*>(ui::Forms())) f->Unload();
+        QApplication::processEvents();
+        view.reset();
+        ui::ResetDefaults();
+        ui.reset();
+        vb::SetDecimalSeparatorForTest(0);
+        ::unsetenv("KYT_USER_SETTINGS");
+    }
+
+    // The start as the program makes it: the full-screen setting from the INI file, the
+    // language, the main window laid out by the setting and shown.
+    form_main& Start(int vollbild, int sprache) {
+        abbildungen.gezeigt.clear();
+        abbildungen.versteckt.clear();
+        std::ofstream(INI_Datei) << "[WUX]\r\nVollbildmodus=" << vollbild << "\r\n";
+        INI_Vollbildmodus_lesen();
+        LangId = static_cast<int16_t>(sprache);
+        MOD01_Programmtexte_setzen();
+        form_main& haupt = ui::Default<form_main>();
+        haupt.M01_Vollbild_Layout();
+        haupt.Show();
+        return haupt;
+    }
+
+    // The window is on the screen, maximised, over the whole work area, and the model
+    // knows its size.
+    bool Fuellt(ui::Form& form) {
+        const qtview::FormWindow* w = view->WindowOf(form);
+        return w && w->isVisible() && w->isMaximized() && w->frameGeometry() == w->screen()->availableGeometry() &&
+               form.ScaleWidth() == qtview::Twips(w->Client()->width()) &&
+               form.ScaleHeight() == qtview::Twips(w->Client()->height());
+    }
+
+    // The window fills the screen's work area, the model knows its size and state, and
+    // nothing it shows is cut off.
+    void Pruefen(ui::Form& form, const std::string& wann) {
+        SCOPED_TRACE(form.Name() + ", " + wann);
+        qtview::FormWindow* w = view->WindowOf(form);
+        ASSERT_NE(w, nullptr);
+        const QRect flaeche = w->screen()->availableGeometry();
+        const bool voll = Bis([&] { return Fuellt(form); });
+        EXPECT_TRUE(voll) << "window " << w->frameGeometry().width() << "x" << w->frameGeometry().height() << "+"
+                          << w->frameGeometry().x() << "+" << w->frameGeometry().y() << ", work area "
+                          << flaeche.width() << "x" << flaeche.height() << ", model client " << form.ScaleWidth()
+                          << " x " << form.ScaleHeight();
+        EXPECT_EQ(form.WindowState(), ui::vbMaximized);
+        for (const std::string& a : Abgeschnitten(*w)) ADD_FAILURE() << a;
+        // Mapped once: a window shown again to change its modality loses its maximised
+        // state under a window manager.
+        EXPECT_EQ(abbildungen.gezeigt[w->objectName()], 1);
+        EXPECT_EQ(abbildungen.versteckt[w->objectName()], 0);
+    }
+
+    // Opens a window modally with `oeffnen`; once it is on the screen, `darin` runs in it,
+    // then the window is closed.
+    template <class F>
+    void Modal(const std::function<void()>& oeffnen, const std::function<void(F&)>& darin) {
+        bool gelaufen = false;
+        std::function<void()> warten;
+        warten = [&] {
+            F* f = ui::LoadedDefault<F>();
+            if (!f || !f->Visible()) {
+                QTimer::singleShot(10, warten);
+                return;
+            }
+            gelaufen = true;
+            darin(*f);
+            f->Unload();
+        };
+        abbildungen.gezeigt.clear();
+        abbildungen.versteckt.clear();
+        QTimer::singleShot(0, warten);
+        oeffnen();
+        EXPECT_TRUE(gelaufen);
+    }
+
+    // Every window full-screen mode makes full-screen, opened twice from where the user
+    // opens it.
+    void AlleFenster(form_main& haupt, const std::string& wie) {
+        Pruefen(haupt, wie);
+        for (int mal = 1; mal <= 2; ++mal) {
+            const std::string wann = wie + ", opening " + std::to_string(mal);
+            Modal<Form1>([&] { haupt.m_Strom_Temp_stat_u_transient.UserClick(); },
+                         [&](Form1& f) { Pruefen(f, wann); });
+            Modal<KS_Form1>([&] { haupt.mkurzschlussfestigkeit.UserClick(); }, [&](KS_Form1& ks) {
+                Pruefen(ks, wann);
+                Modal<Ks_Form10b>([&] { ks.Befehl6_Click(); }, [&](Ks_Form10b& v) { Pruefen(v, wann); });
+                Modal<Ks_Form4>([&] { ks.Befehl5_Click(); }, [&](Ks_Form4& d) { Pruefen(d, wann); });
+            });
+        }
+    }
+};
+
+TEST_F(Vollbild, EveryFullScreenWindowFillsTheScreenAtEveryOpeningWithTheSettingFromTheIniFile) {
+    for (int sprache : {1, 2}) {
+        SCOPED_TRACE(sprache == 1 ? "German" : "English");
+        form_main& haupt = Start(1, sprache);
+        AlleFenster(haupt, "from the INI file");
+        haupt.Unload();
+        ui::ResetDefaults();
+    }
+}
+
+TEST_F(Vollbild, EveryFullScreenWindowFillsTheScreenAtEveryOpeningWithTheSettingFromTheMenu) {
+    for (int sprache : {1, 2}) {
+        SCOPED_TRACE(sprache == 1 ? "German" : "English");
+        form_main& haupt = Start(2, sprache);
+        ASSERT_TRUE(Bis([&] { return view->WindowOf(haupt)->isVisible(); }));
+        EXPECT_FALSE(view->WindowOf(haupt)->isMaximized());
+        haupt.MVollbildein.UserClick();
+        EXPECT_EQ(Vollbildmodus, 1);
+        AlleFenster(haupt, "switched on from the menu");
+        haupt.Unload();
+        ui::ResetDefaults();
+    }
+}
+
+TEST_F(Vollbild, AStateTheWindowSystemGivesAHiddenWindowLeavesTheModelsStateAlone) {
+    // A window manager drops the maximised state of a window taken off the screen: that is
+    // no choice of the user's, and the window shown again fills the screen again.
+    Start(1, 1);
+    Form1& f = ui::Default<Form1>();
+    M01_Form1_einrichten();
+    f.Show();
+    qtview::FormWindow* w = view->WindowOf(f);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Bis([&] { return Fuellt(f); }));
+    f.Hide();
+    ASSERT_FALSE(w->isVisible());
+    w->setWindowState(Qt::WindowNoState);  // as the window system reports it
+    EXPECT_EQ(f.WindowState(), ui::vbMaximized);
+    // A window mapped again while a window manager is still taking it off the screen keeps
+    // no state (no window of the program is shown again that soon): under a manager the
+    // test ends here.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && qtview::WindowSystemMaximises()) return;
+    abbildungen.gezeigt.clear();
+    abbildungen.versteckt.clear();
+    f.Show();
+    Pruefen(f, "shown again");
+}
+
+}  // namespace
