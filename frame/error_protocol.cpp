@@ -35,6 +35,9 @@ std::string Schreibschutz_Grund(const dao::ReadOnlyError& e) {
            "Ask for the right to write in this folder, or save into a database in a folder of your own.";
 }
 
+constexpr char Schreibschutz_Titel_de[] = "Datenbank nicht beschreibbar";
+constexpr char Schreibschutz_Titel_en[] = "Database cannot be written";
+
 // The error's description, in the user's language where the error brings its reason.
 std::string Beschreibung(const vb::VbError& fehler) {
     if (const auto* schreibschutz = dynamic_cast<const dao::ReadOnlyError*>(&fehler))
@@ -98,7 +101,6 @@ const char* Titel(const char* titel) { return titel ? titel : ""; }  // "" shows
 
 }  // namespace
 
-
 std::string Eigene_Fehlerbeschreibung(const vb::VbError& fehler) {
     const std::string d = Beschreibung(fehler);
     // The database engine's numbers: even its standard texts say what is wrong with the file.
@@ -123,6 +125,15 @@ int16_t ZentralerFehlerhandler(const vb::VbError& fehler, int16_t zeile, const s
         sys::MsgBox(deutsch ? Druckerfrage_de : Druckerfrage_en, sys::vbOKOnly, "");
         sys::MsgBox(Meldungstext, sys::vbCritical, deutsch ? Druckerfehler_Titel_de : Druckerfehler_Titel_en);
         Fehler_Aktion = Aktion_abbrechen;
+        return Fehler_Aktion;
+    }
+
+    if (const auto* schreibschutz = dynamic_cast<const dao::ReadOnlyError*>(&fehler)) {
+        // Nothing went wrong in the program: the user may not write there. Told as that,
+        // without the unhandled error's call to restart; the procedure is left as for one.
+        Meldungstext += Schreibschutz_Grund(*schreibschutz) + vb::vbCrLf;
+        sys::MsgBox(Meldungstext, sys::vbExclamation, deutsch ? Schreibschutz_Titel_de : Schreibschutz_Titel_en);
+        Fehler_Aktion = Fehlermeldung_allgemein().aktion;
         return Fehler_Aktion;
     }
 

@@ -478,6 +478,11 @@ TEST_F(Speichern_Dialog, AFolderClosedToTheUserIsNamedInTheUsersLanguage) {
                 EXPECT_NE(rec.messages[0].prompt.find(Ordnergrund(sprache, datei)), std::string::npos)
                     << rec.messages[0].prompt;
                 EXPECT_EQ(rec.messages[0].prompt.find("Cannot update"), std::string::npos);
+                // Told as the user's lack of a right, not as a fault of the program.
+                EXPECT_EQ(rec.messages[0].prompt.find(sprache == 1 ? "neu starten" : "start new"), std::string::npos);
+                EXPECT_EQ(rec.messages[0].title,
+                          sprache == 1 ? "Datenbank nicht beschreibbar" : "Database cannot be written");
+                EXPECT_EQ(rec.messages[0].style, sys::vbExclamation);
                 EXPECT_EQ(testing_support::ReadFile(datei), vorher);
             }
         });
