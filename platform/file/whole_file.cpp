@@ -291,6 +291,9 @@ bool PutContent(int fd, std::string_view bytes, const std::string& target, bool 
            ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
 }
 
+// Why a save was kept out: by readers only (they use the file), or by another writer.
+Fault KeptOut(bool readers) { return readers ? Fault::InUse : Fault::Busy; }
+
 // The content of the held file, a save's alone while it changes it in place: readers keep
 // out, and a reader that holds it past the wait keeps the change from starting (busy). A
 // file system without locks is changed without it.
@@ -303,8 +306,7 @@ struct ContentLock {
         busy = Take(fd, LOCK_EX | kContent, error) == LockFault::Busy;
         if (busy) readers = OnlyReadersInTheWay(fd, LOCK_EX | kContent);
     }
-    // A save kept out: by readers, or by another writer.
-    Fault Kept() const { return readers ? Fault::InUse : Fault::Busy; }
+    Fault Kept() const { return KeptOut(readers); }
     ~ContentLock() {
         if (!busy) LockCall(fd, LOCK_UN | kContent);
     }
@@ -382,9 +384,9 @@ Result InPlace(const Held& h, std::string_view bytes) {
 // Writes bytes to the new copy (fd, named copy; a replace has written them), syncs it and puts
 // it under the file's name: over the file that is there (replace), or as a second name where
 // no file is there yet, so that one another program made meanwhile is not overwritten (raced:
-// nothing written); a file system without second names takes it by a rename. The copy's lock lives in a
-// duplicate that stays open: the file under the name is locked until the save ends (closed
-// on exec as the copy's own descriptor).
+// nothing written); a file system without second names takes it by a rename. The copy's lock
+// lives in a duplicate that stays open: the file under the name is locked until the save ends
+// (closed on exec as the copy's own descriptor).
 Result PlaceCopy(Held& h, int fd, const std::string& copy, std::string_view bytes, bool replace, bool& raced) {
     const std::string& target = h.examined.target;
     const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
@@ -552,8 +554,7 @@ void Hold(const std::string& path, Held& h) {
 Result WriteHeld(Held& h, std::string_view bytes, bool& raced) {
     raced = false;
     if (!h.examined) return h.examined;
-    if (h.lock.fault == LockFault::Busy)
-        return Failed(h.lock.readers ? Fault::InUse : Fault::Busy, 0, h.examined.target);
+    if (h.lock.fault == LockFault::Busy) return Failed(KeptOut(h.lock.readers), 0, h.examined.target);
     if (!h.exists) return Create(h, bytes, raced);
     return Replace(h, bytes);
 }

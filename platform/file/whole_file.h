@@ -8,10 +8,11 @@
 // those, is synced, locked, and renamed over the file: a reader sees the old content or the
 // new one, never half of it, and a failure leaves the old file as it was. Elsewhere (another
 // user's file, a group the user cannot give, a folder the user may not write, as an
-// administrator's data folder, a file of more than one name) the file is written in place, so that its owner, group, mode,
-// access list and identity stay exactly as they were: the new content is first written whole
-// to a journal of the user's own (save_journal.h), from which the next save or start
-// completes a save that was cut off; a write that fails puts the old content back. A new file
+// administrator's data folder, a file of more than one name) the file is written in place,
+// so that its owner, group, mode, access list and identity stay exactly as they were: the
+// old and the new content are first written whole to a journal of the user's own
+// (save_journal.h), from which the next save or start completes a save that was cut off,
+// only on the file as that save left it; a write that fails puts the old content back. A new file
 // is made from a copy too and takes what its folder gives new files (the process's mask or
 // the folder's default access list); two programs making it at once do not overwrite each
 // other. A symbolic link is written through to the file it leads to, unless it lies in a

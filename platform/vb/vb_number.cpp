@@ -407,17 +407,21 @@ Parse ParseLocale(std::string_view text, T& out) {
 
 // ---------------------------------------------------------------- Format
 
-std::string Format(double value, std::string_view pattern) {
+namespace {
+
+// Format of a Double (15 significant digits) or a Single (7).
+template <class T>
+std::string FormatOf(T value, std::string_view pattern, int precision) {
     if (pattern.empty()) return CStr(value);
     if (IsDatePattern(pattern)) return Format(Date{value}, pattern);
-    return FormatNumber(value, ParseNumberPattern(pattern), 15);
+    return FormatNumber(value, ParseNumberPattern(pattern), precision);
 }
 
-std::string Format(float value, std::string_view pattern) {
-    if (pattern.empty()) return CStr(value);
-    if (IsDatePattern(pattern)) return Format(Date{value}, pattern);
-    return FormatNumber(value, ParseNumberPattern(pattern), 7);
-}
+}  // namespace
+
+std::string Format(double value, std::string_view pattern) { return FormatOf(value, pattern, 15); }
+
+std::string Format(float value, std::string_view pattern) { return FormatOf(value, pattern, 7); }
 
 std::string Format(double value) { return CStr(value); }
 std::string Format(float value) { return CStr(value); }
