@@ -245,6 +245,9 @@ public:
         // After belegt, in brackets: the port's lock file is there but this user may not
         // read it, so its program cannot be named.
         const char* sperre_unlesbar;
+        // The port's terminal is in exclusive mode, yet no program (nor a lock file of a live
+        // one) was found that holds it: reconnecting the device frees it.
+        const char* exklusiv_ohne_Programm;
         const char* nicht_verfuegbar;  // followed by the reason in brackets
         // After the text of an open port that keeps no lock file because something in
         // the lock file's place (no lock of a live program) cannot be removed; in brackets.
@@ -329,6 +332,12 @@ private:
     bool Globalstrahlung_erhalten_ = false;
     // The port an instrument's lines come from.
     const serial::Port& Quelle(const Instrument& i) const;
+    // Both instruments' port names lead to one device (one port index, or two names of
+    // one device): at the cycle's start, or when a device appears under a name within it.
+    bool Ein_Geraet() const;
+    // From now on the radiation meter reads the anemometer's lines: its own opening of
+    // the device (it may have been there first) is closed, its status follows that port's.
+    void Anschluss_teilen();
     void Instrument_oeffnen(Instrument& i, ui::Label& status, int16_t index, const char* schluessel);
     // After a failed read: the port hung up and is tried again.
     void Unterbrochen(Instrument& i, ui::Label& status);

@@ -84,7 +84,7 @@ const serial::Port& frm_mess_01::Quelle(const Instrument& i) const {
 void frm_mess_01::Nicht_geoeffnet(Instrument& i, ui::Label& status, const serial::Port& port) {
     if (port.InUse()) {
         const serial::PortHolder& h = port.Holder();
-        std::string text = Zustand.belegt;
+        std::string text = h.exclusiveWithoutProgram ? Zustand.exklusiv_ohne_Programm : Zustand.belegt;
         if (!h.name.empty()) text += ": " + h.name;
         if (h.lockUnreadable) text += std::string(" (") + Zustand.sperre_unlesbar + ")";
         Zustand_zeigen(i, status, Farbe_hellrot, text, port.Error());
@@ -122,21 +122,28 @@ void frm_mess_01::Instrumente_oeffnen() {
         for (ui::Label* l : {&Label5, &Label3, &Label41, &Label2})
             if (l->Name() == b.name) l->SetCaption(b.text);
     Instrument_oeffnen(Anemometer_, Label_Status_Anemometer, MUCOM_Index, "MUCOM_Parameter");
-    // Both on one port (the INI file may say so, or two port names lead to one device):
-    // a second opening of the device would split its lines between two readers (and
-    // find it held), so the radiation meter reads the anemometer's lines.
-    const auto gueltig = [](int16_t index) { return index >= 1 && index <= 4; };
-    if (gueltig(MUCOM_Index) && gueltig(MGCOM_Index) &&
-        (MGCOM_Index == MUCOM_Index || serial::SameDevice(Anemometer_.geraet, serial::DevicePath(MGCOM_Index)))) {
-        Gemeinsamer_Anschluss_ = true;
-        GM33_.Beginn();
-        GM33_.wiederholen = GM33_.unterbrochen = false;
-        Anschluss_anzeigen(GM33_, Label_Status_GM33, MGCOM_Index);
-        if (Anemometer_.port.IsOpen()) Zustand_zeigen(GM33_, Label_Status_GM33, Farbe_gelb, Zustand.warte);
-        else Nicht_geoeffnet(GM33_, Label_Status_GM33, Anemometer_.port);
+    Anschluss_anzeigen(GM33_, Label_Status_GM33, MGCOM_Index);
+    if (Ein_Geraet()) {
+        Anschluss_teilen();
         return;
     }
     Instrument_oeffnen(GM33_, Label_Status_GM33, MGCOM_Index, "MGCOM_Parameter");
+}
+
+// Both on one port (the INI file may say so, or two port names lead to one device): a
+// second opening of the device would split its lines between two readers (and find it
+// held by this very window), so the radiation meter reads the anemometer's lines.
+bool frm_mess_01::Ein_Geraet() const {
+    return !Anemometer_.anschluss.empty() && !GM33_.anschluss.empty() &&
+           serial::SameDevice(Anemometer_.geraet, GM33_.geraet);
+}
+
+void frm_mess_01::Anschluss_teilen() {
+    Gemeinsamer_Anschluss_ = true;
+    GM33_.port.Close();
+    GM33_.Beginn();
+    GM33_.wiederholen = GM33_.unterbrochen = false;
+    Wieder_geoeffnet(GM33_, Label_Status_GM33, Anemometer_, Anemometer_.port.IsOpen());
 }
 
 void frm_mess_01::Instrumente_schliessen() {
@@ -200,8 +207,14 @@ void frm_mess_01::Wieder_geoeffnet(Instrument& i, ui::Label& status, const Instr
 
 void frm_mess_01::Instrumente_wieder_versuchen() {
     const int64_t jetzt = ui::Clock().Now();
+    const auto faellig = [&](const Instrument& i) {
+        return i.wiederholen && !i.port.IsOpen() && jetzt - i.letzter_Versuch >= Wiederholung_ms;
+    };
+    // A device that came under one port name may be the other instrument's: one port, as
+    // at the cycle's start.
+    if (!Gemeinsamer_Anschluss_ && (faellig(Anemometer_) || faellig(GM33_)) && Ein_Geraet()) Anschluss_teilen();
     auto versuchen = [&](Instrument& i, ui::Label& status) {
-        if (!i.wiederholen || i.port.IsOpen() || jetzt - i.letzter_Versuch < Wiederholung_ms) return;
+        if (!faellig(i)) return;
         i.letzter_Versuch = jetzt;
         const bool geoeffnet = i.port.Open(i.geraet, i.einstellung);
         Wieder_geoeffnet(i, status, i, geoeffnet);

@@ -287,6 +287,8 @@ const frm_mess_01::Zustandstexte frm_mess_01::Zustand{
     .ausserhalb = "Meßwert außerhalb des Bereiches: ",
     .belegt = "von einem anderen Programm belegt",
     .sperre_unlesbar = "Sperrdatei vorhanden, nicht lesbar",
+    .exklusiv_ohne_Programm =
+        "exklusiv belegt, kein Programm gefunden; Gerät neu anschließen gibt die Schnittstelle frei",
     .nicht_verfuegbar = "nicht verfügbar",
     .ohne_Sperre = "ohne Sperrdatei",
 };
@@ -301,6 +303,8 @@ const std::vector<frm_mess_01::Systemgrund> frm_mess_01::Systemgruende{
     {EBUSY, "Gerät belegt"},
     {EIO, "Ein-/Ausgabefehler"},
     {ENOTTY, "keine serielle Schnittstelle"},
+    // A device whose driver knows no terminal query at all.
+    {ENOSYS, "keine serielle Schnittstelle"},
     {EINVAL, "Einstellungen nicht möglich"},
     {ENOTDIR, "ungültiger Pfad"},
     {ELOOP, "zu viele Verknüpfungen"},

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -115,11 +116,11 @@ enum class LockState {
     Live,        // names a live process (pid)
 };
 
-// What the entry at a lock file's place is. Never opened through a link nor anything
-// but a regular file, and never waited on.
-LockState LookAtLock(const std::string& file, long& pid) {
+// What the entry at a lock file's place is (st: what was found there). Never opened
+// through a link nor anything but a regular file, and never waited on.
+LockState LookAtLock(const std::string& file, long& pid, struct stat& st) {
     pid = 0;
-    struct stat st{};
+    st = {};
     if (::lstat(file.c_str(), &st) != 0) return errno == ENOENT ? LockState::Gone : LockState::Stale;
     if (!S_ISREG(st.st_mode)) return LockState::NotALock;
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
@@ -209,6 +210,15 @@ std::string ProgramName(long pid) {
     return name;
 }
 
+std::string UserName(uid_t uid) {
+    passwd entry{};
+    passwd* found = nullptr;
+    char buf[4096];
+    if (::getpwuid_r(uid, &entry, buf, sizeof buf, &found) == 0 && found && found->pw_name && *found->pw_name)
+        return found->pw_name;
+    return std::to_string(uid);
+}
+
 bool FindHolder(const std::string& device, PortHolder& holder) {
     struct stat target{};
     if (::stat(device.c_str(), &target) != 0 || !S_ISCHR(target.st_mode)) return false;
@@ -258,7 +268,8 @@ bool PortLock::Acquire(const std::string& device, PortHolder& holder) {
         }
         if (errno != EEXIST) return true;  // folder closed to this user or read-only: no lock kept
         long pid = 0;
-        const LockState state = LookAtLock(file, pid);
+        struct stat st{};
+        const LockState state = LookAtLock(file, pid, st);
         switch (state) {
             case LockState::Gone: continue;
             case LockState::Live:
@@ -269,7 +280,7 @@ bool PortLock::Acquire(const std::string& device, PortHolder& holder) {
                 return false;
             case LockState::Unreadable:
                 // Never removed: it may be a live program's whose lock this user may not read.
-                holder = PortHolder{0, {}, file, true};
+                holder = PortHolder{0, {}, file, true, UserName(st.st_uid), st.st_mtim.tv_sec};
                 return false;
             case LockState::NotALock:
             case LockState::Stale:
@@ -290,10 +301,10 @@ void PortLock::Release() {
     if (file_.empty()) return;
     // Only the file this lock made, still naming this process: another program may have
     // taken the name over meanwhile.
-    struct stat st{};
+    struct stat st{}, seen{};
     long pid = 0;
     if (::lstat(file_.c_str(), &st) == 0 && st.st_dev == dev_ && st.st_ino == ino_ &&
-        LookAtLock(file_, pid) == LockState::Live && pid == ::getpid())
+        LookAtLock(file_, pid, seen) == LockState::Live && pid == ::getpid())
         ::unlink(file_.c_str());
     Own().Remove(dev_, ino_);
     file_.clear();

@@ -7,6 +7,7 @@
 // looked into, never through a link, and without blocking.
 #include <sys/types.h>
 
+#include <ctime>
 #include <string>
 
 namespace serial {
@@ -18,8 +19,16 @@ struct PortHolder {
     std::string name;
     std::string lockFile;  // the lock file that told it, if one did
     // The lock file exists but this user may not read it: its program cannot be named,
-    // and whether it still lives cannot be seen.
+    // and whether it still lives cannot be seen. Its owner (user name, or the number of a
+    // user without one) and when it was last written tell a lock an ended program left
+    // from a live one's.
     bool lockUnreadable = false;
+    std::string lockOwner;
+    std::time_t lockWritten = 0;
+    // The terminal is in exclusive mode, yet no program was found that has it open (nor
+    // a lock file of a live one): a program killed while it held the port left it so on
+    // a terminal that outlived it. Reconnecting the device ends it.
+    bool exclusiveWithoutProgram = false;
 };
 
 // The folder of the lock files: $KYT_LOCK_DIR when set and not empty, else /var/lock,
@@ -33,6 +42,8 @@ std::string LockFileName(const std::string& device);
 
 // The name of a running process ("" when it cannot be read).
 std::string ProgramName(long pid);
+// A user's name, or the number of a user who has none.
+std::string UserName(uid_t uid);
 // Another process of this system that has the device open, as far as this user may see.
 bool FindHolder(const std::string& device, PortHolder& holder);
 

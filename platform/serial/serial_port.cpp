@@ -5,8 +5,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 namespace serial {
 
@@ -53,7 +55,29 @@ tcflag_t CharSize(int bits) {
     }
 }
 
+std::atomic<int> queryFailureForTest{0};
+
+// The terminal's settings: the query that tells a terminal from any other device.
+int TerminalQuery(int fd, termios& t) {
+    if (const int e = queryFailureForTest.load()) {
+        errno = e;
+        return -1;
+    }
+    return ::tcgetattr(fd, &t);
+}
+
+// A date as "2024-03-05 06:07:08", local time.
+std::string LocalDate(std::time_t when) {
+    std::tm local{};
+    char text[32];
+    if (!::localtime_r(&when, &local) || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local) == 0)
+        return std::to_string(static_cast<long long>(when));
+    return text;
+}
+
 }  // namespace
+
+void SetTerminalQueryFailureForTest(int error) { queryFailureForTest.store(error); }
 
 std::optional<LineSettings> ParseSettings(std::string_view text) {
     std::vector<std::string> parts;
@@ -111,25 +135,19 @@ bool Port::Open(const std::string& path, const LineSettings& settings) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {
         // Busy: another program opened it in exclusive mode.
-        if (errno == EBUSY) {
-            FindHolder(path, holder);
-            return Refuse(holder);
-        }
+        if (errno == EBUSY) return RefuseExclusive(path, holder);
         Fail("open");
         return false;
     }
     termios t{};
-    if (::tcgetattr(fd_, &t) != 0) {
+    if (TerminalQuery(fd_, t) != 0) {
         Fail("not a serial device");
         return false;
     }
-    // Already exclusive: another program holds it and only the superuser's opening
-    // passed; its exclusive mode is left as it is.
+    // Already exclusive: another program holds it (or held it and was killed) and only
+    // the superuser's opening passed; its exclusive mode is left as it is.
     int exclusive = 0;
-    if (::ioctl(fd_, TIOCGEXCL, &exclusive) == 0 && exclusive) {
-        FindHolder(path, holder);
-        return Refuse(holder);
-    }
+    if (::ioctl(fd_, TIOCGEXCL, &exclusive) == 0 && exclusive) return RefuseExclusive(path, holder);
     // From here no other program may open it; one that already has it open (without
     // lock or exclusive mode) would share its bytes, so the port is left to it.
     exclusive_ = ::ioctl(fd_, TIOCEXCL) == 0;
@@ -156,16 +174,27 @@ bool Port::Open(const std::string& path, const LineSettings& settings) {
     return true;
 }
 
+bool Port::RefuseExclusive(const std::string& path, PortHolder& holder) {
+    holder.exclusiveWithoutProgram = !FindHolder(path, holder);
+    return Refuse(holder);
+}
+
 bool Port::Refuse(const PortHolder& holder) {
     Close();
     inUse_ = true;
     holder_ = holder;
+    if (holder.exclusiveWithoutProgram) {
+        error_ = "held in exclusive mode, but no program was found that has it open: reconnecting the device frees it";
+        return false;
+    }
     error_ = "in use by another program";
     if (!holder.name.empty()) error_ += ": " + holder.name;
     std::string details;
     if (holder.pid > 0) details = "process " + std::to_string(holder.pid);
     if (!holder.lockFile.empty()) details += (details.empty() ? "" : ", ") + ("lock file " + holder.lockFile);
-    if (holder.lockUnreadable) details += ", cannot be read";
+    if (holder.lockUnreadable)
+        details += ", cannot be read; owner " + holder.lockOwner + ", written " + LocalDate(holder.lockWritten) +
+                   "; if its program has ended, its owner or the administrator may remove it";
     if (!details.empty()) error_ += " (" + details + ")";
     return false;
 }

@@ -26,6 +26,10 @@ struct LineSettings {
 // baud rate the terminal interface does not offer.
 std::optional<LineSettings> ParseSettings(std::string_view text);
 
+// Makes every terminal query of an opening fail with error (0: none), as a device that
+// is no terminal answers it.
+void SetTerminalQueryFailureForTest(int error);
+
 class Port {
 public:
     // A line longer than this without its end is noise: it is dropped.
@@ -51,8 +55,8 @@ public:
     // The last opening failed because the device is not there (yet): no device file, or
     // none behind it.
     bool Missing() const;
-    // The last opening failed because another program holds the port; Holder() names it
-    // as far as it can be seen.
+    // The last opening failed because another program holds the port, or its terminal is
+    // in exclusive mode that no program found holds; Holder() names it as far as it can be seen.
     bool InUse() const { return inUse_; }
     const PortHolder& Holder() const { return holder_; }
     // Why the open port keeps no lock file although the lock folder is there ("" when it
@@ -86,6 +90,9 @@ private:
     bool inUse_ = false;
     PortHolder holder_;
     bool Refuse(const PortHolder& holder);
+    // Refuses a port found in exclusive mode: held by the program found to have it open,
+    // or by none that could be found.
+    bool RefuseExclusive(const std::string& path, PortHolder& holder);
     void Fail(const char* what);
 };
 

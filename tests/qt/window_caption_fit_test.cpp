@@ -167,6 +167,21 @@ std::vector<Fenster> Alle_Fenster() {
                                                                       frm_mess_01::Zustand.wieder_verbunden + ohne);
                              draw::SetMeasurer(nullptr);
                          }),
+        // A port in exclusive mode that no program holds, and one whose lock file cannot be
+        // read, set as the window sets its status lines, with the fonts the view shows.
+        Mit<frm_mess_01>("frm_mess_01, status lines of ports held by no program found",
+                         &frm_mess_01::SetLanguageCaptions,
+                         [](frm_mess_01& f) {
+                             const qtview::QtTextMeasurer schriften;
+                             draw::SetMeasurer(&schriften);
+                             f.Status_zeigen(f.Label_Status_Anemometer,
+                                             std::string("Ultraschallanemometer COM 1: ") +
+                                                 frm_mess_01::Zustand.exklusiv_ohne_Programm);
+                             f.Status_zeigen(f.Label_Status_GM33, std::string("Globalstrahlungsmesser COM 1: ") +
+                                                                      frm_mess_01::Zustand.belegt + " (" +
+                                                                      frm_mess_01::Zustand.sperre_unlesbar + ")");
+                             draw::SetMeasurer(nullptr);
+                         }),
         Mit("frm_mess_open", &frm_mess_open::SetLanguageCaptions),
         Mit("KS_Form1", &KS_Form1::KS_Form1_Beschriftungen_setzen),
         Mit("Ks_Form3", &Ks_Form3::Ks_Form3_Beschriftungen_setzen),

@@ -4,6 +4,7 @@
 // test lets it go. It keeps no other descriptor of the test, so that it holds only
 // what it is told to.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -68,6 +69,17 @@ public:
     OtherProgram& operator=(const OtherProgram&) = delete;
 
     long pid() const { return pid_; }
+    // Kills it (SIGKILL) and waits for it: what it held is left as a killed program leaves
+    // it (its lock file stays; the exclusive mode stays with a terminal that outlives it).
+    void Kill() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+        }
+        pid_ = -1;
+        Stop();
+    }
     // Lets it end (its descriptors close, its lock file goes) and waits for it.
     void Stop() {
         if (release_ >= 0) ::close(release_);

@@ -4,6 +4,7 @@
 // program holds is told with that program's name; a missing device, a file that is
 // no terminal and a hang-up are reported, never waited for.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "serial/pty.h"
 #include "support/as_user.h"
 #include "support/temp_dir.h"
+#include "support/utc_zone.h"
 
 namespace {
 
@@ -58,6 +61,22 @@ std::string LockText(long pid) {
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
+// A user's name as the accounts list it, else the user's number.
+std::string AccountName(uid_t uid) {
+    if (uid == 0) return "root";
+    const passwd* pw = ::getpwuid(uid);
+    return pw ? pw->pw_name : std::to_string(uid);
+}
+
+// A date in universal time, to the second.
+std::string UtcDate(std::time_t when) {
+    std::tm t{};
+    ::gmtime_r(&when, &t);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &t);
+    return text;
+}
+
 // Dates a file as last written the given seconds ago (negative: ahead of now).
 bool WrittenAgo(const std::string& path, long seconds) {
     timeval written[2];
@@ -80,6 +99,15 @@ class SerialPort : public ::testing::Test {
 protected:
     LockFolder locks_;
 };
+
+// Tries the device and expects it refused as held by a program that cannot be named.
+void ExpectRefusedUnnamed(serial::Port& port, const std::string& device) {
+    EXPECT_FALSE(port.Open(device));
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_TRUE(port.InUse());
+    EXPECT_EQ(port.Holder().pid, 0);
+    EXPECT_EQ(port.Holder().name, "");
+}
 
 Lines Read(serial::Port& port) {
     Lines lines;
@@ -242,6 +270,24 @@ TEST_F(SerialPort, FailuresAreReportedWithoutWaiting) {
     EXPECT_FALSE(port.ReadLines(lines));  // nothing open
 }
 
+// A device whose driver knows no terminal query at all answers it with ENOSYS (as the
+// loop devices' control device does) instead of ENOTTY: no serial device all the same.
+TEST_F(SerialPort, ADeviceThatKnowsNoTerminalQueryIsNoSerialDevice) {
+    SimulatedInstrument instrument;
+    serial::Port port;
+    serial::SetTerminalQueryFailureForTest(ENOSYS);
+    const bool opened = port.Open(instrument.path());
+    serial::SetTerminalQueryFailureForTest(0);
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_EQ(port.ErrorNumber(), ENOSYS);
+    EXPECT_EQ(port.Error(), std::string("not a serial device: ") + std::strerror(ENOSYS));
+    EXPECT_FALSE(port.InUse());
+    EXPECT_FALSE(port.Missing());
+    EXPECT_FALSE(Exists(locks_.LockOf(instrument.path())));  // its lock went with it
+    EXPECT_TRUE(port.Open(instrument.path())) << port.Error();
+}
+
 TEST_F(SerialPort, AHangupClosesThePortWithItsReason) {
     SimulatedInstrument instrument;
     serial::Port port;
@@ -337,6 +383,39 @@ TEST(SerialPortExclusive, AnotherProgramsExclusiveModeIsRespectedByEveryUser) {
             EXPECT_FALSE(port.Open(instrument.path()));
             EXPECT_TRUE(port.InUse());
             EXPECT_EQ(port.Holder().name, OtherProgram::kName);
+            int exclusive = 0;
+            ASSERT_EQ(::ioctl(instrument.slave(), TIOCGEXCL, &exclusive), 0);
+            EXPECT_EQ(exclusive, 1);
+        }));
+    }
+}
+
+// A program killed while it held the port in exclusive mode leaves that mode with a
+// terminal that outlives it (a pseudo-terminal whose other side stays open), and its lock
+// file behind. No program has the port open: it is refused as held in exclusive mode by
+// no program found, which reconnecting the device ends; the killed program's lock is
+// taken over meanwhile and gone after, and the exclusive mode is left as it is.
+TEST(SerialPortExclusive, AnExclusiveModeAKilledProgramLeftIsToldAsHeldByNoProgram) {
+    LockFolder locks;
+    for (const testing_support::Account& user : testing_support::TestUsers()) {
+        SCOPED_TRACE(user.uid);
+        EXPECT_TRUE(testing_support::RunAs(user, [&] {
+            SimulatedInstrument instrument;
+            const std::string lock = locks.LockOf(instrument.path());
+            OtherProgram other(instrument.path(), OtherProgram::kExclusive | OtherProgram::kLockFile, lock);
+            const long killed = other.pid();
+            other.Kill();
+            ASSERT_EQ(testing_support::ReadFile(lock), LockText(killed));
+            serial::Port port;
+            // Tried again as the window does: told alike each time.
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                ExpectRefusedUnnamed(port, instrument.path());
+                EXPECT_TRUE(port.Holder().exclusiveWithoutProgram);
+                EXPECT_EQ(port.Error(),
+                          "held in exclusive mode, but no program was found that has it open: "
+                          "reconnecting the device frees it");
+                EXPECT_FALSE(Exists(lock));
+            }
             int exclusive = 0;
             ASSERT_EQ(::ioctl(instrument.slave(), TIOCGEXCL, &exclusive), 0);
             EXPECT_EQ(exclusive, 1);
@@ -527,8 +606,9 @@ TEST(SerialPortExclusive, AStaleLockThatCannotBeRemovedLeavesThePortUsableWithou
 
 // A lock file this user cannot read (another user's 0600, written under umask 077) may be
 // a live program's: it cannot be shown to be stale. The port is refused, the lock file
-// named, and it is never removed, however old, whatever it holds, in a folder the user
-// may write (the lock group's 0775) as in a sticky one.
+// named with its owner and the time it was written (for the user to tell a lock an ended
+// program left), and it is never removed, however old, whatever it holds, in a folder the
+// user may write (the lock group's 0775) as in a sticky one.
 TEST(SerialPortExclusive, ALockFileThisUserCannotReadIsHeldAndNeverRemoved) {
     struct Case {
         const char* what;
@@ -555,6 +635,7 @@ TEST(SerialPortExclusive, ALockFileThisUserCannotReadIsHeldAndNeverRemoved) {
         mode_t mode;
     };
     const Folder folders[] = {{"the lock group's folder", 0775}, {"a sticky folder", 01777}};
+    const testing_support::UtcZone utc;
     for (const Folder& folder : folders) {
         SCOPED_TRACE(folder.what);
         for (const testing_support::Account& maker : makers) {
@@ -584,14 +665,16 @@ TEST(SerialPortExclusive, ALockFileThisUserCannotReadIsHeldAndNeverRemoved) {
                     serial::Port port;
                     // Tried again as the window does: refused each time.
                     for (int attempt = 0; attempt < 3; ++attempt) {
-                        EXPECT_FALSE(port.Open(instrument.path()));
-                        EXPECT_FALSE(port.IsOpen());
-                        EXPECT_TRUE(port.InUse());
+                        ExpectRefusedUnnamed(port, instrument.path());
                         EXPECT_TRUE(port.Holder().lockUnreadable);
-                        EXPECT_EQ(port.Holder().pid, 0);
-                        EXPECT_EQ(port.Holder().name, "");
                         EXPECT_EQ(port.Holder().lockFile, lock);
-                        EXPECT_EQ(port.Error(), "in use by another program (lock file " + lock + ", cannot be read)");
+                        EXPECT_EQ(port.Holder().lockOwner, AccountName(maker.uid));
+                        EXPECT_EQ(port.Holder().lockWritten, before.st_mtim.tv_sec);
+                        EXPECT_EQ(port.Error(), "in use by another program (lock file " + lock +
+                                                    ", cannot be read; owner " + AccountName(maker.uid) +
+                                                    ", written " + UtcDate(before.st_mtim.tv_sec) +
+                                                    "; if its program has ended, its owner or the "
+                                                    "administrator may remove it)");
                         EXPECT_EQ(port.LockNote(), "");
                     }
                 }));
