@@ -5,7 +5,6 @@
 #include "database/daten_speichern.h"
 #include "frame/mod01.h"
 #include "input/form1.h"
-#include "platform/system/ui_service.h"
 
 namespace {
 
@@ -21,8 +20,7 @@ bool S30_Access_Daten_einlesen() {
         try {
             Datensatz_pruefen(zeile);
         } catch (const Ladefehler& e) {
-            Meldungstext = Ladefehler_Meldung(LangId, e.feld);
-            sys::MsgBox(Meldungstext, sys::vbCritical, "");
+            Ladefehler_zeigen(LangId, e.feld);
             return false;
         }
         M01_Eingabe_zuruecksetzen();
@@ -37,8 +35,7 @@ bool S30_Access_Daten_einlesen() {
         return true;
     } catch (const Ladefehler& e) {
         // Not reached after a passed check; kept so that no conversion can end the program.
-        Meldungstext = Ladefehler_Meldung(LangId, e.feld);
-        sys::MsgBox(Meldungstext, sys::vbCritical, "");
+        Ladefehler_zeigen(LangId, e.feld);
         return false;
     } catch (const vb::VbError& e) {
         Datenbank_Fehlerbehandlung(e, kModul, "ErrHandler_S30_Access_Daten_einlesen");

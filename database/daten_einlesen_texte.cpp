@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "frame/mod01.h"
+#include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 
 namespace {
@@ -98,4 +100,9 @@ std::string Ladefehler_Meldung(int16_t sprache, const std::string& feld) {
                "Your current input data have been kept.";
     return "Der Datensatz kann nicht eingelesen werden: das Feld " + feld + " enthält keinen gültigen Wert." +
            vb::vbCrLf + "Ihre bisherigen Eingabedaten bleiben erhalten.";
+}
+
+void Ladefehler_zeigen(int16_t sprache, const std::string& feld) {
+    Meldungstext = Ladefehler_Meldung(sprache, feld);
+    sys::MsgBox(Meldungstext, sys::vbCritical, "");
 }

@@ -11,4 +11,6 @@ std::string Formel_Frage(int16_t sprache, bool gespeichert_formel1);
 std::string Sommerzeit_Frage(int16_t sprache, bool gespeichert_ja);
 // A row that cannot be converted whole: the inputs stay, the field is named.
 std::string Ladefehler_Meldung(int16_t sprache, const std::string& feld);
+// Shows that message: the one word of a data-set loader on a row it refuses.
+void Ladefehler_zeigen(int16_t sprache, const std::string& feld);
 // A taken-over setting that could not be written to the settings file.

@@ -46,8 +46,11 @@ void KS_Zeile_anhaengen(dao::Recordset& rs);
 void KS_Datenbank_schliessen();
 
 // ---- reading into the window ----
-// One field of the current row of KS_Recordset as text ("" for Null); a failure shows
-// its two messages and gives "".
+// One field of the current row of KS_Recordset as text ("" for Null), for the open
+// dialog's summary; a failure shows its two messages and gives "".
 std::string GetField(const std::string& name);
-// Loads the current row of KS_Recordset into the short-circuit window.
+// Loads the current row of KS_Recordset into the short-circuit window, all or nothing:
+// every field the row's codes use is read and taken first (a text field may be Null; a
+// number or code must be there, stored as a number the window can take). A row with a
+// field that cannot be taken changes no input and is told once, naming the field.
 void KS72_Daten_einlesen();

@@ -68,8 +68,16 @@ void KS71_Daten_anzeigen() {
     wert(0, GetField("Projekt_ks"));
     wert(2, GetField("Datum_ks"));
     wert(4, GetField("Frequenz_ks"));
-    // An empty (Null) code is no choice, as an unknown one: its items show empty.
-    auto code = [](const char* feld) { return Feldcode(GetField(feld)).value_or(0); };
+    // An empty (Null) code is no choice, as an unknown one: its items show empty. So is a
+    // code the window cannot take (no number, beyond 16 bits): the row can still be paged
+    // past, and taking it over names the field.
+    auto code = [](const char* feld) -> int16_t {
+        try {
+            return Feldcode(GetField(feld)).value_or(0);
+        } catch (const vb::VbError&) {
+            return 0;
+        }
+    };
     const int16_t begrenzt = code("Strombegrenzschalter_ks");
     if (begrenzt == 2) {
         wert(5, "ja");

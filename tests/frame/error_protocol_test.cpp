@@ -9,6 +9,7 @@
 #include "excel/excel_state.h"
 #include "frame/error_protocol.h"
 #include "frame/mod01.h"
+#include "platform/dao/dao_errors.h"
 #include "platform/system/ui_service.h"
 
 namespace {
@@ -305,6 +306,51 @@ TEST_F(ErrorProtocol, TheErrorsOwnDescriptionReachesTheGeneralMessage) {
     EXPECT_EQ(Eigene_Fehlerbeschreibung(vb::VbError(13)), "");
     EXPECT_EQ(Eigene_Fehlerbeschreibung(vb::VbError(3343, access)), access);
     EXPECT_EQ(Eigene_Fehlerbeschreibung(vb::VbError(3027)), "Cannot update. Database or object is read-only.");
+}
+
+// A write the database refused, by its reason, in each language: the error's description
+// (what a window's own message appends) and the protocol's box, which tells it as the user's
+// lack of a right, with its own title, never as a fault of the program.
+TEST_F(ErrorProtocol, AWriteTheDatabaseRefusedIsToldInTheUsersLanguage) {
+    const std::string datei = "/daten/Netz A/stcas.mdb", ordner = "/daten/Netz A";
+    const std::string datei_de =
+        "Die Datei \"/daten/Netz A/stcas.mdb\" ist schreibgeschützt. Die Datenbank bleibt unverändert.";
+    const std::string datei_en =
+        "The file \"/daten/Netz A/stcas.mdb\" is write-protected. The database is left as it was.";
+    const std::string ordner_de =
+        "Beim Schreiben legt die Datenbank neben sich eine Journaldatei an, im Ordner \"/daten/Netz A\" dürfen Sie "
+        "jedoch keine Dateien anlegen. Die Datenbank bleibt unverändert.\r\nLassen Sie sich das Schreibrecht für "
+        "diesen Ordner geben, oder speichern Sie in eine Datenbank in einem eigenen Ordner.";
+    const std::string ordner_en =
+        "While it writes, the database keeps a journal file beside itself, but you may not create files in the "
+        "folder \"/daten/Netz A\". The database is left as it was.\r\nAsk for the right to write in this folder, or "
+        "save into a database in a folder of your own.";
+    using Reason = dao::ReadOnlyError::Reason;
+    const struct {
+        Reason reason;
+        int16_t lang;
+        const std::string& text;
+        const char* title;
+    } faelle[] = {
+        {Reason::File, 1, datei_de, "Datenbank nicht beschreibbar"},
+        {Reason::File, 2, datei_en, "Database cannot be written"},
+        {Reason::File, 0, datei_en, "Database cannot be written"},
+        {Reason::Folder, 1, ordner_de, "Datenbank nicht beschreibbar"},
+        {Reason::Folder, 2, ordner_en, "Database cannot be written"},
+        {Reason::Folder, 3, ordner_en, "Database cannot be written"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.reason == Reason::File ? "file " : "folder ") + std::to_string(f.lang));
+        Language(f.lang);
+        const dao::ReadOnlyError fehler(f.reason, datei, ordner);
+        EXPECT_EQ(Eigene_Fehlerbeschreibung(fehler), f.text);
+        ui.clear();
+        EXPECT_EQ(ZentralerFehlerhandler(fehler, 2, "Form1", "Command3_Click"), 30);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].prompt, "Error 3027 in Form1.Command3_Click\r\n" + f.text + "\r\n");
+        EXPECT_EQ(ui.messages[0].title, f.title);
+        EXPECT_EQ(ui.messages[0].style, sys::vbExclamation);
+    }
 }
 
 TEST_F(ErrorProtocol, AnyLanguageOtherThanGermanIsEnglish) {

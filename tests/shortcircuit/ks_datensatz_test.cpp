@@ -15,7 +15,7 @@
 #include "database/datensatz_format.h"
 #include "database/data_set_layouts.h"
 #include "frame/standard_case_path.h"
-#include "ks_fixture.h"
+#include "ks_datensatz_fixture.h"
 #include "platform/dao/dao.h"
 #include "platform/ui/scripted_modal.h"
 #include "shortcircuit/ks_datensatz.h"
@@ -28,34 +28,10 @@
 
 namespace {
 
-class KsDatensatz : public KsFenster {
+class KsDatensatz : public KsDatensatzFenster {
 protected:
-    testing_support::TempDir dir;
-    ui::ScriptedModal modal;
-
-    void SetUp() override {
-        KsFenster::SetUp();
-        Datenbank_offen_Merker = false;
-        Datenordner = dir.path().string();
-    }
-    void TearDown() override {
-        if (!KS_Recordset.IsNothing()) KS_Recordset.Close();
-        if (!KS_Datenbank.IsNothing()) KS_Datenbank.Close();
-        KS_Recordset = dao::Recordset();
-        KS_Datenbank = dao::Database();
-        KsFenster::TearDown();
-    }
-
     void Leere_Standardfalltabelle() { ::Leere_Standardfalltabelle(dir.file("stcas.mdb")); }
 
-    // A new database with one table holding the window's input set as its first row.
-    std::string Speichern_neu(const std::string& datei, const std::string& tabelle) {
-        Datenbankpfad_neu = dir.file(datei);
-        KS8_Definiere_neue_Datenbank();
-        Tabellenname_neu = tabelle;
-        KS8_Neue_Tabelle_erzeugen();
-        return Datenbankpfad_neu;
-    }
     // Appends the window's input set to a table of a database that exists.
     void Anhaengen(const std::string& pfad, const std::string& tabelle) {
         KS_Datenbank = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
@@ -77,12 +53,6 @@ protected:
         }
         db.Close();
         return z;
-    }
-    // The open dialog on this database, with the script run while it is shown.
-    void Oeffnen(const std::string& pfad, std::function<void(Ks_Form4&)> script) {
-        ui.fileReplies.push_back(pfad);
-        modal.On<Ks_Form4>("Ks_Form4", std::move(script));
-        F().mOeffnendatenbank_Click();
     }
     static std::vector<std::string> Liste(const ui::ComboBox& c) {
         std::vector<std::string> l;
@@ -591,18 +561,17 @@ TEST_F(KsDatensatz, ReservedNamesInTheDataFolderAskAgain) {
     EXPECT_FALSE(std::filesystem::exists(Datenordner + "/STCAS.mdb"));
 }
 
-TEST_F(KsDatensatz, NullCodeEndsTheLoadingAndAMissingFieldIsToldTwice) {
+// Taking over a row of Nulls (as a standard case another program left) or a row of a table
+// without the frequency, over a set the user typed: told once, naming the field, in the
+// window's German also under the English user interface; nothing the user typed changes.
+TEST_F(KsDatensatz, ARowThatCannotBeTakenChangesNoInputAndIsToldOnce) {
     Kurzschluss_mit_Geraeten();
-    F().Text4.SetText("Satz");
-    const std::string pfad = Speichern_neu("f.mdb", "t");
+    const std::string pfad = Speichern_neu("f.mdb", "st_cases");
     {
         dao::Database db = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
-        dao::Recordset rs = db.OpenRecordset("t");
-        rs.MoveFirst();
-        rs.Edit();
-        rs.Fields("Strombegrenzschalter_ks").SetValue(dao::Value::Null());
+        dao::Recordset rs = db.OpenRecordset("st_cases");
+        rs.AddNew();  // every field Null
         rs.Update();
-        // A second table without the frequency.
         dao::TableDef t = db.CreateTableDef("ohne Frequenz");
         for (const DatensatzFeld& f : KS_Datensatz_Felder())
             if (f.name != "Frequenz_ks") t.Fields().Append(t.CreateField(f.name, f.type, f.size));
@@ -614,32 +583,46 @@ TEST_F(KsDatensatz, NullCodeEndsTheLoadingAndAMissingFieldIsToldTwice) {
         r2.Update();
         db.Close();
     }
-    ui::ResetDefaults();
-    KS_Form1& g = F();
-    KS_Datenbank = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
-    KS_Recordset = KS_Datenbank.OpenRecordset("t");
-    KS_Recordset.MoveFirst();
-    KS72_Daten_einlesen();
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].prompt, " Fehler in Funktion KS72_Daten_einlesen\r\nFehler 13 bei Zeile 0 aufgetreten.");
-    EXPECT_EQ(ui.messages[0].style, sys::vbCritical + sys::vbOKOnly);
-    EXPECT_EQ(g.Text4.Text(), "Satz");
-    EXPECT_EQ(g.Combo1.ListIndex(), 0);
-    EXPECT_EQ(g.Text6.Text(), "");
-
-    ui.messages.clear();
-    KS_Recordset = KS_Datenbank.OpenRecordset("ohne Frequenz");
-    KS_Recordset.MoveFirst();
-    KS72_Daten_einlesen();
-    ASSERT_GE(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[0].prompt,
-              " Fehler in KSFORM1_GetField$\r\nFehler 3265 bei Zeile 0 aufgetreten.\r\nItem not found in this collection.");
-    EXPECT_EQ(ui.messages[0].style, sys::vbOKOnly);
-    EXPECT_EQ(ui.messages[1].prompt, " Fehler in KSFORM1_GetField$\r\n");
-    EXPECT_EQ(ui.messages[1].title, " Fehlerhafte Eingabe");
-    EXPECT_EQ(g.Text3.Text(), "");
-    // The loading went on after the missing field.
-    EXPECT_EQ(g.Combo1.ListIndex(), 2);
+    const struct {
+        const char* tabelle;
+        int zeile;  // 0-based
+        int16_t sprache;
+    } faelle[] = {{"st_cases", 1, 1}, {"st_cases", 1, 2}, {"ohne Frequenz", 0, 1}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.tabelle) + " " + std::to_string(fall.sprache));
+        LangId = fall.sprache;
+        ui::ResetDefaults();
+        KS_Form1& g = F();
+        g.Text4.SetText("KeepMe");
+        g.Text3.SetText("60");
+        g.Combo1.UserSelect(1);
+        g.Text26.SetText(Z("1,8"));
+        g.Combo5.UserSelect(1);
+        g.Text11.SetText("70");
+        Oeffnen(pfad, [&](Ks_Form4& d) {
+            d.Combo1.UserSelect(d.Combo1.FindItem(fall.tabelle));
+            d.HScroll1.UserScroll(fall.zeile);
+            ui.messages.clear();
+            d.Command1.UserClick();
+        });
+        EXPECT_TRUE(modal.AllUsed());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].prompt,
+                  "Der Datensatz kann nicht eingelesen werden: das Feld Frequenz_ks enthält keinen gültigen Wert.\r\n"
+                  "Ihre bisherigen Eingabedaten bleiben erhalten.");
+        EXPECT_EQ(ui.messages[0].style, sys::vbCritical);
+        EXPECT_EQ(ui.GetMousePointer(), sys::vbArrow);
+        EXPECT_EQ(g.Text4.Text(), "KeepMe");
+        EXPECT_EQ(g.ks_Projekt, "KeepMe");
+        EXPECT_EQ(g.Text3.Text(), "60");
+        EXPECT_EQ(g.ks_Frequenz, 60);
+        EXPECT_EQ(g.Combo1.ListIndex(), 1);
+        EXPECT_EQ(g.Text26.Text(), Z("1,8"));
+        EXPECT_FLOAT_EQ(g.ks_Kappa, 1.8f);
+        EXPECT_EQ(g.Combo5.ListIndex(), 1);
+        EXPECT_EQ(g.Text11.Text(), "70");
+        EXPECT_EQ(g.ks_theta_b, 70);
+    }
 }
 
 TEST_F(KsDatensatz, OpenDialogPanelsFollowTheScreen) {
@@ -731,27 +714,31 @@ TEST_F(KsDatensatz, SaveDialogsShowTheirHelpTexts) {
     db.Close();
 }
 
-// Rows another program wrote: a code that is text or beyond 16 bits ends the loading
-// with the loader's message; a number box given text or a value beyond its limits shows
-// its own message and stays empty; texts with quotes and SQL words load as stored.
-TEST_F(KsDatensatz, ValuesAnotherProgramStoredEndTheLoadingOrStayOutOfTheBoxes) {
+// Rows another program wrote: a code that is text, a blob, beyond 16 bits or beyond the
+// material list, and a number box's field holding text, refuse the row naming the field; a
+// value beyond a number box's limits is the box's own message, as on typing, and stays out
+// of the box; texts with quotes and SQL words load as stored.
+TEST_F(KsDatensatz, ValuesAnotherProgramStoredRefuseTheRowOrStayOutOfTheBoxes) {
     const struct {
         const char* feld;
-        const char* sql;        // the stored value as the other program wrote it
-        const char* meldung;    // the loader's message, or nullptr
-        int box_meldungen;      // messages of the number boxes
+        const char* sql;   // the stored value as the other program wrote it
+        bool abgelehnt;    // the row is refused, naming the field
+        int box_meldungen;  // else: messages of the number boxes
     } faelle[] = {
-        {"Strombegrenzschalter_ks", "'ja'", " Fehler in Funktion KS72_Daten_einlesen\r\nFehler 13 bei Zeile 0 aufgetreten.", 0},
-        {"Strombegrenzschalter_ks", "70000", " Fehler in Funktion KS72_Daten_einlesen\r\n Zu hohe Werte Überlauf \r\n", 0},
-        {"Leiter_Bmittel", "X'00'", " Fehler in Funktion KS72_Daten_einlesen\r\nFehler 13 bei Zeile 0 aufgetreten.", 0},
-        {"Ith", "'abc'", nullptr, 1},
-        {"Ith", "1e300", nullptr, 1},
-        {"Projekt_ks", "'x''; DROP TABLE t; -- 100%'", nullptr, 0},
+        {"Strombegrenzschalter_ks", "'ja'", true, 0},
+        {"Strombegrenzschalter_ks", "70000", true, 0},
+        {"Leiter_Bmittel", "X'00'", true, 0},
+        {"Leitermaterial_ks", "8", true, 0},
+        {"Leitermaterial_ks", "-1", true, 0},
+        {"Ith", "'abc'", true, 0},
+        {"Ith", "1e300", false, 1},
+        {"Projekt_ks", "'x''; DROP TABLE t; -- 100%'", false, 0},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::string(fall.feld) + " = " + fall.sql);
         ui::ResetDefaults();
         Kurzschluss_mit_Geraeten();
+        Blanker_Kupferleiter();
         F().Text4.SetText("Satz");
         const std::string pfad = dir.file(std::string("fremd") + std::to_string(&fall - faelle) + ".mdb");
         Datenbankpfad_neu = pfad;
@@ -767,22 +754,29 @@ TEST_F(KsDatensatz, ValuesAnotherProgramStoredEndTheLoadingOrStayOutOfTheBoxes) 
         }
         ui::ResetDefaults();
         KS_Form1& g = F();
+        g.Text4.SetText("KeepMe");
+        g.Combo1.UserSelect(1);
         ui.messages.clear();
         KS_Datenbank = dao::DBEngine.Workspaces(0).OpenDatabase(pfad);
         KS_Recordset = KS_Datenbank.OpenRecordset("t");
         KS_Recordset.MoveFirst();
         KS72_Daten_einlesen();
         KS83_Tabelle_u_Datenbank_schliessen();
-        if (fall.meldung) {
+        if (fall.abgelehnt) {
             ASSERT_EQ(ui.messages.size(), 1u);
-            EXPECT_EQ(ui.messages[0].prompt, fall.meldung);
+            EXPECT_EQ(ui.messages[0].prompt, "Der Datensatz kann nicht eingelesen werden: das Feld " +
+                                                 std::string(fall.feld) +
+                                                 " enthält keinen gültigen Wert.\r\nIhre bisherigen Eingabedaten "
+                                                 "bleiben erhalten.");
+            EXPECT_EQ(g.Text4.Text(), "KeepMe");
+            EXPECT_EQ(g.Combo1.ListIndex(), 1);
         } else {
             EXPECT_EQ(static_cast<int>(ui.messages.size()), fall.box_meldungen);
             EXPECT_EQ(g.Combo1.ListIndex(), 2);
             EXPECT_EQ(g.Text16.Text(), Z("0,5"));
+            EXPECT_EQ(g.Text4.Text(), std::string(fall.feld) == "Projekt_ks" ? "x'; DROP TABLE t; -- 100%" : "Satz");
         }
         if (std::string(fall.feld) == "Ith") EXPECT_EQ(g.ks_Ith, 0);
-        EXPECT_EQ(g.Text4.Text(), std::string(fall.feld) == "Projekt_ks" ? "x'; DROP TABLE t; -- 100%" : "Satz");
         EXPECT_EQ(Zeilen(pfad, "t").size(), 1u);  // only read
     }
 }
