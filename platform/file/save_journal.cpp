@@ -6,11 +6,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <thread>
 
 #include "platform/file/whole_file.h"
 
@@ -18,12 +22,18 @@ namespace whole_file {
 
 namespace {
 
-// The format of the journal: this line, then one of numbers (the file's device, number,
-// whether its birth time is known, that time's seconds and nanoseconds, and the sizes of the
-// path, the old content and the new one), then the path and the two contents. Journals of an
-// older format hold no old content: they can tell nothing and are removed unread.
-constexpr char kMagic[] = "kyt save journal 2\n";
+// The format of the journal: this line; the record of the save's writes (a line of fixed
+// length, rewritten in place as the save goes on: the system's start it was written in, "w"
+// where a write of the file follows or "d" where none does, and the file's stamp, each number
+// of 20 digits); a line of numbers (the file's device, number, whether its birth time is
+// known, that time's seconds and nanoseconds, and the sizes of the path, the old content and
+// the new one); then the path and the two contents. Journals of an older format cannot tell
+// whether the file was written since: they are removed unread.
+constexpr char kMagic[] = "kyt save journal 3\n";
 constexpr std::size_t kMagicSize = sizeof kMagic - 1;
+constexpr std::size_t kBootSize = 36;  // a start's id, as the system gives it
+constexpr std::size_t kStampFields = 5;
+constexpr std::size_t kRecordSize = kBootSize + 2 + kStampFields * 21 + 1;
 constexpr std::size_t kMaxPath = 1 << 16;
 constexpr char kSuffix[] = ".kyt-journal";
 constexpr char kPart[] = ".kyt-journal.part";
@@ -61,6 +71,51 @@ std::string JournalName(const struct stat& st) {
     return name;
 }
 
+// The system's start this process runs in ("" where it does not say).
+std::string& BootForTest() {
+    static std::string boot;
+    return boot;
+}
+
+std::string Boot() {
+    if (!BootForTest().empty()) return BootForTest();
+    static const std::string boot = [] {
+        std::ifstream in("/proc/sys/kernel/random/boot_id");
+        std::string id;
+        std::getline(in, id);
+        return id.size() == kBootSize ? id : std::string();
+    }();
+    return boot;
+}
+
+// The record's line: the start, whether a write follows, the stamp.
+std::string RecordLine(const Stamp& stamp, bool writing) {
+    std::string boot = Boot();
+    if (boot.size() != kBootSize) boot.assign(kBootSize, '-');
+    char line[kRecordSize + 1];
+    std::snprintf(line, sizeof line, "%s %c %020llu %020llu %020llu %020llu %020llu\n", boot.c_str(), writing ? 'w' : 'd',
+                  static_cast<unsigned long long>(stamp.ctime_sec), static_cast<unsigned long long>(stamp.ctime_nsec),
+                  static_cast<unsigned long long>(stamp.mtime_sec), static_cast<unsigned long long>(stamp.mtime_nsec),
+                  static_cast<unsigned long long>(stamp.size));
+    return line;
+}
+
+// Reads the numbers at p, n of them, apart by one blank (p then stands after the last).
+bool ReadNumbers(const char*& p, unsigned long long* const* fields, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && *p++ != ' ') return false;
+        if (*p < '0' || *p > '9') return false;
+        char* end = nullptr;
+        errno = 0;
+        *fields[i] = std::strtoull(p, &end, 10);
+        if (errno != 0) return false;
+        p = end;
+    }
+    return true;
+}
+
+std::atomic<void (*)(const std::string&)> journalPartHook{nullptr};
+
 // The file's birth time where its file system keeps one: a file that got the number of a
 // removed one again is told apart by it.
 struct Birth {
@@ -73,8 +128,11 @@ Birth BirthOf(int fd) {
     return {1, static_cast<unsigned long long>(sx.stx_btime.tv_sec), sx.stx_btime.tv_nsec};
 }
 
-// A journal's line of numbers and its path.
+// A journal's record, its line of numbers and its path.
 struct Head {
+    std::string boot;
+    bool writing = false;
+    Stamp left;
     unsigned long long dev = 0, ino = 0;
     Birth birth;
     unsigned long long path_size = 0, old_size = 0, new_size = 0;
@@ -97,22 +155,27 @@ bool ReadAt(int fd, std::size_t n, off_t at, std::string& bytes) {
 // whole (longer or shorter than its sizes say).
 bool ReadHead(int fd, off_t size, Head& h) {
     std::string start;
-    const std::size_t first = static_cast<std::size_t>(std::min<off_t>(size, 512));
+    const std::size_t first = static_cast<std::size_t>(std::min<off_t>(size, 768));
     if (!ReadAt(fd, first, 0, start) || start.compare(0, kMagicSize, kMagic) != 0) return false;
-    const std::size_t eol = start.find('\n', kMagicSize);
+    // The record: of its fixed length, its numbers where they belong.
+    const std::size_t numbers = kMagicSize + kRecordSize;
+    if (start.size() < numbers || start[numbers - 1] != '\n' || start[kMagicSize + kBootSize] != ' ') return false;
+    h.boot = start.substr(kMagicSize, kBootSize);
+    const char state = start[kMagicSize + kBootSize + 1];
+    if (state != 'w' && state != 'd') return false;
+    h.writing = state == 'w';
+    unsigned long long stamp[kStampFields];
+    unsigned long long* const stamp_fields[] = {&stamp[0], &stamp[1], &stamp[2], &stamp[3], &stamp[4]};
+    const char* p = start.c_str() + kMagicSize + kBootSize + 2;
+    if (*p++ != ' ' || !ReadNumbers(p, stamp_fields, kStampFields) || p != start.c_str() + numbers - 1) return false;
+    h.left = {static_cast<long long>(stamp[0]), static_cast<long long>(stamp[1]), static_cast<long long>(stamp[2]),
+              static_cast<long long>(stamp[3]), static_cast<long long>(stamp[4])};
+    const std::size_t eol = start.find('\n', numbers);
     if (eol == std::string::npos) return false;
-    unsigned long long* fields[] = {&h.dev,        &h.ino,       &h.birth.known, &h.birth.sec, &h.birth.nsec,
-                                    &h.path_size, &h.old_size, &h.new_size};
-    const char* p = start.c_str() + kMagicSize;
-    for (std::size_t i = 0; i < std::size(fields); ++i) {
-        if (i > 0 && *p++ != ' ') return false;
-        if (*p < '0' || *p > '9') return false;
-        char* end = nullptr;
-        errno = 0;
-        *fields[i] = std::strtoull(p, &end, 10);
-        if (errno != 0) return false;
-        p = end;
-    }
+    unsigned long long* const fields[] = {&h.dev,        &h.ino,       &h.birth.known, &h.birth.sec, &h.birth.nsec,
+                                          &h.path_size, &h.old_size, &h.new_size};
+    p = start.c_str() + numbers;
+    if (!ReadNumbers(p, fields, std::size(fields))) return false;
     if (p != start.c_str() + eol || h.path_size > kMaxPath || h.old_size > static_cast<unsigned long long>(size) ||
         h.new_size > static_cast<unsigned long long>(size))
         return false;
@@ -146,6 +209,10 @@ bool EndsWith(const std::string& s, std::string_view end) {
 }
 
 }  // namespace
+
+Stamp StampOf(const struct stat& st) {
+    return {st.st_ctim.tv_sec, st.st_ctim.tv_nsec, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_size};
+}
 
 std::string JournalFolder(bool make) {
     bool own_base = false;
@@ -183,14 +250,17 @@ std::string WriteJournal(const std::string& target, int fd, const struct stat& s
     std::string path = std::filesystem::absolute(target, ec).string();
     if (ec) path = target;
     const Birth b = BirthOf(fd);
+    struct stat now;
+    const Stamp found = StampOf(::fstat(fd, &now) == 0 ? now : st);
     char numbers[256];
     std::snprintf(numbers, sizeof numbers, "%llu %llu %llu %llu %llu %zu %zu %zu\n",
                   static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino), b.known,
                   b.sec, b.nsec, path.size(), old_bytes.size(), new_bytes.size());
-    const std::string head = kMagic + std::string(numbers) + path;
-    const bool ok = path.size() <= kMaxPath && WriteAll(out, head.data(), head.size()) &&
-                    WriteAll(out, old_bytes.data(), old_bytes.size()) &&
-                    WriteAll(out, new_bytes.data(), new_bytes.size()) && ::fsync(out) == 0;
+    const std::string head = kMagic + RecordLine(found, false) + numbers + path;
+    bool ok = path.size() <= kMaxPath && WriteAll(out, head.data(), head.size()) &&
+              WriteAll(out, old_bytes.data(), old_bytes.size()) && WriteAll(out, new_bytes.data(), new_bytes.size());
+    if (auto hook = journalPartHook.load(); ok && hook) hook(part);
+    ok = ok && ::fsync(out) == 0;
     int e = ok ? 0 : (errno ? errno : ENAMETOOLONG);
     // Whole under its name, or not there at all.
     if (ok && ::rename(part.c_str(), journal.c_str()) != 0) e = errno;
@@ -234,6 +304,8 @@ bool JournalOf(int fd, const struct stat& st, Journal& journal) {
     }
     journal.path = path;
     journal.target = std::move(h.target);
+    journal.left = h.left;
+    journal.left_known = !h.writing && h.boot == Boot() && !Boot().empty();
     return true;
 }
 
@@ -253,6 +325,62 @@ SaveLeft WhatSaveLeft(std::string_view old_bytes, std::string_view new_bytes, st
     if (now == new_bytes) return SaveLeft::New;
     if (now == old_bytes) return SaveLeft::Old;
     return PartlyWritten(old_bytes, new_bytes, now) ? SaveLeft::Partly : SaveLeft::Other;
+}
+
+bool ToComplete(const Journal& journal, const struct stat& st, std::string_view now) {
+    const bool unchanged = StampOf(st) == journal.left;
+    switch (WhatSaveLeft(journal.old_bytes, journal.new_bytes, now)) {
+        // The save's own write may have left the old bytes too (a new content that begins as
+        // the old one, killed halfway): where the stamp does not say so, it cannot be told
+        // from another's save putting them back.
+        case SaveLeft::Old: return unchanged;
+        // Nobody but the save writes a mix of its two contents, unless another's save wrote
+        // the file as it found it, half-written, again.
+        case SaveLeft::Partly: return unchanged || !journal.left_known;
+        case SaveLeft::New:
+        case SaveLeft::Other: return false;
+    }
+    return false;
+}
+
+SaveProgress::SaveProgress(int fd, const std::string& journal) : fd_(fd) {
+    struct stat st;
+    if (::fstat(fd, &st) == 0) found_ = last_ = StampOf(st);
+    if (!journal.empty()) out_ = ::open(journal.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+SaveProgress::~SaveProgress() {
+    if (out_ >= 0) ::close(out_);
+}
+
+void SaveProgress::Record(bool writing) {
+    if (out_ < 0) return;
+    const std::string line = RecordLine(last_, writing);
+    for (std::size_t done = 0; done < line.size();) {
+        const ssize_t k = ::pwrite(out_, line.data() + done, line.size() - done, static_cast<off_t>(kMagicSize + done));
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return;
+        done += static_cast<std::size_t>(k);
+    }
+}
+
+void SaveProgress::Writing() { Record(true); }
+
+void SaveProgress::Written() {
+    struct stat st;
+    if (::fstat(fd_, &st) == 0) last_ = StampOf(st);
+    Record(false);
+}
+
+void SaveProgress::SetApart() {
+    // Where the system gives finer stamps to a file whose stamp was asked for, as ours was,
+    // the writes have one of their own already; else a few ticks of the coarsest clocks.
+    constexpr int kTries = 25;
+    struct stat st;
+    for (int i = 0; i < kTries && ::fstat(fd_, &st) == 0 && StampOf(st) == found_; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (::ftruncate(fd_, st.st_size) != 0) break;
+    }
 }
 
 bool JournalLeft(const struct stat& st) {
@@ -295,5 +423,9 @@ void RemoveJournal(const std::string& journal) {
     const std::size_t slash = journal.rfind('/');
     if (slash != std::string::npos) SyncFolder(journal.substr(0, slash));
 }
+
+void SetBootForTest(const std::string& boot) { BootForTest() = boot; }
+
+void SetJournalPartHookForTest(void (*hook)(const std::string& part)) { journalPartHook.store(hook); }
 
 }  // namespace whole_file

@@ -31,6 +31,7 @@ namespace {
 std::atomic<void (*)(const std::string&)> beforeRenameHook{nullptr};
 std::atomic<void (*)(Step, const std::string&)> stepHook{nullptr};
 std::atomic<int> inPlaceFailure{0};
+std::atomic<int> roomFailure{0};
 std::atomic<int> copyFailure{0};
 std::atomic<mode_t> modeDropForTest{0};
 
@@ -275,11 +276,14 @@ bool WriteAt(int fd, const char* p, std::size_t n, off_t at) {
     return true;
 }
 
-// Makes bytes the content of the open file in place, synced; at_half is told when half of
-// it is there (a test's step, and its failure).
-bool PutContent(int fd, std::string_view bytes, const std::string& target, bool steps) {
+// Makes bytes the content of the open file in place, synced, each write recorded in the
+// save's journal (progress); steps tells the test's hook when half of it is there (a test's
+// step, and its failure).
+bool PutContent(int fd, std::string_view bytes, const std::string& target, bool steps, SaveProgress& progress) {
     const std::size_t half = bytes.size() / 2;
+    progress.Writing();
     if (!WriteAt(fd, bytes.data(), half, 0)) return false;
+    progress.Written();
     if (steps) {
         At(Step::HalfWritten, target);
         if (const int e = inPlaceFailure.load()) {
@@ -287,8 +291,14 @@ bool PutContent(int fd, std::string_view bytes, const std::string& target, bool 
             return false;
         }
     }
-    return WriteAt(fd, bytes.data() + half, bytes.size() - half, static_cast<off_t>(half)) &&
-           ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+    progress.Writing();
+    if (!WriteAt(fd, bytes.data() + half, bytes.size() - half, static_cast<off_t>(half)) ||
+        ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        return false;
+    progress.SetApart();
+    if (::fsync(fd) != 0) return false;
+    progress.Written();
+    return true;
 }
 
 // Why a save was kept out: by readers only (they use the file), or by another writer.
@@ -324,20 +334,21 @@ void GiveModeBack(const Held& h) {
 }
 
 // Completes a save of the held file in place that was cut off, where the file holds what that
-// save left: the old content, the new one written partly over it, or the new one. Anything
-// else (another save since, another file that got the number) keeps its content, and the
-// journal goes; so does one of a file this user can no longer read, which cannot be judged. A
-// completion cut off in turn leaves the file fit for the journal, which stays.
+// save left and nobody wrote it since (ToComplete). Anything else (another save since, even
+// one that put the same bytes back; another file that got the number; the new content whole)
+// keeps its content, and the journal goes; so does one of a file this user can no longer
+// read, which cannot be judged. A completion cut off, or whose write fails, leaves the file
+// fit for the journal, which stays.
 void CompleteJournal(const Held& h) {
     Journal j;
     if (!JournalOf(h.fd, h.st, j)) return;
     const ContentLock lock(h.fd);
     if (lock.busy) return;
     std::string now;
-    const bool read = ReadAll(h.fd, now);
-    const SaveLeft left = read ? WhatSaveLeft(j.old_bytes, j.new_bytes, now) : SaveLeft::Other;
-    if (left == SaveLeft::Old || left == SaveLeft::Partly) {
-        const bool put = PutContent(h.fd, j.new_bytes, h.examined.target, false);
+    struct stat st;
+    if (ReadAll(h.fd, now) && ::fstat(h.fd, &st) == 0 && ToComplete(j, st, now)) {
+        SaveProgress progress(h.fd, j.path);
+        const bool put = PutContent(h.fd, j.new_bytes, h.examined.target, false, progress);
         GiveModeBack(h);
         if (!put) return;
     }
@@ -350,9 +361,29 @@ void CompleteJournal(const Held& h) {
 // Cut off, it stays as it stopped; the README says so among what the system does not do.
 constexpr bool kSaveInPlaceWithoutJournal = true;
 
+// Makes room in the held file for a content of size bytes, where the file system can say
+// whether there is: false (errno set) where it has none. It changes the file's stamp (and
+// drops its set-id bits), as a write does.
+bool MakeRoom(const Held& h, std::size_t size, SaveProgress& progress) {
+    if (size <= static_cast<std::size_t>(h.st.st_size)) return true;
+    if (const int e = roomFailure.load()) {
+        errno = e;
+        return false;
+    }
+    progress.Writing();
+    const bool room = ::fallocate(h.fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0 ||
+                      (errno != ENOSPC && errno != EDQUOT && errno != EFBIG);
+    const int e = errno;
+    progress.Written();
+    errno = e;
+    return room;
+}
+
 // Writes the held file in place: its owner, group, mode, access list and identity stay as
-// they are. The old and the new content go to the journal first; a write that fails puts the
-// old content back where it can be read, else leaves the journal for the next save to complete.
+// they are. The old and the new content go to the journal first, then room for the new
+// content is made where the file system can say so: a full disk then leaves the file
+// untouched, and the journal goes, as the save was refused. A write that fails puts the old
+// content back where it can be read, else leaves the journal for the next save to complete.
 Result InPlace(const Held& h, std::string_view bytes) {
     const std::string& target = h.examined.target;
     const ContentLock lock(h.fd);
@@ -362,18 +393,15 @@ Result InPlace(const Held& h, std::string_view bytes) {
     const std::string journal = have_old ? WriteJournal(target, h.fd, h.st, old, bytes) : std::string();
     if (journal.empty() && !kSaveInPlaceWithoutJournal) return Failed(Fault::System, errno ? errno : EIO, target);
     At(Step::JournalWritten, journal);
-    // Room for the new content first, where the file system can say so: a full disk then
-    // leaves the file untouched.
-    if (bytes.size() > static_cast<std::size_t>(h.st.st_size) &&
-        ::fallocate(h.fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
-        (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)) {
+    SaveProgress progress(h.fd, journal);
+    if (!MakeRoom(h, bytes.size(), progress)) {
         const int e = errno;
         RemoveJournal(journal);
         return Failed(Fault::System, e, target);
     }
-    if (!PutContent(h.fd, bytes, target, true)) {
+    if (!PutContent(h.fd, bytes, target, true, progress)) {
         const int e = errno ? errno : EIO;
-        if (have_old && PutContent(h.fd, old, target, false)) RemoveJournal(journal);
+        if (have_old && PutContent(h.fd, old, target, false, progress)) RemoveJournal(journal);
         return Failed(Fault::System, e, target);
     }
     At(Step::InPlaceWritten, journal);
@@ -726,6 +754,8 @@ void SetStepHookForTest(void (*hook)(Step step, const std::string& path)) { step
 void SetBeforeRenameHookForTest(void (*hook)(const std::string& copy)) { beforeRenameHook.store(hook); }
 
 void SetInPlaceFailureForTest(int error) { inPlaceFailure.store(error); }
+
+void SetRoomFailureForTest(int error) { roomFailure.store(error); }
 
 void SetCopyFailureForTest(int error) { copyFailure.store(error); }
 

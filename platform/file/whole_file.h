@@ -12,7 +12,8 @@
 // so that its owner, group, mode, access list and identity stay exactly as they were: the
 // old and the new content are first written whole to a journal of the user's own
 // (save_journal.h), from which the next save or start completes a save that was cut off,
-// only on the file as that save left it; a write that fails puts the old content back. A new file
+// only on the file as that save left it and nobody wrote since; a write that fails puts the
+// old content back. A new file
 // is made from a copy too and takes what its folder gives new files (the process's mask or
 // the folder's default access list); two programs making it at once do not overwrite each
 // other. A symbolic link is written through to the file it leads to, unless it lies in a
@@ -73,8 +74,9 @@ Result Write(const std::string& path, std::string_view bytes);
 void RemoveStaleCopies(const std::string& path);
 
 // At a start: completes the saves in place cut off that this user's journals hold, where the
-// file is still the one the journal was written for and holds what that save left, and
-// removes every other journal (its file gone, another file in its place, changed since).
+// file is still the one the journal was written for, holds what that save left and was not
+// written since, and removes every other journal (its file gone, another file in its place,
+// written since, even back to the very same bytes).
 void RemoveStaleJournals();
 
 // Reads the regular file at path whole into bytes; refused when it holds more than
@@ -111,6 +113,10 @@ void SetBeforeRenameHookForTest(void (*hook)(const std::string& copy));
 // Tests only: the write in place of the second half of the content fails with error (a full
 // disk, an I/O error); 0 lets it go through again.
 void SetInPlaceFailureForTest(int error);
+
+// Tests only: making room in the file for a longer content in place fails with error (a full
+// disk: ENOSPC); 0 lets it go through again.
+void SetRoomFailureForTest(int error);
 
 // Tests only: making the copy beside the file fails with error (a folder that refuses new
 // files: EACCES, EPERM); 0 makes copies again.

@@ -25,7 +25,9 @@
 
 #include "platform/file/lock_call.h"
 #include "platform/file/locked_update.h"
+#include "platform/file/save_journal.h"
 #include "platform/file/whole_file.h"
+#include "platform/ini/ini.h"
 #include "support/as_user.h"
 #include "support/lock_checks.h"
 #include "support/temp_dir.h"
@@ -89,6 +91,21 @@ void KillSave(const Account& account, const std::string& state, const std::strin
 
 // What a start of the program does with the journals (defined below).
 void Start(const std::string& path);
+
+// Writes content over the file in place, as another program does after a save was cut off:
+// later than a tick of the system's clock after the save's last write (a file system that
+// keeps times only as fine as that tick gives a write within it the save's stamp).
+void WriteSince(const std::string& file, const std::string& content) {
+    struct stat before, now;
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    for (int i = 0; i < 1000; ++i) {
+        WriteFile(file, content);
+        ASSERT_EQ(::stat(file.c_str(), &now), 0);
+        if (!(whole_file::StampOf(now) == whole_file::StampOf(before))) return;
+        std::this_thread::sleep_for(1ms);
+    }
+    FAIL() << "the file's stamp never changed";
+}
 
 // A file of the user in a folder the user may not write, with a state folder of the user's
 // own for the journals.
@@ -238,22 +255,55 @@ TEST_F(InPlaceSave, ASaveKilledAtAnyStepLeavesTheOldOrTheNewContentWhole) {
     }
 }
 
-// A write that fails halfway (a full disk) puts the old content back and says why; the next
-// save goes through.
-TEST_F(InPlaceSave, AWriteThatFailsPutsTheOldContentBack) {
-    EXPECT_TRUE(AsUser([&] {
-        whole_file::SetInPlaceFailureForTest(ENOSPC);
-        const whole_file::Result r = whole_file::Write(file, kNew);
-        whole_file::SetInPlaceFailureForTest(0);
-        EXPECT_EQ(r.fault, whole_file::Fault::System);
-        EXPECT_EQ(r.error, ENOSPC);
-        EXPECT_EQ(ReadFile(file), kOld);
-        // The user was told the save failed: the next start leaves the old content as it is.
+// A save refused for a full disk (no room for the longer content, or a write that fails
+// halfway, whose old content is put back) leaves the old content, says why, and leaves no
+// journal: the user was told it was not saved, and no later start writes it. The next save
+// goes through.
+TEST_F(InPlaceSave, ASaveRefusedForAFullDiskIsNeverWrittenLater) {
+    struct Case {
+        const char* what;
+        void (*fail)(int error);
+    };
+    for (const Case& c : {Case{"no room for the longer content", whole_file::SetRoomFailureForTest},
+                          Case{"a write failing halfway", whole_file::SetInPlaceFailureForTest}}) {
+        SCOPED_TRACE(c.what);
+        WriteFile(file, kOld);
+        EXPECT_TRUE(AsUser([&] {
+            c.fail(ENOSPC);
+            const whole_file::Result r = whole_file::Write(file, kNew);
+            c.fail(0);
+            EXPECT_EQ(r.fault, whole_file::Fault::System);
+            EXPECT_EQ(r.error, ENOSPC);
+            EXPECT_EQ(ReadFile(file), kOld);
+            EXPECT_EQ(Journals(), std::vector<std::string>{});
+            Start(file);
+            EXPECT_EQ(ReadFile(file), kOld);
+            EXPECT_TRUE(whole_file::Write(file, kNew));
+        }));
+        EXPECT_EQ(ReadFile(file), kNew);
         EXPECT_EQ(Journals(), std::vector<std::string>{});
-        whole_file::RemoveStaleCopies(file);
-        EXPECT_EQ(ReadFile(file), kOld);
-        EXPECT_TRUE(whole_file::Write(file, kNew));
+        ExpectSameFile();
+    }
+}
+
+// A completion whose write fails (a full disk; here the user's limit of a file's size) keeps
+// the journal: the file holds part of the new content, which the next start completes.
+TEST_F(InPlaceSave, ACompletionWhoseWriteFailsKeepsItsJournal) {
+    KillSaveAt(Step::JournalWritten, kNew);
+    ASSERT_EQ(Journals().size(), 1u);
+    EXPECT_TRUE(AsUser([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit kept{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &kept), 0);
+        const rlimit small{kNew.size() - 1000, kept.rlim_max};
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        Start(file);
+        ::setrlimit(RLIMIT_FSIZE, &kept);
+        ::signal(SIGXFSZ, SIG_DFL);
     }));
+    EXPECT_EQ(ReadFile(file), std::string(kNew.size() - 1000, 'n'));
+    EXPECT_EQ(Journals().size(), 1u);
+    EXPECT_TRUE(AsUser([&] { Start(file); }));
     EXPECT_EQ(ReadFile(file), kNew);
     EXPECT_EQ(Journals(), std::vector<std::string>{});
     ExpectSameFile();
@@ -399,10 +449,12 @@ TEST_F(InPlaceSave, AFileCutShortByAnAdministratorIsLeftAlone) {
     }
 }
 
-// Whatever a kill or a power cut left of the save (any number of bytes written, pages of either
-// content, a shorter or longer end, zeros where the file grew but the page never came) is
-// completed by the next start; anything else is left as it is. The states are made by hand
-// from how the save writes, over the journal of a save cut off before it touched the file.
+// Whatever a power cut left of the save (any number of bytes written, pages of either content,
+// a shorter or longer end, zeros where the file grew but the page never came) is completed by
+// the first start after it; anything else is left as it is. The states are made by hand from
+// how the save writes, over the journal of a save cut off before it touched the file. Made
+// so in the system's same start, they were written by another program after the save was cut
+// off: left as they are, whatever they hold.
 TEST_F(InPlaceSave, WhatACutOffSaveLeftIsCompletedAndNothingElse) {
     std::string grow_old, grow_new;
     for (int i = 0; i < 3 * 4096 + 100; ++i) grow_old.push_back(static_cast<char>('a' + i % 26));
@@ -442,16 +494,24 @@ TEST_F(InPlaceSave, WhatACutOffSaveLeftIsCompletedAndNothingElse) {
     cases.push_back({"longer than the new one", grow_old, grow_new, grow_new + "\n", false});
     cases.push_back({"zeros before the old end", grow_old, grow_new, std::string(o, '\0'), false});
     cases.push_back({"shrinking, cut between its two ends", grow_new, grow_old, grow_new.substr(0, o + 10), false});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        WriteFile(file, c.old_bytes);
-        KillSaveAt(Step::JournalWritten, c.new_bytes);
-        ASSERT_EQ(Journals().size(), 1u);
-        WriteFile(file, c.now);
-        EXPECT_TRUE(AsUser([&] { Start(file); }));
-        EXPECT_TRUE(ReadFile(file) == (c.completed ? c.new_bytes : c.now));
-        EXPECT_EQ(Journals(), std::vector<std::string>{});
-        ExpectSameFile();
+    for (const bool power_cut : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what + (power_cut ? ", after a power cut" : ", written by another program"));
+            WriteFile(file, c.old_bytes);
+            KillSaveAt(Step::JournalWritten, c.new_bytes);
+            ASSERT_EQ(Journals().size(), 1u);
+            WriteSince(file, c.now);
+            EXPECT_TRUE(AsUser([&] {
+                if (power_cut) whole_file::SetBootForTest("the system's next start");
+                Start(file);
+                whole_file::SetBootForTest("");
+            }));
+            // The old content written since (its stamp changed) may have been put back by anyone.
+            const bool completed = power_cut && c.completed && c.now != c.old_bytes;
+            EXPECT_TRUE(ReadFile(file) == (completed ? c.new_bytes : c.now));
+            EXPECT_EQ(Journals(), std::vector<std::string>{});
+            ExpectSameFile();
+        }
     }
 }
 
@@ -508,21 +568,28 @@ TEST_F(InPlaceSave, AStartRemovesTheJournalsOfFilesGoneOrChanged) {
     EXPECT_EQ(ReadFile(file), kOld + "key=b\n");
 }
 
-// A journal of the older format, which holds no old content, is removed unapplied.
-TEST_F(InPlaceSave, AJournalOfTheOlderFormatIsRemovedUnapplied) {
-    KillSaveAt(Step::HalfWritten, kNew);
-    ASSERT_EQ(Journals().size(), 1u);
-    const std::string journal = state + "/kyt-saves/" + Journals().front();
-    const std::string half = ReadFile(file);
-    for (const bool start : {true, false}) {
-        SCOPED_TRACE(start ? "a start" : "a save");
-        WriteFile(journal, "kyt save journal 1\n" + file + "\n" + std::to_string(kNew.size()) + "\n" + kNew);
-        EXPECT_TRUE(AsUser([&] {
-            if (start) Start(file);
-            else EXPECT_TRUE(testing_support::AppendLine(file, "next").Written());
-        }));
-        EXPECT_EQ(ReadFile(file), start ? half : half + "next\n");
-        EXPECT_EQ(Journals(), std::vector<std::string>{});
+// A journal of an older format is removed unapplied: the first held no old content, the second
+// no stamp to tell whether the file was written since.
+TEST_F(InPlaceSave, AJournalOfAnOlderFormatIsRemovedUnapplied) {
+    for (const int format : {1, 2}) {
+        for (const bool start : {true, false}) {
+            SCOPED_TRACE("format " + std::to_string(format) + (start ? ", a start" : ", a save"));
+            WriteFile(file, kOld);
+            KillSaveAt(Step::HalfWritten, kNew);
+            ASSERT_EQ(Journals().size(), 1u);
+            const std::string journal = state + "/kyt-saves/" + Journals().front();
+            const std::string half = ReadFile(file), written = ReadFile(journal);
+            // The second format: the format's line, then the numbers, the path and the contents.
+            const std::size_t numbers = written.find('\n', written.find('\n') + 1) + 1;
+            WriteFile(journal, format == 1 ? "kyt save journal 1\n" + file + "\n" + std::to_string(kNew.size()) + "\n" + kNew
+                                           : "kyt save journal 2\n" + written.substr(numbers));
+            EXPECT_TRUE(AsUser([&] {
+                if (start) Start(file);
+                else EXPECT_TRUE(testing_support::AppendLine(file, "next").Written());
+            }));
+            EXPECT_EQ(ReadFile(file), start ? half : half + "next\n");
+            EXPECT_EQ(Journals(), std::vector<std::string>{});
+        }
     }
 }
 
@@ -610,6 +677,14 @@ TEST(InPlaceSaveTogether, WritersOfThreeUsersInAnAdministratorsFolderLoseNothing
 }
 
 
+// The file in an administrator's data folder is still the superuser's, everyone's to write.
+void ExpectTheAdministratorsFile(const std::string& file) {
+    struct stat st;
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
+}
+
 // An administrator's data folder: user A's save is cut off at any step, users B and C then
 // save keys and are told so; A's start, or A's next save, undoes neither (A's journal goes).
 TEST(InPlaceSaveOfOthers, SavesOfTwoOtherUsersAfterACutOffAreKept) {
@@ -636,10 +711,7 @@ TEST(InPlaceSaveOfOthers, SavesOfTwoOtherUsersAfterACutOffAreKept) {
             }));
             EXPECT_EQ(ReadFile(file), start ? saved : saved + "a=1\n");
             for (const std::string& state : {state_a, state_b, state_c}) EXPECT_EQ(JournalsIn(state), std::vector<std::string>{});
-            struct stat st;
-            ASSERT_EQ(::stat(file.c_str(), &st), 0);
-            EXPECT_EQ(st.st_uid, 0u);
-            EXPECT_EQ(st.st_mode & 07777, 0666u);
+            ExpectTheAdministratorsFile(file);
         }
     }
 }
@@ -690,6 +762,96 @@ TEST(InPlaceSaveOfOthers, TheOwnersReplacesAfterAMembersCutOffAreKept) {
             EXPECT_EQ(ReadFile(file), expected);
             EXPECT_EQ(JournalsIn(state_member), std::vector<std::string>{});
         }
+    }
+}
+
+// An administrator's settings file: user A's save is cut off at any step; then the file is put
+// back byte for byte as the cut-off left it, by another user switching a setting on and off
+// (two saves, each told "saved"), or as A's save found it, by the administrator copying the
+// backup back over it (in place, as cp does). A's start, or A's next save, keeps what was put
+// back (A's save never told A "saved"), and A's journal goes.
+TEST(InPlaceSaveOfOthers, AFilePutBackAsItWasAfterACutOffIsKept) {
+    if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string file = dir.file("kyt.ini");
+    const Account a = testing_support::kFirstUser, b = testing_support::kSecondUser;
+    const std::string state_a = StateFolderOf(dir, a), state_b = StateFolderOf(dir, b);
+    std::string files;
+    for (int i = 1; i <= 40; ++i) files += "Datei" + std::to_string(i) + "=/daten/seile/seil" + std::to_string(i) + ".dat\n";
+    // A's change lies in the first half of its content: cut off halfway, the file holds a mix.
+    const std::string backup = "[Anzeige]\nSprache=0\nRaster=0\n[Dateien]\n" + files;
+    const std::string a_new = "[Anzeige]\nSprache=1\nRaster=0\n[Dateien]\n" + files + "Datei41=/daten/seile/neu.dat\n";
+    struct PutBack {
+        const char* what;
+        std::function<void()> put_back;
+    };
+    const std::vector<PutBack> cases{
+        {"another user switched a setting on and off",
+         [&] {
+             EXPECT_TRUE(AsUserWithState(b, state_b, [&] {
+                 EXPECT_TRUE(ini::WritePrivateProfileString("Anzeige", "Raster", "1", file));
+                 EXPECT_TRUE(ini::WritePrivateProfileString("Anzeige", "Raster", "0", file));
+             }));
+         }},
+        {"the administrator copied the backup back", [&] { WriteSince(file, backup); }},
+    };
+    for (const PutBack& c : cases) {
+        for (const Step step : kInPlaceSteps) {
+            for (const bool start : {true, false}) {
+                SCOPED_TRACE(std::string(c.what) + " after A's save was " + StepName(step) +
+                             (start ? ", then A starts" : ", then A saves"));
+                WriteFile(file, backup);
+                ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+                KillSave(a, state_a, file, step, a_new);
+                const std::string left = ReadFile(file);
+                if (step == Step::HalfWritten) ASSERT_TRUE(left != backup && left != a_new);
+                c.put_back();
+                const std::string put = ReadFile(file);
+                ASSERT_TRUE(put == left || put == backup);
+                EXPECT_TRUE(AsUserWithState(a, state_a, [&] {
+                    if (start) whole_file::RemoveStaleJournals();
+                    else EXPECT_TRUE(testing_support::AppendLine(file, "a=1").Written());
+                }));
+                EXPECT_TRUE(ReadFile(file) == (start ? put : put + "a=1\n"));
+                EXPECT_EQ(JournalsIn(state_a), std::vector<std::string>{});
+                EXPECT_EQ(JournalsIn(state_b), std::vector<std::string>{});
+                ExpectTheAdministratorsFile(file);
+            }
+        }
+    }
+}
+
+// A file the user may still write but no longer read (taken out of the file's group since
+// the save was cut off): what it holds cannot be judged, so the start writes nothing to it
+// (its content and stamp stay as they are) and the journal goes.
+TEST(InPlaceSaveOfOthers, AFileTheUserMayNoLongerReadIsNotWrittenAtTheStart) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a group to leave needs the superuser";
+    constexpr gid_t kGroup = 1010;
+    const Account member{1001, 1001, {1001, kGroup}}, no_longer{1001, 1001, {1001}};
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string file = dir.file("Eigene_Seile.txt"), state = StateFolderOf(dir, member);
+    const std::string old_list = "Al/St 240/40\t21.9\n", new_list = "Al/St 265/35\t22.4\n" + std::string(3000, 'm') + "\n";
+    for (const Step step : kInPlaceSteps) {
+        SCOPED_TRACE(StepName(step));
+        WriteFile(file, old_list);
+        ASSERT_EQ(::chown(file.c_str(), 0, kGroup), 0);
+        ASSERT_EQ(::chmod(file.c_str(), 0662), 0);
+        KillSave(member, state, file, step, new_list);
+        if (step != Step::Locked) ASSERT_EQ(JournalsIn(state).size(), 1u);
+        const std::string left = ReadFile(file);
+        struct stat before, after;
+        ASSERT_EQ(::stat(file.c_str(), &before), 0);
+        EXPECT_TRUE(AsUserWithState(no_longer, state, [&] {
+            std::string bytes;
+            EXPECT_FALSE(whole_file::Read(file, 1 << 20, bytes));
+            Start(file);
+        }));
+        ASSERT_EQ(::stat(file.c_str(), &after), 0);
+        EXPECT_TRUE(ReadFile(file) == left);
+        EXPECT_TRUE(whole_file::StampOf(after) == whole_file::StampOf(before));
+        EXPECT_EQ(JournalsIn(state), std::vector<std::string>{});
     }
 }
 

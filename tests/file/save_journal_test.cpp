@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/file/whole_file.h"
 #include "support/as_user.h"
 #include "support/temp_dir.h"
 
@@ -231,7 +232,14 @@ TEST_F(JournalOfAFile, OnlyAWholeJournalOfThisFormatForThisVeryFileIsRead) {
     }
     ::close(later_fd);
 
-    const std::string numbers = written.substr(19, written.find('\n', 19) - 19 + 1);
+    // The format's line, the record of the save's writes, then the line of numbers.
+    const std::size_t record = written.find('\n') + 1, at = written.find('\n', record) + 1;
+    const std::string numbers = written.substr(at, written.find('\n', at) - at + 1);
+    auto record_with = [&](std::size_t offset, const std::string& text) {
+        std::string t = written;
+        t.replace(record + offset, text.size(), text);
+        return t;
+    };
     struct Case {
         const char* what;
         std::string text;
@@ -239,19 +247,23 @@ TEST_F(JournalOfAFile, OnlyAWholeJournalOfThisFormatForThisVeryFileIsRead) {
     const std::vector<Case> cases{
         {"of another device", [&] {
              std::string t = written;
-             t.replace(19, numbers.find(' '), std::to_string(st.st_dev + 1));
+             t.replace(at, numbers.find(' '), std::to_string(st.st_dev + 1));
              return t;
          }()},
         {"of another number", [&] {
              std::string t = written;
-             const std::size_t at = 19 + numbers.find(' ') + 1;
-             t.replace(at, numbers.find(' ', numbers.find(' ') + 1) - numbers.find(' ') - 1, std::to_string(st.st_ino + 1));
+             const std::size_t ino = at + numbers.find(' ') + 1;
+             t.replace(ino, numbers.find(' ', numbers.find(' ') + 1) - numbers.find(' ') - 1, std::to_string(st.st_ino + 1));
              return t;
          }()},
         {"cut off", written.substr(0, written.size() - 1)},
         {"longer than it says", written + "more"},
-        {"of the older format", "kyt save journal 1\n" + file + "\n4\nnew\n"},
-        {"a number that is none", "kyt save journal 2\nx" + written.substr(19)},
+        {"of the first format", "kyt save journal 1\n" + file + "\n4\nnew\n"},
+        {"of the second format (no record of the save's writes)", "kyt save journal 2\n" + written.substr(at)},
+        {"a number that is none", written.substr(0, at) + "x" + written.substr(at)},
+        {"a record's state that is none", record_with(37, "x")},
+        {"a record's number that is none", record_with(39, "x")},
+        {"a record of another length", written.substr(0, at - 2) + written.substr(at - 1)},
         {"something else", "something else\n"},
         {"empty", ""},
     };
@@ -288,6 +300,63 @@ TEST_F(JournalOfAFile, PartsOfJournalsGoOnlyWhereNoSaveWritesThem) {
     ::close(writer);
     EXPECT_EQ(whole_file::LeftJournals().size(), 1u);
     EXPECT_EQ(Listing(), std::vector<std::string>{journal});
+}
+
+// The record of a save's writes read back: the file's stamp as the save found it; while a
+// write goes on, that stamp and that a write follows (its own stamp is not known yet); after
+// it, the stamp it left. A record from before the system started again is not trusted.
+TEST_F(JournalOfAFile, TheRecordOfTheSavesWritesIsReadBack) {
+    const std::string journal = whole_file::WriteJournal(file, fd, st, "old\n", "new content\n");
+    ASSERT_NE(journal, "");
+    struct stat found, written;
+    ASSERT_EQ(::fstat(fd, &found), 0);
+    whole_file::Journal j;
+    ASSERT_TRUE(whole_file::JournalOf(fd, st, j));
+    EXPECT_TRUE(j.left == whole_file::StampOf(found));
+    EXPECT_TRUE(j.left_known);
+    {
+        whole_file::SaveProgress progress(fd, journal);
+        progress.Writing();
+        ASSERT_TRUE(whole_file::JournalOf(fd, st, j));
+        EXPECT_TRUE(j.left == whole_file::StampOf(found));
+        EXPECT_FALSE(j.left_known);
+        ASSERT_EQ(::pwrite(fd, "new content\n", 12, 0), 12);
+        progress.Written();
+    }
+    ASSERT_EQ(::fstat(fd, &written), 0);
+    ASSERT_TRUE(whole_file::JournalOf(fd, st, j));
+    EXPECT_TRUE(j.left == whole_file::StampOf(written));
+    EXPECT_FALSE(j.left == whole_file::StampOf(found));
+    EXPECT_TRUE(j.left_known);
+    EXPECT_EQ(j.old_bytes, "old\n");
+    EXPECT_EQ(j.new_bytes, "new content\n");
+    whole_file::SetBootForTest("the system's next start");
+    ASSERT_TRUE(whole_file::JournalOf(fd, st, j));
+    whole_file::SetBootForTest("");
+    EXPECT_TRUE(j.left == whole_file::StampOf(written));
+    EXPECT_FALSE(j.left_known);
+}
+
+// A start of the program while a save writes its journal (the part not yet under its name)
+// leaves that part: the save holds its lock until it is the journal.
+bool gPartStayed = false;
+
+void StartWhileThePartIsWritten(const std::string& part) {
+    whole_file::RemoveStaleJournals();
+    gPartStayed = fs::exists(part);
+}
+
+TEST_F(JournalOfAFile, AStartLeavesAJournalBeingWritten) {
+    gPartStayed = false;
+    whole_file::SetJournalPartHookForTest(StartWhileThePartIsWritten);
+    const std::string journal = whole_file::WriteJournal(file, fd, st, "old\n", "new\n");
+    whole_file::SetJournalPartHookForTest(nullptr);
+    EXPECT_TRUE(gPartStayed);
+    ASSERT_NE(journal, "");
+    EXPECT_EQ(Listing(), std::vector<std::string>{fs::path(journal).filename().string()});
+    whole_file::Journal j;
+    ASSERT_TRUE(whole_file::JournalOf(fd, st, j));
+    EXPECT_EQ(j.new_bytes, "new\n");
 }
 
 // The journals of the folder, each with its file; those that can tell nothing go, and what
@@ -392,6 +461,47 @@ TEST(SaveLeft, TellsTheSavesOwnStatesFromAnyOther) {
     for (const Other& c : others) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(whole_file::WhatSaveLeft(c.old_bytes, c.new_bytes, c.now), SaveLeft::Other);
+    }
+}
+
+// Whether a cut-off save is completed: on the old content only where the file has the stamp
+// the save left (nobody wrote it since: another's saves may have put the same bytes back); on
+// a mix of its two contents unless the file is known to be written since the save's last
+// write; never on the new content or anything else. Each part of the stamp counts.
+TEST(SaveLeft, ACutOffSaveIsCompletedOnlyOnAFileNobodyWroteSince) {
+    whole_file::Journal j;
+    j.old_bytes = "key=1\nname=a\n";
+    j.new_bytes = "key=22\nname=bb\n";
+    j.left = {1700000000, 123456789, 1690000000, 5, 13};
+    struct stat same {};
+    same.st_ctim = {1700000000, 123456789};
+    same.st_mtim = {1690000000, 5};
+    same.st_size = 13;
+    std::vector<struct stat> since(4, same);
+    since[0].st_ctim.tv_sec += 1;
+    since[1].st_ctim.tv_nsec += 1;
+    since[2].st_mtim.tv_nsec += 1;
+    since[3].st_size += 1;
+    struct Row {
+        const char* what;
+        std::string now;
+        bool same_known, same_unknown, since_known, since_unknown;
+    };
+    const std::vector<Row> rows{
+        {"the old content", j.old_bytes, true, true, false, false},
+        {"the new one over its first 7 bytes", "key=22\name=a\n", true, true, false, true},
+        {"the new one", j.new_bytes, false, false, false, false},
+        {"another content", "key=1\nname=c\n", false, false, false, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        for (const bool known : {true, false}) {
+            SCOPED_TRACE(known ? "the save's last stamp known" : "cut off in a write, or the system started since");
+            j.left_known = known;
+            EXPECT_EQ(whole_file::ToComplete(j, same, r.now), known ? r.same_known : r.same_unknown);
+            for (std::size_t i = 0; i < since.size(); ++i)
+                EXPECT_EQ(whole_file::ToComplete(j, since[i], r.now), known ? r.since_known : r.since_unknown) << i;
+        }
     }
 }
 
