@@ -9,6 +9,7 @@
 #include "frame/error_texts.h"
 #include "frame/mod01.h"
 #include "platform/dao/dao_errors.h"
+#include "platform/file/system_reason.h"
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 
@@ -18,13 +19,21 @@ constexpr int32_t kAutomationDisconnected = -2147417848;  // hexadecimal 8001010
 constexpr int32_t kObjectUnloaded = 364;
 constexpr int32_t kPrinterError = 482;
 
-// A database that may not be written, said in the user's language: the file, or the folder
-// where the database writes its journal beside itself.
+// A database that may not be written, said in the user's language: the file, the folder
+// where the database writes its journal beside itself, or the link of another user its name
+// leads through.
 std::string Schreibschutz_Grund(const dao::ReadOnlyError& e) {
     const bool deutsch = LangId == 1;
     if (e.reason() == dao::ReadOnlyError::Reason::File)
         return deutsch ? "Die Datei \"" + e.file() + "\" ist schreibgeschützt. Die Datenbank bleibt unverändert."
                        : "The file \"" + e.file() + "\" is write-protected. The database is left as it was.";
+    if (e.reason() == dao::ReadOnlyError::Reason::ForeignLink) {
+        const std::string verknuepfung = whole_file::Reason({whole_file::Fault::ForeignLink}, deutsch);
+        return deutsch ? "\"" + e.file() + "\" ist " + verknuepfung +
+                             "; durch sie wird nicht geschrieben. Die Datenbank bleibt unverändert."
+                       : "\"" + e.file() + "\" is " + verknuepfung +
+                             "; nothing is written through it. The database is left as it was.";
+    }
     if (deutsch)
         return "Beim Schreiben legt die Datenbank neben sich eine Journaldatei an, im Ordner \"" + e.folder() +
                "\" dürfen Sie jedoch keine Dateien anlegen. Die Datenbank bleibt unverändert." + vb::vbCrLf +

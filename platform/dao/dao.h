@@ -229,10 +229,14 @@ public:
     // Opens an existing database, shared, for reading and writing (read-only when the
     // file is write-protected). A missing file raises 3024 and is not created; a file
     // that is no database raises 3343 (an Access file is named as such); a file locked
-    // by another program raises 3356; one that cannot be read raises 3051.
+    // by another program raises 3356; one that cannot be read raises 3051. Its links are
+    // followed for writing as the file layer follows them (platform/file/whole_file.h):
+    // reached through a link of another user in a folder others may write, the database
+    // is opened for reading only, and every write raises 3027 naming that link.
     Database OpenDatabase(const std::string& path) const;
     // Creates a new empty database file: 3204 when the path exists (left untouched),
-    // 3044 when its folder does not. Locale and options are accepted without effect.
+    // 3044 when its folder does not, 3027 where a link of another user in a folder others
+    // may write lies on its way. Locale and options are accepted without effect.
     Database CreateDatabase(const std::string& path, std::string_view locale = dbLangGeneral,
                             int32_t options = 0) const;
     void Close() const {}

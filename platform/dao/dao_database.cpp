@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/dao/dao_impl.h"
+#include "platform/file/whole_file.h"
 
 namespace dao {
 
@@ -46,6 +47,10 @@ void DatabaseImpl::RequireOpen() const {
     if (!db) Raise(errObjectClosed);
 }
 
+void DatabaseImpl::RequireWritable() const {
+    if (!foreignLink.empty()) RaiseForeignLink(foreignLink);
+}
+
 void DatabaseImpl::Close() noexcept {
     for (auto& w : recordsets)
         if (auto rs = w.lock()) rs->Close();
@@ -59,6 +64,7 @@ void DatabaseImpl::Close() noexcept {
 }
 
 void DatabaseImpl::Exec(const char* sql, Doing doing, std::string_view name) {
+    if (doing == Doing::Write) RequireWritable();
     char* msg = nullptr;
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &msg);
     sqlite3_free(msg);
@@ -208,18 +214,34 @@ const std::string& Workspace::Name() const {
 
 namespace {
 
+// Opens the database at path. For writing, the engine gets the name, free of links, of the
+// file path leads to as the file layer follows links, and is told to follow none: a link put
+// in its way meanwhile fails the open, and the links are looked at again. Reached through a
+// link of another user in a folder others may write, the database is opened for reading only
+// (reading through such a link is harmless), and its writes are refused naming the link.
 std::shared_ptr<DatabaseImpl> Connect(const std::string& path) {
     auto impl = std::make_shared<DatabaseImpl>();
     impl->path = path;
-    // Never SQLITE_OPEN_CREATE: a missing file must not be made by opening it.
-    const int rc = sqlite3_open_v2(path.c_str(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3* db = impl->db;
-        impl->db = nullptr;
-        const int ext = db ? sqlite3_extended_errcode(db) : rc;
+    int error = SQLITE_CANTOPEN;
+    for (int attempt = 0; attempt < 10 && !impl->db; ++attempt) {
+        const whole_file::Result links = whole_file::LinkFree(path);
+        const bool foreign = links.fault == whole_file::Fault::ForeignLink;
+        if (!links && !foreign) Raise(errCannotOpenFile, path);  // a loop of links
+        impl->foreignLink = foreign ? links.target : std::string();
+        // Never SQLITE_OPEN_CREATE: a missing file must not be made by opening it.
+        const int flags =
+            SQLITE_OPEN_NOMUTEX | (foreign ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
+        sqlite3* db = nullptr;
+        const int rc = sqlite3_open_v2(foreign ? path.c_str() : links.target.c_str(), &db, flags, nullptr);
+        if (rc == SQLITE_OK) {
+            impl->db = db;
+            break;
+        }
+        error = db ? sqlite3_extended_errcode(db) : rc;
         if (db) sqlite3_close_v2(db);
-        RaiseSqlite(nullptr, ext, Doing::Open, path);
+        if (error != SQLITE_CANTOPEN_SYMLINK) break;
     }
+    if (!impl->db) RaiseSqlite(nullptr, error, Doing::Open, path);
     sqlite3_extended_result_codes(impl->db, 1);
     sqlite3_busy_timeout(impl->db, DBEngine.LockRetryMs());
     // Files come from elsewhere too: no schema tricks that could damage them.
@@ -260,8 +282,11 @@ Database Workspace::CreateDatabase(const std::string& path, std::string_view, in
     if (fs::exists(fs::symlink_status(path, ec))) Raise(errDatabaseExists);
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty() && !fs::is_directory(parent, ec)) Raise(errInvalidPath, parent.string());
+    // Made where the file layer would make it: never in a folder a link of another user leads to.
+    const whole_file::Result links = whole_file::LinkFree(path);
+    if (links.fault == whole_file::Fault::ForeignLink) RaiseForeignLink(links.target);
     // O_EXCL: a file that appears meanwhile is still never overwritten.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(links ? links.target.c_str() : path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         if (errno == EEXIST) Raise(errDatabaseExists);
         if (errno == EACCES || errno == EPERM || errno == EROFS) Raise(errCannotOpenFile, path);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/file/system_reason.h"
+
 namespace dao {
 
 namespace {
@@ -84,6 +86,9 @@ namespace {
 std::string ReadOnlyText(ReadOnlyError::Reason reason, const std::string& file, const std::string& folder) {
     if (reason == ReadOnlyError::Reason::File)
         return "Cannot update. Database or object is read-only: the file " + Quoted(file) + " is write-protected.";
+    if (reason == ReadOnlyError::Reason::ForeignLink)
+        return "Cannot update. Database or object is read-only: " + Quoted(file) + " is " +
+               whole_file::Reason({whole_file::Fault::ForeignLink}, false) + ".";
     return "Cannot update. The database " + Quoted(file) + " writes a journal file beside itself while it saves, "
            "and this user may not create files in its folder " + Quoted(folder) + ".";
 }
@@ -105,6 +110,10 @@ void RaiseReadOnly(const std::string& file, bool file_read_only, bool folder) {
     // Creating the journal needs write and search rights on the folder.
     const bool folder_closed = folder || (!file_read_only && ::access(ordner.c_str(), W_OK | X_OK) != 0);
     throw ReadOnlyError(folder_closed ? ReadOnlyError::Reason::Folder : ReadOnlyError::Reason::File, file, ordner);
+}
+
+void RaiseForeignLink(const std::string& link) {
+    throw ReadOnlyError(ReadOnlyError::Reason::ForeignLink, link, std::filesystem::path(link).parent_path().string());
 }
 
 }  // namespace dao

@@ -45,10 +45,12 @@ inline constexpr int32_t errConversion = 3421;
 
 // Error 3027 with its reason, so that a window can tell it in the user's language: the
 // database file itself is write-protected, or its folder is closed to this user, while
-// every write needs a journal file beside the database for as long as it lasts.
+// every write needs a journal file beside the database for as long as it lasts, or its
+// name leads through a link of another user in a folder others may write (file() names
+// that link), which nothing is written through.
 class ReadOnlyError : public vb::VbError {
 public:
-    enum class Reason { File, Folder };
+    enum class Reason { File, Folder, ForeignLink };
     ReadOnlyError(Reason reason, std::string file, std::string folder);
     Reason reason() const { return reason_; }
     const std::string& file() const { return file_; }
@@ -63,5 +65,9 @@ private:
 // read-only (file_read_only), by the folder when the engine said so (folder) or when this
 // user may not create a file in the database's folder, else by the file.
 [[noreturn]] void RaiseReadOnly(const std::string& file, bool file_read_only, bool folder);
+
+// Raises 3027 for a write refused because the database's name leads through link, a link
+// of another user in a folder others may write.
+[[noreturn]] void RaiseForeignLink(const std::string& link);
 
 }  // namespace dao

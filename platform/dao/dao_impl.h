@@ -75,9 +75,13 @@ struct DatabaseImpl : std::enable_shared_from_this<DatabaseImpl> {
     std::vector<TableEntry> tables;
     int schemaVersion = -1;
     uint64_t writeCount = 0;  // bumped on every write: invalidates cached rows
+    // The link of another user in a folder others may write that the database was reached
+    // through: opened for reading only, and no write starts ("" for none).
+    std::string foreignLink;
 
     ~DatabaseImpl() { Close(); }
     void RequireOpen() const;
+    void RequireWritable() const;  // 3027 naming the foreign link, where there is one
     void Close() noexcept;
     const std::vector<TableEntry>& Tables();               // refreshed when the schema changed
     const TableEntry* FindTable(std::string_view name);   // exact name first, then any case

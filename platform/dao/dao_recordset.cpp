@@ -287,6 +287,7 @@ void Recordset::Delete() {
     RecordsetImpl& rs = Open(impl_);
     rs.CancelEdit();
     if (!rs.HasCurrent()) Raise(errNoCurrentRecord);
+    rs.db->RequireWritable();
     rs.Prepare(rs.deleteRow, "DELETE FROM " + QuoteIdentifier(rs.table) + " WHERE " + rs.rowidName + " = ?1");
     {
         ResetGuard guard{rs.deleteRow.s};

@@ -16,6 +16,7 @@
 #include <random>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/file/access_list.h"
 #include "platform/file/held_file.h"
@@ -184,21 +185,68 @@ int CreateCopy(const fs::path& target, mode_t mode, std::string& name, int& erro
     return -1;
 }
 
+// Whether users other than the folder's owner may put names into the folder (its status st):
+// its group may write it, all users may, or it is sticky (made to be shared). Under an access
+// list the group bits are the list's mask, which bounds every named user's and group's entry:
+// a list that lets another user or group write shows as a group that may write. A group that
+// may write counts whoever is in it (the owner alone, maybe): who is cannot be known for sure.
+bool OthersMayWrite(const struct stat& folder) { return (folder.st_mode & (S_ISVTX | S_IWGRP | S_IWOTH)) != 0; }
+
 // Whether the link (its own status in st) may be followed. In a folder other users may
-// write (world-writable or sticky) only a link of this user or of the folder's owner is,
-// as the kernel rules for links in sticky folders: we follow links ourselves, so its rule
-// never applies, and a link planted there would lead our write to any file we may write.
+// write, only a link of this user or of the folder's owner is, as the kernel rules for links
+// in sticky folders: we follow links ourselves, so its rule never applies, and a link another
+// member planted there would lead our write to any file we may write (the superuser's too).
 bool MayFollow(const fs::path& link, const struct stat& st) {
     if (st.st_uid == ::geteuid()) return true;
     struct stat folder;
     if (::stat(Folder(link).c_str(), &folder) != 0) return false;
-    return (folder.st_mode & (S_ISVTX | S_IWOTH)) == 0 || st.st_uid == folder.st_uid;
+    return !OthersMayWrite(folder) || st.st_uid == folder.st_uid;
+}
+
+// Walks path name by name as the system does, following each link MayFollow allows, the
+// links among its folders too: in done the path reached, free of links (from the first name
+// that is not there on, the rest as it stands). Fails on a loop (System) or on a link that
+// may not be followed (ForeignLink, naming it).
+Result WalkLinks(const fs::path& path, fs::path& done) {
+    std::vector<fs::path> rest;  // the names still to walk, the next one last
+    auto push = [&rest](const fs::path& names) {
+        const std::vector<fs::path> in_order(names.begin(), names.end());
+        rest.insert(rest.end(), in_order.rbegin(), in_order.rend());
+    };
+    done = path.is_absolute() ? fs::path("/") : fs::path();
+    push(path.relative_path());
+    for (int links = 0; !rest.empty();) {
+        const fs::path name = std::move(rest.back());
+        rest.pop_back();
+        if (name.empty() || name == ".") continue;
+        const fs::path next = done / name;
+        struct stat st;
+        if (name != ".." && ::lstat(next.c_str(), &st) != 0) {
+            for (done = next; !rest.empty(); rest.pop_back()) done /= rest.back();
+            break;
+        }
+        if (name == ".." || !S_ISLNK(st.st_mode)) {
+            done = next;
+            continue;
+        }
+        if (!MayFollow(next, st)) return Failed(Fault::ForeignLink, 0, next.string());
+        std::error_code ec;
+        const fs::path to = fs::read_symlink(next, ec);
+        if (ec) return Failed(Fault::System, ec.value(), path.string());
+        if (++links > 40) return Failed(Fault::System, ELOOP, path.string());
+        if (to.is_absolute()) done = "/";
+        push(to.relative_path());
+    }
+    return {Fault::None, 0, done.string()};
 }
 
 // The end of path's chain of links in target (a missing file there is fine). Fails on a
-// loop (System) or on a link that may not be followed (ForeignLink, naming that link).
+// loop (System) or on a link that may not be followed (ForeignLink, naming that link), at
+// any hop of the chain or among the folders on the way.
 Result FollowLinks(fs::path& target) {
     const std::string path = target.string();
+    fs::path link_free;
+    if (Result r = WalkLinks(target, link_free); !r) return r;
     for (int hop = 0; hop < 40; ++hop) {
         struct stat st;
         if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {Fault::None, 0, target.string()};
@@ -610,6 +658,12 @@ std::size_t NameMax(const std::string& folder) {
 std::string LinkEnd(const std::string& path) {
     fs::path target = path;
     return FollowLinks(target) ? target.string() : path;
+}
+
+Result LinkFree(const std::string& path) {
+    if (path.empty()) return Failed(Fault::System, ENOENT, path);
+    fs::path done;
+    return WalkLinks(path, done);
 }
 
 bool MayReplace(const std::string& target, const struct stat& st) {

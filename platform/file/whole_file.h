@@ -16,10 +16,15 @@
 // old content back. A new file
 // is made from a copy too and takes what its folder gives new files (the process's mask or
 // the folder's default access list); two programs making it at once do not overwrite each
-// other. A symbolic link is written through to the file it leads to, unless it lies in a
-// folder other users may write and belongs neither to this user nor to the folder's owner; a
-// target that is no regular file, or that may not be written, is refused. Only copies and
-// journals this helper made are ever removed.
+// other. A symbolic link, at any hop of a chain and among the folders on the way, is written
+// through only where it belongs to this user or to the owner of the folder it lies in, or
+// where only that folder's owner may write the folder; a folder counts as one other users may
+// write where its group may write it (even a group of its owner alone), all users may, it is
+// sticky, or its access list lets another user or group write. Any other link refuses the
+// write (Fault::ForeignLink, naming the link), and the link and the file it leads to stay as
+// they were; the superuser's writes are no exception. Reads follow every link. A target that
+// is no regular file, or that may not be written, is refused. Only copies and journals this
+// helper made are ever removed.
 #include <sys/stat.h>
 
 #include <cstddef>
@@ -31,7 +36,7 @@ namespace whole_file {
 enum class Fault {
     None,
     NotRegular,   // the file (after its links) is a folder, a FIFO, a device, ...
-    ForeignLink,  // a link in a folder others may write, of neither this user nor its owner
+    ForeignLink,  // a link in a folder others may write, of neither this user nor the folder's owner
     ReadOnly,     // no write bit at all, or not writable by this user
     Busy,         // another program saving the file held its lock for longer than the wait
     InUse,        // only readers held the file (no writer) for longer than the wait
@@ -58,6 +63,13 @@ std::size_t NameMax(const std::string& folder);
 
 // The end of path's chain of links, as far as it may be followed (path itself for a file).
 std::string LinkEnd(const std::string& path);
+
+// path with every link on its way followed (the links among its folders and its own chain), in
+// target: the name, free of links, of the file a write of path reaches. Refused as a write is
+// (ForeignLink, naming the link) where a link may not be followed. For a program that opens
+// the file by a name itself (the database engine), told to follow no link, so that a link put
+// in meanwhile fails its open.
+Result LinkFree(const std::string& path);
 
 // Whether a write of the existing file target (its status st) may replace it by a new file:
 // this user may write and search its folder, and where the folder is sticky, the file or the

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "every_write.h"
 #include "platform/dao/dao.h"
 #include "support/as_user.h"
 #include "support/device_file.h"
@@ -517,32 +518,9 @@ TEST(DaoLocks, EveryWriteToAWriteProtectedFileIsRefused) {
     testing_support::WriteProtected protect(path);
     if (!protect.Usable()) GTEST_SKIP() << "the file cannot be write-protected here";
     dao::Database db = Ws().OpenDatabase(path);
-    const struct {
-        const char* what;
-        std::function<void()> write;
-    } writes[] = {
-        {"add a row",
-         [&] {
-             auto rs = db.OpenRecordset("t");
-             rs.AddNew();
-             rs.Fields("a").SetValue(int16_t{2});
-             rs.Update();
-         }},
-        {"edit a row",
-         [&] {
-             auto rs = db.OpenRecordset("t");
-             rs.Edit();
-             rs.Fields("a").SetValue(int16_t{3});
-             rs.Update();
-         }},
-        {"delete a row", [&] { db.OpenRecordset("t").Delete(); }},
-        {"create a table", [&] { AddTable(db, "u"); }},
-        {"drop a table", [&] { db.TableDefs().Delete("t"); }},
-        {"drop by statement", [&] { db.Execute("Drop table [t];"); }},
-    };
-    for (const auto& w : writes) {
+    for (const dao_test::Write& w : dao_test::EveryWrite()) {
         SCOPED_TRACE(w.what);
-        EXPECT_EQ(ErrorOf(w.write), 3027);
+        EXPECT_EQ(ErrorOf([&] { w.write(db); }), 3027);
     }
     EXPECT_EQ(TableNames(db), std::vector<std::string>{"t"});
     auto rs = db.OpenRecordset("t");

@@ -13,6 +13,7 @@
 #include "database/frm_db_save.h"
 #include "datensatz_fixture.h"
 #include "shortcircuit/ks_db_save.h"
+#include "support/planted_link.h"
 #include "support/read_only_places.h"
 #include "support/write_protect.h"
 
@@ -486,4 +487,40 @@ TEST_F(Speichern_Dialog, AFolderClosedToTheUserIsNamedInTheUsersLanguage) {
                 EXPECT_EQ(testing_support::ReadFile(datei), vorher);
             }
         });
+}
+
+// A data set chosen through another member's link in a team's folder, leading to the
+// superuser's own database: the save is refused, told in the user's language naming the link
+// as a lack of a right, and the database stays as it was.
+TEST_F(Speichern_Dialog, AnotherMembersLinkInATeamsFolderIsNamedInTheUsersLanguage) {
+    if (::geteuid() != 0) GTEST_SKIP() << "links of another user need the superuser";
+    const std::string datei = Datenbank_mit("kyt01.mdb", {"Leitung A"});
+    const std::string team = dir.file("team");
+    testing_support::MakeTeamFolder(team, testing_support::TeamFolders().front());
+    const std::string link = team + "/kyt01.mdb";
+    testing_support::LinkOf(testing_support::kOtherMember, datei, link);
+    const std::string vorher = testing_support::ReadFile(datei);
+    const std::string grund[] = {
+        "\"" + link + "\" ist eine Verknüpfung eines anderen Benutzers in einem gemeinsamen Ordner; durch sie wird "
+        "nicht geschrieben. Die Datenbank bleibt unverändert.",
+        "\"" + link + "\" is a link of another user in a shared folder; nothing is written through it. The database "
+        "is left as it was.",
+    };
+    for (const int16_t sprache : {1, 2}) {
+        SCOPED_TRACE(sprache);
+        LangId = sprache;
+        rec.clear();
+        Bestehend(link, [&](frm_db_save& f) {
+            Ziel(f, false);
+            f.Command1.UserClick();
+            if (f.IsLoaded()) f.mback.UserClick();
+        });
+        ASSERT_EQ(rec.messages.size(), 1u);
+        EXPECT_NE(rec.messages[0].prompt.find(grund[sprache - 1]), std::string::npos) << rec.messages[0].prompt;
+        EXPECT_EQ(rec.messages[0].title, sprache == 1 ? "Datenbank nicht beschreibbar" : "Database cannot be written");
+        EXPECT_EQ(rec.messages[0].style, sys::vbExclamation);
+        EXPECT_FALSE(DAO_Database.IsOpen());
+    }
+    EXPECT_EQ(testing_support::ReadFile(datei), vorher);
+    EXPECT_EQ(Zeilen(datei, "Leitung A"), 0);
 }

@@ -18,6 +18,7 @@
 #include "platform/system/system.h"
 #include "platform/ui/scripted_modal.h"
 #include "support/as_user.h"
+#include "support/planted_link.h"
 #include "transient_workbook.h"
 
 using namespace excel_test;
@@ -477,6 +478,39 @@ TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedNamesTheReasonInBothBatchesAndLang
                 EXPECT_EQ(testing_support::FolderListing(ordner), std::vector<std::string>{"mappe.xlsx"});
             }
         }
+    }
+}
+
+// A workbook chosen through another member's link in a team's folder, leading to the
+// superuser's own workbook: the batch reads it, but its results are not saved through the
+// link; the reason is told in the user's language and the workbook stays as it was.
+TEST_F(SteadyBatch, AWorkbookReachedThroughAnotherMembersLinkIsNotSavedAndTheReasonIsTold) {
+    if (::geteuid() != 0) GTEST_SKIP() << "links of another user need the superuser";
+    for (int16_t sprache : {1, 2}) {
+        SCOPED_TRACE(sprache);
+        const std::string privat = dir.file("privat" + std::to_string(sprache) + ".xlsx");
+        Erzeugen(privat, Mit_Zeilen(Fix_Webs(), 2));
+        std::filesystem::remove(privat + ".cells");  // what the workbook was made from
+        const std::string team = dir.file("team" + std::to_string(sprache));
+        testing_support::MakeTeamFolder(team, testing_support::TeamFolders().front());
+        const std::string pfad = team + "/mappe.xlsx";
+        testing_support::LinkOf(testing_support::kOtherMember, privat, pfad);
+        const std::string vorher = testing_support::ReadFile(privat);
+        LangId = sprache;
+        Excel_Berechnungsart = 1;
+        ui.messages.clear();
+        Starten(pfad);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].prompt,
+                  sprache == 1 ? "Die Berechnungsergebnisse konnten nicht gespeichert werden in der Excel-Arbeitsmappe:" +
+                                     nl + pfad + nl +
+                                     "Grund: eine Verknüpfung eines anderen Benutzers in einem gemeinsamen Ordner." +
+                                     nl + nl + "Die Arbeitsmappe wurde ohne die Ergebnisse geschlossen."
+                               : "The results could not be saved in the excel workbook:" + nl + pfad + nl +
+                                     "Reason: a link of another user in a shared folder." + nl + nl +
+                                     "The workbook was closed without the results.");
+        EXPECT_EQ(testing_support::ReadFile(privat), vorher);
+        EXPECT_EQ(testing_support::FolderListing(team), std::vector<std::string>{"mappe.xlsx"});
     }
 }
 

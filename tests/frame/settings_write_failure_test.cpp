@@ -17,6 +17,7 @@
 #include "frame/settings_write_failure.h"
 #include "platform/file/locked_update.h"
 #include "support/as_user.h"
+#include "support/planted_link.h"
 #include "support/read_only_places.h"
 #include "support/refused_ini.h"
 #include "support/together.h"
@@ -169,6 +170,24 @@ TEST_F(SettingNotWritten, AWrittenOptionTellsNothing) {
         EXPECT_EQ(Wux(o.key), std::to_string(o.wert));
     }
     EXPECT_TRUE(rec.messages.empty());
+}
+
+// The INI file reached through another member's link in a team's folder, leading to the
+// superuser's private file: the setting holds, the message names the link with the reason in
+// the user's language, and the private file stays as it was.
+TEST_F(SettingNotWritten, AnotherMembersLinkInATeamsFolderIsNamedInTheUsersLanguage) {
+    if (::geteuid() != 0) GTEST_SKIP() << "links of another user need the superuser";
+    const std::string privat = dir.file("private.ini");
+    testing_support::WriteFile(privat, kVorher);
+    ASSERT_EQ(::chmod(privat.c_str(), 0600), 0);
+    const std::string team = dir.file("team");
+    testing_support::MakeTeamFolder(team, testing_support::TeamFolders()[1]);
+    INI_Datei = team + "/vzm_8261.ini";
+    testing_support::LinkOf(testing_support::kOtherMember, privat, INI_Datei);
+    const char* const grund[2] = {"eine Verknüpfung eines anderen Benutzers in einem gemeinsamen Ordner",
+                                  "a link of another user in a shared folder"};
+    Einmal_gemeldet(Vollbildmodus_speichern, Vollbildmodus, 2, 1, INI_Datei, grund);
+    EXPECT_EQ(testing_support::ReadFile(privat), kVorher);
 }
 
 // Another program keeps writing the file past the wait: the reason says so in our words, once.

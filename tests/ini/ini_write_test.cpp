@@ -338,6 +338,25 @@ TEST(IniWrite, AnotherUsersLinkInASharedFolderIsNotWrittenThrough) {
     }
 }
 
+// In a team's folder (writable by its group, or opened by an access list), another member's
+// link in the INI file's place leads neither a member's write nor the superuser's into the
+// private file it names: false, the reason naming the link. The member's own link and the
+// folder owner's are written through.
+TEST(IniWrite, APlantedLinkInATeamsFolderIsWrittenThroughOnlyWhereItIsTheUsersOrTheFolderOwners) {
+    const bool skipped = testing_support::InEveryPlantedLink(
+        "vzm_8261.ini", [](const std::string& ini) { WriteFile(ini, kShared); },
+        [](const testing_support::PlantedLink& planted, const std::string& ini) {
+            EXPECT_EQ(WritePrivateProfileString("WUX", "Druckvorschau", "0", ini), planted.followed);
+            EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", "", ini), planted.followed ? "0" : "1");
+            if (planted.followed) return;
+            const ini::WriteResult r = ini::WriteProfileString("WUX", "Formel_Merker", "1", ini);
+            EXPECT_EQ(r.fault, ini::WriteFault::Failed);
+            EXPECT_EQ(r.reason.fault, whole_file::Fault::ForeignLink);
+            EXPECT_EQ(r.reason.target, ini);
+        });
+    if (skipped) GTEST_SKIP() << "links of another user need the superuser";
+}
+
 // A file or folder the user may not write (another user's file, a folder the user may not
 // write, as well as a file without any write bit) is not written: false, the same bytes,
 // no copy left beside it.

@@ -384,6 +384,34 @@ TEST(XlsxSave, AnotherUsersLinkInASharedFolderIsNotSavedThrough) {
     }
 }
 
+// In a team's folder (writable by its group, or opened by an access list), another member's
+// link in a workbook's place is read through, but neither a member's save nor the superuser's
+// goes through it: refused naming the link. The member's own link and the folder owner's are
+// saved through.
+TEST(XlsxSave, APlantedLinkInATeamsFolderIsSavedThroughOnlyWhereItIsTheUsersOrTheFolderOwners) {
+    const bool skipped = testing_support::InEveryPlantedLink(
+        "book.xlsx", [](const std::string& path) { xlsx_test::WriteWorkbook(path, Sheets()); },
+        [](const testing_support::PlantedLink& planted, const std::string& link) {
+            xlsx::Application app = xlsx::Application::CreateObject();
+            xlsx::Workbook book = app.Workbooks().Open(link);
+            EXPECT_EQ(book.Worksheets("fixed_input").Cells(3, 1).Value(), xlsx::Value(21));
+            book.Worksheets("fixed_input").Cells(1, 2).Value("saved");
+            try {
+                book.Save();
+                EXPECT_TRUE(planted.followed) << "saved through another member's link";
+            } catch (const xlsx::SaveError& e) {
+                EXPECT_FALSE(planted.followed) << e.description();
+                EXPECT_EQ(e.fault(), xlsx::SaveFault::ForeignLink);
+                EXPECT_EQ(e.file().target, link);
+                EXPECT_EQ(e.description(),
+                          "The workbook \"" + link + "\" could not be saved: a link of another user in a shared folder.");
+            }
+            EXPECT_EQ(book.Saved(), planted.followed);
+            app.Quit();
+        });
+    if (skipped) GTEST_SKIP() << "links of another user need the superuser";
+}
+
 // A shared-string index that is not a whole number within the table, a row
 // number that is no whole number, and a cell whose reference names another
 // row would read as wrong values: the workbook is refused as damaged.
