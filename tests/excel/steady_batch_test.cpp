@@ -210,6 +210,53 @@ TEST_F(SteadyBatch, AMethodWithoutAResultWritesErrorNeverTheNoValueMark) {
     Excel_close();
 }
 
+// A current below zero is no current: the sun and the air alone heat the conductor
+// above the temperature, and the cell says "Error" as a Cigre method's without a current
+// does. The demo conductor on a line running east at 40 °C, 35 °C air, 900 W/m², a June
+// noon; its currents of one sub-conductor by tests/input/oracles/current_below_zero_oracle.py.
+TEST_F(SteadyBatch, ACurrentBelowZeroWritesErrorAsTheCigreMethodsDo) {
+    const std::string pfad = dir.file("unter_null.xlsx");
+    Erzeugen(pfad, {V("B5", 1)});
+    Excel_Eingabesperre sperre;  // as in a batch: the input window keeps the state
+    Excel_start();
+    ASSERT_TRUE(Excel_Arbeitsmappe_oeffnen(pfad));
+    ASSERT_TRUE(Excel_Arbeitsblatt_waehlen("variable_input_result"));
+    Excel_Datenzeile = 5;
+    WebsKirnReferenceConductor();
+    Hoehe_ueber_NN = 100;
+    Winkel_S_S = -90;
+    Stunden = 12;
+    Minuten = 30;
+    Bodenart = 0.1;
+    Hoehendifferenz = 0;
+    rechnung_cigre601_merker = rechnung_cigre207_merker = rechnung_TBB_merker = 0;
+    rechnung_kirn_merker = rechnung_webs_merker = 1;
+    Leitertemp_Merker = vbTrue;
+    Stromstaerke_Merker = vbFalse;
+    Leitertemp = 40;
+    Eingabe_ok = vbTrue;
+    auto zelle = [](int32_t spalte) { return Excel_Zelltext(Excel_Zelle_lesen(5, spalte)); };
+    const struct {
+        double wind;
+        int16_t teilleiter;
+        const char *kirn, *webs;
+    } faelle[] = {
+        {0.2, 1, "Error", "Error"},  // Kirn -202.3 A, Webs -125.4 A
+        {0.6, 1, "Error", "61"},     // Kirn -148.0 A, Webs 60.9 A
+        {0.6, 2, "Error", "122"},
+        {2, 2, "364", "426"},        // Kirn 182.0 A, Webs 213.1 A
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(testing::Message() << c.wind << " m/s, " << c.teilleiter << " sub-conductors");
+        Windgeschwindigkeit = c.wind;
+        Anzahl_Teilleiter = c.teilleiter;
+        S_033_io_excel_Berechnung_u_Ausgabe_Strom_Temp_stat();
+        EXPECT_EQ(zelle(38), c.kirn);
+        EXPECT_EQ(zelle(40), c.webs);
+    }
+    Excel_close();
+}
+
 // Cigre TB 601 with the resistance model of AC resistances given on fixed_input: the
 // frequency in C63 and six pairs of resistance and temperature in C64 to C75, each read
 // from its own row. Each row's current is that of the engine with those six pairs, and

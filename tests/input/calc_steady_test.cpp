@@ -47,7 +47,7 @@ TEST_F(CalcTest, EveryMethodGivesItsResultSentenceWithTheEnginesOwnFigure) {
         // The bundle current sought: every method's figure is the bundle's.
         {Methode::TB601, Gegeben::Temperatur, "80", 2, 1, false, " 1191"},  // 2 x 595.61 A
         {Methode::Webs, Gegeben::Temperatur, "80", 2, 2},
-        // A failed run shows the no-value mark, for a bundle too.
+        // A failed run shows "Error" as a failed Cigre run, for a bundle too.
         {Methode::Webs, Gegeben::Temperatur, "80", 1, 1, true},  {Methode::Webs, Gegeben::Temperatur, "80", 2, 1, true},
     };
     for (const Fall& c : faelle) {
@@ -67,15 +67,15 @@ TEST_F(CalcTest, EveryMethodGivesItsResultSentenceWithTheEnginesOwnFigure) {
         const bool temperatur_gesucht = c.gegeben != Gegeben::Temperatur;
         const std::string gezeigt = Wertlabel(c.methode).Caption();
         if (c.ohne_ergebnis) {
-            EXPECT_EQ(gezeigt, " 9999");
+            EXPECT_EQ(gezeigt, " Error");
             EXPECT_FALSE(ui.messages.empty());  // the failure was reported
         } else {
             EXPECT_EQ(gezeigt, Engine_Ergebnis(c.methode, temperatur_gesucht));
             EXPECT_EQ(gezeigt.find("9999"), std::string::npos) << "a run without a result";
             if (c.unabhaengig) EXPECT_EQ(gezeigt, c.unabhaengig);
+            EXPECT_NE(gezeigt, " Error");
         }
         Formel_merker = formel;
-        EXPECT_NE(gezeigt, " Error");
 
         // The sentence: start, given value, middle, the method's row and unit.
         const std::string buendel = c.lang == 1 ? Buendelname(static_cast<int16_t>(c.teilleiter)).de
