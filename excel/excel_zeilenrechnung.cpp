@@ -1,6 +1,5 @@
 // One row of the steady batch calculated by every chosen method, the results written
 // into the row's result columns.
-#include <cmath>
 #include <optional>
 
 #include "engines/steady/cigre601_input.h"
@@ -40,10 +39,6 @@ const std::string* Fehlertext(Verfahren v) {
     return nullptr;
 }
 
-// A search without a result leaves the no-value mark (or no number at all): that is no
-// current or temperature, whatever the method.
-bool Kein_Ergebnis(double wert) { return !std::isfinite(wert) || wert == webs::kKeinWert; }
-
 // The method's result in its format, or "Error" where its engine reported one or found
 // none (nullopt).
 void Schreiben(Verfahren v, int32_t spalte, std::optional<double> wert, const char* format) {
@@ -63,7 +58,9 @@ void Strom_berechnen(Verfahren v) {
         case Kirn: S1_Rechnung_strom_kirn(); strom = Strom_kirn; break;
         case Webs: S1_Rechnung_strom_webs(); strom = Strom_webs; break;
     }
-    Schreiben(v, Spalte(v), Kein_Ergebnis(strom) ? std::nullopt : std::optional(Anzahl_Teilleiter * strom), "####0");
+    // A run without a result, or a current below zero where none holds the temperature (the
+    // Cigre searches, which start at 0 A, fail there): no current, whatever the method.
+    Schreiben(v, Spalte(v), webs::Buendelstrom(strom, Anzahl_Teilleiter), "####0");
 }
 
 void Temperatur_berechnen(Verfahren v) {
@@ -90,7 +87,9 @@ void Temperatur_berechnen(Verfahren v) {
             Leitertemp_Text = leitertemp_text;
             break;
     }
-    Schreiben(v, Spalte(v) + 1, Kein_Ergebnis(temperatur) ? std::nullopt : std::optional(temperatur), "###0.0");
+    // A search without a result leaves the no-value mark: no temperature, whatever the method.
+    Schreiben(v, Spalte(v) + 1, webs::Ist_Ergebnis(temperatur, false) ? std::optional(temperatur) : std::nullopt,
+              "###0.0");
 }
 
 }  // namespace

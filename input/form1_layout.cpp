@@ -362,11 +362,14 @@ void Tab2(std::vector<ui::ControlSpec>& t) {
     } zeilen[6] = {{0, "Label7", 4}, {4, "Label22", 5}, {5, "Label23", 1},
                    {3, "Label24", 3}, {1, "Label9", 24}, {2, "Label16", 2}};
     // The rows stand right of the sentence's end, where the calculation lines them up.
+    // The surface and core rows (the last two) belong to Cigre TB 601, which the window
+    // starts without: ticking it shows them.
     for (int i = 0; i < 6; ++i) {
         const double y = 620 + 320 * i;
-        t.push_back(Lbl("Label36", zeilen[i].caption, f9, 7700, y + 20, 5400));
-        t.push_back(Wert(zeilen[i].wert, -1, f9, 13150, y, 1400));
-        t.push_back(Lbl("Label62", zeilen[i].einheit, f9, 14600, y + 20, 500));
+        ui::ControlSpec zeile[] = {Lbl("Label36", zeilen[i].caption, f9, 7700, y + 20, 5400),
+                                   Wert(zeilen[i].wert, -1, f9, 13150, y, 1400),
+                                   Lbl("Label62", zeilen[i].einheit, f9, 14600, y + 20, 500)};
+        for (const ui::ControlSpec& s : zeile) t.push_back(i >= 4 ? Unsichtbar(s) : s);
     }
     // The factor lines of Cigre TB 601 sit under the start of the sentence, left of
     // the rows.

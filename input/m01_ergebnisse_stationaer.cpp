@@ -1,5 +1,7 @@
 // The steady calculation of every chosen method and its result sentence on tab 2:
 // "Given ... of X, the temperature / current ... by method: value unit", one row per method.
+#include <optional>
+
 #include "engines/steady/cigre601_input.h"
 #include "engines/steady/cigre601_procedures.h"
 #include "engines/steady/kirn_module.h"
@@ -123,8 +125,15 @@ void Satz_schreiben(Form1& f, bool temperatur_gesucht) {
 
 std::string Wert(double v, const char* muster) { return " " + vb::Format(v, muster); }
 
-// A bundle current from a current per sub-conductor; the no-value mark stays the mark.
-std::string Buendelstrom(double teilstrom) { return Wert(webs::Buendelstrom(teilstrom, Anzahl_Teilleiter), "####0"); }
+// What a method's row shows where it found no result.
+const char* const Kein_Ergebnis = " Error";
+
+// A Webs or Kirn bundle current from the current of one sub-conductor, or what a Cigre
+// row shows where the run found no current.
+std::string Buendelstrom(double teilstrom) {
+    const std::optional<double> I = webs::Buendelstrom(teilstrom, Anzahl_Teilleiter);
+    return I ? Wert(*I, "####0") : Kein_Ergebnis;
+}
 
 // Row 1 (TB 601) after its engine; the start state of a transient run is taken whether
 // the engine failed or not (the tab change refuses a failed one).
@@ -135,7 +144,7 @@ void Zeile_TB601(Form1& f, bool temperatur_gesucht) {
         f.Label9.SetCaption(Wert(Tsurface, "###0.0"));
         f.Label16.SetCaption(Wert(Tcore, "###0.0"));
     } else {
-        f.Label7.SetCaption(" Error");
+        f.Label7.SetCaption(Kein_Ergebnis);
         f.Label9.SetCaption("");
         f.Label16.SetCaption("");
     }
@@ -146,7 +155,7 @@ void Zeile_TB207(Form1& f, bool temperatur_gesucht) {
     if (ST_CigreTB207_Fehlertext.empty())
         f.Label22.SetCaption(temperatur_gesucht ? Wert(b.T, "###0.0") : Wert(Anzahl_Teilleiter * b.I, "####0"));
     else
-        f.Label22.SetCaption(" Error");
+        f.Label22.SetCaption(Kein_Ergebnis);
 }
 
 void Startzustand(const HeatBalance& b, bool temperatur_gesucht) {

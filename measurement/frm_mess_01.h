@@ -237,7 +237,8 @@ public:
         const char* empfaengt;     // readings come
         const char* teils_unlesbar;  // readings come, and lines that cannot be read among them
         const char* wieder_verbunden;  // a port that hung up opened again within the cycle
-        const char* keine;         // nothing comes
+        const char* keine;         // nothing comes; the values received before stay
+        const char* keine_bisher;  // nothing comes, and no value came in this cycle
         const char* unlesbar;      // lines come, none can be read
         const char* unterbrochen;  // the device failed or went away
         const char* ausserhalb;    // followed by the value and its unit

@@ -172,8 +172,12 @@ void frm_mess_01::Instrument_Zustand(Instrument& i, ui::Label& status) {
         Zustand_zeigen(i, status, Farbe_gelb, Zustand.teils_unlesbar);
     else if (i.gelesen)
         Zustand_zeigen(i, status, Farbe_gruen, Zustand.empfaengt);
-    else if (i.ohne_Daten >= Stille)
-        Zustand_zeigen(i, status, Farbe_gelb, i.ohne_Zeilen >= Stille ? Zustand.keine : Zustand.unlesbar);
+    else if (i.ohne_Daten >= Stille) {
+        // Last values stay only where a value of the instrument came in this cycle.
+        const bool erhalten = &i == &GM33_ ? Globalstrahlung_erhalten_ : Wind_erhalten_ || Lufttemperatur_erhalten_;
+        const char* keine = erhalten ? Zustand.keine : Zustand.keine_bisher;
+        Zustand_zeigen(i, status, Farbe_gelb, i.ohne_Zeilen >= Stille ? keine : Zustand.unlesbar);
+    }
     i.gelesen = i.ausserhalb_neu = i.zeile = i.unlesbar = false;
 }
 

@@ -282,6 +282,7 @@ const frm_mess_01::Zustandstexte frm_mess_01::Zustand{
     .teils_unlesbar = "empfängt Meßwerte, dazwischen unlesbare Zeilen",
     .wieder_verbunden = "wieder verbunden, warte auf Meßwerte",
     .keine = "keine Meßwerte, letzte Werte bleiben",
+    .keine_bisher = "keine Meßwerte",
     .unlesbar = "empfängt nur unlesbare Zeilen, letzte Werte bleiben",
     .unterbrochen = "Verbindung unterbrochen, letzte Werte bleiben",
     .ausserhalb = "Meßwert außerhalb des Bereiches: ",

@@ -26,10 +26,6 @@ struct Ergebnistexte {
 };
 Ergebnistexte Ergebnis_bilden();
 
-// Whether a Webs or Kirn run found no result: the engines leave 9999 then, and a
-// negative current means that no current holds the temperature.
-bool Kein_Ergebnis(double wert, bool strom);
-
 // Conductor grid with its items (origin (0, -700)).
 void Leiterdaten(draw::Surface& s, Fehlerschwanz& schritt);
 // Result box (origin (0, 0)).

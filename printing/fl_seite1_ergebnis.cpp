@@ -1,10 +1,9 @@
 // Overhead-conductor printout, second routine: result box with every chosen method
 // computed again, footer, page count, table pages and the end of the printout.
-#include <cmath>
-
 #include "engines/steady/cigre601_input.h"
 #include "engines/steady/tb207_module.h"
 #include "engines/steady/webs_module.h"
+#include "engines/steady/webs_search.h"
 #include "frame/mod01.h"
 #include "platform/system/ui_service.h"
 #include "platform/ui/form.h"
@@ -48,8 +47,6 @@ void Anfuegen(std::string& teil, const std::string& text, bool frueher, const Fa
 }
 
 }  // namespace
-
-bool Kein_Ergebnis(double wert, bool strom) { return !std::isfinite(wert) || wert == 9999 || (strom && wert < 0); }
 
 Ergebnistexte Ergebnis_bilden() {
     Ergebnistexte e;
@@ -95,7 +92,8 @@ Ergebnistexte Ergebnis_bilden() {
         }
         Anfuegen(t207, text, !t601.empty(), *f);
     }
-    // Webs and Kirn leave 9999 where they find no result: a failure, never a value.
+    // Webs and Kirn leave 9999 where they find no result, a current below zero where none
+    // holds the temperature: a failure, never a value.
     auto webs_kirn = [&](void (*temp)(), void (*strom_)(), double& leitertemp, double& strom_ergebnis,
                          const char* name, const char* fehler) {
         double v;
@@ -108,7 +106,7 @@ Ergebnistexte Ergebnis_bilden() {
             temp();
             v = leitertemp;
         }
-        if (Kein_Ergebnis(v, fall_c)) return std::string(fehler);
+        if (!webs::Ist_Ergebnis(v, fall_c)) return std::string(fehler);
         return fall_c ? wert(v * Anzahl_Teilleiter, f->muster, name) : wert(v, f->muster, name);
     };
     if (rechnung_webs_merker == 1)

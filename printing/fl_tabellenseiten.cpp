@@ -1,10 +1,9 @@
 // Overhead-conductor printout, table pages: each cell holds one value per chosen
 // method, every one computed again by its engine.
-#include <cmath>
-
 #include "engines/steady/cigre601_input.h"
 #include "engines/steady/tb207_module.h"
 #include "engines/steady/webs_module.h"
+#include "engines/steady/webs_search.h"
 #include "frame/mod01.h"
 #include "platform/vb/vb.h"
 #include "printing/fl_ausdruck.h"
@@ -41,7 +40,7 @@ std::string Webs_Kirn(void (*strom)(), void (*temp)(), double& strom_ergebnis, d
         temp();
         v = temp_ergebnis;
     }
-    if (druck::freileitung::Kein_Ergebnis(v, temperaturzeilen)) return "Error";
+    if (!webs::Ist_Ergebnis(v, temperaturzeilen)) return "Error";
     return temperaturzeilen ? Strom(Anzahl_Teilleiter * v) : vb::Format(v, "###0.0");
 }
 

@@ -41,13 +41,16 @@ void frm_print_preview::Form_Load() {
     Faktor_X = 1.0;
     Faktor_Y = 1.0;
 
-    SetWindowState(ui::vbNormal);
     if (Druckart != 1) {
         SetWidth(17000);
         SetHeight(11500);
     }
-    const double W = Width();
-    const double H = Height();
+    // In full-screen mode the preview fills the screen, as the short-circuit preview does,
+    // and its bars follow the screen's edges; else the window keeps the size set above.
+    const bool vollbild = Vollbildmodus == 1;
+    SetWindowState(vollbild ? ui::vbMaximized : ui::vbNormal);
+    const double W = vollbild ? sys::Ui().ScreenWidthTwips() : Width();
+    const double H = vollbild ? sys::Ui().ScreenHeightTwips() : Height();
     VScroll1.SetLeft(W - 510);
     VScroll1.SetHeight(Druckart == 1 ? H - 1150 : H - 895);
     HScroll1.SetTop(H - 1140);

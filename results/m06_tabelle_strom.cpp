@@ -1,8 +1,9 @@
 // The table of currents over a range of temperatures: the conductor temperature, or
 // the ambient temperature (with the ground temperature) when the ground is tied to it.
-// Cells hold bundle currents in whole amperes; a Webs or Kirn run without a result
-// shows the no-value mark 9999.
+// Cells hold bundle currents in whole amperes; "Error" where a method found no current
+// (a Cigre engine's failure, a Webs or Kirn run without a result or below zero).
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engines/steady/cigre601_input.h"
@@ -38,6 +39,14 @@ void S10_tab_strom_2_tabelle() {
 
 namespace {
 
+// A Webs or Kirn driver's bundle current, or "Error" as a Cigre method's where its run
+// found no current.
+std::string Webs_Kirn_Teil(void (*treiber)(), const double& teilstrom, double n) {
+    treiber();
+    const std::optional<double> I = webs::Buendelstrom(teilstrom, n);
+    return I ? vb::Format(*I, "####0") : "Error";
+}
+
 // The bundle currents of the chosen methods at the inputs set.
 std::array<std::string, 4> Stromteile() {
     std::array<std::string, 4> teile;
@@ -46,14 +55,8 @@ std::array<std::string, 4> Stromteile() {
         teile[0] = Cigre_Teil(Treiber.tb601, ST_CigreTB601_Fehlertext, ST_CigreTB601_Bilanz.I, n, "####0");
     if (rechnung_cigre207_merker == 1 || rechnung_TBB_merker == 1)
         teile[1] = Cigre_Teil(Treiber.tb207, ST_CigreTB207_Fehlertext, ST_CigreTB207_Bilanz.I, n, "####0");
-    if (rechnung_webs_merker == 1) {
-        Treiber.strom_webs();
-        teile[2] = vb::Format(webs::Buendelstrom(Strom_webs, n), "####0");
-    }
-    if (rechnung_kirn_merker == 1) {
-        Treiber.strom_kirn();
-        teile[3] = vb::Format(webs::Buendelstrom(Strom_kirn, n), "####0");
-    }
+    if (rechnung_webs_merker == 1) teile[2] = Webs_Kirn_Teil(Treiber.strom_webs, Strom_webs, n);
+    if (rechnung_kirn_merker == 1) teile[3] = Webs_Kirn_Teil(Treiber.strom_kirn, Strom_kirn, n);
     return teile;
 }
 

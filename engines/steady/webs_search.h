@@ -5,6 +5,7 @@
 // 200, 10 A up to 400).
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "frame/physical_ranges.h"
 
@@ -15,9 +16,22 @@ inline constexpr double kKeinWert = 9999;  // the system's "no value" mark
 // Whether a Webs or Kirn current is the no-value mark of a failed run rather than a current.
 inline bool Kein_Strom(double teilstrom) { return teilstrom == kKeinWert; }
 
-// The current of a bundle of n sub-conductors from the Webs or Kirn current of one; the
-// no-value mark of a failed run stays the mark and never becomes a current.
-inline double Buendelstrom(double teilstrom, double n) { return Kein_Strom(teilstrom) ? kKeinWert : n * teilstrom; }
+// Whether what a Webs or Kirn run left is a result to show: a number other than the
+// no-value mark of a failed run, and a current (strom) not below zero. Below zero the sun
+// and the air alone heat the conductor above the temperature, so no current holds it; the
+// Cigre searches, which start at 0 A, fail there, and every place that shows a current
+// (result tab, table, printout, batch) tells both alike. The temperature search keeps the
+// signed currents of its evaluations: this rule is for what is shown.
+inline bool Ist_Ergebnis(double wert, bool strom) {
+    return std::isfinite(wert) && wert != kKeinWert && !(strom && wert < 0);
+}
+
+// The current of a bundle of n sub-conductors from the Webs or Kirn current of one; none
+// where that current is no result.
+inline std::optional<double> Buendelstrom(double teilstrom, double n) {
+    if (!Ist_Ergebnis(teilstrom, true)) return std::nullopt;
+    return n * teilstrom;
+}
 
 struct Suchergebnis {
     double T = kKeinWert;     // found temperature, °C; 9999 when none was found or an evaluation failed

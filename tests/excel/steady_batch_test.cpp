@@ -162,7 +162,8 @@ TEST_F(SteadyBatch, RowsWithoutConductorColumnsEqualTheSingleCalculations) {
 }
 
 // A method that finds no value writes "Error" into its cell: never the no-value mark
-// 9999 of the Kirn and Webs engines, and never that mark times the bundle.
+// 9999 of the Kirn and Webs engines, never that mark times the bundle, and never a
+// current below zero.
 TEST_F(SteadyBatch, AMethodWithoutAResultWritesErrorNeverTheNoValueMark) {
     const std::string pfad = dir.file("ohne_wert.xlsx");
     Erzeugen(pfad, {V("B5", 1)});
@@ -207,6 +208,40 @@ TEST_F(SteadyBatch, AMethodWithoutAResultWritesErrorNeverTheNoValueMark) {
     S_033_io_excel_Berechnung_u_Ausgabe_Strom_Temp_stat();
     EXPECT_EQ(Excel_Zelle_lesen(5, 39).kind(), xlsx::Value::Kind::Number);
     EXPECT_EQ(Excel_Zelle_lesen(5, 41).kind(), xlsx::Value::Kind::Number);
+
+    // A current below zero is no current: the sun and the air alone heat the conductor
+    // above the temperature, and the cell says "Error" as a Cigre method's without a
+    // current does. The demo conductor on a line running east at 40 °C, 35 °C air,
+    // 900 W/m², a June noon; its currents of one sub-conductor by
+    // tests/input/oracles/current_below_zero_oracle.py.
+    WebsKirnReferenceConductor();
+    Hoehe_ueber_NN = 100;
+    Winkel_S_S = -90;
+    Stunden = 12;
+    Minuten = 30;
+    Bodenart = 0.1;
+    Hoehendifferenz = 0;
+    Leitertemp_Merker = vbTrue;
+    Stromstaerke_Merker = vbFalse;
+    Leitertemp = 40;
+    const struct {
+        double wind;
+        int16_t teilleiter;
+        const char *kirn, *webs;
+    } unter_null[] = {
+        {0.2, 1, "Error", "Error"},  // Kirn -202.3 A, Webs -125.4 A
+        {0.6, 1, "Error", "61"},     // Kirn -148.0 A, Webs 60.9 A
+        {0.6, 2, "Error", "122"},
+        {2, 2, "364", "426"},        // Kirn 182.0 A, Webs 213.1 A
+    };
+    for (const auto& c : unter_null) {
+        SCOPED_TRACE(testing::Message() << "40 °C, " << c.wind << " m/s, " << c.teilleiter << " sub-conductors");
+        Windgeschwindigkeit = c.wind;
+        Anzahl_Teilleiter = c.teilleiter;
+        S_033_io_excel_Berechnung_u_Ausgabe_Strom_Temp_stat();
+        EXPECT_EQ(zelle(38), c.kirn);
+        EXPECT_EQ(zelle(40), c.webs);
+    }
     Excel_close();
 }
 

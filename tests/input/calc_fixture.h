@@ -2,6 +2,7 @@
 // The input window as a person uses it: methods ticked, inputs typed into their boxes,
 // the demo conductor taken over from its exchange record, then the result tab selected.
 #include <string>
+#include <vector>
 
 #include "form1_fixture.h"
 #include "frame/settings.h"
@@ -149,7 +150,7 @@ protected:
     }
 
     // Ticks the methods, types the inputs and the load, takes the demo conductor over.
-    void Eingeben(std::initializer_list<Methode> methoden, Gegeben gegeben, const char* wert, int teilleiter = 1) {
+    void Eingeben(const std::vector<Methode>& methoden, Gegeben gegeben, const char* wert, int teilleiter = 1) {
         Form1& f = F();
         f.SSTab1.SetTab(0);
         for (Methode m : methoden) Box(m).SetValue(1);

@@ -1,6 +1,7 @@
 // The steady road through the tab change, driven as a person drives it: every method,
 // current or temperature sought, one conductor or a bundle, German and English. The
 // figures on the result tab are the engines' own results for the same inputs.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -47,7 +48,7 @@ TEST_F(CalcTest, EveryMethodGivesItsResultSentenceWithTheEnginesOwnFigure) {
         // The bundle current sought: every method's figure is the bundle's.
         {Methode::TB601, Gegeben::Temperatur, "80", 2, 1, false, " 1191"},  // 2 x 595.61 A
         {Methode::Webs, Gegeben::Temperatur, "80", 2, 2},
-        // A failed run shows the no-value mark, for a bundle too.
+        // A failed run shows "Error" as a failed Cigre run, for a bundle too.
         {Methode::Webs, Gegeben::Temperatur, "80", 1, 1, true},  {Methode::Webs, Gegeben::Temperatur, "80", 2, 1, true},
     };
     for (const Fall& c : faelle) {
@@ -67,15 +68,15 @@ TEST_F(CalcTest, EveryMethodGivesItsResultSentenceWithTheEnginesOwnFigure) {
         const bool temperatur_gesucht = c.gegeben != Gegeben::Temperatur;
         const std::string gezeigt = Wertlabel(c.methode).Caption();
         if (c.ohne_ergebnis) {
-            EXPECT_EQ(gezeigt, " 9999");
+            EXPECT_EQ(gezeigt, " Error");
             EXPECT_FALSE(ui.messages.empty());  // the failure was reported
         } else {
             EXPECT_EQ(gezeigt, Engine_Ergebnis(c.methode, temperatur_gesucht));
             EXPECT_EQ(gezeigt.find("9999"), std::string::npos) << "a run without a result";
             if (c.unabhaengig) EXPECT_EQ(gezeigt, c.unabhaengig);
+            EXPECT_NE(gezeigt, " Error");
         }
         Formel_merker = formel;
-        EXPECT_NE(gezeigt, " Error");
 
         // The sentence: start, given value, middle, the method's row and unit.
         const std::string buendel = c.lang == 1 ? Buendelname(static_cast<int16_t>(c.teilleiter)).de
@@ -293,6 +294,54 @@ TEST_F(CalcTest, AllFourMethodsTogetherFillEveryRowAndListThemInOrder) {
     EXPECT_EQ(ui.messages.back().prompt,
               "Eine transiente Berechnung kann nur bei Auswahl \n\r eines einzigen Berechungsverfahrens Cigre TB207 "
               "oder Cigre TB601 gestartet werden!\n\r");
+}
+
+// The surface and core temperature rows (caption, value, unit) belong to Cigre TB 601:
+// from a freshly opened window they show with a result by TB 601 among the methods, and
+// with no other choice, the busbar method alone included; ticking TB 601 shows them and
+// unticking it hides them.
+TEST_F(CalcTest, TheTb601SurfaceAndCoreRowsShowOnlyWhereTb601IsChosen) {
+    struct Wahl {
+        const char* name;
+        std::vector<Methode> methoden;
+        bool puffer;
+    };
+    const Wahl wahlen[] = {
+        {"TB 601", {Methode::TB601}, false},
+        {"TB 207", {Methode::TB207}, false},
+        {"Webs", {Methode::Webs}, false},
+        {"Kirn", {Methode::Kirn}, false},
+        {"busbar", {}, true},
+        {"TB 601 and Webs", {Methode::TB601, Methode::Webs}, false},
+        {"TB 207, Webs and Kirn", {Methode::TB207, Methode::Webs, Methode::Kirn}, false},
+        {"all four", {Methode::TB601, Methode::TB207, Methode::Webs, Methode::Kirn}, false},
+    };
+    for (const Wahl& w : wahlen) {
+        for (Gegeben gegeben : {Gegeben::Temperatur, Gegeben::Teilleiterstrom}) {
+            SCOPED_TRACE(std::string(w.name) + (gegeben == Gegeben::Temperatur ? ", temperature given" : ", current given"));
+            ui::ResetDefaults();
+            LangId = 1;
+            (w.puffer ? Rohr() : Demo_Leiter()).schreiben(Einseil1_dat);
+            Form1& f = Gezeigt();
+            const std::vector<ui::Control*> zeilen = f.TB601_Ergebniszeilen();
+            for (const ui::Control* c : zeilen) EXPECT_FALSE(c->Visible()) << c->ObjectName() << " when opened";
+            if (w.puffer) f.Check6.SetValue(1);
+            Eingeben(w.methoden, gegeben, gegeben == Gegeben::Temperatur ? "80" : "500");
+            ui.clear();
+            Grashof_Antwort = 6;
+            Rechnen();
+            ASSERT_EQ(f.SSTab1.Tab(), 2) << (ui.messages.empty() ? "" : ui.messages[0].prompt);
+            const bool tb601 = std::ranges::count(w.methoden, Methode::TB601) > 0;
+            for (const ui::Control* c : zeilen) EXPECT_EQ(c->Visible(), tb601) << c->ObjectName();
+            if (tb601) {
+                EXPECT_TRUE(vb::IsNumeric(f.Label9.Caption())) << f.Label9.Caption();
+                EXPECT_TRUE(vb::IsNumeric(f.Label16.Caption())) << f.Label16.Caption();
+                f.SSTab1.SetTab(0);
+                f.Check5.SetValue(0);
+                for (const ui::Control* c : zeilen) EXPECT_FALSE(c->Visible()) << c->ObjectName() << " unticked";
+            }
+        }
+    }
 }
 
 TEST_F(CalcTest, AFailedCheckLeavesNoEarlierResultOnTheTabAndTheTransientRoadClosed) {

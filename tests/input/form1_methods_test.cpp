@@ -83,7 +83,8 @@ protected:
 //                    601 207 W  K  T  frei     wid gmr rA rBC qu erg ges o10 o11 acdc tab3
 TEST_F(Form1Methods, WebsForcesTheDcModelAndTb601GivesTheAcOptionBack) {
     Ablauf({
-        {"Check3", -1, 0, {0, 0, 1, 0, 0, "11110", 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1}},
+        // The window starts without TB 601 and so without its result lines.
+        {"Check3", -1, 0, {0, 0, 1, 0, 0, "11110", 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1}},
         {"Check5", -1, 0, {1, 0, 1, 0, 0, "11110", 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
         {"Check5", -1, 0, {0, 0, 1, 0, 0, "11110", 1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0}},
         {"Check3", -1, 0, {0, 0, 0, 0, 0, "11111", 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1}},
@@ -92,7 +93,7 @@ TEST_F(Form1Methods, WebsForcesTheDcModelAndTb601GivesTheAcOptionBack) {
 
 TEST_F(Form1Methods, TheTransientTabGoesOnlyWithTheLastTransientConductorMethod) {
     Ablauf({
-        {"Check2", -1, 0, {0, 1, 0, 0, 0, "11110", 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1}},
+        {"Check2", -1, 0, {0, 1, 0, 0, 0, "11110", 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1}},
         {"Check5", -1, 0, {1, 1, 0, 0, 0, "11110", 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
         {"Check2", -1, 0, {1, 0, 0, 0, 0, "11110", 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
         {"Check4", -1, 0, {1, 0, 0, 1, 0, "11110", 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
@@ -115,12 +116,13 @@ TEST_F(Form1Methods, Tb601ShowsTheKneePointRowsByConductorType) {
 
 TEST_F(Form1Methods, TheBusbarMethodExcludesTheFourConductorMethods) {
     Ablauf({
-        {"Check6", -1, 3, {0, 0, 0, 0, 1, "00001", 0, 0, 1, 1, 1, 1, 0, 1, 0, 0, 1}},
-        {"Check5", -1, 3, {0, 0, 0, 0, 1, "00001", 0, 0, 1, 1, 1, 1, 0, 1, 0, 0, 1}},  // disabled: nothing
-        {"Check6", -1, 3, {0, 0, 0, 0, 0, "11111", 1, 0, 1, 1, 1, 1, 0, 1, 0, 0, 0}},
+        // No TB 601 result lines at any step: TB 601 is never chosen.
+        {"Check6", -1, 3, {0, 0, 0, 0, 1, "00001", 0, 0, 1, 1, 1, 0, 0, 1, 0, 0, 1}},
+        {"Check5", -1, 3, {0, 0, 0, 0, 1, "00001", 0, 0, 1, 1, 1, 0, 0, 1, 0, 0, 1}},  // disabled: nothing
+        {"Check6", -1, 3, {0, 0, 0, 0, 0, "11111", 1, 0, 1, 1, 1, 0, 0, 1, 0, 0, 0}},
         // The total cross-section stays hidden; Kirn forces the DC model.
-        {"Check4", -1, 0, {0, 0, 0, 1, 0, "11110", 1, 0, 1, 1, 1, 1, 0, 0, 1, 1, 1}},
-        {"Check4", -1, 0, {0, 0, 0, 0, 0, "11111", 0, 0, 1, 1, 1, 1, 0, 0, 1, 1, 1}},
+        {"Check4", -1, 0, {0, 0, 0, 1, 0, "11110", 1, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1}},
+        {"Check4", -1, 0, {0, 0, 0, 0, 0, "11111", 0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1}},
     });
 }
 

@@ -262,7 +262,7 @@ TEST_F(MessInstrumente, LinesThatArriveButCannotBeReadAreTold) {
     f.Command1.UserClick();
     ASSERT_EQ(f.Messwert_Anzahl, 109);
     const std::string unlesbar = "empfängt nur unlesbare Zeilen, letzte Werte bleiben";
-    const std::string keine = "keine Meßwerte, letzte Werte bleiben";
+    const std::string keine = "keine Meßwerte";  // no value came: none to keep
     // After about 2 s (4 samples) without a reading.
     EXPECT_EQ(zustand[3].first, US + "warte auf Meßwerte");
     for (int k : {4, 30, 33}) {
@@ -292,7 +292,7 @@ TEST_F(MessInstrumente, OnOnePortTheOtherInstrumentsLinesAreNotUnreadable) {
         const char *anemometer, *gm33;
     };
     const std::string unlesbar = "empfängt nur unlesbare Zeilen, letzte Werte bleiben";
-    const std::string keine = "keine Meßwerte, letzte Werte bleiben";
+    const std::string keine = "keine Meßwerte";  // the other instrument's values only: none of its own
     const std::string empfaengt = "empfängt Meßwerte";
     const std::string teils = "empfängt Meßwerte, dazwischen unlesbare Zeilen";
     const Fall faelle[] = {
@@ -416,6 +416,7 @@ const std::string Empfaengt = "empfängt Meßwerte";
 const std::string Teils = "empfängt Meßwerte, dazwischen unlesbare Zeilen";
 const std::string Unlesbar = "empfängt nur unlesbare Zeilen, letzte Werte bleiben";
 const std::string Keine = "keine Meßwerte, letzte Werte bleiben";
+const std::string Keine_bisher = "keine Meßwerte";
 const std::string Ausserhalb = "Meßwert außerhalb des Bereiches: ";
 
 // A lock folder every user may write to, as the system's is.
@@ -424,6 +425,52 @@ void GemeinsamerOrdner(const testing_support::TempDir& dir) {
 }
 
 }  // namespace
+
+// Silence keeps the last values only where a value came: an instrument that sent none in
+// this cycle (nothing at all, or only readings outside the ranges) is told "keine
+// Meßwerte" alone; one whose values stopped keeps them. Each case a cycle whose lines stop
+// after sample 10; the status at its end. A value of the cycle before is none of the next.
+TEST_F(MessInstrumente, SilenceKeepsTheLastValuesOnlyWhereAValueCame) {
+    struct Fall {
+        const char* was;
+        std::vector<std::string> anemometer_zeilen, gm33_zeilen;
+        const std::string &anemometer, &gm33;
+    };
+    const Fall faelle[] = {
+        {"nothing at all", {}, {}, Keine_bisher, Keine_bisher},
+        {"values", {Nmea("WIMWV,090.0,R,3.0,M,A"), Nmea("WIMTA,10.0,C")}, {"500"}, Keine, Keine},
+        {"the air temperature only", {Nmea("WIMTA,10.0,C")}, {"500"}, Keine, Keine},
+        {"readings outside the ranges only", {Nmea("WIMWV,090.0,R,900.0,M,A"), Nmea("WIMTA,-300.0,C")}, {"30000"},
+         Keine_bisher, Keine_bisher},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        frm_mess_01& f = F();
+        Hoehe();
+        VorJederProbe([&](int k) {
+            if (k == 1) {
+                anemometer.Send("\r\n");
+                gm33.Send("\r\n");
+            }
+            if (k > 10) return;
+            for (const std::string& z : fall.anemometer_zeilen) anemometer.SendLine(z);
+            for (const std::string& z : fall.gm33_zeilen) gm33.SendLine(z);
+        });
+        f.Command1.UserClick();
+        ASSERT_EQ(f.Messwert_Anzahl, 109);
+        EXPECT_EQ(f.Label_Status_Anemometer.Caption(), US + fall.anemometer);
+        EXPECT_EQ(f.Label_Status_GM33.Caption(), GM + fall.gm33);
+
+        // The next cycle, silent from its start.
+        VorJederProbe([](int) {});
+        f.Command1.UserClick();
+        ASSERT_EQ(f.Messwert_Anzahl, 109);
+        EXPECT_EQ(f.Label_Status_Anemometer.Caption(), US + Keine_bisher) << "next cycle";
+        EXPECT_EQ(f.Label_Status_GM33.Caption(), GM + Keine_bisher) << "next cycle";
+        f.Unload();
+        ui::PurgeUnloaded();
+    }
+}
 
 // A thermopile reads a few W/m² below zero at night: no radiation, and no fault. Under
 // broken clouds the radiation exceeds the solar constant for minutes: readings. Each
@@ -702,7 +749,7 @@ TEST_F(MessInstrumente, EachStatusFollowsItsOwnInstrument) {
     f.Command1.UserClick();
     ASSERT_EQ(f.Messwert_Anzahl, 109);
     for (int k = 10; k <= 13; ++k) EXPECT_EQ(zustand[k].second, GM + Ausserhalb + "30000 W/qm") << k;
-    EXPECT_EQ(zustand[14].second, GM + Keine);
+    EXPECT_EQ(zustand[14].second, GM + Keine_bisher);  // only values outside the range came
     for (int k = 2; k <= 50; ++k) EXPECT_EQ(zustand[k].first, US + Teils) << k;
     for (int k = 54; k <= 60; ++k) EXPECT_EQ(zustand[k].first, US + Unlesbar) << k;
     for (int k = 64; k <= 70; ++k) EXPECT_EQ(zustand[k].second, GM + Unlesbar) << k;

@@ -1,7 +1,7 @@
-// Full-screen mode in the Qt view: every window the mode makes full-screen fills the
-// screen's work area on its first and every later opening, with the mode read from the INI
-// file or switched on from the main window's menu, and every control it shows lies inside
-// what the window shows. The same tests run on a real X server, with a window manager and
+// Full-screen mode in the Qt view: every window the mode makes full-screen (the report
+// previews among them) fills the screen's work area on its first and every later
+// opening, with the mode read from the INI file or switched on from the main window's
+// menu, and every control it shows lies inside what the window shows. The same tests run on a real X server, with a window manager and
 // without one (tests/qt/under_x_server.sh).
 #include <gtest/gtest.h>
 
@@ -27,6 +27,8 @@
 #include "platform/system/ui_service.h"
 #include "platform/ui/form.h"
 #include "platform/vb/vb.h"
+#include "printing/frm_print_preview.h"
+#include "printing/querdruck.h"
 #include "qt/form_window.h"
 #include "qt/qt_convert.h"
 #include "qt/view.h"
@@ -68,7 +70,8 @@ struct Abbildungen : QObject {
 };
 
 // Pictures larger than their window by design: the window's scroll bar moves them.
-const std::map<std::string, std::vector<std::string>> kGerollt{{"Ks_Form10b", {"Picture3"}}};
+const std::map<std::string, std::vector<std::string>> kGerollt{
+    {"Ks_Form10b", {"Picture3"}}, {"frm_print_preview", {"Picture1", "Picture3", "Picture4"}}};
 
 // The controls a window shows that are cut off: each control the model shows that holds
 // no other control must lie inside the client area and inside every widget around it.
@@ -215,8 +218,20 @@ protected:
         Pruefen(haupt, wie);
         for (int mal = 1; mal <= 2; ++mal) {
             const std::string wann = wie + ", opening " + std::to_string(mal);
-            Modal<Form1>([&] { haupt.m_Strom_Temp_stat_u_transient.UserClick(); },
-                         [&](Form1& f) { Pruefen(f, wann); });
+            Modal<Form1>([&] { haupt.m_Strom_Temp_stat_u_transient.UserClick(); }, [&](Form1& f) {
+                Pruefen(f, wann);
+                // The report previews: the steady printout's (portrait), the busbar's, and
+                // the transient table's (landscape).
+                const auto vorschau = [&](const std::function<void()>& drucken, const char* welche) {
+                    Modal<frm_print_preview>(drucken,
+                                             [&](frm_print_preview& v) { Pruefen(v, wann + ", " + welche); });
+                };
+                vorschau([&] { f.Befehl6_Click(); }, "steady preview");
+                f.Check6.SetValue(1);
+                vorschau([&] { f.Befehl6_Click(); }, "busbar preview");
+                f.Check6.SetValue(0);
+                vorschau([] { Querformat_drucken(4); }, "transient preview");
+            });
             Modal<KS_Form1>([&] { haupt.mkurzschlussfestigkeit.UserClick(); }, [&](KS_Form1& ks) {
                 Pruefen(ks, wann);
                 Modal<Ks_Form10b>([&] { ks.Befehl6_Click(); }, [&](Ks_Form10b& v) { Pruefen(v, wann); });

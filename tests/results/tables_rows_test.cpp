@@ -1,5 +1,5 @@
 // The two result tables over stand-in engines: row lists, grid size, wind columns and
-// the sorted wind list, cell texts of every method, "Error" and 9999 cells, bundles,
+// the sorted wind list, cell texts of every method, "Error" and 9999.0 cells, bundles,
 // the ambient-temperature rows, flags and captions, and the inputs put back.
 #include <gtest/gtest.h>
 
@@ -132,10 +132,11 @@ TEST_F(TablesTest, CurrentCellsJoinTheMethodsInFixedOrderAsBundleCurrents) {
         {1, 0, 1, 0, 1, 0, "222/320"},
         {1, 1, 0, 0, 0, 1, "140/421"},
         {2, 1, 0, 0, 0, 0, "280"},
-        // Webs and Kirn without a result: the no-value mark, never a multiple of it.
-        {1, 1, 0, 0, 1, 1, "140/9999/9999", true},
-        {2, 1, 0, 0, 1, 1, "280/9999/9999", true},
-        {3, 0, 0, 0, 0, 1, "9999", true},
+        // Webs and Kirn without a result: "Error" as a failed Cigre method, never the
+        // no-value mark or a multiple of it.
+        {1, 1, 0, 0, 1, 1, "140/Error/Error", true},
+        {2, 1, 0, 0, 1, 1, "280/Error/Error", true},
+        {3, 0, 0, 0, 0, 1, "Error", true},
     };
     Winde({"2"});
     Temperaturbereich(20, 25, 10);

@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""Independent currents of the Webs and Kirn methods at 40 °C for the below-zero table in
+tests/input/calc_current_below_zero_test.cpp, written from the methods' formulas.
+
+The case: the demo conductor Al/St 240/40 (21.9 mm, 0.1188 Ω/km, 4.03e-3 1/K, ρ 28.264
+nΩ·m), a line running east (its angle to the sun's south 90° − 180° = −90°) at 100 m,
+50° N 10° E (standard-time meridian 15°), 21 June 12:30 summer time, air 35 °C, ground
+30 °C, ground albedo 0.1, clouds 0.5, 900 W/m², ε = 0.5, 50 Hz, a level span of 300 m,
+wind from the north (across the line).
+
+A current below zero means that the sun alone heats the conductor above 40 °C: no
+current holds it. Run:  python3 tests/input/oracles/current_below_zero_oracle.py
+"""
+import math
+
+PI = 3.141592654
+K = 273.15
+Ta, Tc, Tg = 35.0, 40.0, 30.0
+D_mm, eps, G, H, f, g = 21.9, 0.5, 900.0, 100.0, 50.0, 9.80665
+R20 = 0.11879999935626984  # Ω/km, as a single
+alpha = 4.0300002098083496e-3  # 1/K, as a single
+rho_nOhm = 28.263999938964844
+tag, monat, stunde, minute = 21, 6, 12, 30
+breite, laenge, zone = 50.0, 10.0, 15.0
+albedo, wolken = 0.1, 0.5
+
+
+def rad(d):
+    return d * PI / 180
+
+
+def sun(t):
+    """Altitude and azimuth of the sun (rad) at the clock time t, hours of standard time."""
+    N = [0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334][monat - 1] + tag
+    ts = t + (zone - laenge) * 4 / 60
+    omega = rad((ts - 12) * 15)
+    delta = rad(23.45 * math.sin(rad(360.0 / 365 * (284 + N))))
+    phi = rad(breite)
+    h = max(0.0, math.asin(math.sin(phi) * math.sin(delta) + math.cos(phi) * math.cos(delta) * math.cos(omega)))
+    Zs = math.asin(max(-0.99999, min(0.99999, math.cos(delta) * math.sin(omega) / math.cos(h))))
+    return h, Zs
+
+
+def webs(v):
+    D = D_mm / 1000
+    h, _ = sun(stunde + minute / 60 - 1)  # summer time
+    K_H = 1 + 1.26667e-4 * H - 2e-8 * H * H + 1.4815e-12 * H ** 3
+    eta = math.acos(math.cos(h) * math.cos(PI - abs(rad(-90.0))))
+    PS = D * eps * K_H * G * math.sin(eta)
+    PR = PI * D * eps * 5.7 * (0.75 * (((Tc + K) / 100) ** 4 - ((Ta + K) / 100) ** 4) +
+                               0.25 * (((Tc + K) / 100) ** 4 - (217.0 / 100) ** 4))
+    p0, rho0 = 101325.0, 1.2929
+    p = p0 * 2.7182818 ** (-rho0 * g * H / p0)
+    Tf = (Tc + Ta) / 2
+    eta_v = 1e-6 * (1.75 + 5.13375e-3 * Tf - 4.081667e-6 * Tf ** 2 - 1.2558e-8 * Tf ** 3)
+    lam = 1e-2 * (2.0864 + 0.00636363 * Tf)
+    rho = 273.15 * p / ((Tf + K) * p0) * rho0
+    Re = max(v, 0.2) * D * rho / (g * eta_v)  # the wind across, at least 0.2 m/s
+    Nu = 0.32 + 0.43 * Re ** 0.52 if Re <= 950 else (0.0007139 * Re + 14.843235 if Re < 1050 else 0.24 * Re ** 0.6)
+    PC = 1.163 * PI * lam * (Tc - Ta) * Nu
+    x = (0.5 * D_mm / 2) * math.sqrt(PI * f * (1000 / rho_nOhm) * 1.25664e-6)
+    k = 1 + x ** 4 / 3 if x <= 1 else 0.25 + x + 3 / (64 * x)
+    R = (1 + alpha * ((Tc + K) - 293.15)) * R20 * k
+    I2 = (PR + PC - PS) / R * 1000
+    return math.copysign(math.sqrt(abs(I2)), I2)
+
+
+def kirn(v):
+    D = D_mm / 1000
+    sigma = 5.67e-8
+    h, Zs = sun(stunde + minute / 60 - 1)  # always summer time in days 85 to 265
+    h_grad = h * 180 / PI
+    m = 40.0 if h_grad <= 1.5 else 1 / math.sin(h)
+    TL = min(5.0, 4.8 - 1.25 * math.cos(rad(30.0 * (monat - 1))) + 0.2 * math.sin(rad(60.0 * (monat - 1))) +
+             0.3 * math.cos(rad(15.0 * (monat - 2))))
+    a = 0.9 + 0.007 * m ** 0.8
+    b = -0.477 - 0.01 * TL + 1.55 * a
+    tau = ((b + 0.0001) / (a + 0.0001) ** TL) ** m
+    Zc = rad(-90.0)  # level span: no inclination
+    theta = math.acos(math.cos(Zc) * math.cos(h) * math.cos(Zs) + math.sin(Zc) * math.cos(h) * math.sin(Zs))
+    theta = PI - theta if theta > PI / 2 else theta
+    G1 = G + 0.1
+    c_sky = 2 * wolken / (1 + tau) * (2 * math.sin(theta) / PI - 1)
+    c_ground = 1.35 * sigma * (Tg + K) ** 4 / G1
+    c_low = 60 / G1 if h <= 1.5 else 0.0  # h in radians, as the method has it
+    PS = (1 + albedo + c_low + c_ground + c_sky) * G1 * eps * D * PI / 2
+    psi = 90.0
+    A = 11000 / ((1 - 0.4 * abs(math.cos(rad(psi))) ** 2.8) * math.exp(0.0242 * v * (psi - 90) / (115.7 - psi)))
+    e = (eps - 0.3) / (0.9 - eps)
+    B = 4.5 - 0.1 * e / (1.3 + e)
+    TcK, TaK = Tc + K, Ta + K
+    S, dT = TcK + TaK, TcK - TaK
+    S0 = S - 264.61
+    u_n = 146 * (D ** 3 * dT / (S0 * S0 * TaK)) ** 0.25
+    u = math.sqrt(u_n ** 2 + v ** 2)
+    C = 4500 * (u * D * B) ** 0.75
+    E = S0 ** (0.6175 - 0.00035 * dT)
+    PC = dT * (S + 124.78) * (C / E + 1) / A
+    PR = sigma * D * PI * TcK ** 4 * eps
+    R = (1 + alpha * (TcK - 293)) * R20 * 0.001
+    I2 = (PC + PR - PS) / R
+    return math.copysign(math.sqrt(abs(I2)), I2)
+
+
+if __name__ == '__main__':
+    print('// 40 °C: wind (m/s) -> Webs, Kirn current of one sub-conductor (A)')
+    for v in (0.2, 0.6, 1.0, 2.0, 4.0, 8.0):
+        print('{%g, %.4f, %.4f},' % (v, webs(v), kirn(v)))
