@@ -88,8 +88,7 @@ void Temperatur_berechnen(Verfahren v) {
             break;
     }
     // A search without a result leaves the no-value mark: no temperature, whatever the method.
-    Schreiben(v, Spalte(v) + 1, webs::Ist_Ergebnis(temperatur, false) ? std::optional(temperatur) : std::nullopt,
-              "###0.0");
+    Schreiben(v, Spalte(v) + 1, webs::Leitertemperatur(temperatur), "###0.0");
 }
 
 }  // namespace

@@ -128,11 +128,12 @@ std::string Wert(double v, const char* muster) { return " " + vb::Format(v, must
 // What a method's row shows where it found no result.
 const char* const Kein_Ergebnis = " Error";
 
-// A Webs or Kirn bundle current from the current of one sub-conductor, or what a Cigre
-// row shows where the run found no current.
-std::string Buendelstrom(double teilstrom) {
-    const std::optional<double> I = webs::Buendelstrom(teilstrom, Anzahl_Teilleiter);
-    return I ? Wert(*I, "####0") : Kein_Ergebnis;
+// A Webs or Kirn row: the temperature found, or the bundle current from the current of
+// one sub-conductor; what a Cigre row shows where its run found no result.
+std::string Webs_Kirn_Wert(bool temperatur_gesucht, double temperatur, double teilstrom) {
+    const std::optional<double> v = temperatur_gesucht ? webs::Leitertemperatur(temperatur)
+                                                       : webs::Buendelstrom(teilstrom, Anzahl_Teilleiter);
+    return v ? Wert(*v, temperatur_gesucht ? "###0.0" : "####0") : Kein_Ergebnis;
 }
 
 // Row 1 (TB 601) after its engine; the start state of a transient run is taken whether
@@ -184,13 +185,13 @@ void Rechnen(Form1& f, Verfahren v, bool temperatur_gesucht) {
             if (temperatur_gesucht) S3_Rechnung_temp_webs();
             else S1_Rechnung_strom_webs();
             Leitertemp_webs = Leitertemp;
-            f.Label23.SetCaption(temperatur_gesucht ? Wert(Leitertemp_webs, "###0.0") : Buendelstrom(Strom_webs));
+            f.Label23.SetCaption(Webs_Kirn_Wert(temperatur_gesucht, Leitertemp_webs, Strom_webs));
             break;
         case Verfahren::Kirn:
             if (temperatur_gesucht) S3_Rechnung_temp_kirn();
             else S1_Rechnung_strom_kirn();
             Leitertemp_kirn = Leitertemp;
-            f.Label24.SetCaption(temperatur_gesucht ? Wert(Leitertemp_kirn, "###0.0") : Buendelstrom(Strom_kirn));
+            f.Label24.SetCaption(Webs_Kirn_Wert(temperatur_gesucht, Leitertemp_kirn, Strom_kirn));
             break;
     }
 }

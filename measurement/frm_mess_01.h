@@ -237,9 +237,11 @@ public:
         const char* empfaengt;     // readings come
         const char* teils_unlesbar;  // readings come, and lines that cannot be read among them
         const char* wieder_verbunden;  // a port that hung up opened again within the cycle
-        const char* keine;         // nothing comes; the values received before stay
-        const char* keine_bisher;  // nothing comes, and no value came in this cycle
+        const char* keine;         // nothing comes
         const char* unlesbar;      // lines come, none can be read
+        // After keine or unlesbar where a value of the instrument came in this cycle: those
+        // values stay.
+        const char* letzte_bleiben;
         const char* unterbrochen;  // the device failed or went away
         const char* ausserhalb;    // followed by the value and its unit
         const char* belegt;        // another program holds the port (followed by ": " and its name when known)
@@ -354,6 +356,9 @@ private:
     // A line on a port shared by both instruments that belongs to the other one.
     bool Zeile_des_anderen(const Instrument& i, const std::string& zeile) const;
     void Instrument_Zustand(Instrument& i, ui::Label& status);
+    // A status of no values (keine, unlesbar), told that the last values stay only where
+    // a value of the instrument came in this cycle.
+    std::string Ohne_Werte(const Instrument& i, const char* text) const;
     void Anschluss_anzeigen(Instrument& i, ui::Label& status, int16_t index);
     // The status text after the instrument's name and port; the tooltip names the device and the reason.
     void Zustand_zeigen(Instrument& i, ui::Label& status, int32_t farbe, const std::string& text,

@@ -172,13 +172,16 @@ void frm_mess_01::Instrument_Zustand(Instrument& i, ui::Label& status) {
         Zustand_zeigen(i, status, Farbe_gelb, Zustand.teils_unlesbar);
     else if (i.gelesen)
         Zustand_zeigen(i, status, Farbe_gruen, Zustand.empfaengt);
-    else if (i.ohne_Daten >= Stille) {
-        // Last values stay only where a value of the instrument came in this cycle.
-        const bool erhalten = &i == &GM33_ ? Globalstrahlung_erhalten_ : Wind_erhalten_ || Lufttemperatur_erhalten_;
-        const char* keine = erhalten ? Zustand.keine : Zustand.keine_bisher;
-        Zustand_zeigen(i, status, Farbe_gelb, i.ohne_Zeilen >= Stille ? keine : Zustand.unlesbar);
-    }
+    else if (i.ohne_Daten >= Stille)
+        Zustand_zeigen(i, status, Farbe_gelb,
+                       Ohne_Werte(i, i.ohne_Zeilen >= Stille ? Zustand.keine : Zustand.unlesbar));
     i.gelesen = i.ausserhalb_neu = i.zeile = i.unlesbar = false;
+}
+
+std::string frm_mess_01::Ohne_Werte(const Instrument& i, const char* text) const {
+    // Before the instrument's first value of the cycle there are no last values to keep.
+    const bool erhalten = &i == &GM33_ ? Globalstrahlung_erhalten_ : Wind_erhalten_ || Lufttemperatur_erhalten_;
+    return erhalten ? std::string(text) + Zustand.letzte_bleiben : text;
 }
 
 void frm_mess_01::Unlesbare_zaehlen(Instrument& i, const serial::Port& port, bool eine_unlesbar) {

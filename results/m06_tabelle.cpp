@@ -126,6 +126,10 @@ std::string Cigre_Teil(void (*treiber)(), std::string& fehlertext, const double&
     return "Error";
 }
 
+std::string Webs_Kirn_Teil(const std::optional<double>& wert, const char* muster) {
+    return wert ? vb::Format(*wert, muster) : "Error";
+}
+
 double Tabellenzeilen(double min, double max, double schritt) {
     return std::nearbyint(std::fabs(max - min) / schritt + 2);  // the default rounding: halves to even
 }

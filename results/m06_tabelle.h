@@ -5,6 +5,7 @@
 // cell. Form1's table button calls S10_tab_Tabelle_erstellen.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ std::string Zelle_verbinden(const std::array<std::string, 4>& teile);
 // "Error" (the error text emptied again) when the driver left the text set.
 std::string Cigre_Teil(void (*treiber)(), std::string& fehlertext, const double& ergebnis, double faktor,
                        const char* muster);
+
+// A Webs or Kirn part: the figure formatted, or "Error" as a Cigre method's where the run
+// found no result (none).
+std::string Webs_Kirn_Teil(const std::optional<double>& wert, const char* muster);
 
 // Grid rows of a table over [min, max] with this step: |max - min| / step + 2, halves to even.
 double Tabellenzeilen(double min, double max, double schritt);

@@ -3,7 +3,6 @@
 // Cells hold bundle currents in whole amperes; "Error" where a method found no current
 // (a Cigre engine's failure, a Webs or Kirn run without a result or below zero).
 #include <array>
-#include <optional>
 #include <string>
 
 #include "engines/steady/cigre601_input.h"
@@ -41,10 +40,9 @@ namespace {
 
 // A Webs or Kirn driver's bundle current, or "Error" as a Cigre method's where its run
 // found no current.
-std::string Webs_Kirn_Teil(void (*treiber)(), const double& teilstrom, double n) {
+std::string Webs_Kirn_Strom(void (*treiber)(), const double& teilstrom, double n) {
     treiber();
-    const std::optional<double> I = webs::Buendelstrom(teilstrom, n);
-    return I ? vb::Format(*I, "####0") : "Error";
+    return Webs_Kirn_Teil(webs::Buendelstrom(teilstrom, n), "####0");
 }
 
 // The bundle currents of the chosen methods at the inputs set.
@@ -55,8 +53,8 @@ std::array<std::string, 4> Stromteile() {
         teile[0] = Cigre_Teil(Treiber.tb601, ST_CigreTB601_Fehlertext, ST_CigreTB601_Bilanz.I, n, "####0");
     if (rechnung_cigre207_merker == 1 || rechnung_TBB_merker == 1)
         teile[1] = Cigre_Teil(Treiber.tb207, ST_CigreTB207_Fehlertext, ST_CigreTB207_Bilanz.I, n, "####0");
-    if (rechnung_webs_merker == 1) teile[2] = Webs_Kirn_Teil(Treiber.strom_webs, Strom_webs, n);
-    if (rechnung_kirn_merker == 1) teile[3] = Webs_Kirn_Teil(Treiber.strom_kirn, Strom_kirn, n);
+    if (rechnung_webs_merker == 1) teile[2] = Webs_Kirn_Strom(Treiber.strom_webs, Strom_webs, n);
+    if (rechnung_kirn_merker == 1) teile[3] = Webs_Kirn_Strom(Treiber.strom_kirn, Strom_kirn, n);
     return teile;
 }
 

@@ -1,12 +1,14 @@
 // The table of conductor temperatures over a range of bundle currents. The engines run
 // with the current of one sub-conductor; cells hold temperatures with one decimal, and
-// the Webs and Kirn searches show 9999.0 where they find no temperature.
+// "Error" where a method found no temperature (a Cigre engine's failure, a Webs or Kirn
+// search without a result).
 #include <array>
 #include <string>
 
 #include "engines/steady/cigre601_input.h"
 #include "engines/steady/tb207_module.h"
 #include "engines/steady/webs_module.h"
+#include "engines/steady/webs_search.h"
 #include "frame/error_protocol.h"
 #include "frame/mod01.h"
 #include "input/form1.h"
@@ -38,6 +40,12 @@ void S10_tab_temp_2_tabelle() {
 
 namespace {
 
+// A Webs or Kirn search's temperature, or "Error" as a Cigre method's where it found none.
+std::string Webs_Kirn_Temperatur(void (*treiber)()) {
+    treiber();
+    return Webs_Kirn_Teil(webs::Leitertemperatur(Leitertemp), "###0.0");
+}
+
 // The conductor temperatures of the chosen methods at the inputs set.
 std::array<std::string, 4> Temperaturteile() {
     std::array<std::string, 4> teile;
@@ -45,14 +53,8 @@ std::array<std::string, 4> Temperaturteile() {
         teile[0] = Cigre_Teil(Treiber.tb601, ST_CigreTB601_Fehlertext, ST_CigreTB601_Bilanz.T, 1, "###0.0");
     if (rechnung_cigre207_merker == 1 || rechnung_TBB_merker == 1)
         teile[1] = Cigre_Teil(Treiber.tb207, ST_CigreTB207_Fehlertext, ST_CigreTB207_Bilanz.T, 1, "###0.0");
-    if (rechnung_webs_merker == 1) {
-        Treiber.temp_webs();
-        teile[2] = vb::Format(Leitertemp, "###0.0");
-    }
-    if (rechnung_kirn_merker == 1) {
-        Treiber.temp_kirn();
-        teile[3] = vb::Format(Leitertemp, "###0.0");
-    }
+    if (rechnung_webs_merker == 1) teile[2] = Webs_Kirn_Temperatur(Treiber.temp_webs);
+    if (rechnung_kirn_merker == 1) teile[3] = Webs_Kirn_Temperatur(Treiber.temp_kirn);
     return teile;
 }
 

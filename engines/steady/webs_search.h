@@ -19,9 +19,10 @@ inline bool Kein_Strom(double teilstrom) { return teilstrom == kKeinWert; }
 // Whether what a Webs or Kirn run left is a result to show: a number other than the
 // no-value mark of a failed run, and a current (strom) not below zero. Below zero the sun
 // and the air alone heat the conductor above the temperature, so no current holds it; the
-// Cigre searches, which start at 0 A, fail there, and every place that shows a current
-// (result tab, table, printout, batch) tells both alike. The temperature search keeps the
-// signed currents of its evaluations: this rule is for what is shown.
+// Cigre searches, which start at 0 A, fail there, and every place that shows a current or
+// a temperature (result tab, table, printout, batch) tells both alike. The temperature
+// search keeps the signed currents of its evaluations, and the result variables keep the
+// mark: this rule is for what is shown.
 inline bool Ist_Ergebnis(double wert, bool strom) {
     return std::isfinite(wert) && wert != kKeinWert && !(strom && wert < 0);
 }
@@ -31,6 +32,12 @@ inline bool Ist_Ergebnis(double wert, bool strom) {
 inline std::optional<double> Buendelstrom(double teilstrom, double n) {
     if (!Ist_Ergebnis(teilstrom, true)) return std::nullopt;
     return n * teilstrom;
+}
+
+// The conductor temperature a Webs or Kirn search found; none where it found no result.
+inline std::optional<double> Leitertemperatur(double T) {
+    if (!Ist_Ergebnis(T, false)) return std::nullopt;
+    return T;
 }
 
 struct Suchergebnis {

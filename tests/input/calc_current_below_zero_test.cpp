@@ -4,16 +4,13 @@
 // the same on the result tab, in the table on screen and on its printed page, cell for
 // cell alike.
 //
-// The case (the demo conductor Al/St 240/40 on a line running east, 35 °C air,
-// 900 W/m², a June noon, wind from the north across the line) and its currents at
-// 40 °C come from tests/input/oracles/current_below_zero_oracle.py.
+// The case of calc_screen_paper.h; its currents at 40 °C come from
+// tests/input/oracles/current_below_zero_oracle.py.
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "calc_fixture.h"
-#include "platform/draw/recording_surface.h"
-#include "printing/drucker.h"
+#include "calc_screen_paper.h"
 
 namespace {
 
@@ -37,74 +34,17 @@ std::string Papier(double teilstrom, int n) {
     return teilstrom < 0 ? "Error" : vb::Format(I, I >= 100 ? "####0" : "##0.0");
 }
 
-std::vector<std::string> Teile(const std::string& zelle) {
-    std::vector<std::string> t;
-    size_t a = 0;
-    for (size_t b; (b = zelle.find('/', a)) != std::string::npos; a = b + 1) t.push_back(zelle.substr(a, b - a));
-    t.push_back(zelle.substr(a));
-    return t;
-}
-
-// A printed table cell: the texts centred in its column and row (one line or two), joined.
-std::string Papierzelle(const draw::Page& p, int zeile, int spalte) {
-    std::string text;
-    for (const draw::Op& op : p.ops) {
-        if (op.type != draw::Op::Type::Text) continue;
-        const double x = op.x1 + draw::Measurer().Width(op.font, op.text) / 2;
-        const double y = op.y1 + draw::Measurer().LineHeight(op.font) / 2;
-        if (x > 2400 + 1400 * spalte && x < 3800 + 1400 * spalte && y > 2100 + 400 * zeile && y < 2500 + 400 * zeile)
-            text += op.text;
-    }
-    return text;
-}
-
-class StromUnterNull : public CalcTest {
+class StromUnterNull : public BildschirmUndPapier {
 protected:
-    draw::RecordingSurface drucker{draw::kA4WidthTwips, draw::kA4HeightTwips, true};
-
-    void SetUp() override {
-        CalcTest::SetUp();
-        druck::Drucker_ersetzen(&drucker);
-    }
-    void TearDown() override {
-        druck::Drucker_ersetzen(nullptr);
-        CalcTest::TearDown();
-    }
-
-    // A window loaded afresh with all four methods, 40 °C given, n sub-conductors, the
-    // line running east and the wind from the north; the clock in summer time.
     Form1& Eingegeben(int n, const char* wind = "0,6") {
-        ui::ResetDefaults();
-        LangId = 1;
-        wzsz_merker = 1;
-        Form1& f = Gezeigt();
-        Eingeben({Methode::TB601, Methode::TB207, Methode::Webs, Methode::Kirn}, Gegeben::Temperatur, "40", n);
-        f.SSTab1.SetTab(0);
-        f.Text27.SetText("90");
-        f.Text1.SetText("0");
-        f.Text11.SetText(wind);
-        return f;
+        return BildschirmUndPapier::Eingegeben(Gegeben::Temperatur, "40", n, wind);
     }
 
     // The current table over 40 .. 100 °C at the six winds of the oracle.
     static void Tabelle_machen(Form1& f) {
-        f.Text5.SetText("40");
-        f.Text6.SetText("100");
-        f.Combo1.SetListIndex(0);  // 10 K
-        ui::TextBox* felder[] = {&f.Text8, &f.Text9, &f.Text10, &f.Text12, &f.Text13, &f.Text38};
-        for (int k = 0; k < 6; ++k) felder[k]->SetText(Bei_40_Grad[k].wind);
-        f.Command5.Click();
-    }
-
-    // The pages of the printout of the result and its table.
-    std::vector<draw::Page> Drucken(Form1& f) {
-        const size_t vorher = drucker.Jobs().size();
-        Druckvorschau = 2;
-        f.Befehl6.Click();
-        std::vector<draw::Page> seiten;
-        for (size_t j = vorher; j < drucker.Jobs().size(); ++j)
-            for (const draw::Page& p : drucker.Jobs()[j].pages) seiten.push_back(p);
-        return seiten;
+        std::vector<const char*> winde;
+        for (const Bei40& w : Bei_40_Grad) winde.push_back(w.wind);
+        BildschirmUndPapier::Tabelle_machen(f, "40", "100", winde);
     }
 };
 
@@ -185,9 +125,7 @@ TEST_F(StromUnterNull, TheResultTabAndPageOneTellNoCurrentAsTheCigreMethodsDo) {
             }
             const std::vector<draw::Page> seiten = Drucken(f);
             ASSERT_FALSE(seiten.empty());
-            std::string zeile;
-            for (const draw::Op& op : seiten[0].ops)
-                if (op.type == draw::Op::Type::Text && op.text.find("Webs") != std::string::npos) zeile = op.text;
+            const std::string zeile = Ergebniszeile(seiten[0]);
             const std::string webs = w.webs < 0 ? "Webs: Error!" : Bildschirm(w.webs, n) + " A nach Webs";
             const std::string kirn = w.kirn < 0 ? "Kirn: Error!" : Bildschirm(w.kirn, n) + " A nach Kirn";
             EXPECT_NE(zeile.find(webs + "  /  " + kirn), std::string::npos) << zeile;

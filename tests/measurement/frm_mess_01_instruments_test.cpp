@@ -261,8 +261,9 @@ TEST_F(MessInstrumente, LinesThatArriveButCannotBeReadAreTold) {
     });
     f.Command1.UserClick();
     ASSERT_EQ(f.Messwert_Anzahl, 109);
-    const std::string unlesbar = "empfängt nur unlesbare Zeilen, letzte Werte bleiben";
-    const std::string keine = "keine Meßwerte";  // no value came: none to keep
+    // No value came: none to keep.
+    const std::string unlesbar = "empfängt nur unlesbare Zeilen";
+    const std::string keine = "keine Meßwerte";
     // After about 2 s (4 samples) without a reading.
     EXPECT_EQ(zustand[3].first, US + "warte auf Meßwerte");
     for (int k : {4, 30, 33}) {
@@ -291,8 +292,9 @@ TEST_F(MessInstrumente, OnOnePortTheOtherInstrumentsLinesAreNotUnreadable) {
         std::vector<std::string> zeilen;
         const char *anemometer, *gm33;
     };
-    const std::string unlesbar = "empfängt nur unlesbare Zeilen, letzte Werte bleiben";
-    const std::string keine = "keine Meßwerte";  // the other instrument's values only: none of its own
+    // The other instrument's values only: none of its own to keep.
+    const std::string unlesbar = "empfängt nur unlesbare Zeilen";
+    const std::string keine = "keine Meßwerte";
     const std::string empfaengt = "empfängt Meßwerte";
     const std::string teils = "empfängt Meßwerte, dazwischen unlesbare Zeilen";
     const Fall faelle[] = {
@@ -415,6 +417,7 @@ namespace {
 const std::string Empfaengt = "empfängt Meßwerte";
 const std::string Teils = "empfängt Meßwerte, dazwischen unlesbare Zeilen";
 const std::string Unlesbar = "empfängt nur unlesbare Zeilen, letzte Werte bleiben";
+const std::string Unlesbar_bisher = "empfängt nur unlesbare Zeilen";
 const std::string Keine = "keine Meßwerte, letzte Werte bleiben";
 const std::string Keine_bisher = "keine Meßwerte";
 const std::string Ausserhalb = "Meßwert außerhalb des Bereiches: ";
@@ -426,33 +429,54 @@ void GemeinsamerOrdner(const testing_support::TempDir& dir) {
 
 }  // namespace
 
-// Silence keeps the last values only where a value came: an instrument that sent none in
-// this cycle (nothing at all, or only readings outside the ranges) is told "keine
-// Meßwerte" alone; one whose values stopped keeps them. Each case a cycle whose lines stop
-// after sample 10; the status at its end. A value of the cycle before is none of the next.
-TEST_F(MessInstrumente, SilenceKeepsTheLastValuesOnlyWhereAValueCame) {
+// Silence and lines that cannot be read keep the last values only where a value came: an
+// instrument that sent none in this cycle (nothing at all, or only readings outside the
+// ranges) is told "keine Meßwerte" or "empfängt nur unlesbare Zeilen" alone; one whose
+// values stopped keeps them. Each case a cycle whose readings stop after sample 10, then
+// silence or lines that cannot be read; the status at its end. A value of the cycle
+// before is none of the next, which goes on as the case's cycle ended.
+TEST_F(MessInstrumente, NoValuesKeepTheLastValuesOnlyWhereAValueCame) {
+    const std::vector<std::string> werte_US{Nmea("WIMWV,090.0,R,3.0,M,A"), Nmea("WIMTA,10.0,C")};
+    const std::vector<std::string> lufttemperatur_US{Nmea("WIMTA,10.0,C")};
+    const std::vector<std::string> ausserhalb_US{Nmea("WIMWV,090.0,R,900.0,M,A"), Nmea("WIMTA,-300.0,C")};
+    const std::vector<std::string> unlesbar_US{Nmea("WIMWV,090.0,R,nan,M,A")};
+    const std::vector<std::string> unlesbar_GM{"nan"};
     struct Fall {
         const char* was;
-        std::vector<std::string> anemometer_zeilen, gm33_zeilen;
+        const std::vector<std::string> &anemometer_zeilen, &gm33_zeilen;
+        bool danach_unlesbar;  // after sample 10: lines that cannot be read, else nothing
         const std::string &anemometer, &gm33;
     };
+    const std::vector<std::string> nichts, werte_GM{"500"}, ausserhalb_GM{"30000"};
     const Fall faelle[] = {
-        {"nothing at all", {}, {}, Keine_bisher, Keine_bisher},
-        {"values", {Nmea("WIMWV,090.0,R,3.0,M,A"), Nmea("WIMTA,10.0,C")}, {"500"}, Keine, Keine},
-        {"the air temperature only", {Nmea("WIMTA,10.0,C")}, {"500"}, Keine, Keine},
-        {"readings outside the ranges only", {Nmea("WIMWV,090.0,R,900.0,M,A"), Nmea("WIMTA,-300.0,C")}, {"30000"},
-         Keine_bisher, Keine_bisher},
+        {"nothing at all", nichts, nichts, false, Keine_bisher, Keine_bisher},
+        {"values", werte_US, werte_GM, false, Keine, Keine},
+        {"the air temperature only", lufttemperatur_US, werte_GM, false, Keine, Keine},
+        {"readings outside the ranges only", ausserhalb_US, ausserhalb_GM, false, Keine_bisher, Keine_bisher},
+        {"unreadable lines only", nichts, nichts, true, Unlesbar_bisher, Unlesbar_bisher},
+        {"values, then unreadable lines", werte_US, werte_GM, true, Unlesbar, Unlesbar},
+        {"the air temperature, then unreadable lines", lufttemperatur_US, werte_GM, true, Unlesbar, Unlesbar},
+        {"readings outside the ranges, then unreadable lines", ausserhalb_US, ausserhalb_GM, true, Unlesbar_bisher,
+         Unlesbar_bisher},
+        // one instrument's values, the other's readings outside the ranges
+        {"wind values, radiation outside", werte_US, ausserhalb_GM, true, Unlesbar, Unlesbar_bisher},
+        {"radiation values, wind outside", ausserhalb_US, werte_GM, false, Keine_bisher, Keine},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
         frm_mess_01& f = F();
         Hoehe();
+        auto danach = [&] {
+            if (!fall.danach_unlesbar) return;
+            for (const std::string& z : unlesbar_US) anemometer.SendLine(z);
+            for (const std::string& z : unlesbar_GM) gm33.SendLine(z);
+        };
         VorJederProbe([&](int k) {
             if (k == 1) {
                 anemometer.Send("\r\n");
                 gm33.Send("\r\n");
             }
-            if (k > 10) return;
+            if (k > 10) return danach();
             for (const std::string& z : fall.anemometer_zeilen) anemometer.SendLine(z);
             for (const std::string& z : fall.gm33_zeilen) gm33.SendLine(z);
         });
@@ -461,12 +485,13 @@ TEST_F(MessInstrumente, SilenceKeepsTheLastValuesOnlyWhereAValueCame) {
         EXPECT_EQ(f.Label_Status_Anemometer.Caption(), US + fall.anemometer);
         EXPECT_EQ(f.Label_Status_GM33.Caption(), GM + fall.gm33);
 
-        // The next cycle, silent from its start.
-        VorJederProbe([](int) {});
+        // The next cycle, silent or unreadable from its start.
+        VorJederProbe([&](int) { danach(); });
         f.Command1.UserClick();
         ASSERT_EQ(f.Messwert_Anzahl, 109);
-        EXPECT_EQ(f.Label_Status_Anemometer.Caption(), US + Keine_bisher) << "next cycle";
-        EXPECT_EQ(f.Label_Status_GM33.Caption(), GM + Keine_bisher) << "next cycle";
+        const std::string& bisher = fall.danach_unlesbar ? Unlesbar_bisher : Keine_bisher;
+        EXPECT_EQ(f.Label_Status_Anemometer.Caption(), US + bisher) << "next cycle";
+        EXPECT_EQ(f.Label_Status_GM33.Caption(), GM + bisher) << "next cycle";
         f.Unload();
         ui::PurgeUnloaded();
     }
@@ -712,8 +737,8 @@ TEST_F(MessInstrumente, DataWithoutLineEndsIsToldAsUnreadable) {
         f.Command1.UserClick();
         ASSERT_EQ(f.Messwert_Anzahl, 109);
         for (int k = 4; k <= 109; ++k) {
-            EXPECT_EQ(zustand[k].first, US + Unlesbar) << k;
-            EXPECT_EQ(zustand[k].second, GM + Unlesbar) << k;
+            EXPECT_EQ(zustand[k].first, US + Unlesbar_bisher) << k;
+            EXPECT_EQ(zustand[k].second, GM + Unlesbar_bisher) << k;
         }
         f.Unload();
         ui::PurgeUnloaded();
@@ -752,7 +777,7 @@ TEST_F(MessInstrumente, EachStatusFollowsItsOwnInstrument) {
     EXPECT_EQ(zustand[14].second, GM + Keine_bisher);  // only values outside the range came
     for (int k = 2; k <= 50; ++k) EXPECT_EQ(zustand[k].first, US + Teils) << k;
     for (int k = 54; k <= 60; ++k) EXPECT_EQ(zustand[k].first, US + Unlesbar) << k;
-    for (int k = 64; k <= 70; ++k) EXPECT_EQ(zustand[k].second, GM + Unlesbar) << k;
+    for (int k = 64; k <= 70; ++k) EXPECT_EQ(zustand[k].second, GM + Unlesbar_bisher) << k;  // no value of its own
     EXPECT_EQ(aktuell[50], (std::vector<std::string>{" 123°", "4,5 m /s", "7,5 °C"}));
 
     // Both on one port: a meter that sent impossible values in the last cycle ...

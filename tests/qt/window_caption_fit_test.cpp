@@ -132,7 +132,8 @@ std::vector<Fenster> Alle_Fenster() {
                                                                   frm_mess_01::Zustand.ausserhalb +
                                                                   "83,3333333333333 m/s");
                              f.Label_Status_GM33.SetCaption(std::string("Globalstrahlungsmesser COM 1: ") +
-                                                            frm_mess_01::Zustand.unlesbar);
+                                                            frm_mess_01::Zustand.unlesbar +
+                                                            frm_mess_01::Zustand.letzte_bleiben);
                          }),
         Mit<frm_mess_01>("frm_mess_01, status lines of ports not opened", &frm_mess_01::SetLanguageCaptions,
                          [](frm_mess_01& f) {
@@ -153,7 +154,8 @@ std::vector<Fenster> Alle_Fenster() {
                                                                             frm_mess_01::Zustand.ausserhalb +
                                                                             "83,3333333333333 m/s" + ohne);
                              f.Status_zeigen(f.Label_Status_GM33, std::string("Globalstrahlungsmesser COM 1: ") +
-                                                                      frm_mess_01::Zustand.unlesbar + ohne);
+                                                                      frm_mess_01::Zustand.unlesbar +
+                                                                      frm_mess_01::Zustand.letzte_bleiben + ohne);
                              draw::SetMeasurer(nullptr);
                          }),
         Mit<frm_mess_01>("frm_mess_01, status lines of ports opened again", &frm_mess_01::SetLanguageCaptions,

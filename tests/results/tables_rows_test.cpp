@@ -1,5 +1,5 @@
 // The two result tables over stand-in engines: row lists, grid size, wind columns and
-// the sorted wind list, cell texts of every method, "Error" and 9999.0 cells, bundles,
+// the sorted wind list, cell texts of every method, "Error" cells, bundles,
 // the ambient-temperature rows, flags and captions, and the inputs put back.
 #include <gtest/gtest.h>
 
@@ -207,7 +207,9 @@ TEST_F(TablesTest, FailingCigreCellReadsErrorAndTheNextCellStartsClean) {
     EXPECT_TRUE(ST_CigreTB207_Fehlertext.empty());
 }
 
-TEST_F(TablesTest, WebsWithoutTemperatureShows9999) {
+// A search without a temperature is no result: "Error" as a Cigre method's, never the
+// no-value mark as a figure.
+TEST_F(TablesTest, WebsWithoutTemperatureShowsError) {
     Temperaturmodus();
     rechnung_webs_merker = 1;
     rechnung_kirn_merker = 1;
@@ -216,7 +218,7 @@ TEST_F(TablesTest, WebsWithoutTemperatureShows9999) {
     Strombereich(200, 300, 100);
     S10_tab_Tabelle_erstellen();
     EXPECT_EQ(Zelle(0, 1), "42,0/52,0");
-    EXPECT_EQ(Zelle(1, 1), "9999,0/53,0");
+    EXPECT_EQ(Zelle(1, 1), "Error/53,0");
 }
 
 TEST_F(TablesTest, AmbientRowsVaryAmbientAndGroundAndKeepTheConductorTemperature) {

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Independent currents of the Webs and Kirn methods at 40 °C for the below-zero table in
-tests/input/calc_current_below_zero_test.cpp, written from the methods' formulas.
+"""Independent currents of the Webs and Kirn methods, written from the methods' formulas:
+at 40 °C for the below-zero table in tests/input/calc_current_below_zero_test.cpp, and at
+500 °C, the highest temperature their searches try, for the table without a temperature
+in tests/input/calc_temperature_not_found_test.cpp.
 
 The case: the demo conductor Al/St 240/40 (21.9 mm, 0.1188 Ω/km, 4.03e-3 1/K, ρ 28.264
 nΩ·m), a line running east (its angle to the sun's south 90° − 180° = −90°) at 100 m,
@@ -9,7 +11,9 @@ nΩ·m), a line running east (its angle to the sun's south 90° − 180° = −9
 wind from the north (across the line).
 
 A current below zero means that the sun alone heats the conductor above 40 °C: no
-current holds it. Run:  python3 tests/input/oracles/current_below_zero_oracle.py
+current holds it. A current above the one at 500 °C needs a hotter conductor than the
+searches try: they find no temperature.
+Run:  python3 tests/input/oracles/current_below_zero_oracle.py
 """
 import math
 
@@ -41,7 +45,7 @@ def sun(t):
     return h, Zs
 
 
-def webs(v):
+def webs(v, Tc=Tc):
     D = D_mm / 1000
     h, _ = sun(stunde + minute / 60 - 1)  # summer time
     K_H = 1 + 1.26667e-4 * H - 2e-8 * H * H + 1.4815e-12 * H ** 3
@@ -65,7 +69,7 @@ def webs(v):
     return math.copysign(math.sqrt(abs(I2)), I2)
 
 
-def kirn(v):
+def kirn(v, Tc=Tc):
     D = D_mm / 1000
     sigma = 5.67e-8
     h, Zs = sun(stunde + minute / 60 - 1)  # always summer time in days 85 to 265
@@ -106,3 +110,6 @@ if __name__ == '__main__':
     print('// 40 °C: wind (m/s) -> Webs, Kirn current of one sub-conductor (A)')
     for v in (0.2, 0.6, 1.0, 2.0, 4.0, 8.0):
         print('{%g, %.4f, %.4f},' % (v, webs(v), kirn(v)))
+    print('// 500 °C: wind (m/s) -> Webs, Kirn current of one sub-conductor (A)')
+    for v in (1.0, 1.2, 3.0):
+        print('{%g, %.1f, %.1f},' % (v, webs(v, 500.0), kirn(v, 500.0)))
