@@ -64,7 +64,7 @@ void FormWindow::Detach() {
     if (modalLoop_) modalLoop_->quit();
     form_->Unobserve(observer_);
     for (auto& [m, item] : menus_)
-        if (item.observer) const_cast<ui::Menu*>(m)->Unobserve(item.observer);
+        if (item.observer) const_cast<ui::Control*>(m)->Unobserve(item.observer);
     menus_.clear();
     for (auto& [c, a] : adapters_) a->Detach();
     form_ = nullptr;
@@ -101,8 +101,9 @@ void FormWindow::AddControl(ui::Control& c) {
 }
 
 void FormWindow::RemoveControl(ui::Control& c) {
+    // Called from the control's destructor as well: only what every control has is used.
     if (c.kind() == ui::Kind::Menu) {
-        auto it = menus_.find(static_cast<ui::Menu*>(&c));
+        auto it = menus_.find(&c);
         if (it != menus_.end()) {
             c.Unobserve(it->second.observer);
             it->second.observer = 0;
@@ -363,7 +364,7 @@ void FormWindow::UpdateTabOrder() {
 
 void FormWindow::BuildMenus() {
     for (auto& [m, item] : menus_)
-        if (item.observer) const_cast<ui::Menu*>(m)->Unobserve(item.observer);
+        if (item.observer) const_cast<ui::Control*>(m)->Unobserve(item.observer);
     menus_.clear();
     const auto top = form_->MenuBar();
     if (top.empty()) {
@@ -401,8 +402,8 @@ void FormWindow::BuildMenus() {
         }
         if (auto* bar = qobject_cast<QMenuBar*>(parent)) bar->addAction(item.action);
         else static_cast<QMenu*>(parent)->addAction(item.action);
-        item.observer = m->Observe([this](ui::Control& c, ui::Prop) {
-            if (form_) SyncMenu(static_cast<ui::Menu&>(c));
+        item.observer = m->Observe([this, m](ui::Control&, ui::Prop) {
+            if (form_) SyncMenu(*m);
         });
         menus_[m] = item;
         SyncMenu(*m);

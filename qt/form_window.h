@@ -68,7 +68,9 @@ private:
         QMenu* menu = nullptr;      // when the item has children
         int observer = 0;
     };
-    std::map<const ui::Menu*, MenuItem> menus_;
+    // By the item as a control: an item being destroyed is found without treating what
+    // is left of it as a menu item.
+    std::map<const ui::Control*, MenuItem> menus_;
     int observer_ = 0;
     int formObserver_ = 0;
     int syncing_ = 0;

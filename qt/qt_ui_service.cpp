@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
@@ -18,12 +19,45 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace qtview {
 
 namespace {
 
+// The window a dialog belongs to: the active window while it is on the screen. A window
+// taken off the screen may be one the view is about to delete, which would take the
+// dialog with it.
+QWidget* DialogParent() {
+    QWidget* w = QApplication::activeWindow();
+    return w && w->isVisible() ? w : nullptr;
+}
+
+// A modal dialog made on the heap as the child of its window. The window may still go
+// while the dialog runs (its form unloaded by a timer or another window's code) and then
+// deletes the dialog with it: the run counts as cancelled. A dialog on the stack would be
+// freed once by the window and again at the end of its scope.
+template <class Dialog>
+class OwnedDialog {
+public:
+    template <class... Args>
+    explicit OwnedDialog(Args&&... args) : dialog_(new Dialog(std::forward<Args>(args)...)) {}
+    ~OwnedDialog() { delete dialog_.data(); }
+    OwnedDialog(const OwnedDialog&) = delete;
+    OwnedDialog& operator=(const OwnedDialog&) = delete;
+
+    Dialog* operator->() const { return dialog_.data(); }
+    Dialog* get() const { return dialog_.data(); }
+    // Runs the dialog; false when its window took it away meanwhile.
+    bool Run() {
+        dialog_->exec();
+        return !dialog_.isNull();
+    }
+
+private:
+    QPointer<Dialog> dialog_;
+};
 
 // Message texts are built with CR LF (and LF CR) line breaks.
 QString MessageText(const std::string& prompt) { return FromCrLf(prompt); }
@@ -54,21 +88,22 @@ QMessageBox::Icon IconFor(int style) {
 
 int QtUiService::MsgBox(const std::string& prompt, int style, const std::string& title) {
     SyncLanguage();
-    QMessageBox box(IconFor(style), Q(title), MessageText(prompt), QMessageBox::NoButton, QApplication::activeWindow());
+    OwnedDialog<QMessageBox> box(IconFor(style), Q(title), MessageText(prompt), QMessageBox::NoButton, DialogParent());
     const std::vector<int> answers = sys::ButtonAnswers(style);
     const int escape = sys::EscapeAnswer(style);
     const int defaultIndex = sys::DefaultButtonIndex(style);
     for (size_t i = 0; i < answers.size(); ++i) {
-        QPushButton* b = box.addButton(ButtonOf(answers[i]));
-        if (static_cast<int>(i) == defaultIndex) box.setDefaultButton(b);
-        if (answers[i] == escape) box.setEscapeButton(b);
+        QPushButton* b = box->addButton(ButtonOf(answers[i]));
+        if (static_cast<int>(i) == defaultIndex) box->setDefaultButton(b);
+        if (answers[i] == escape) box->setEscapeButton(b);
     }
     // The wait cursor must not hide a question from the user.
     const bool restore = overrideActive_;
     if (restore) QApplication::setOverrideCursor(Qt::ArrowCursor);
-    box.exec();
+    const bool ran = box.Run();
     if (restore) QApplication::restoreOverrideCursor();
-    const auto clicked = box.standardButton(box.clickedButton());
+    if (!ran) return escape;
+    const auto clicked = box->standardButton(box->clickedButton());
     for (const int answer : answers)
         if (ButtonOf(answer) == clicked) return answer;
     return escape;
@@ -77,11 +112,14 @@ int QtUiService::MsgBox(const std::string& prompt, int style, const std::string&
 std::optional<std::string> QtUiService::InputBox(const std::string& prompt, const std::string& title,
                                                  const std::string& defaultText) {
     SyncLanguage();
-    bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), Q(title), MessageText(prompt),
-                                         QLineEdit::Normal, Q(defaultText), &ok);
-    if (!ok) return std::nullopt;
-    return text.toStdString();
+    OwnedDialog<QInputDialog> dlg(DialogParent());
+    dlg->setWindowTitle(Q(title));
+    dlg->setLabelText(MessageText(prompt));
+    dlg->setInputMode(QInputDialog::TextInput);
+    dlg->setTextEchoMode(QLineEdit::Normal);
+    dlg->setTextValue(Q(defaultText));
+    if (!dlg.Run() || dlg->result() != QDialog::Accepted) return std::nullopt;
+    return dlg->textValue().toStdString();
 }
 
 std::string QtFilterFromVb(const std::string& vbFilter) {
@@ -133,34 +171,34 @@ private:
 
 std::optional<std::string> QtUiService::FileDialog(const sys::FileDialogRequest& r) {
     SyncLanguage();
-    QFileDialog dlg(QApplication::activeWindow(), Q(r.title), Q(r.initDir));
-    dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    OwnedDialog<QFileDialog> dlg(DialogParent(), Q(r.title), Q(r.initDir));
+    dlg->setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg->setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QStringList filters;
     if (const QString filter = Q(QtFilterFromVb(r.filter)); !filter.isEmpty()) {
         filters = filter.split(";;");
-        dlg.setNameFilters(filters);
+        dlg->setNameFilters(filters);
     }
-    if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dlg.selectNameFilter(filters[r.filterIndex - 1]);
+    if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dlg->selectNameFilter(filters[r.filterIndex - 1]);
     if (r.executableFilter >= 1 && r.executableFilter <= filters.size()) {
         // A name pattern cannot say "may be run": while that entry is chosen, the files
         // listed are only those the user may run (folders stay, to go through). Qt's own
         // dialog alone takes such a model.
-        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
-        auto* runnable = new RunnableFiles(&dlg);
-        dlg.setProxyModel(runnable);
+        dlg->setOption(QFileDialog::DontUseNativeDialog, true);
+        auto* runnable = new RunnableFiles(dlg.get());
+        dlg->setProxyModel(runnable);
         const QString programs = filters[r.executableFilter - 1];
         auto apply = [runnable, programs](const QString& chosen) { runnable->SetOnly(chosen == programs); };
-        QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, apply);
-        apply(dlg.selectedNameFilter());
+        QObject::connect(dlg.get(), &QFileDialog::filterSelected, dlg.get(), apply);
+        apply(dlg->selectedNameFilter());
     }
-    if (!r.defaultExt.empty()) dlg.setDefaultSuffix(Q(r.defaultExt));
+    if (!r.defaultExt.empty()) dlg->setDefaultSuffix(Q(r.defaultExt));
     // Choosing an existing file is no reason to ask "replace it?" unless the caller wants it.
-    dlg.setOption(QFileDialog::DontConfirmOverwrite, !r.overwritePrompt());
+    dlg->setOption(QFileDialog::DontConfirmOverwrite, !r.overwritePrompt());
     // A name with a wildcard ("*.mdb") only lists files; as a chosen name it would be stored.
-    if (!r.fileName.empty() && r.fileName.find_first_of("*?") == std::string::npos) dlg.selectFile(Q(r.fileName));
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-    return dlg.selectedFiles().front().toStdString();
+    if (!r.fileName.empty() && r.fileName.find_first_of("*?") == std::string::npos) dlg->selectFile(Q(r.fileName));
+    if (!dlg.Run() || dlg->result() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return std::nullopt;
+    return dlg->selectedFiles().front().toStdString();
 }
 
 void QtUiService::EndProgram() {
