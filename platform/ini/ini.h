@@ -27,6 +27,14 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 std::optional<std::string> GetProfileValue(const std::string& section, const std::string& key,
                                            const std::string& path);
 
+// How path reads for the lookups: None where it was read whole or there is no such file (the
+// lookups then give their defaults); else why it could not be read whole (Busy: another
+// program saving it held it without progress past the wait; no permission; ...), and then a
+// default or nullopt a lookup gives tells nothing of the key. Within a ReadScope of path it is
+// the scope's one reading (made now when not yet), which the scope's lookups then answer from:
+// a caller that must not act on a default checks this first, in the scope of its lookups.
+whole_file::Result ProfileRead(const std::string& path);
+
 // Writes key=value into section, creating file, section or key as needed and
 // keeping everything else. A key the file already holds with exactly this value
 // (blanks around it aside) is not written again: true, and the file is not touched,

@@ -32,12 +32,14 @@ void StopHalfway(whole_file::Step step, const std::string&) {
     }
 }
 
-// The reader child's end of its pipe: told once the reader finds the content's lock held.
+// The reader child's end of its pipe: told once the reader finds the save's lock (the content's or
+// its gate's) held.
 int gWaiting = -1;
 
 int TellingLock(int fd, int operation) {
     const int result = whole_file::FileLock(fd, operation);
-    if (result != 0 && errno == EWOULDBLOCK && (operation & whole_file::kContent) && gWaiting >= 0) {
+    if (result != 0 && errno == EWOULDBLOCK && (operation & (whole_file::kContent | whole_file::kGate)) &&
+        gWaiting >= 0) {
         const char c = 'w';
         if (::write(gWaiting, &c, 1) != 1) ::_exit(3);
         gWaiting = -1;
