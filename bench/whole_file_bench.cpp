@@ -86,7 +86,12 @@ void BM_SettingsSave(benchmark::State& state) {
         if (!ini::WritePrivateProfileString("WUX", "Druckvorschau", std::to_string(++n % 2 + 1), place.file()))
             state.SkipWithError("a save failed");
 }
-BENCHMARK(BM_SettingsSave)->ArgNames({"in_place"})->Arg(kReplace)->Arg(kInPlace)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SettingsSave)
+    ->ArgNames({"in_place"})
+    ->Arg(kReplace)
+    ->Arg(kInPlace)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Six processes save the one file at once, each its own key of the settings file or the
 // whole 1 MB file, saves times each: one iteration is all of them done.
@@ -105,11 +110,12 @@ void BM_SixUsers(benchmark::State& state) {
                 int failed = 0;
                 for (int i = 0; i < saves; ++i) {
                     std::string why;
+                    const std::string key = "Nutzer" + std::to_string(u);
                     if (settings) {
-                        const ini::WriteResult r =
-                            ini::WriteProfileString("WUX", "Nutzer" + std::to_string(u), std::to_string(i), place.file());
+                        const ini::WriteResult r = ini::WriteProfileString("WUX", key, std::to_string(i), place.file());
                         if (!r) why = r.fault == ini::WriteFault::Busy ? "busy" : r.reason.Text();
-                    } else if (const whole_file::Result r = whole_file::Write(place.file(), contents[(u + i) % 2]); !r) {
+                    } else if (const whole_file::Result r = whole_file::Write(place.file(), contents[(u + i) % 2]);
+                               !r) {
                         why = r.Text();
                     }
                     if (!why.empty()) {

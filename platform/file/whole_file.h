@@ -13,8 +13,8 @@
 // old and the new content are first written whole to a journal of the user's own
 // (save_journal.h), from which the next save or start completes a save that was cut off,
 // only on the file as that save left it and nobody wrote since; a write that fails puts the
-// old content back. A new file
-// is made from a copy too and takes what its folder gives new files (the process's mask or
+// old content back. While it changes the file, readers wait for it (Read): none reads half of
+// it. A new file is made from a copy too and takes what its folder gives new files (the process's mask or
 // the folder's default access list); two programs making it at once do not overwrite each
 // other. A symbolic link is written through to the file it leads to, unless it lies in a
 // folder other users may write and belongs neither to this user nor to the folder's owner; a

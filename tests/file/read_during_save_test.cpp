@@ -85,7 +85,8 @@ protected:
 TEST_F(ReadDuringSave, AReadAgainstASaveStoppedHalfwayFailsAndGivesNothingOfIt) {
     const std::string old_content(3000, 'o'), new_content(5000, 'n');
     Prepare(old_content);
-    testing_support::StoppedSave save(kWriter, state, [&] { return static_cast<bool>(whole_file::Write(file, new_content)); });
+    testing_support::StoppedSave save(kWriter, state,
+                                      [&] { return static_cast<bool>(whole_file::Write(file, new_content)); });
     ASSERT_TRUE(save.Stopped());
     const std::string half = ReadFile(file);
     ASSERT_NE(half, old_content);

@@ -428,7 +428,8 @@ TEST_F(Startup, AStartAgainstASaveOfTheIniFileStoppedPastTheWaitTellsItAndEnds) 
         Language(l.lang);
         ASSERT_EQ(::chown(dir.file("user.ini").c_str(), starter.uid, starter.gid), 0);
         testing_support::StoppedSave save(writer, state, [&] {
-            return ini::WritePrivateProfileString("WUX", "Druckvorschau", std::string(200, static_cast<char>('a' + l.lang)), IniPath());
+            const std::string value(200, static_cast<char>('a' + l.lang));  // each round a change
+            return ini::WritePrivateProfileString("WUX", "Druckvorschau", value, IniPath());
         });
         ASSERT_TRUE(save.Stopped());
         EXPECT_TRUE(testing_support::RunAs(starter, [&] {

@@ -464,7 +464,8 @@ TEST_F(EinseilImport, ARecordAnotherProgramIsSavingIsToldAsThatAndChangesNothing
     Stahlaluseil().schreiben(Einseil1_dat);
     ASSERT_EQ(::chmod(Einseil1_dat.c_str(), 0666), 0);
     const std::string neu(714, 'n');
-    testing_support::StoppedSave save(writer, state, [&] { return static_cast<bool>(whole_file::Write(Einseil1_dat, neu)); });
+    testing_support::StoppedSave save(writer, state,
+                                      [&] { return static_cast<bool>(whole_file::Write(Einseil1_dat, neu)); });
     ASSERT_TRUE(save.Stopped());
     EXPECT_TRUE(testing_support::RunAs(reader, [&] {
         // However long the wait, the save does not go on: a short one tests the same.

@@ -340,7 +340,8 @@ namespace {
 // the file can no longer be read is told alike and does not start, opening no port.
 TEST_F(MessEinstellungen, AnIniFileThatCannotBeReadIsToldAndNoSettingTakenForMissing) {
     const std::string ini = INI_Datei;
-    const std::string message = "Die Einstellungsdatei kann nicht gelesen werden:\r\n" + ini + ": keine gewöhnliche Datei";
+    const std::string message =
+        "Die Einstellungsdatei kann nicht gelesen werden:\r\n" + ini + ": keine gewöhnliche Datei";
     ::unlink(ini.c_str());
     ASSERT_EQ(::mkdir(ini.c_str(), 0700), 0);
     ui::Default<frm_mess_01>();

@@ -71,8 +71,8 @@ TEST_F(SeildbLesenBeimSpeichern, TheSettingsFileAnotherProgramIsSavingIsToldAndI
                                                     ": ein anderes Programm speichert die Datei gerade");
     }));
     EXPECT_TRUE(save.Release());
-    EXPECT_EQ(testing_support::ReadFile(ini),
-              "[Seildatei]\r\nEinseil1_dat=/daten/seil.dat\r\nSeildatenbanknamepluspfad=" + std::string(100, 'q') + "\r\n");
+    const std::string saved = "[Seildatei]\r\nEinseil1_dat=/daten/seil.dat\r\nSeildatenbanknamepluspfad=";
+    EXPECT_EQ(testing_support::ReadFile(ini), saved + std::string(100, 'q') + "\r\n");
 }
 
 // A conductor list is told as one another program is saving: not read, not taken for empty.
