@@ -158,24 +158,88 @@ private:
     std::chrono::microseconds next_{100};
 };
 
-// Takes the lock of fd (LOCK_EX or LOCK_SH with its part), polling so that the wait ends at
-// until. Only another holder makes it wait; any other answer (a file system without locks:
-// ENOLCK, EOPNOTSUPP, ...) is a lock not to be had.
-LockFault TakeBy(int fd, int operation, Clock::time_point until, int& error) {
-    Pause pause;
+// One try of the lock of fd (LOCK_EX or LOCK_SH with its part): Busy where another holder
+// has it; any other answer (a file system without locks: ENOLCK, EOPNOTSUPP, ...) is a lock
+// not to be had (Unusable, error set).
+LockFault TryLock(int fd, int operation, int& error) {
     while (LockCall(fd, operation | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK) {
-            error = errno;
-            return LockFault::Unusable;
-        }
-        if (Clock::now() >= until) return LockFault::Busy;
-        pause();
+        if (errno == EWOULDBLOCK) return LockFault::Busy;
+        error = errno;
+        return LockFault::Unusable;
     }
     return LockFault::None;
 }
 
-LockFault Take(int fd, int operation, int& error) { return TakeBy(fd, operation, Clock::now() + LockWait(), error); }
+// Takes the lock of fd, polling so that the wait ends at until.
+LockFault TakeBy(int fd, int operation, Clock::time_point until, int& error) {
+    Pause pause;
+    LockFault f;
+    while ((f = TryLock(fd, operation, error)) == LockFault::Busy && Clock::now() < until) pause();
+    return f;
+}
+
+// What one waiting for a save sees of it: the file's size and times, which change as a save in
+// place writes it piece by piece, and who holds the content (the save; or readers, which the
+// save waits for within its own wait).
+struct SaveSeen {
+    off_t size = 0;
+    struct timespec mtime {}, ctime {};
+    Holder content = Holder::Unknown;
+    bool operator==(const SaveSeen& o) const {
+        return size == o.size && mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec &&
+               ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec && content == o.content;
+    }
+};
+
+SaveSeen Look(int fd) {
+    SaveSeen seen;
+    struct stat st;
+    if (::fstat(fd, &st) == 0) {
+        seen.size = st.st_size;
+        seen.mtime = st.st_mtim;
+        seen.ctime = st.st_ctim;
+    }
+    seen.content = HolderOf(fd, kContent);
+    return seen;
+}
+
+// Tries attempt (a lock of fd, LockFault as TryLock's) until another holder no longer keeps it
+// back. The wait counts from the last progress seen of the saves in the way, not from its
+// start: saves that keep writing the file keep it waiting however long they take; a save that
+// holds the file without progress for the wait makes it give up (Busy). A save waiting for
+// readers inside gives up or goes on within its own wait, which is allowed for twice over.
+template <class Attempt>
+LockFault WhileSavesGoOn(int fd, int& error, Attempt attempt) {
+    LockFault f = attempt(error);
+    if (f != LockFault::Busy) return f;
+    const std::chrono::milliseconds wait = LockWait();
+    SaveSeen seen = Look(fd);
+    Clock::time_point since = Clock::now();
+    Pause pause;
+    while ((f = attempt(error)) == LockFault::Busy) {
+        const SaveSeen now = Look(fd);
+        const Clock::time_point t = Clock::now();
+        if (!(now == seen)) {
+            seen = now;
+            since = t;
+        }
+        if (t - since >= (now.content == Holder::Readers ? 2 * wait : wait)) return LockFault::Busy;
+        pause();
+    }
+    return f;
+}
+
+// One try of a reader: past the gate to a shared lock of the content, the gate let go at once.
+// Where the file system gives no gate (its far range refused), the content alone.
+LockFault TryRead(int fd, int& error) {
+    int gate_error = 0;
+    const LockFault gate = TryLock(fd, LOCK_SH | kGate, gate_error);
+    if (gate == LockFault::Busy) return gate;
+    const LockFault content = TryLock(fd, LOCK_SH | kContent, error);
+    if (gate == LockFault::None) LockCall(fd, LOCK_UN | kGate);
+    return content;
+}
 
 // A new copy beside the file, locked for as long as it is open (a cleaner keeps its hands off
 // a locked copy, and a copy renamed over the file is the locked file under its name). A
@@ -650,7 +714,9 @@ void Hold(const std::string& path, Held& h) {
             ::close(fd);
             return;
         }
-        h.lock.fault = Take(fd, LOCK_EX | kWriters, h.lock.error);
+        // Other writers saving one after another keep this one waiting as long as they go on.
+        h.lock.fault =
+            WhileSavesGoOn(fd, h.lock.error, [fd](int& e) { return TryLock(fd, LOCK_EX | kWriters, e); });
         if (h.lock.fault == LockFault::Busy) {
             h.lock.readers = OnlyReadersInTheWay(fd, LOCK_EX | kWriters);
             ::close(fd);
@@ -763,70 +829,6 @@ void RemoveStaleJournals() {
 
 namespace {
 
-// What a reader waiting for a save in place sees of it: the file's size and times, which change
-// as the save writes it piece by piece, and who holds the content (the save; or readers, which
-// the save waits for within its own wait).
-struct SaveSeen {
-    off_t size = 0;
-    struct timespec mtime {}, ctime {};
-    Holder content = Holder::Unknown;
-    bool operator==(const SaveSeen& o) const {
-        return size == o.size && mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec &&
-               ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec && content == o.content;
-    }
-};
-
-SaveSeen Look(int fd) {
-    SaveSeen seen;
-    struct stat st;
-    if (::fstat(fd, &st) == 0) {
-        seen.size = st.st_size;
-        seen.mtime = st.st_mtim;
-        seen.ctime = st.st_ctim;
-    }
-    seen.content = HolderOf(fd, kContent);
-    return seen;
-}
-
-// One try of a reader: past the gate to a shared lock of the content, the gate let go at once.
-// Where the file system gives no gate (its far range refused), the content alone.
-LockFault TryRead(int fd, int& error) {
-    const bool gate = LockCall(fd, LOCK_SH | kGate | LOCK_NB) == 0;
-    if (!gate && (errno == EWOULDBLOCK || errno == EINTR)) return LockFault::Busy;
-    const int got = LockCall(fd, LOCK_SH | kContent | LOCK_NB);
-    const int e = errno;
-    if (gate) LockCall(fd, LOCK_UN | kGate);
-    if (got == 0) return LockFault::None;
-    if (e == EWOULDBLOCK || e == EINTR) return LockFault::Busy;
-    error = e;
-    return LockFault::Unusable;
-}
-
-// Lets a reader of fd in: a shared lock of the content, once no save in place holds it or its
-// gate. The wait counts from the save's last progress seen, not from the read's start: a save
-// that keeps writing keeps its readers waiting however long it takes; one that holds the file
-// without progress for the wait makes the read fail (Busy). A save waiting for readers inside
-// gives up or goes on within its own wait, which the reader allows for twice over.
-LockFault Admit(int fd, int& error) {
-    LockFault f = TryRead(fd, error);
-    if (f != LockFault::Busy) return f;
-    const std::chrono::milliseconds wait = LockWait();
-    SaveSeen seen = Look(fd);
-    Clock::time_point since = Clock::now();
-    Pause pause;
-    while ((f = TryRead(fd, error)) == LockFault::Busy) {
-        const SaveSeen now = Look(fd);
-        const Clock::time_point t = Clock::now();
-        if (!(now == seen)) {
-            seen = now;
-            since = t;
-        }
-        if (t - since >= (now.content == Holder::Readers ? 2 * wait : wait)) return LockFault::Busy;
-        pause();
-    }
-    return f;
-}
-
 // Read and ReadStart: the file under its content lock, whole (a longer one is TooLarge) or its
 // first max_bytes.
 Result ReadLocked(const std::string& path, std::size_t max_bytes, std::string& bytes, bool whole) {
@@ -843,7 +845,8 @@ Result ReadLocked(const std::string& path, std::size_t max_bytes, std::string& b
         // and never while half of it is: a save that holds it without progress past the wait
         // makes the read fail. Only a file system without locks is read as it is.
         int error = 0;
-        if (Admit(fd, error) == LockFault::Busy) r = Failed(Fault::Busy, 0, path);
+        if (WhileSavesGoOn(fd, error, [fd](int& e) { return TryRead(fd, e); }) == LockFault::Busy)
+            r = Failed(Fault::Busy, 0, path);
         else if (::fstat(fd, &st) != 0) r = Failed(Fault::System, errno, path);
     }
     if (r && whole && static_cast<std::size_t>(st.st_size) > max_bytes) r = Failed(Fault::TooLarge, 0, path);

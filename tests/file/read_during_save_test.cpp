@@ -3,8 +3,11 @@
 // half a save. A save stopped halfway past any wait makes the read fail and say so; a slow
 // save that keeps writing keeps its readers waiting however long it takes, and they then read
 // it whole; readers in loops keep no save out, as a save waiting for its turn keeps new
-// readers back. Run as ordinary users, for whom the folder's permissions bind.
+// readers back; a save waits for other saves as long as they go on. Run as ordinary users, for
+// whom the folder's permissions bind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,8 +18,10 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/file/lock_call.h"
 #include "platform/file/locked_update.h"
 #include "platform/file/system_reason.h"
 #include "platform/file/whole_file.h"
@@ -229,6 +234,47 @@ TEST_F(ReadDuringSave, SixReadersInLoopsKeepNoneOfTenSavesOut) {
     struct stat st;
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 0u) << "the saves went in place";
+}
+
+}  // namespace
+
+namespace {
+
+// Another program holds the writers' lock of a file for several times the wait: a save waits
+// for it as long as it keeps writing the file (as saves one after another do), and gives up
+// once it holds the file without progress for the wait.
+TEST(SavesOneAfterAnother, ASaveWaitsForAnotherThatKeepsWritingAndGivesUpOnOneThatDoesNot) {
+    TempDir dir;
+    const std::string file = dir.file("vzm_8261.ini");
+    WriteFile(file, "[WUX]\n");
+    whole_file::SetLockWaitForTest(1s);
+    for (const bool progress : {true, false}) {
+        SCOPED_TRACE(progress ? "writing all the while" : "without progress");
+        std::atomic<bool> held{false}, saved{false};
+        std::thread other([&] {
+            const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+            if (fd < 0 || whole_file::FileLock(fd, LOCK_EX | LOCK_NB | whole_file::kWriters) != 0) return;
+            held = true;
+            // 3 s in all, a write every 20 ms where it makes progress.
+            for (int i = 0; i < 150 && !saved; ++i) {
+                if (progress && ::pwrite(fd, "x", 1, 1000 + i) != 1) break;
+                std::this_thread::sleep_for(20ms);
+            }
+            ::close(fd);
+        });
+        while (!held) std::this_thread::sleep_for(1ms);
+        const whole_file::Result r = whole_file::Write(file, "[WUX]\nDruckvorschau=1\n");
+        saved = true;
+        other.join();
+        if (progress) {
+            EXPECT_TRUE(r) << r.Text();
+            EXPECT_EQ(ReadFile(file), "[WUX]\nDruckvorschau=1\n");
+        } else {
+            EXPECT_EQ(r.fault, whole_file::Fault::Busy);
+        }
+        WriteFile(file, "[WUX]\n");
+    }
+    whole_file::SetLockWaitForTest(0ms);
 }
 
 }  // namespace
