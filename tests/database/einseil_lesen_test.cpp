@@ -344,10 +344,8 @@ class EinseilLesenBeimSpeichern : public ::testing::Test {
 protected:
     void SetUp() override {
         if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
-        ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
-        state = tmp.file("state");
-        ASSERT_EQ(::mkdir(state.c_str(), 0700), 0);
-        ASSERT_EQ(::chown(state.c_str(), writer.uid, writer.gid), 0);
+        state = testing_support::InPlaceSavesIn(tmp.path().string(), writer);
+        ASSERT_NE(state, "");
         EinseilDatei alt, neu;
         alt.i16(150, 1999);
         alt.i16(674, 3);

@@ -177,10 +177,8 @@ TEST_F(SteadyBatch, AWorkbookTheUserMayNotReadGivesTheReasonInTheUsersLanguage) 
 TEST_F(SteadyBatch, AWorkbookAnotherProgramIsSavingGivesThatReasonInTheUsersLanguage) {
     if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
     const testing_support::Account writer{1001, 1001, {1001}}, reader{1002, 1002, {1002}};
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-    const std::string state = dir.file("state");
-    ASSERT_EQ(::mkdir(state.c_str(), 0700), 0);
-    ASSERT_EQ(::chown(state.c_str(), writer.uid, writer.gid), 0);
+    const std::string state = testing_support::InPlaceSavesIn(dir.path().string(), writer);
+    ASSERT_NE(state, "");
     const std::string pfad = dir.file("gespeichert.xlsx");
     xlsx::CreateWorkbook(pfad, {{"fixed_input", {}, {}}, {"variable_input_result", {}, {}}});
     ASSERT_EQ(::chmod(pfad.c_str(), 0666), 0);

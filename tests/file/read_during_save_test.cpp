@@ -51,13 +51,10 @@ class ReadDuringSave : public ::testing::Test {
 protected:
     void SetUp() override {
         if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
-        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        state = testing_support::InPlaceSavesIn(dir.path().string(), kWriter);
+        ASSERT_NE(state, "");
         fs::create_directory(dir.path() / "data");
         file = dir.file("data/book.xlsx");
-        state = dir.file("state");
-        fs::create_directory(state);
-        ASSERT_EQ(::chown(state.c_str(), kWriter.uid, kWriter.gid), 0);
-        ASSERT_EQ(::chmod(state.c_str(), 0700), 0);
     }
     void TearDown() override { whole_file::SetLockWaitForTest(0ms); }
 

@@ -362,10 +362,8 @@ TEST_F(Startup, MainIsTheProgramStart) {
 TEST_F(Startup, AStartWaitsForASaveOfTheIniFileStoppedHalfway) {
     if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
     const testing_support::Account writer{1001, 1001, {1001}}, starter{1002, 1002, {1002}};
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-    const std::string state = dir.file("state");
-    ASSERT_EQ(::mkdir(state.c_str(), 0700), 0);
-    ASSERT_EQ(::chown(state.c_str(), writer.uid, writer.gid), 0);
+    const std::string state = testing_support::InPlaceSavesIn(dir.path().string(), writer);
+    ASSERT_NE(state, "");
     Language(2);
     ASSERT_EQ(::chown(dir.file("user.ini").c_str(), starter.uid, starter.gid), 0);
     // The value before the exchange file's key grows by more than that key's line, and the
@@ -408,10 +406,8 @@ TEST_F(Startup, AStartWaitsForASaveOfTheIniFileStoppedHalfway) {
 TEST_F(Startup, AStartAgainstASaveOfTheIniFileStoppedPastTheWaitTellsItAndEnds) {
     if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
     const testing_support::Account writer{1001, 1001, {1001}}, starter{1002, 1002, {1002}};
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-    const std::string state = dir.file("state");
-    ASSERT_EQ(::mkdir(state.c_str(), 0700), 0);
-    ASSERT_EQ(::chown(state.c_str(), writer.uid, writer.gid), 0);
+    const std::string state = testing_support::InPlaceSavesIn(dir.path().string(), writer);
+    ASSERT_NE(state, "");
     UsualIni("[WUX]\r\nDruckvorschau=2\r\n");
     ASSERT_EQ(::chmod(IniPath().c_str(), 0666), 0);
     const struct {

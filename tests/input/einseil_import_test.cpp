@@ -457,10 +457,8 @@ TEST_F(EinseilImport, AFileThatCannotServeIsReportedAndChangesNothing) {
 TEST_F(EinseilImport, ARecordAnotherProgramIsSavingIsToldAsThatAndChangesNothing) {
     if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
     const testing_support::Account writer{1001, 1001, {1001}}, reader{1002, 1002, {1002}};
-    ASSERT_EQ(::chmod(ordner.path().c_str(), 0755), 0);
-    const std::string state = ordner.file("state");
-    ASSERT_EQ(::mkdir(state.c_str(), 0700), 0);
-    ASSERT_EQ(::chown(state.c_str(), writer.uid, writer.gid), 0);
+    const std::string state = testing_support::InPlaceSavesIn(ordner.path().string(), writer);
+    ASSERT_NE(state, "");
     Stahlaluseil().schreiben(Einseil1_dat);
     ASSERT_EQ(::chmod(Einseil1_dat.c_str(), 0666), 0);
     const std::string neu(714, 'n');

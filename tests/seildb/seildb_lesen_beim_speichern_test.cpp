@@ -33,10 +33,8 @@ class SeildbLesenBeimSpeichern : public ::testing::Test {
 protected:
     void SetUp() override {
         if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
-        ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
-        state = tmp.file("state");
-        ASSERT_EQ(::mkdir(state.c_str(), 0700), 0);
-        ASSERT_EQ(::chown(state.c_str(), kWriter.uid, kWriter.gid), 0);
+        state = testing_support::InPlaceSavesIn(tmp.path().string(), kWriter);
+        ASSERT_NE(state, "");
     }
     // A file of root's that every user may write.
     std::string Datei(const std::string& name, const std::string& inhalt) {

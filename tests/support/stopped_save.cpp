@@ -1,6 +1,7 @@
 #include "support/stopped_save.h"
 
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +56,14 @@ int ExitCode(pid_t child) {
 }
 
 }  // namespace
+
+std::string InPlaceSavesIn(const std::string& folder, const Account& writer) {
+    const std::string state = folder + "/state";
+    if (::chmod(folder.c_str(), 0755) != 0 || ::mkdir(state.c_str(), 0700) != 0 ||
+        ::chown(state.c_str(), writer.uid, writer.gid) != 0)
+        return {};
+    return state;
+}
 
 StoppedSave::StoppedSave(const Account& account, const std::string& state, const std::function<bool()>& save) {
     int stopped[2], go_on[2];
