@@ -15,7 +15,8 @@
 namespace ini {
 
 // The value of key in section, or defaultText (trailing blanks removed) when the
-// file, section or key is missing; "" for an empty value. Truncated to size - 1
+// file, section or key is missing, or the file cannot be read (ProfileRead tells
+// which); "" for an empty value. Truncated to size - 1
 // bytes, never inside a UTF-8 character. Blanks around the value are removed, as
 // are one pair of enclosing quotes (both '"' or both '\'').
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
@@ -23,7 +24,8 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
                                     int size = 512);
 
 // The same lookup without default or truncation: nullopt when the file, section
-// or key is missing. The first occurrence of a repeated key counts.
+// or key is missing or the file cannot be read. The first occurrence of a repeated
+// key counts.
 std::optional<std::string> GetProfileValue(const std::string& section, const std::string& key,
                                            const std::string& path);
 
