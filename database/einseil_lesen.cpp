@@ -7,7 +7,9 @@
 
 #include "frame/mod01.h"
 #include "frame/modul_h.h"
+#include "platform/file/system_reason.h"
 #include "platform/file/whole_file.h"
+#include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 
 namespace {
@@ -72,14 +74,16 @@ private:
 
 // Reads up to puffer.size() bytes from the start of the file. Only a regular file is read
 // (never blocking on a FIFO or device put in its place), and only whole: a save of the
-// conductor-database program writing it in place is waited for. False when it cannot be read.
-bool Satz_lesen(const std::string& pfad, std::vector<unsigned char>& puffer, std::size_t& gelesen) {
+// conductor-database program writing it in place is waited for while it goes on. Why it
+// cannot be read, where it cannot.
+whole_file::Result Satz_lesen(const std::string& pfad, std::vector<unsigned char>& puffer, std::size_t& gelesen) {
     std::string bytes;
     gelesen = 0;
-    if (!whole_file::ReadStart(pfad, puffer.size(), bytes)) return false;
+    const whole_file::Result r = whole_file::ReadStart(pfad, puffer.size(), bytes);
+    if (!r) return r;
     std::memcpy(puffer.data(), bytes.data(), bytes.size());
     gelesen = bytes.size();
-    return true;
+    return r;
 }
 
 }  // namespace
@@ -121,7 +125,10 @@ bool EinseilSatz_lesen(const std::string& pfad, EinseilSatz& satz, EinseilBefund
     b = EinseilBefund{};
     std::vector<unsigned char> puffer(static_cast<std::size_t>(EinseilSatz_Laenge));
     std::size_t gelesen = 0;
-    if (!Satz_lesen(pfad, puffer, gelesen)) return false;
+    if (const whole_file::Result r = Satz_lesen(pfad, puffer, gelesen); !r) {
+        b.art = r.fault == whole_file::Fault::Busy ? EinseilBefund::Belegt : EinseilBefund::Nicht_lesbar;
+        return false;
+    }
     if (gelesen != puffer.size()) {
         b.art = EinseilBefund::Zu_kurz;
         return false;
@@ -141,6 +148,21 @@ bool Einseil1_einlesen(EinseilBefund* befund) {
         return false;
     }
     return EinseilSatz_lesen(Einseil1_dat, Einseil1, befund);
+}
+
+std::string EinseilSatz_belegt_Meldung(const std::string& pfad, int16_t sprache, std::string& titel) {
+    const bool deutsch = sprache == 1;
+    titel = deutsch ? "Seildatei nicht lesbar" : "Conductor file cannot be read";
+    const std::string grund = whole_file::Reason({whole_file::Fault::Busy}, deutsch);
+    return (deutsch ? "Die Seildatei\r\n" : "The conductor file\r\n") + pfad + "\r\n" +
+           (deutsch ? "kann nicht gelesen werden: " : "cannot be read: ") + grund + ".\r\n" +
+           (deutsch ? "Es wurden keine Leiterdaten übernommen.\r\n" : "No conductor data have been taken over.\r\n");
+}
+
+void Einseil1_belegt_melden() {
+    std::string titel;
+    const std::string text = EinseilSatz_belegt_Meldung(Einseil1_dat, LangId, titel);
+    sys::MsgBox(text, sys::vbCritical + sys::vbOKOnly, titel);
 }
 
 std::string EinseilSatz_Text(const char* zeichen, std::size_t anzahl) {

@@ -4,6 +4,7 @@
 // the input window and the take-over of the short-circuit window. The file is only read.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct EinseilBefund {
     enum Art {
         Gelesen,              // a complete record
         Nicht_lesbar,         // missing, a folder or other non-regular file, or unreadable
+        Belegt,               // another program saving it held it without progress past the wait
         Zu_kurz,              // shorter than one record
         Text_ueber_Satzende,  // a variable text's length runs past the record: a damaged record
     };
@@ -31,9 +33,18 @@ struct EinseilBefund {
 EinseilSatz EinseilSatz_dekodieren(const unsigned char* bytes, EinseilBefund* befund = nullptr);
 
 // Reads record 1, the first 714 bytes, of the file. False when the file is missing, not
-// a regular file, unreadable, shorter than one record or damaged (a variable text running
-// past the record); satz is then left as it was. befund, when given, tells which.
+// a regular file, unreadable, being saved by another program that does not finish, shorter
+// than one record or damaged (a variable text running past the record); satz is then left as
+// it was. befund, when given, tells which.
 bool EinseilSatz_lesen(const std::string& pfad, EinseilSatz& satz, EinseilBefund* befund = nullptr);
+
+// The message of a record another program is saving (Belegt) in the language (1 German, else
+// English): the file, why it cannot be read, that no conductor data were taken over; its title
+// in titel.
+std::string EinseilSatz_belegt_Meldung(const std::string& pfad, int16_t sprache, std::string& titel);
+
+// Tells the user that another program is saving Einseil1_dat (in LangId, a critical message).
+void Einseil1_belegt_melden();
 
 // Reads record 1 of Einseil1_dat into Einseil1, setting Einseil1_Satzlaenge (714),
 // Einseil1_Dateinummer and Einseil1_Satznummer (1) as the file access does. False (and

@@ -113,7 +113,7 @@ std::string Excel_Mappe_Schaden(const xlsx::OpenError& fehler, int16_t langId) {
     for (const Schaden_Text& s : Mappe_Schaeden)
         if (s.art == fehler.fault()) text = langId == 1 ? s.de : s.en;
     const std::string schaden = xlsx::DamageText(fehler.damage(), langId == 1);
-    if (fehler.system_error() != 0) text += ": " + whole_file::SystemReason(fehler.system_error(), langId == 1);
+    if (fehler.file().fault != whole_file::Fault::None) text += ": " + whole_file::Reason(fehler.file(), langId == 1);
     else if (!schaden.empty()) text += ": " + schaden;
     return text + ".";
 }

@@ -156,7 +156,7 @@ void form_main::m_transient_Temp_Excel_Click() {
     f.Show(ui::vbModal);
 }
 
-void form_main::mMesswertaufnahme_Click() { ui::Default<frm_mess_01>().Show(ui::vbModal); }
+void form_main::mMesswertaufnahme_Click() { ui::ShowDefault<frm_mess_01>(ui::vbModal); }
 
 // Either element of the short-circuit title opens the short-circuit window.
 void form_main::Label6_Click() { mkurzschlussfestigkeit_Click(); }

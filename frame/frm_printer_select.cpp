@@ -14,7 +14,8 @@ frm_printer_select::frm_printer_select() : Form("frm_printer_select") {
 
 void frm_printer_select::Form_Load() {
     PS_Druckerliste_fuellen(cboPrinter);
-    std::string name = PS_Drucker_aus_INI_lesen();
+    // A stored printer the INI file could not give (told) is no choice of the user's either.
+    std::string name = PS_Drucker_aus_INI_lesen().value_or("");
     if (vb::Trim(name).empty()) {
         // The current printer; with no printer installed there is none and nothing is preselected.
         name = sys::CurrentPrinterName().empty() ? sys::Ui().DefaultPrinterName() : sys::CurrentPrinterName();

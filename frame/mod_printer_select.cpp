@@ -3,6 +3,7 @@
 #include "frame/frm_printer_select.h"
 #include "frame/mod01.h"
 #include "frame/settings.h"
+#include "frame/settings_read_failure.h"
 #include "platform/ini/ini.h"
 #include "platform/system/ui_service.h"
 #include "platform/ui/form.h"
@@ -16,7 +17,9 @@ bool Gleicher_Name(const std::string& a, const std::string& b) { return vb::LCas
 
 }  // namespace
 
-std::string PS_Drucker_aus_INI_lesen() {
+std::optional<std::string> PS_Drucker_aus_INI_lesen() {
+    const ini::ReadScope einmal_lesen(INI_Datei);
+    if (!INI_lesbar(INI_Datei)) return std::nullopt;
     return ini::GetPrivateProfileString(INI_Abschnitt_Printer, "DeviceName", "", INI_Datei, 255);
 }
 
@@ -46,9 +49,9 @@ void PS_Druckerliste_fuellen(ui::ComboBox& liste) {
 }
 
 bool PS_Drucker_beim_Start_setzen() {
-    const std::string name = PS_Drucker_aus_INI_lesen();
-    if (vb::Trim(name).empty()) return false;
-    return PS_Drucker_aktivieren(name);
+    const std::optional<std::string> name = PS_Drucker_aus_INI_lesen();
+    if (!name || vb::Trim(*name).empty()) return false;
+    return PS_Drucker_aktivieren(*name);
 }
 
 bool PS_Druckerauswahl_anzeigen(bool in_INI_speichern) {

@@ -31,6 +31,10 @@ bool Zum_ersten_Mal(const std::string& datei) {
 
 }  // namespace
 
+std::string INI_Datei_benennen(const std::string& datei, const std::string& ziel) {
+    return ziel.empty() || ziel == datei ? datei : datei + ": " + ziel;
+}
+
 std::string INI_Schreibgrund(const ini::WriteResult& r, int16_t sprache) {
     switch (r.fault) {
         case ini::WriteFault::Busy: return INI_Schreibtext_von(INI_Schreibtext::Art::Belegt).Text(sprache);
@@ -45,11 +49,8 @@ std::string INI_Schreibgrund(const ini::WriteResult& r, int16_t sprache) {
 std::string INI_Schreibfehler_Meldung(int16_t sprache, const std::string& datei, const ini::WriteResult& r) {
     const auto kopf = r.fault == ini::WriteFault::Unstorable ? INI_Schreibtext::Art::Meldung_Wert
                                                              : INI_Schreibtext::Art::Meldung;
-    // The file that failed is named too where it is another one: the end of the INI file's
-    // links.
-    const std::string& anderes = r.reason.target;
-    const std::string wo = anderes.empty() || anderes == datei ? datei : datei + ": " + anderes;
-    return INI_Schreibtext_von(kopf).Text(sprache) + vb::vbCrLf + wo + ": " + INI_Schreibgrund(r, sprache);
+    return INI_Schreibtext_von(kopf).Text(sprache) + vb::vbCrLf + INI_Datei_benennen(datei, r.reason.target) + ": " +
+           INI_Schreibgrund(r, sprache);
 }
 
 void INI_Schreibfehler_melden(const std::string& datei, const ini::WriteResult& r) {

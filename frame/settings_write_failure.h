@@ -6,6 +6,10 @@
 
 #include "platform/ini/ini.h"
 
+// The INI file as a message names it: datei, and after it the file that failed where that is
+// another one (ziel, the end of the INI file's links).
+std::string INI_Datei_benennen(const std::string& datei, const std::string& ziel);
+
 // Why the write failed, in the language (1 German, else English).
 std::string INI_Schreibgrund(const ini::WriteResult& r, int16_t sprache);
 

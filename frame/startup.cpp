@@ -11,6 +11,7 @@
 #include "frame/mod01.h"
 #include "frame/mod_printer_select.h"
 #include "frame/settings.h"
+#include "frame/settings_read_failure.h"
 #include "frame/standard_case_path.h"
 #include "input/form1.h"
 #include "platform/dao/dao.h"
@@ -144,9 +145,13 @@ void S00_Start_Programminitialisierung(int16_t Programmstart) {
     });
 
     // The settings, each read a statement of its own; the main window's menu items that
-    // show a setting are ticked as it is read. The INI file is read once for all of them.
+    // show a setting are ticked as it is read. The INI file is read once for all of them; one
+    // that cannot be read whole is told and ends the start: no setting is taken for missing.
     {
         const ini::ReadScope INI_einmal_lesen(INI_Datei);
+        Schritt(11, [] {
+            if (!INI_lesbar(INI_Datei, true)) sys::End();
+        });
         Schritt(11, [] {
             if (!INI_Seildatenbanknamepluspfad_lesen())
                 sys::MsgBox(Meldung_Seildatenbank_fehlt(LangId), sys::vbOKOnly, "");

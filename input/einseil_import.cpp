@@ -291,8 +291,14 @@ std::vector<Form1_Schreiben> Leiterdaten_Beschriftungen() {
 }
 
 Einseil_Ergebnis S31_Seildatei_einlesen(ui::Form& form1) {
-    // A missing, empty, short or unreadable file leaves Einseil1 and everything else as it was.
-    if (!Einseil1_einlesen()) {
+    // A missing, empty, short or unreadable file leaves Einseil1 and everything else as it was;
+    // so does one another program is saving, which is told as that.
+    EinseilBefund befund;
+    if (!Einseil1_einlesen(&befund)) {
+        if (befund.art == EinseilBefund::Belegt) {
+            Einseil1_belegt_melden();
+            return Einseil_Ergebnis::Datei_belegt;
+        }
         Datei_fehlerhaft_melden();
         return Einseil_Ergebnis::Datei_fehlerhaft;
     }

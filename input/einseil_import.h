@@ -32,6 +32,7 @@ enum class Einseil_Ergebnis {
     Keine_Methode,      // no method chosen: read, nothing taken over, nothing shown
     Falsche_Leiterart,  // the conductor does not suit the chosen method: message, nothing taken over
     Datei_fehlerhaft,   // missing, empty, short or unreadable file: message, nothing changed
+    Datei_belegt,       // another program is saving the file and does not finish: message, nothing changed
 };
 
 // Reads record 1 of Einseil1_dat into Einseil1 and, when the conductor suits the chosen

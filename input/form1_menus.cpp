@@ -54,7 +54,7 @@ void Form1::mneueDatenbank_Click() {
     }
 }
 
-void Form1::mMesswertaufnahme_Click() { ui::Default<frm_mess_01>().Show(ui::vbModal); }
+void Form1::mMesswertaufnahme_Click() { ui::ShowDefault<frm_mess_01>(ui::vbModal); }
 
 void Form1::Pfad_waehlen(int16_t art) {
     Pfadart = art;

@@ -8,8 +8,10 @@
 #include "frame/form_main.h"
 #include "frame/mod01.h"
 #include "frame/settings.h"
+#include "frame/settings_read_failure.h"
 #include "measurement/frm_mess_open.h"
 #include "measurement/mess_state.h"
+#include "platform/ini/ini.h"
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 
@@ -86,6 +88,13 @@ void frm_mess_01::Form_Load() {
     Combo2.Clear();
     for (std::size_t i = 0; i < Bodenalbeden.size(); ++i) Combo2.AddItem(Bodenalbeden[i].text, static_cast<int>(i));
     Combo2.SetListIndex(5);
+    // The window's settings from one reading of the INI file; one that cannot be read is told
+    // and the window closes again: no port or cycle length is taken for the user's.
+    const ini::ReadScope einmal_lesen(INI_Datei);
+    if (!INI_lesbar(INI_Datei)) {
+        Unload();
+        return;
+    }
     S60_loadform_Messfenster();
     Instrumente_anzeigen();
 }

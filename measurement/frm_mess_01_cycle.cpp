@@ -6,9 +6,12 @@
 #include <string>
 
 #include "frame/mod01.h"
+#include "frame/settings.h"
+#include "frame/settings_read_failure.h"
 #include "measurement/frm_mess_01.h"
 #include "measurement/mess_auswertung.h"
 #include "measurement/mess_state.h"
+#include "platform/ini/ini.h"
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
 
@@ -25,19 +28,25 @@ void frm_mess_01::S61_Messzyklus_starten() {
         return;
     }
 
-    Command1.SetEnabled(false);
-    Command1.SetCaption("Meßzyklus läuft");
-    Command2.SetEnabled(true);
-    Command2.SetCaption("Meßzyklus abbrechen");
-    for (ui::Label* l : {&Label15, &Label16, &Label17, &Label18}) l->SetCaption("-");
+    {
+        // The ports' line settings come from the INI file as the cycle opens them: one that
+        // cannot be read is told, and no cycle starts on settings the user never chose.
+        const ini::ReadScope einmal_lesen(INI_Datei);
+        if (!INI_lesbar(INI_Datei)) return;
+        Command1.SetEnabled(false);
+        Command1.SetCaption("Meßzyklus läuft");
+        Command2.SetEnabled(true);
+        Command2.SetCaption("Meßzyklus abbrechen");
+        for (ui::Label* l : {&Label15, &Label16, &Label17, &Label18}) l->SetCaption("-");
 
-    Globalstrahlung_aktuell = 0;
-    Messwert_Anzahl = 0;
-    Timer1.SetEnabled(true);
-    Minuten_Zaehler = 0;
-    Timer2.SetEnabled(true);
-    // The cycle runs the length chosen in the options (or held by the INI file).
-    Instrumente_oeffnen();
+        Globalstrahlung_aktuell = 0;
+        Messwert_Anzahl = 0;
+        Timer1.SetEnabled(true);
+        Minuten_Zaehler = 0;
+        Timer2.SetEnabled(true);
+        // The cycle runs the length chosen in the options (or held by the INI file).
+        Instrumente_oeffnen();
+    }
 
     Zyklus_laeuft = true;
     Zyklus_Fenster_geschlossen = false;

@@ -43,8 +43,15 @@ void KS_Form1::Command3_Click() {
 
 void KS_Form1::Command4_Click() {
     Bild1.SetVisible(true);
-    // A missing, unreadable or too short exchange file means no conductor was chosen.
-    if (!H_Datei_vorhanden(Einseil1_dat) || !Einseil1_einlesen()) {
+    // A missing, unreadable or too short exchange file means no conductor was chosen; one
+    // another program is saving is told as that.
+    EinseilBefund befund;
+    const bool gelesen = H_Datei_vorhanden(Einseil1_dat) && Einseil1_einlesen(&befund);
+    if (!gelesen && befund.art == EinseilBefund::Belegt) {
+        Einseil1_belegt_melden();
+        return;
+    }
+    if (!gelesen) {
         if (LangId == 1)
             sys::MsgBox("Es wurde aus der Seildatenbank kein Seil ausgewählt .\r\nBitte wählen Sie zunächst ein Seil "
                         "aus. \r\n",

@@ -24,8 +24,9 @@ struct Held {
     Held& operator=(const Held&) = delete;
 };
 
-// Opens the file path leads to for writing and takes its lock, waiting for another holder a
-// few seconds at most, until the lock is had on the file the name still leads to.
+// Opens the file path leads to for writing and takes its lock, until the lock is had on the
+// file the name still leads to: other writers are waited for as long as their saves go on,
+// one that holds the lock without progress (or a reader) a few seconds at most.
 void Hold(const std::string& path, Held& h);
 
 // Writes bytes to the held file (h.exists), or makes the file (no file yet): None, a fault,

@@ -5,8 +5,9 @@
 // (whole_file.h): every user who may write the file can take it, whatever was done to its
 // folder since, and no one else can hold it; nothing is left beside the file. A file not
 // there yet is made only where no other program made it meanwhile, else the update reads and
-// changes the file that program made. An update waits a few seconds for another one (or for
-// a reader); then it gives up and writes nothing. Only a file system that gives no lock at
+// changes the file that program made. An update waits for other ones as long as they go
+// on (saves one after another), a few seconds for one that holds the file without progress (or
+// for a reader); then it gives up and writes nothing. Only a file system that gives no lock at
 // all lets the update go ahead without it, writing the file whole all the same. Updates by
 // threads of one process exclude each other as well.
 #include <chrono>

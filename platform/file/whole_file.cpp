@@ -36,9 +36,16 @@ std::atomic<int> roomFailure{0};
 std::atomic<int> copyFailure{0};
 std::atomic<mode_t> modeDropForTest{0};
 
+using Clock = std::chrono::steady_clock;
+
 constexpr std::chrono::milliseconds kLockWait{3000};
-constexpr std::chrono::milliseconds kPoll{5};
 std::atomic<std::chrono::milliseconds::rep> lockWaitForTest{0};
+
+// A write in place goes in pieces of this size, so that a reader waiting for it sees the file
+// change as it goes (tests: smaller ones, each followed by a pause, as a slow disk writes).
+constexpr std::size_t kPiece = std::size_t{1} << 20;
+std::atomic<std::size_t> slowPieceForTest{0};
+std::atomic<std::chrono::milliseconds::rep> slowPauseForTest{0};
 
 std::chrono::milliseconds LockWait() {
     const auto test = lockWaitForTest.load();
@@ -138,21 +145,101 @@ bool HeldHere(const struct stat& st) {
     return false;
 }
 
-// Takes the lock of fd (LOCK_EX or LOCK_SH), polling so that the wait has a limit. Only
-// another holder makes it wait; any other answer (a file system without locks: ENOLCK,
-// EOPNOTSUPP, ...) is a lock not to be had.
-LockFault Take(int fd, int operation, int& error) {
-    const auto until = std::chrono::steady_clock::now() + LockWait();
+// The pauses between two tries of a lock: short at first (a save of a settings file holds it
+// for a millisecond or two, and the next one in line should not idle longer), then longer.
+class Pause {
+public:
+    void operator()() {
+        std::this_thread::sleep_for(next_);
+        next_ = std::min(next_ * 2, kLongest);
+    }
+
+private:
+    static constexpr std::chrono::microseconds kLongest{2000};
+    std::chrono::microseconds next_{100};
+};
+
+// One try of the lock of fd (LOCK_EX or LOCK_SH with its part): Busy where another holder
+// has it; any other answer (a file system without locks: ENOLCK, EOPNOTSUPP, ...) is a lock
+// not to be had (Unusable, error set).
+LockFault TryLock(int fd, int operation, int& error) {
     while (LockCall(fd, operation | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK) {
-            error = errno;
-            return LockFault::Unusable;
-        }
-        if (std::chrono::steady_clock::now() >= until) return LockFault::Busy;
-        std::this_thread::sleep_for(kPoll);
+        if (errno == EWOULDBLOCK) return LockFault::Busy;
+        error = errno;
+        return LockFault::Unusable;
     }
     return LockFault::None;
+}
+
+// Takes the lock of fd, polling so that the wait ends at until.
+LockFault TakeBy(int fd, int operation, Clock::time_point until, int& error) {
+    Pause pause;
+    LockFault f;
+    while ((f = TryLock(fd, operation, error)) == LockFault::Busy && Clock::now() < until) pause();
+    return f;
+}
+
+// What one waiting for a save sees of it: the file's size and times, which change as a save in
+// place writes it piece by piece, and who holds the content (the save; or readers, which the
+// save waits for within its own wait).
+struct SaveSeen {
+    off_t size = 0;
+    struct timespec mtime {}, ctime {};
+    Holder content = Holder::Unknown;
+    bool operator==(const SaveSeen& o) const {
+        return size == o.size && mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec &&
+               ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec && content == o.content;
+    }
+};
+
+SaveSeen Look(int fd) {
+    SaveSeen seen;
+    struct stat st;
+    if (::fstat(fd, &st) == 0) {
+        seen.size = st.st_size;
+        seen.mtime = st.st_mtim;
+        seen.ctime = st.st_ctim;
+    }
+    seen.content = HolderOf(fd, kContent);
+    return seen;
+}
+
+// Tries attempt (a lock of fd, LockFault as TryLock's) until another holder no longer keeps it
+// back. The wait counts from the last progress seen of the saves in the way, not from its
+// start: saves that keep writing the file keep it waiting however long they take; a save that
+// holds the file without progress for the wait makes it give up (Busy). A save waiting for
+// readers inside gives up or goes on within its own wait, which is allowed for twice over.
+template <class Attempt>
+LockFault WhileSavesGoOn(int fd, int& error, Attempt attempt) {
+    LockFault f = attempt(error);
+    if (f != LockFault::Busy) return f;
+    const std::chrono::milliseconds wait = LockWait();
+    SaveSeen seen = Look(fd);
+    Clock::time_point since = Clock::now();
+    Pause pause;
+    while ((f = attempt(error)) == LockFault::Busy) {
+        const SaveSeen now = Look(fd);
+        const Clock::time_point t = Clock::now();
+        if (!(now == seen)) {
+            seen = now;
+            since = t;
+        }
+        if (t - since >= (now.content == Holder::Readers ? 2 * wait : wait)) return LockFault::Busy;
+        pause();
+    }
+    return f;
+}
+
+// One try of a reader: past the gate to a shared lock of the content, the gate let go at once.
+// Where the file system gives no gate (its far range refused), the content alone.
+LockFault TryRead(int fd, int& error) {
+    int gate_error = 0;
+    const LockFault gate = TryLock(fd, LOCK_SH | kGate, gate_error);
+    if (gate == LockFault::Busy) return gate;
+    const LockFault content = TryLock(fd, LOCK_SH | kContent, error);
+    if (gate == LockFault::None) LockCall(fd, LOCK_UN | kGate);
+    return content;
 }
 
 // A new copy beside the file, locked for as long as it is open (a cleaner keeps its hands off
@@ -324,13 +411,29 @@ bool WriteAt(int fd, const char* p, std::size_t n, off_t at) {
     return true;
 }
 
-// Makes bytes the content of the open file in place, synced, each write recorded in the
-// save's journal (progress); steps tells the test's hook when half of it is there (a test's
-// step, and its failure).
-bool PutContent(int fd, std::string_view bytes, const std::string& target, bool steps, SaveProgress& progress) {
+// Writes n bytes at `at` in pieces: a reader waiting for the save sees the file change (its
+// times, its size) as each piece goes in, and so knows that the save makes progress.
+bool WriteInPieces(int fd, const char* p, std::size_t n, off_t at) {
+    const std::size_t test = slowPieceForTest.load();
+    const std::size_t piece = test > 0 ? test : kPiece;
+    while (n > 0) {
+        const std::size_t k = std::min(n, piece);
+        if (!WriteAt(fd, p, k, at)) return false;
+        p += k;
+        at += static_cast<off_t>(k);
+        n -= k;
+        if (test > 0) std::this_thread::sleep_for(std::chrono::milliseconds(slowPauseForTest.load()));
+    }
+    return true;
+}
+
+// Makes bytes the content of the open file in place, not yet synced, each write recorded in
+// the save's journal (progress; the end of the last one SyncContent records); steps tells the
+// test's hook when half of it is there (a test's step, and its failure).
+bool WriteContent(int fd, std::string_view bytes, const std::string& target, bool steps, SaveProgress& progress) {
     const std::size_t half = bytes.size() / 2;
     progress.Writing();
-    if (!WriteAt(fd, bytes.data(), half, 0)) return false;
+    if (!WriteInPieces(fd, bytes.data(), half, 0)) return false;
     progress.Written();
     if (steps) {
         At(Step::HalfWritten, target);
@@ -340,34 +443,58 @@ bool PutContent(int fd, std::string_view bytes, const std::string& target, bool 
         }
     }
     progress.Writing();
-    if (!WriteAt(fd, bytes.data() + half, bytes.size() - half, static_cast<off_t>(half)) ||
-        ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
-        return false;
+    return WriteInPieces(fd, bytes.data() + half, bytes.size() - half, static_cast<off_t>(half)) &&
+           ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+}
+
+// After WriteContent: the file's stamp set apart from the one the save found, the file synced,
+// and the end of the last write recorded.
+bool SyncContent(int fd, SaveProgress& progress) {
     progress.SetApart();
     if (::fsync(fd) != 0) return false;
     progress.Written();
     return true;
 }
 
+// WriteContent, synced.
+bool PutContent(int fd, std::string_view bytes, const std::string& target, bool steps, SaveProgress& progress) {
+    return WriteContent(fd, bytes, target, steps, progress) && SyncContent(fd, progress);
+}
+
 // Why a save was kept out: by readers only (they use the file), or by another writer.
 Fault KeptOut(bool readers) { return readers ? Fault::InUse : Fault::Busy; }
 
-// The content of the held file, a save's alone while it changes it in place: readers keep
-// out, and a reader that holds it past the wait keeps the change from starting (busy). A
-// file system without locks is changed without it.
+// The content of the held file, a save's alone while it changes it in place. The gate first:
+// readers coming now wait behind it, while the save waits for those reading already, so that
+// readers one after another cannot keep it out. Readers that hold the content past the wait
+// (or a program holding a reader's lock on the whole file) keep the change from starting
+// (busy), and the gate is let go again. A file system without locks, or without the gate's far
+// range, is changed without them.
 struct ContentLock {
     int fd;
-    bool busy;
+    bool busy = false;
     bool readers = false;  // busy, and only readers kept it out
+    int held = 0;          // the parts held
     explicit ContentLock(int file) : fd(file) {
+        const Clock::time_point until = Clock::now() + LockWait();
         int error = 0;
-        busy = Take(fd, LOCK_EX | kContent, error) == LockFault::Busy;
-        if (busy) readers = OnlyReadersInTheWay(fd, LOCK_EX | kContent);
+        for (const int part : {kGate, kContent}) {
+            const LockFault f = TakeBy(fd, LOCK_EX | part, until, error);
+            if (f == LockFault::None) held |= part;
+            if (f != LockFault::Busy) continue;
+            busy = true;
+            readers = OnlyReadersInTheWay(fd, LOCK_EX | part);
+            Release();
+            return;
+        }
     }
     Fault Kept() const { return KeptOut(readers); }
-    ~ContentLock() {
-        if (!busy) LockCall(fd, LOCK_UN | kContent);
+    void Release() {
+        if (held & kContent) LockCall(fd, LOCK_UN | kContent);
+        if (held & kGate) LockCall(fd, LOCK_UN | kGate);
+        held = 0;
     }
+    ~ContentLock() { Release(); }
     ContentLock(const ContentLock&) = delete;
     ContentLock& operator=(const ContentLock&) = delete;
 };
@@ -427,15 +554,28 @@ bool MakeRoom(const Held& h, std::size_t size, SaveProgress& progress) {
     return room;
 }
 
+// After the new content failed to go in (under the content lock): the old one is put back where
+// it can be read, and the journal goes, its removal synced (a journal that outlived a crash
+// would find the old content and complete the save the user was told failed); else the journal
+// stays for the next save to complete the new one.
+Result PutBack(const Held& h, bool have_old, const std::string& old, const std::string& journal, int error,
+               SaveProgress& progress) {
+    if (have_old && PutContent(h.fd, old, h.examined.target, false, progress)) RemoveJournal(journal);
+    return Failed(Fault::System, error ? error : EIO, h.examined.target);
+}
+
 // Writes the held file in place: its owner, group, mode, access list and identity stay as
-// they are. The old and the new content go to the journal first, then room for the new
-// content is made where the file system can say so: a full disk then leaves the file
-// untouched, and the journal goes, as the save was refused. A write that fails puts the old
-// content back where it can be read, else leaves the journal for the next save to complete.
+// they are. The old and the new content go to the journal first (synced with its name): the
+// file does not change meanwhile (this save holds the writers' lock), and readers go on
+// reading it. Then room for the new content is made where the file system can say so: a full
+// disk then leaves the file untouched, and the journal goes, as the save was refused. Only
+// while the file itself changes are readers kept back (ContentLock); it is synced after they
+// may read again (they read the new content from the cache meanwhile and never wait for the
+// disk), and only then does the journal go; that removal needs no sync, as a journal that
+// outlived a crash finds the new content and goes. A write that fails puts the old content
+// back where it can be read, else leaves the journal for the next save.
 Result InPlace(const Held& h, std::string_view bytes) {
     const std::string& target = h.examined.target;
-    const ContentLock lock(h.fd);
-    if (lock.busy) return Failed(lock.Kept(), 0, target);
     std::string old;
     const bool have_old = ReadAll(h.fd, old);
     const std::string journal = have_old ? WriteJournal(target, h.fd, h.st, old, bytes) : std::string();
@@ -447,13 +587,23 @@ Result InPlace(const Held& h, std::string_view bytes) {
         RemoveJournal(journal);
         return Failed(Fault::System, e, target);
     }
-    if (!PutContent(h.fd, bytes, target, true, progress)) {
-        const int e = errno ? errno : EIO;
-        if (have_old && PutContent(h.fd, old, target, false, progress)) RemoveJournal(journal);
-        return Failed(Fault::System, e, target);
+    {
+        const ContentLock lock(h.fd);
+        if (lock.busy) {
+            RemoveJournal(journal);
+            return Failed(lock.Kept(), 0, target);
+        }
+        if (!WriteContent(h.fd, bytes, target, true, progress))
+            return PutBack(h, have_old, old, journal, errno, progress);
+    }
+    if (!SyncContent(h.fd, progress)) {
+        const int e = errno;
+        const ContentLock lock(h.fd);
+        if (lock.busy) return Failed(Fault::System, e, target);  // the journal stays (see above)
+        return PutBack(h, have_old, old, journal, e, progress);
     }
     At(Step::InPlaceWritten, journal);
-    RemoveJournal(journal);
+    if (!journal.empty()) ::unlink(journal.c_str());
     return {Fault::None, 0, target};
 }
 
@@ -584,7 +734,11 @@ void Hold(const std::string& path, Held& h) {
         h.lock.error = ENOENT;
         return;
     }
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    // A name found missing or made a link meanwhile is looked at again a hundred times. A file
+    // that another save replaced while this one waited for its lock is looked at again however
+    // often that happens: each time a save went first, and among many users saving at once a
+    // count would refuse this one although every save goes on.
+    for (int vanished = 0; vanished < 100;) {
         h.examined = Examine(path, h.st, h.exists);
         h.lock = {};
         h.lock.file = h.examined.target;
@@ -595,7 +749,10 @@ void Hold(const std::string& path, Held& h) {
         if (fd < 0 && errno == EACCES) fd = ::open(target.c_str(), O_WRONLY | kOpen);  // may write, not read
         if (fd < 0) {
             // Replaced or made a link meanwhile: looked at again.
-            if (errno == ENOENT || errno == ELOOP) continue;
+            if (errno == ENOENT || errno == ELOOP) {
+                ++vanished;
+                continue;
+            }
             h.examined = Failed(errno == EACCES ? Fault::ReadOnly : Fault::System, errno == EACCES ? 0 : errno, target);
             return;
         }
@@ -605,7 +762,9 @@ void Hold(const std::string& path, Held& h) {
             ::close(fd);
             return;
         }
-        h.lock.fault = Take(fd, LOCK_EX | kWriters, h.lock.error);
+        // Other writers saving one after another keep this one waiting as long as they go on.
+        h.lock.fault =
+            WhileSavesGoOn(fd, h.lock.error, [fd](int& e) { return TryLock(fd, LOCK_EX | kWriters, e); });
         if (h.lock.fault == LockFault::Busy) {
             h.lock.readers = OnlyReadersInTheWay(fd, LOCK_EX | kWriters);
             ::close(fd);
@@ -736,11 +895,13 @@ Result ReadLocked(const std::string& path, std::size_t max_bytes, std::string& b
     if (::fstat(fd, &st) != 0) r = Failed(Fault::System, errno, path);
     else if (!S_ISREG(st.st_mode)) r = Failed(Fault::NotRegular, 0, path);
     if (r && !HeldHere(st)) {
-        // A save writing the file in place holds its lock: the content is read once it is whole.
-        // One that holds it past the wait, or a file system without locks, is read as it is.
+        // A save writing the file in place holds its lock: the content is read once it is whole,
+        // and never while half of it is: a save that holds it without progress past the wait
+        // makes the read fail. Only a file system without locks is read as it is.
         int error = 0;
-        Take(fd, LOCK_SH | kContent, error);
-        if (::fstat(fd, &st) != 0) r = Failed(Fault::System, errno, path);
+        if (WhileSavesGoOn(fd, error, [fd](int& e) { return TryRead(fd, e); }) == LockFault::Busy)
+            r = Failed(Fault::Busy, 0, path);
+        else if (::fstat(fd, &st) != 0) r = Failed(Fault::System, errno, path);
     }
     if (r && whole && static_cast<std::size_t>(st.st_size) > max_bytes) r = Failed(Fault::TooLarge, 0, path);
     if (r) {
@@ -816,5 +977,10 @@ void SetCopyFailureForTest(int error) { copyFailure.store(error); }
 void SetModeDropForTest(mode_t bits) { modeDropForTest.store(bits); }
 
 void SetLockWaitForTest(std::chrono::milliseconds wait) { lockWaitForTest.store(wait.count()); }
+
+void SetSlowWriteForTest(std::size_t piece, std::chrono::milliseconds pause) {
+    slowPauseForTest.store(pause.count());
+    slowPieceForTest.store(piece);
+}
 
 }  // namespace whole_file

@@ -13,8 +13,8 @@
 // old and the new content are first written whole to a journal of the user's own
 // (save_journal.h), from which the next save or start completes a save that was cut off,
 // only on the file as that save left it and nobody wrote since; a write that fails puts the
-// old content back. A new file
-// is made from a copy too and takes what its folder gives new files (the process's mask or
+// old content back. While it changes the file, readers wait for it (Read): none reads half of
+// it. A new file is made from a copy too and takes what its folder gives new files (the process's mask or
 // the folder's default access list); two programs making it at once do not overwrite each
 // other. A symbolic link, at any hop of a chain and among the folders on the way, is written
 // through only where it belongs to this user or to the owner of the folder it lies in, or
@@ -27,6 +27,7 @@
 // helper made are ever removed.
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@ enum class Fault {
     ForeignLink,  // a link in a folder others may write, of neither this user nor the folder's owner
     ReadOnly,     // no write bit at all, or not writable by this user
     Busy,         // another program saving the file held its lock for longer than the wait
+                  // (reading: a save in place held the content that long without progress)
     InUse,        // only readers held the file (no writer) for longer than the wait
     TooLarge,     // reading: larger than the caller's limit
     Missing,      // reading: there is no such file
@@ -93,7 +95,10 @@ void RemoveStaleJournals();
 
 // Reads the regular file at path whole into bytes; refused when it holds more than
 // max_bytes (TooLarge), is no regular file (NotRegular, never blocking on a FIFO) or is
-// missing (Missing). A write in place running meanwhile is waited for (a few seconds at most).
+// missing (Missing). A save in place running meanwhile is waited for as long as it makes
+// progress, and a save in place waiting for its turn goes first; one that holds the file
+// without progress for a few seconds makes the read fail (Busy): a read never gives half a
+// save. Only where the file system gives no lock at all is the file read as it stands.
 Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes);
 
 // Reads the first max_bytes of the regular file at path (all of a shorter one), as Read does
@@ -129,6 +134,10 @@ void SetInPlaceFailureForTest(int error);
 // Tests only: making room in the file for a longer content in place fails with error (a full
 // disk: ENOSPC); 0 lets it go through again.
 void SetRoomFailureForTest(int error);
+
+// Tests only: a write in place goes in pieces of piece bytes, each followed by pause (a slow
+// disk that makes progress all the while); a piece of 0 restores the usual writes.
+void SetSlowWriteForTest(std::size_t piece, std::chrono::milliseconds pause);
 
 // Tests only: making the copy beside the file fails with error (a folder that refuses new
 // files: EACCES, EPERM); 0 makes copies again.

@@ -98,9 +98,16 @@ std::string_view Completion(const std::string& data, const Line& l, const std::s
 }
 
 // The whole file, read under its content lock as every read of it is: a save writing it in
-// place is waited for, so that no lookup meets half of it.
-bool ReadAll(const std::string& path, std::string& out) {
-    return static_cast<bool>(whole_file::Read(path, out.max_size(), out));
+// place is waited for, so that no lookup meets half of it (one that holds it without progress
+// past the wait makes the read fail).
+whole_file::Result ReadAll(const std::string& path, std::string& out) {
+    return whole_file::Read(path, out.max_size(), out);
+}
+
+// A reading's result as ProfileRead gives it: a missing file reads as none.
+whole_file::Result AsRead(whole_file::Result r) {
+    if (r.fault == whole_file::Fault::Missing) return {whole_file::Fault::None, 0, r.target};
+    return r;
 }
 
 // Index of the first key line named key inside a section named section, or -1.
@@ -219,6 +226,7 @@ std::string WithKey(const std::string& data, std::string_view sec, std::string_v
 struct ReadScope::Reading {
     std::string path;
     bool read = false;
+    whole_file::Result result;  // as ProfileRead gives it
     bool exists = false;
     std::string data;
     std::vector<Line> lines;
@@ -243,14 +251,34 @@ ReadScope::ReadScope(std::string path) : reading_(std::make_unique<Reading>()), 
 
 ReadScope::~ReadScope() { tCurrentReading = outer_; }
 
+namespace {
+
+// The reading of the scope open for path on this thread, made at its first use; nullptr where
+// there is none.
+ReadScope::Reading* ScopeReading(const std::string& path) {
+    ReadScope::Reading* r = tCurrentReading;
+    if (!r || r->path != path) return nullptr;
+    if (!r->read) {
+        const whole_file::Result read = ReadAll(path, r->data);
+        r->exists = static_cast<bool>(read);
+        r->result = AsRead(read);
+        r->lines = r->exists ? Parse(r->data) : std::vector<Line>{};
+        r->read = true;
+    }
+    return r;
+}
+
+}  // namespace
+
+whole_file::Result ProfileRead(const std::string& path) {
+    if (const ReadScope::Reading* r = ScopeReading(path)) return r->result;
+    std::string data;
+    return AsRead(ReadAll(path, data));
+}
+
 std::optional<std::string> GetProfileValue(const std::string& section, const std::string& key,
                                            const std::string& path) {
-    if (ReadScope::Reading* r = tCurrentReading; r && r->path == path) {
-        if (!r->read) {
-            r->exists = ReadAll(path, r->data);
-            r->lines = r->exists ? Parse(r->data) : std::vector<Line>{};
-            r->read = true;
-        }
+    if (const ReadScope::Reading* r = ScopeReading(path)) {
         if (!r->exists) return std::nullopt;
         return Lookup(r->lines, section, key);
     }

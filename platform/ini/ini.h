@@ -15,7 +15,8 @@
 namespace ini {
 
 // The value of key in section, or defaultText (trailing blanks removed) when the
-// file, section or key is missing; "" for an empty value. Truncated to size - 1
+// file, section or key is missing, or the file cannot be read (ProfileRead tells
+// which); "" for an empty value. Truncated to size - 1
 // bytes, never inside a UTF-8 character. Blanks around the value are removed, as
 // are one pair of enclosing quotes (both '"' or both '\'').
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
@@ -23,9 +24,18 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
                                     int size = 512);
 
 // The same lookup without default or truncation: nullopt when the file, section
-// or key is missing. The first occurrence of a repeated key counts.
+// or key is missing or the file cannot be read. The first occurrence of a repeated
+// key counts.
 std::optional<std::string> GetProfileValue(const std::string& section, const std::string& key,
                                            const std::string& path);
+
+// How path reads for the lookups: None where it was read whole or there is no such file (the
+// lookups then give their defaults); else why it could not be read whole (Busy: another
+// program saving it held it without progress past the wait; no permission; ...), and then a
+// default or nullopt a lookup gives tells nothing of the key. Within a ReadScope of path it is
+// the scope's one reading (made now when not yet), which the scope's lookups then answer from:
+// a caller that must not act on a default checks this first, in the scope of its lookups.
+whole_file::Result ProfileRead(const std::string& path);
 
 // Writes key=value into section, creating file, section or key as needed and
 // keeping everything else. A key the file already holds with exactly this value
@@ -35,7 +45,7 @@ std::optional<std::string> GetProfileValue(const std::string& section, const std
 // a read-only file (no write permission bit, even for the superuser) is left
 // untouched. The folder must exist. Another
 // process writing the same file at the same time is waited for (platform/file/
-// locked_update.h); false when it does not finish within a few seconds.
+// locked_update.h); false when it holds the file without progress for a few seconds.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path);
 

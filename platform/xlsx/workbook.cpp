@@ -161,8 +161,7 @@ std::shared_ptr<BookState> Read(const std::string& fullName, std::shared_ptr<App
     if (r.fault == whole_file::Fault::Missing || r.fault == whole_file::Fault::NotRegular) NotFound(fullName);
     if (!r)
         throw OpenError(OpenFault::Unreadable, fullName, DamageDetail{Damage::None, {}, r.Text(), 0},
-                        "The workbook \"" + fullName + "\" could not be read: " + r.Text() + ".",
-                        r.fault == whole_file::Fault::System ? r.error : 0);
+                        "The workbook \"" + fullName + "\" could not be read: " + r.Text() + ".", r);
 
     if (bytes.empty()) Refuse(OpenFault::Empty, fullName, "the file is empty");
     auto book = std::make_shared<BookState>();

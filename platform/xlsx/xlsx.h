@@ -98,13 +98,14 @@ enum class OpenFault {
 
 class OpenError : public vb::VbError {
 public:
-    OpenError(OpenFault fault, std::string path, DamageDetail damage, std::string description, int system_error = 0)
+    OpenError(OpenFault fault, std::string path, DamageDetail damage, std::string description,
+              whole_file::Result file = {})
         : vb::VbError(errApplication, std::move(description)),
           fault_(fault),
           path_(std::move(path)),
           damage_(std::move(damage)),
           reason_(DamageText(damage_, false)),
-          system_error_(system_error) {}
+          file_(std::move(file)) {}
     OpenFault fault() const { return fault_; }
     const std::string& path() const { return path_; }
     // What is wrong, by kind; None when the fault says all (or the system's error does).
@@ -112,16 +113,17 @@ public:
     // The damage in English ("the part xl/worksheets/sheet2.xml is missing"); "" when
     // the fault says all.
     const std::string& reason() const { return reason_; }
-    // The system's errno where it refused to read the file (Unreadable), else 0: a message
-    // gives it in the user's language.
-    int system_error() const { return system_error_; }
+    // Why the file layer could not read the file (Unreadable: the system refused it, another
+    // program saving it held it past the wait, ...), else no fault: a message gives it in the
+    // user's language.
+    const whole_file::Result& file() const { return file_; }
 
 private:
     OpenFault fault_;
     std::string path_;
     DamageDetail damage_;
     std::string reason_;
-    int system_error_;
+    whole_file::Result file_;
 };
 
 // Why a workbook could not be saved. Save (and Close with saving) raise their error 1004

@@ -10,6 +10,7 @@
 #include <future>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "../shortcircuit/einseil_datei.h"
 #include "database/einseil_lesen.h"
 #include "frame/mod01.h"
+#include "platform/file/locked_update.h"
 #include "platform/file/whole_file.h"
 #include "support/as_user.h"
 #include "support/device_file.h"
@@ -337,41 +339,83 @@ TEST(EinseilLesen, GlobalRecordAndFileVariables) {
 }
 
 // The conductor-database program of another user writes the record in place (an
-// administrator's data folder: root's folder 0755, the file 0666) and is stopped halfway: the
-// reader waits for the save and reads the new record whole, never the new first half with the
-// old second half.
-TEST(EinseilLesen, ARecordHalfSavedInPlaceIsReadOnceTheSaveIsDone) {
-    if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
+// administrator's data folder: root's folder 0755, the file 0666) and is stopped halfway.
+class EinseilLesenBeimSpeichern : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
+        state = testing_support::InPlaceSavesIn(tmp.path().string(), writer);
+        ASSERT_NE(state, "");
+        EinseilDatei alt, neu;
+        alt.i16(150, 1999);
+        alt.i16(674, 3);
+        alt.text(676, "alt");
+        neu.i16(150, 2001);
+        neu.i16(674, 3);
+        neu.text(676, "neu");
+        pfad = tmp.file("einseil1.dat");
+        alt.schreiben(pfad);
+        ASSERT_EQ(::chmod(pfad.c_str(), 0666), 0);
+        neue_bytes.assign(neu.bytes.begin(), neu.bytes.end());
+    }
+    void TearDown() override {
+        struct stat st;
+        if (!pfad.empty() && ::stat(pfad.c_str(), &st) == 0) EXPECT_EQ(st.st_uid, 0u);  // written in place
+    }
+    // The save of the new record, stopped halfway.
+    std::unique_ptr<testing_support::StoppedSave> Speichern() {
+        return std::make_unique<testing_support::StoppedSave>(
+            writer, state, [&] { return static_cast<bool>(whole_file::Write(pfad, neue_bytes)); });
+    }
+
     const testing_support::Account writer{1001, 1001, {1001}}, reader{1002, 1002, {1002}};
     testing_support::TempDir tmp;
-    ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
-    const std::string state = tmp.file("state");
-    ASSERT_EQ(::mkdir(state.c_str(), 0700), 0);
-    ASSERT_EQ(::chown(state.c_str(), writer.uid, writer.gid), 0);
-    EinseilDatei alt, neu;
-    alt.i16(150, 1999);
-    alt.i16(674, 3);
-    alt.text(676, "alt");
-    neu.i16(150, 2001);
-    neu.i16(674, 3);
-    neu.text(676, "neu");
-    const std::string pfad = tmp.file("einseil1.dat");
-    alt.schreiben(pfad);
-    ASSERT_EQ(::chmod(pfad.c_str(), 0666), 0);
-    const std::string neue_bytes(neu.bytes.begin(), neu.bytes.end());
-    testing_support::StoppedSave save(writer, state, [&] { return static_cast<bool>(whole_file::Write(pfad, neue_bytes)); });
-    ASSERT_TRUE(save.Stopped());
-    const testing_support::StoppedRead r = testing_support::ReadAgainst(save, reader, [&] {
+    std::string state, pfad, neue_bytes;
+};
+
+// The reader waits for the save and reads the new record whole, never the new first half with
+// the old second half.
+TEST_F(EinseilLesenBeimSpeichern, ARecordHalfSavedInPlaceIsReadOnceTheSaveIsDone) {
+    const auto save = Speichern();
+    ASSERT_TRUE(save->Stopped());
+    const testing_support::StoppedRead r = testing_support::ReadAgainst(*save, reader, [&] {
         EinseilSatz s;
         if (!EinseilSatz_lesen(pfad, s)) return std::string("not read");
         return std::to_string(s.Normjahr) + " " + s.Texte_68_77[0];
     });
     EXPECT_TRUE(r.waited);
     EXPECT_EQ(r.value, "2001 neu");
-    EXPECT_TRUE(save.Release());
-    struct stat st;
-    ASSERT_EQ(::stat(pfad.c_str(), &st), 0);
-    EXPECT_EQ(st.st_uid, 0u);  // written in place
+    EXPECT_TRUE(save->Release());
+}
+
+// A save that stays stopped past the reader's wait: the record is not read, as one another
+// program is saving (not as a missing or damaged one), and the message says so in the
+// language; nothing is taken over.
+TEST_F(EinseilLesenBeimSpeichern, ARecordStoppedHalfSavedPastTheWaitIsToldAsBeingSaved) {
+    const auto save = Speichern();
+    ASSERT_TRUE(save->Stopped());
+    EXPECT_TRUE(testing_support::RunAs(reader, [&] {
+        // However long the wait, the save does not go on: a short one tests the same.
+        whole_file::SetLockWaitForTest(std::chrono::milliseconds(200));
+        EinseilSatz s;
+        s.Normjahr = 1234;
+        EinseilBefund befund;
+        EXPECT_FALSE(EinseilSatz_lesen(pfad, s, &befund));
+        EXPECT_EQ(befund.art, EinseilBefund::Belegt);
+        EXPECT_EQ(s.Normjahr, 1234);
+    }));
+    std::string titel;
+    EXPECT_EQ(EinseilSatz_belegt_Meldung(pfad, 1, titel),
+              "Die Seildatei\r\n" + pfad +
+                  "\r\nkann nicht gelesen werden: ein anderes Programm speichert die Datei gerade.\r\n"
+                  "Es wurden keine Leiterdaten übernommen.\r\n");
+    EXPECT_EQ(titel, "Seildatei nicht lesbar");
+    EXPECT_EQ(EinseilSatz_belegt_Meldung(pfad, 2, titel),
+              "The conductor file\r\n" + pfad +
+                  "\r\ncannot be read: another program is saving the file.\r\nNo conductor data have been taken "
+                  "over.\r\n");
+    EXPECT_EQ(titel, "Conductor file cannot be read");
+    EXPECT_TRUE(save->Release());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -14,10 +15,13 @@
 #include "excel/excel_close.h"
 #include "excel/excel_texte.h"
 #include "excel_batch_fixture.h"
+#include "platform/file/locked_update.h"
+#include "platform/file/whole_file.h"
 #include "platform/xlsx/allocation_seam.h"
 #include "steady_workbook.h"
 #include "support/as_user.h"
 #include "support/entry_twice.h"
+#include "support/stopped_save.h"
 
 using namespace excel_test;
 
@@ -165,6 +169,36 @@ TEST_F(SteadyBatch, AWorkbookTheUserMayNotReadGivesTheReasonInTheUsersLanguage) 
         EXPECT_EQ(text, "Die Datei kann nicht gelesen werden: keine Berechtigung (" + system + ").\n" +
                             "The file cannot be read: " + system + ".");
     }));
+}
+
+// A workbook another user's program is saving in place (an administrator's data folder: root's
+// folder 0755, the workbook 0666), stopped halfway past any wait: not read half saved, but
+// refused with that reason in the user's language.
+TEST_F(SteadyBatch, AWorkbookAnotherProgramIsSavingGivesThatReasonInTheUsersLanguage) {
+    if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
+    const testing_support::Account writer{1001, 1001, {1001}}, reader{1002, 1002, {1002}};
+    const std::string state = testing_support::InPlaceSavesIn(dir.path().string(), writer);
+    ASSERT_NE(state, "");
+    const std::string pfad = dir.file("gespeichert.xlsx");
+    xlsx::CreateWorkbook(pfad, {{"fixed_input", {}, {}}, {"variable_input_result", {}, {}}});
+    ASSERT_EQ(::chmod(pfad.c_str(), 0666), 0);
+    const std::string neu = testing_support::ReadFile(pfad) + std::string(1000, '\0');
+    testing_support::StoppedSave save(writer, state, [&] { return static_cast<bool>(whole_file::Write(pfad, neu)); });
+    ASSERT_TRUE(save.Stopped());
+    EXPECT_TRUE(testing_support::RunAs(reader, [&] {
+        // However long the wait, the save does not go on: a short one tests the same.
+        whole_file::SetLockWaitForTest(std::chrono::milliseconds(200));
+        std::string text;
+        try {
+            xlsx::Application::CreateObject().Workbooks().Open(pfad);
+        } catch (const xlsx::OpenError& e) {
+            EXPECT_EQ(e.fault(), xlsx::OpenFault::Unreadable);
+            text = Excel_Mappe_Schaden(e, 1) + "\n" + Excel_Mappe_Schaden(e, 2);
+        }
+        EXPECT_EQ(text, "Die Datei kann nicht gelesen werden: ein anderes Programm speichert die Datei gerade.\n"
+                        "The file cannot be read: another program is saving the file.");
+    }));
+    EXPECT_TRUE(save.Release());
 }
 
 // A good workbook that finds no memory as it is read, wherever that happens (the zip

@@ -3,6 +3,7 @@
 // through a descriptor open for writing: the file is opened so, and the lock is held there
 // as anywhere. Where the file system has no lock to give (no lock service, no such call),
 // the file is written whole without it, all or nothing as ever.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,11 +11,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/file/lock_call.h"
 #include "platform/file/locked_update.h"
+#include "platform/file/whole_file.h"
 #include "support/as_user.h"
 #include "support/lock_checks.h"
 #include "support/temp_dir.h"
@@ -125,6 +129,51 @@ TEST(LockNotToBeHad, AFileSystemWithoutTheLockIsWrittenWholeWithoutIt) {
                 EXPECT_EQ(ReadFile(f), expected);
                 EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{"seildb_eigene_leiter.tsv"}));
             }
+        }));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A file system whose lock refuses the far range of the gate (as one with 32-bit lock offsets
+// would) but locks the content: a save in place goes ahead without the gate, and the content's
+// lock still keeps readers and the save apart.
+int NoGate(int fd, int operation) {
+    if (operation & whole_file::kGate) {
+        errno = EINVAL;
+        return -1;
+    }
+    return whole_file::FileLock(fd, operation);
+}
+
+TEST(LockNotToBeHad, WithoutTheGatesRangeTheContentsLockStillKeepsReadersAndSavesApart) {
+    LockCallForTest no_gate(NoGate);
+    for (const Account& me : TestUsers()) {
+        SCOPED_TRACE("as user " + std::to_string(me.uid));
+        TempDir dir;
+        ASSERT_EQ(::chown(dir.path().c_str(), me.uid, me.gid), 0);
+        EXPECT_TRUE(RunAs(me, [&] {
+            ::setenv("XDG_STATE_HOME", dir.file("state").c_str(), 1);
+            const std::string f = dir.file("book.xlsx");
+            WriteFile(f, "old");
+            // A second name: the save goes in place.
+            ASSERT_EQ(::link(f.c_str(), dir.file("second.xlsx").c_str()), 0);
+            EXPECT_TRUE(whole_file::Write(f, "new"));
+            std::string bytes;
+            EXPECT_TRUE(whole_file::Read(f, 100, bytes));
+            EXPECT_EQ(bytes, "new");
+            const int reader = ::open(f.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(reader, 0);
+            ASSERT_EQ(whole_file::FileLock(reader, LOCK_SH | LOCK_NB | whole_file::kContent), 0);
+            whole_file::SetLockWaitForTest(std::chrono::milliseconds(20));
+            // Kept out (who holds it the stand-in cannot say: readers or a writer).
+            const whole_file::Result kept = whole_file::Write(f, "kept out");
+            EXPECT_TRUE(kept.fault == whole_file::Fault::InUse || kept.fault == whole_file::Fault::Busy) << kept.Text();
+            ::close(reader);
+            whole_file::SetLockWaitForTest(std::chrono::milliseconds(0));
+            EXPECT_EQ(ReadFile(f), "new");
         }));
     }
 }

@@ -238,6 +238,32 @@ TEST(WholeFile, ReadsARegularFileUpToItsLimit) {
     EXPECT_EQ(whole_file::Read(dir.path().string(), 10, bytes).fault, whole_file::Fault::NotRegular);
 }
 
+// ReadStart gives exactly the first bytes up to its limit, and a file longer than the limit is
+// no fault (an exchange file holding more than its one record, a file that reports no size);
+// a shorter one is read whole.
+TEST(WholeFile, ReadStartGivesTheFirstBytesOfAFileLongerThanItsLimit) {
+    TempDir dir;
+    const std::string f = dir.file("einseil1.dat");
+    std::string content;
+    for (int i = 0; i < 1000; ++i) content.push_back(static_cast<char>(i % 251));
+    WriteFile(f, content);
+    for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, std::size_t{714}, std::size_t{999},
+                                    std::size_t{1000}, std::size_t{1001}, std::size_t{1} << 20}) {
+        SCOPED_TRACE(limit);
+        std::string bytes = "before";
+        const whole_file::Result r = whole_file::ReadStart(f, limit, bytes);
+        EXPECT_EQ(r.fault, whole_file::Fault::None) << r.Text();
+        EXPECT_EQ(bytes, content.substr(0, limit));
+    }
+    std::string maps;
+    ASSERT_TRUE(whole_file::Read("/proc/self/maps", 1 << 20, maps));
+    ASSERT_GT(maps.size(), 100u);
+    std::string start;
+    EXPECT_TRUE(whole_file::ReadStart("/proc/self/maps", 100, start));
+    EXPECT_EQ(start, maps.substr(0, 100));
+    EXPECT_EQ(whole_file::ReadStart(dir.file("none"), 10, start).fault, whole_file::Fault::Missing);
+}
+
 // A file that reports no size but has content (as files under /proc do) is still read only
 // up to the limit; one without an end (the page map of a process, 8 bytes for each page of
 // its address space) gives "too large" at the limit instead of filling the memory.

@@ -1,7 +1,9 @@
 // The printer selection: the stored printer, the installed printers, the current
 // printer and the dialog's OK and Cancel.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <optional>
 #include <string>
 
 #include "dialog_fixture.h"
@@ -58,6 +60,27 @@ TEST_F(PrinterSelect, StoredNameReadsBackCutTo254Characters) {
     EXPECT_EQ(PS_Drucker_aus_INI_lesen(), lang.substr(0, 254));
     EXPECT_FALSE(PS_Drucker_beim_Start_setzen());
     EXPECT_EQ(sys::CurrentPrinterName(), "");
+}
+
+// An INI file that cannot be read whole (here a folder in its place; one another program is
+// saving past the wait is told alike) gives no stored printer, nor "none": the reading tells
+// it, naming the file and why; start-up leaves the current printer, the dialog preselects it.
+TEST_F(PrinterSelect, AnIniFileThatCannotBeReadIsToldAndGivesNoPrinter) {
+    Installed({"Buero Laser", "PDF"}, "PDF");
+    sys::SetCurrentPrinterName("Buero Laser");
+    INI_Datei = dir.file("ordner.ini");
+    ASSERT_EQ(::mkdir(INI_Datei.c_str(), 0700), 0);
+    const std::string message = "Die Einstellungsdatei kann nicht gelesen werden:\r\n" + INI_Datei +
+                                ": keine gewöhnliche Datei";
+    EXPECT_EQ(PS_Drucker_aus_INI_lesen(), std::nullopt);
+    EXPECT_FALSE(PS_Drucker_beim_Start_setzen());
+    EXPECT_EQ(sys::CurrentPrinterName(), "Buero Laser");
+    frm_printer_select& f = ui::Default<frm_printer_select>();
+    EXPECT_EQ(f.cboPrinter.Text(), "Buero Laser");
+    ASSERT_EQ(rec.messages.size(), 3u);
+    for (const auto& m : rec.messages) EXPECT_EQ(m.prompt, message);
+    f.Unload();
+    sys::SetCurrentPrinterName("");
 }
 
 TEST_F(PrinterSelect, WritingFailsWhenTheFileCannotBeWritten) {

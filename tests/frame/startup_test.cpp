@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 
 #include "frame/form_main.h"
@@ -11,6 +12,7 @@
 #include "frame/startup.h"
 #include "input/form1.h"
 #include "startup_fixture.h"
+#include "platform/file/locked_update.h"
 #include "platform/ini/ini.h"
 #include "support/as_user.h"
 #include "support/interrupted_write.h"
@@ -360,10 +362,8 @@ TEST_F(Startup, MainIsTheProgramStart) {
 TEST_F(Startup, AStartWaitsForASaveOfTheIniFileStoppedHalfway) {
     if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
     const testing_support::Account writer{1001, 1001, {1001}}, starter{1002, 1002, {1002}};
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-    const std::string state = dir.file("state");
-    ASSERT_EQ(::mkdir(state.c_str(), 0700), 0);
-    ASSERT_EQ(::chown(state.c_str(), writer.uid, writer.gid), 0);
+    const std::string state = testing_support::InPlaceSavesIn(dir.path().string(), writer);
+    ASSERT_NE(state, "");
     Language(2);
     ASSERT_EQ(::chown(dir.file("user.ini").c_str(), starter.uid, starter.gid), 0);
     // The value before the exchange file's key grows by more than that key's line, and the
@@ -398,6 +398,48 @@ TEST_F(Startup, AStartWaitsForASaveOfTheIniFileStoppedHalfway) {
     EXPECT_TRUE(r.waited);
     EXPECT_EQ(r.value, "started with " + appdata + "/einseil1.dat");
     EXPECT_TRUE(save.Release());
+}
+
+// Another user's save of the INI file in place stopped halfway for longer than any wait: a
+// start meanwhile tells that the settings file is being saved by another program, naming it,
+// and ends; it warns of no missing setting and takes none of their defaults.
+TEST_F(Startup, AStartAgainstASaveOfTheIniFileStoppedPastTheWaitTellsItAndEnds) {
+    if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
+    const testing_support::Account writer{1001, 1001, {1001}}, starter{1002, 1002, {1002}};
+    const std::string state = testing_support::InPlaceSavesIn(dir.path().string(), writer);
+    ASSERT_NE(state, "");
+    UsualIni("[WUX]\r\nDruckvorschau=2\r\n");
+    ASSERT_EQ(::chmod(IniPath().c_str(), 0666), 0);
+    const struct {
+        int lang;
+        std::string message;
+    } languages[] = {
+        {1, "Die Einstellungsdatei kann nicht gelesen werden:\r\n" + IniPath() +
+                ": ein anderes Programm speichert die Datei gerade\r\nDas Programm wird nun beendet."},
+        {2, "The settings file cannot be read:\r\n" + IniPath() +
+                ": another program is saving the file\r\nThe program will be closed now."},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.lang);
+        Language(l.lang);
+        ASSERT_EQ(::chown(dir.file("user.ini").c_str(), starter.uid, starter.gid), 0);
+        testing_support::StoppedSave save(writer, state, [&] {
+            const std::string value(200, static_cast<char>('a' + l.lang));  // each round a change
+            return ini::WritePrivateProfileString("WUX", "Druckvorschau", value, IniPath());
+        });
+        ASSERT_TRUE(save.Stopped());
+        EXPECT_TRUE(testing_support::RunAs(starter, [&] {
+            // However long the wait, the save does not go on: a short one tests the same.
+            whole_file::SetLockWaitForTest(std::chrono::milliseconds(200));
+            EXPECT_THROW(S00_Start_Programminitialisierung(vbTrue), sys::ProgramEnd);
+            ASSERT_EQ(recorder.messages.size(), 1u);
+            EXPECT_EQ(recorder.messages[0].prompt, l.message);
+            EXPECT_EQ(recorder.messages[0].style, sys::vbExclamation);
+            EXPECT_EQ(recorder.messages[0].title, Programmname);
+            EXPECT_FALSE(ui::LoadedDefault<form_main>() && ui::LoadedDefault<form_main>()->Visible());
+        }));
+        EXPECT_TRUE(save.Release());
+    }
 }
 
 }  // namespace

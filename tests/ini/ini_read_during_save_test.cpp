@@ -8,11 +8,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/file/locked_update.h"
 #include "platform/file/whole_file.h"
 #include "platform/ini/ini.h"
 #include "support/as_user.h"
@@ -188,6 +190,32 @@ TEST_F(IniReadDuringSave, ALookupWaitsForASaveStoppedHalfway) {
         EXPECT_TRUE(save.Release());
         EXPECT_EQ(ini::GetPrivateProfileString("Daten", "Erster", "", ini), grown);
     }
+}
+
+// A save stopped with half of its new content in the file for longer than any wait: the file
+// is told as one another program is saving, with and without a scope, and the scope's lookups
+// give nothing (no key of the half-written file, no default taken for one); once the save
+// goes on, the file reads whole with the new value.
+TEST_F(IniReadDuringSave, ALookupAgainstASaveStoppedPastTheWaitTellsIt) {
+    testing_support::WriteFile(ini, Settings());
+    const std::string grown(300, 'x');
+    testing_support::StoppedSave save(kFirst, State(kFirst), [&] {
+        return ini::WritePrivateProfileString("Daten", "Erster", grown, ini);
+    });
+    ASSERT_TRUE(save.Stopped());
+    EXPECT_TRUE(testing_support::RunAs(kReader, [&] {
+        // However long the wait, the save does not go on: a short one tests the same.
+        whole_file::SetLockWaitForTest(std::chrono::milliseconds(200));
+        EXPECT_EQ(ini::ProfileRead(ini).fault, whole_file::Fault::Busy);
+        const ini::ReadScope scope(ini);
+        const whole_file::Result r = ini::ProfileRead(ini);
+        EXPECT_EQ(r.fault, whole_file::Fault::Busy);
+        EXPECT_EQ(r.target, ini);
+        EXPECT_EQ(ini::GetProfileValue("Daten", "Zweiter", ini), std::nullopt);
+    }));
+    EXPECT_TRUE(save.Release());
+    EXPECT_EQ(ini::ProfileRead(ini).fault, whole_file::Fault::None);
+    EXPECT_EQ(ini::GetPrivateProfileString("Daten", "Erster", "", ini), grown);
 }
 
 }  // namespace

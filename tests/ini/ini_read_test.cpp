@@ -55,6 +55,21 @@ TEST(IniRead, MissingFileSectionOrKeyGivesTheDefault) {
     EXPECT_EQ(GetPrivateProfileString("Printer", "DeviceName", "", path), "");
 }
 
+// Whether the lookups may be acted upon: a missing file reads as none (its keys take their
+// defaults), a file there that cannot be read is told with its reason.
+TEST(IniRead, AFileThatCannotBeReadIsToldAMissingOneIsNot) {
+    TempDir dir;
+    const std::string path = dir.file("vzm_8261.ini");
+    EXPECT_EQ(ini::ProfileRead(path).fault, whole_file::Fault::None);
+    WriteFile(path, kSharedFile);
+    EXPECT_EQ(ini::ProfileRead(path).fault, whole_file::Fault::None);
+    const whole_file::Result folder = ini::ProfileRead(dir.path().string());
+    EXPECT_EQ(folder.fault, whole_file::Fault::NotRegular);
+    EXPECT_EQ(folder.target, dir.path().string());
+    const ini::ReadScope scope(dir.path().string());
+    EXPECT_EQ(ini::ProfileRead(dir.path().string()).fault, whole_file::Fault::NotRegular);
+}
+
 TEST(IniRead, ValuesAreFoundAndCleanedAsTheProfileFunctionsDo) {
     TempDir dir;
     std::string path = dir.file("vzm_8261.ini");

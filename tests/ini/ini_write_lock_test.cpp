@@ -165,15 +165,18 @@ TEST(IniWriteLock, AKeyKeptOutByAReaderSaysAnotherProgramUsesTheFile) {
                  {&reader, ini::WriteFault::Failed, whole_file::Fault::InUse}};
     for (const auto& c : cases) {
         SCOPED_TRACE("held by user " + std::to_string(c.holder->uid));
-        testing_support::HeldLock held(path, *c.holder);
-        ASSERT_TRUE(held.Held());
-        EXPECT_TRUE(RunAs(owner, [&] {
-            whole_file::SetLockWaitForTest(std::chrono::milliseconds(50));
-            const ini::WriteResult r = ini::WriteProfileString("WUX", "Druckvorschau", "1", path);
-            EXPECT_EQ(r.fault, c.fault);
-            EXPECT_EQ(r.reason.fault, c.reason);
-            if (c.reason != whole_file::Fault::None) EXPECT_EQ(r.reason.target, path);
-        }));
+        {
+            testing_support::HeldLock held(path, *c.holder);
+            ASSERT_TRUE(held.Held());
+            EXPECT_TRUE(RunAs(owner, [&] {
+                whole_file::SetLockWaitForTest(std::chrono::milliseconds(50));
+                const ini::WriteResult r = ini::WriteProfileString("WUX", "Druckvorschau", "1", path);
+                EXPECT_EQ(r.fault, c.fault);
+                EXPECT_EQ(r.reason.fault, c.reason);
+                if (c.reason != whole_file::Fault::None) EXPECT_EQ(r.reason.target, path);
+            }));
+        }
+        // Nothing was written (read once the holder is gone: a writer's lock holds readers back).
         EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", "", path), "0");
     }
 }

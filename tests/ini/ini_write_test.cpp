@@ -475,3 +475,51 @@ TEST(IniWrite, AFailedWriteGivesItsReason) {
 }
 
 }  // namespace
+
+namespace {
+
+// A settings file of 64 KB (some 1300 keys, far beyond any piece a read or write goes in) keeps
+// every key and its value across writes that move them all (a value at its start growing) and
+// add one at its end: by replace in the user's folder, and in place wherever it is written so.
+TEST(IniWrite, ASettingsFileOf64KbKeepsEveryKeyAcrossAWrite) {
+    std::string content = "[WUX]\r\nDruckvorschau=1\r\n";
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (int i = 0; content.size() < (64u << 10); ++i) {
+        const std::string section = "Abschnitt" + std::to_string(i / 100);
+        if (i % 100 == 0) content += "[" + section + "]\r\n";
+        keys.push_back({section, "Schluessel" + std::to_string(i)});
+        const std::string value = std::to_string(i * 7919) + std::string(24, static_cast<char>('a' + i % 26));
+        content += keys.back().second + "=" + value + "\r\n";
+        keys.back().second += "=" + value;
+    }
+    auto check = [&](const std::string& ini) {
+        EXPECT_TRUE(WritePrivateProfileString("WUX", "Druckvorschau", std::string(40, '2'), ini));
+        EXPECT_TRUE(WritePrivateProfileString("Ende", "Neu", "1", ini));
+        const ini::ReadScope scope(ini);
+        int lost = 0;
+        for (const auto& [section, line] : keys) {
+            const std::size_t eq = line.find('=');
+            if (ini::GetProfileValue(section, line.substr(0, eq), ini) != line.substr(eq + 1)) ++lost;
+        }
+        EXPECT_EQ(lost, 0) << "of " << keys.size() << " keys";
+        EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", "", ini), std::string(40, '2'));
+        EXPECT_EQ(GetPrivateProfileString("Ende", "Neu", "", ini), "1");
+        EXPECT_EQ(ReadFile(ini).size(), content.size() + 39 + std::string("\r\n[Ende]\r\nNeu=1\r\n").size());
+    };
+    ASSERT_GE(content.size(), 64u << 10);
+    for (const testing_support::Account& me : testing_support::TestUsers()) {
+        SCOPED_TRACE("by replace, as user " + std::to_string(me.uid));
+        TempDir dir;
+        ASSERT_EQ(::chown(dir.path().c_str(), me.uid, me.gid), 0);
+        EXPECT_TRUE(testing_support::RunAs(me, [&] {
+            const std::string ini = dir.file("vzm_8261.ini");
+            WriteFile(ini, content);
+            check(ini);
+        }));
+    }
+    testing_support::InEveryPlaceWrittenInPlace(
+        "vzm_8261.ini", [&](const std::string& ini) { WriteFile(ini, content); },
+        [&](const testing_support::ReadOnlyPlace&, const std::string& ini) { check(ini); });
+}
+
+}  // namespace

@@ -2,7 +2,10 @@
 // state and the conductor-data tab afterwards, the method checks with their messages,
 // and files that cannot serve, which change nothing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -20,10 +23,14 @@
 #include "input/form1_fixture.h"
 #include "input/stahlaluseil.h"
 #include "platform/draw/color.h"
+#include "platform/file/locked_update.h"
+#include "platform/file/whole_file.h"
 #include "platform/system/ui_service.h"
 #include "platform/ui/form.h"
 #include "platform/vb/vb.h"
 #include "shortcircuit/einseil_datei.h"
+#include "support/as_user.h"
+#include "support/stopped_save.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -442,6 +449,35 @@ TEST_F(EinseilImport, AFileThatCannotServeIsReportedAndChangesNothing) {
     EXPECT_EQ(ui.messages[0].prompt, "The conductor file\r\n" + Einseil1_dat +
                                          "\r\nis missing, empty, incomplete or cannot be read.\r\nNo conductor data "
                                          "have been taken over.\r\n");
+}
+
+// A record another user's conductor-database program is saving in place (an administrator's
+// data folder: root's folder 0755, the file 0666), stopped halfway past the wait: told as a
+// file another program is saving, not as a faulty one, and nothing is taken over.
+TEST_F(EinseilImport, ARecordAnotherProgramIsSavingIsToldAsThatAndChangesNothing) {
+    if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
+    const testing_support::Account writer{1001, 1001, {1001}}, reader{1002, 1002, {1002}};
+    const std::string state = testing_support::InPlaceSavesIn(ordner.path().string(), writer);
+    ASSERT_NE(state, "");
+    Stahlaluseil().schreiben(Einseil1_dat);
+    ASSERT_EQ(::chmod(Einseil1_dat.c_str(), 0666), 0);
+    const std::string neu(714, 'n');
+    testing_support::StoppedSave save(writer, state,
+                                      [&] { return static_cast<bool>(whole_file::Write(Einseil1_dat, neu)); });
+    ASSERT_TRUE(save.Stopped());
+    EXPECT_TRUE(testing_support::RunAs(reader, [&] {
+        // However long the wait, the save does not go on: a short one tests the same.
+        whole_file::SetLockWaitForTest(std::chrono::milliseconds(200));
+        EXPECT_EQ(S31_Seildatei_einlesen(fenster), Einseil_Ergebnis::Datei_belegt);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].title, "Seildatei nicht lesbar");
+        EXPECT_EQ(ui.messages[0].prompt, "Die Seildatei\r\n" + Einseil1_dat +
+                                             "\r\nkann nicht gelesen werden: ein anderes Programm speichert die Datei "
+                                             "gerade.\r\nEs wurden keine Leiterdaten übernommen.\r\n");
+        EXPECT_EQ(ui.messages[0].style, sys::vbCritical + sys::vbOKOnly);
+        Unveraendert();
+    }));
+    EXPECT_TRUE(save.Release());
 }
 
 TEST_F(EinseilImport, AShapeCodeBeyondAnIntegerIsRefusedAsUnreadable) {

@@ -331,3 +331,39 @@ TEST_F(MessEinstellungen, ChoicesTheIniFileRefusesAreToldOnceAndHold) {
 }
 
 }  // namespace
+
+namespace {
+
+// An INI file that cannot be read whole (here a folder in its place; one another program is
+// saving past the wait is told alike): loading the window tells it, naming the file and why,
+// and closes the window again before it takes any port or cycle length; a cycle started once
+// the file can no longer be read is told alike and does not start, opening no port.
+TEST_F(MessEinstellungen, AnIniFileThatCannotBeReadIsToldAndNoSettingTakenForMissing) {
+    const std::string ini = INI_Datei;
+    const std::string message =
+        "Die Einstellungsdatei kann nicht gelesen werden:\r\n" + ini + ": keine gewöhnliche Datei";
+    ::unlink(ini.c_str());
+    ASSERT_EQ(::mkdir(ini.c_str(), 0700), 0);
+    ui::Default<frm_mess_01>();
+    EXPECT_EQ(ui::LoadedDefault<frm_mess_01>(), nullptr);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt, message);
+    EXPECT_EQ(ui.messages[0].style, sys::vbExclamation);
+    EXPECT_EQ(Messzyklusdauer, 0);
+
+    ASSERT_EQ(::rmdir(ini.c_str()), 0);
+    testing_support::WriteFile(ini, "[WUX]\r\nMesszyklusdauer=5\r\n");
+    frm_mess_01& f = F();
+    ASSERT_NE(ui::LoadedDefault<frm_mess_01>(), nullptr);
+    Hoehe();
+    ASSERT_EQ(::unlink(ini.c_str()), 0);
+    ASSERT_EQ(::mkdir(ini.c_str(), 0700), 0);
+    ui.messages.clear();
+    f.S61_Messzyklus_starten();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt, message);
+    EXPECT_TRUE(f.Command1.Enabled());
+    EXPECT_FALSE(f.Timer1.Enabled());
+}
+
+}  // namespace

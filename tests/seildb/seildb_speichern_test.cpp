@@ -232,11 +232,13 @@ TEST_F(SeildbTest, ASaveWithoutTheListsLockWritesNothingAndSaysWhy) {
         Wartezeit() { whole_file::SetLockWaitForTest(200ms); }
         ~Wartezeit() { whole_file::SetLockWaitForTest(0ms); }
     } wartezeit;
+    // The list as shown, read before the other save took the lock (which holds readers back).
+    std::vector<seildb::Listenfehler> fehler;
+    const seildb::Listendatei gezeigt = seildb::Liste_lesen(datei, fehler);
     testing_support::HeldLock gehalten(datei);
     ASSERT_TRUE(gehalten.Held());
     for (int sprache : {1, 2}) {
-        std::vector<seildb::Listenfehler> fehler;
-        seildb::Listendatei eigene = seildb::Liste_lesen(datei, fehler);
+        seildb::Listendatei eigene = gezeigt;
         const seildb::Ergebnis e = seildb::Speichern(boxen, "", eigene, sprache);
         EXPECT_FALSE(e.ok);
         EXPECT_EQ(e.meldung,

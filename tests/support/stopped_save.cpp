@@ -1,6 +1,7 @@
 #include "support/stopped_save.h"
 
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,12 +33,14 @@ void StopHalfway(whole_file::Step step, const std::string&) {
     }
 }
 
-// The reader child's end of its pipe: told once the reader finds the content's lock held.
+// The reader child's end of its pipe: told once the reader finds the save's lock (the content's or
+// its gate's) held.
 int gWaiting = -1;
 
 int TellingLock(int fd, int operation) {
     const int result = whole_file::FileLock(fd, operation);
-    if (result != 0 && errno == EWOULDBLOCK && (operation & whole_file::kContent) && gWaiting >= 0) {
+    if (result != 0 && errno == EWOULDBLOCK && (operation & (whole_file::kContent | whole_file::kGate)) &&
+        gWaiting >= 0) {
         const char c = 'w';
         if (::write(gWaiting, &c, 1) != 1) ::_exit(3);
         gWaiting = -1;
@@ -53,6 +56,14 @@ int ExitCode(pid_t child) {
 }
 
 }  // namespace
+
+std::string InPlaceSavesIn(const std::string& folder, const Account& writer) {
+    const std::string state = folder + "/state";
+    if (::chmod(folder.c_str(), 0755) != 0 || ::mkdir(state.c_str(), 0700) != 0 ||
+        ::chown(state.c_str(), writer.uid, writer.gid) != 0)
+        return {};
+    return state;
+}
 
 StoppedSave::StoppedSave(const Account& account, const std::string& state, const std::function<bool()>& save) {
     int stopped[2], go_on[2];

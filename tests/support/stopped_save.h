@@ -11,6 +11,11 @@
 
 namespace testing_support {
 
+// Opens folder to all (0755, as an administrator's data folder is, so that ordinary users' saves
+// of the files the superuser puts there go in place) and makes a state folder of writer's own in
+// it for the journals of those saves: its path, "" where it could not be made.
+std::string InPlaceSavesIn(const std::string& folder, const Account& writer);
+
 class StoppedSave {
 public:
     // Runs save as account in a forked child whose journals go to state; it stops once half

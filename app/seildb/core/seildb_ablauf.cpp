@@ -1,6 +1,7 @@
 #include "app/seildb/core/seildb_ablauf.h"
 
 #include "app/seildb/core/einseil_schreiben.h"
+#include "app/seildb/core/seildb_dateigrund.h"
 #include "app/seildb/core/seildb_liste.h"
 #include "app/seildb/core/seildb_texte.h"
 #include "frame/settings_write_failure.h"
@@ -52,6 +53,9 @@ std::optional<Fehler> Leiter_aus_Eingaben(const std::vector<std::string>& eingab
 
 std::string Ini_Meldung(const Austauschziel& ziel, int sprache) {
     if (!ziel.pfad.empty() || ziel.ini_datei.empty()) return {};
+    if (!ziel.ini_lesegrund)
+        return Text_von(Text::Ini_nicht_lesbar, sprache) + "\n" + ziel.ini_datei + ": " +
+               Dateigrund(ziel.ini_lesegrund, sprache);
     return Text_von(Text::Ini_schreibgeschuetzt, sprache) + "\n" + ziel.ini_datei + ": " +
            INI_Schreibgrund(ziel.ini_grund, static_cast<int16_t>(sprache));
 }

@@ -21,7 +21,17 @@ std::string Qlim_Ordner() {
 
 Austauschziel Austauschdatei(const std::string& qlim_ordner) {
     const std::string ini = qlim_ordner + "/" + INI_Dateiname;
-    std::string pfad = ini::GetPrivateProfileString("Seildatei", "Einseil1_dat", "", ini);
+    std::string pfad;
+    {
+        const ini::ReadScope einmal_lesen(ini);
+        if (const whole_file::Result gelesen = ini::ProfileRead(ini); !gelesen) {
+            Austauschziel keins;
+            keins.ini_datei = ini;
+            keins.ini_lesegrund = gelesen;
+            return keins;
+        }
+        pfad = ini::GetPrivateProfileString("Seildatei", "Einseil1_dat", "", ini);
+    }
     // The main program's start-up reads this marker as a missing key too.
     if (!pfad.empty() && pfad.rfind(INI_kein_Eintrag, 0) != 0) return pfad;
     pfad = qlim_ordner + "/" + Austauschdatei_Name;

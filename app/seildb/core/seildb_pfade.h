@@ -23,14 +23,17 @@ std::string Qlim_Ordner();
 struct Austauschziel {
     Austauschziel(std::string datei = {}) : pfad(std::move(datei)) {}
     std::string pfad;
-    std::string ini_datei;     // the INI file that could not be written, when that is why
-    ini::WriteResult ini_grund;  // why it could not
+    std::string ini_datei;       // the INI file that could not be read or written, when that is why
+    whole_file::Result ini_lesegrund;  // why it could not be read (None: it was read)
+    ini::WriteResult ini_grund;  // why it could not be written
 };
 
 // The exchange file: the INI key Einseil1_dat (section Seildatei) of the file in
 // qlim_ordner. When the key is missing or empty, the file einseil1.dat in qlim_ordner,
 // and the key is written so that the main program finds it; when it cannot be written,
-// no file, and the INI file named with the reason.
+// no file, and the INI file named with the reason. An INI file that cannot be read whole
+// (another program saving it past the wait, ...) gives no file either, with its reason: a key
+// it may hold is never taken for missing and written over.
 Austauschziel Austauschdatei(const std::string& qlim_ordner);
 
 }  // namespace seildb

@@ -51,6 +51,9 @@ const Eintrag kTexte[] = {
      "Die Einstellungsdatei kann nicht geschrieben werden; ohne ihren Eintrag findet das Hauptprogramm die "
      "Seildatei nicht:",
      "The settings file cannot be written; without its entry the main program does not find the conductor file:"},
+    {Text::Ini_nicht_lesbar,
+     "Die Einstellungsdatei kann nicht gelesen werden; ohne ihren Eintrag ist die Seildatei nicht bekannt:",
+     "The settings file cannot be read; without its entry the conductor file is not known:"},
     {Text::Ohne_Ini_Eintrag,
      "Die Seildatei wird nicht geschrieben: Ohne ihren Eintrag in der Einstellungsdatei (beim Start gemeldet) "
      "fände das Hauptprogramm sie nicht.",

@@ -25,6 +25,7 @@ enum class Text {
     Gespeichert,         // the conductor was saved into the user's list
     Kein_Austausch,      // no common application-data folder: nowhere to write
     Ini_schreibgeschuetzt,  // the INI file cannot take the exchange file's key (told at start)
+    Ini_nicht_lesbar,    // the INI file cannot be read: the exchange file is not known (told at start)
     Ohne_Ini_Eintrag,    // a take refused for that key, the file told at start already
     Kein_Satz,           // the file the exchange record would replace is no exchange record
 };
