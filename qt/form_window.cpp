@@ -194,7 +194,10 @@ void FormWindow::ReportSize() {
         const double cw = Twips(client_->width()), ch = Twips(client_->height());
         form_->SetClientSize(cw, ch);
         if (!form_) return;
-        const QRect outer = frameGeometry();
+        // The frame as the window system has it now: QWidget's own copy of the borders is
+        // taken at a move or size change only, and a window manager may change the borders
+        // after it has sized the window (a maximised window may lose its side borders).
+        const QRect outer = windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
         form_->Move(Twips(outer.x()), Twips(outer.y()), cw + extraW_, ch + extraH_);
         appliedW_ = form_->Width();
         appliedH_ = form_->Height();
@@ -223,6 +226,13 @@ void FormWindow::changeEvent(QEvent* e) {
     ++syncing_;
     RunForUser([&] { form_->SetWindowState(s); });
     --syncing_;
+}
+
+bool FormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    // New borders move the outer corner without a move or size event: the model learns it
+    // once the window system has taken them in.
+    if (FrameChanged(eventType, message) && form_ && isVisible()) ReportSizeLater();
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

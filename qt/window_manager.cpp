@@ -15,9 +15,10 @@ namespace qtview {
 #ifdef KYT_WITH_XCB
 namespace {
 
-xcb_atom_t Atom(xcb_connection_t* c, std::string_view name) {
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<uint16_t>(name.size()), name.data()), nullptr);
+// The atom of a name; with `onlyIfExists`, none for a name no one has interned yet.
+xcb_atom_t Atom(xcb_connection_t* c, std::string_view name, bool onlyIfExists = true) {
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, onlyIfExists, static_cast<uint16_t>(name.size()), name.data()), nullptr);
     const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(r);
     return a;
@@ -63,17 +64,38 @@ bool ManagerMaximises(xcb_connection_t* c) {
     return h && v;
 }
 
+xcb_connection_t* Connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 }  // namespace
 #endif
 
 bool WindowSystemMaximises() {
 #ifdef KYT_WITH_XCB
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
-            if (xcb_connection_t* c = x11->connection()) return ManagerMaximises(c);
+    if (xcb_connection_t* c = Connection()) return ManagerMaximises(c);
 #endif
     // Other platforms (a Wayland compositor, the offscreen one) maximise a window themselves.
     return true;
+}
+
+bool FrameChanged(const QByteArray& eventType, void* message) {
+#ifdef KYT_WITH_XCB
+    if (eventType != "xcb_generic_event_t") return false;
+    const auto* e = static_cast<const xcb_generic_event_t*>(message);
+    if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    xcb_connection_t* c = Connection();
+    if (!c) return false;
+    // Interned once for the program's one connection, whether a manager runs yet or not.
+    static const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS", false);
+    return reinterpret_cast<const xcb_property_notify_event_t*>(e)->atom == extents;
+#else
+    (void)eventType;
+    (void)message;
+    return false;
+#endif
 }
 
 }  // namespace qtview

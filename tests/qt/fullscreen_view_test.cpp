@@ -11,13 +11,20 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+
+#ifdef KYT_WITH_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include "platform/dao/dao.h"
 #include "frame/form_main.h"
@@ -160,13 +167,23 @@ protected:
         return haupt;
     }
 
-    // The window is on the screen, maximised, over the whole work area, and the model
-    // knows its size.
+    // The window's frame as the window system has it now (QWidget's copy of the borders is
+    // taken at a size change only, and a window manager may change them afterwards).
+    static QRect Rahmen(const qtview::FormWindow& w) { return w.windowHandle()->frameGeometry(); }
+
+    // The window is on the screen, maximised, over the whole work area with its widgets laid
+    // out in what the frame holds, and the model knows its size and its outer corner.
     bool Fuellt(ui::Form& form) {
         const qtview::FormWindow* w = view->WindowOf(form);
-        return w && w->isVisible() && w->isMaximized() && w->frameGeometry() == w->screen()->availableGeometry() &&
+        return w && w->isVisible() && w->isMaximized() && Rahmen(*w) == w->screen()->availableGeometry() &&
+               w->geometry() == Rahmen(*w).marginsRemoved(w->windowHandle()->frameMargins()) &&
                form.ScaleWidth() == qtview::Twips(w->Client()->width()) &&
-               form.ScaleHeight() == qtview::Twips(w->Client()->height());
+               form.ScaleHeight() == qtview::Twips(w->Client()->height()) && Ecke(form, *w);
+    }
+
+    // The model's outer corner is the frame's.
+    static bool Ecke(ui::Form& form, const qtview::FormWindow& w) {
+        return form.Left() == qtview::Twips(Rahmen(w).x()) && form.Top() == qtview::Twips(Rahmen(w).y());
     }
 
     // The window fills the screen's work area, the model knows its size and state, and
@@ -177,10 +194,11 @@ protected:
         ASSERT_NE(w, nullptr);
         const QRect flaeche = w->screen()->availableGeometry();
         const bool voll = Bis([&] { return Fuellt(form); });
-        EXPECT_TRUE(voll) << "window " << w->frameGeometry().width() << "x" << w->frameGeometry().height() << "+"
-                          << w->frameGeometry().x() << "+" << w->frameGeometry().y() << ", work area "
-                          << flaeche.width() << "x" << flaeche.height() << ", model client " << form.ScaleWidth()
-                          << " x " << form.ScaleHeight();
+        const QRect r = Rahmen(*w);
+        EXPECT_TRUE(voll) << "window " << r.width() << "x" << r.height() << "+" << r.x() << "+" << r.y()
+                          << ", work area " << flaeche.width() << "x" << flaeche.height() << ", model client "
+                          << form.ScaleWidth() << " x " << form.ScaleHeight() << " at " << form.Left() << ","
+                          << form.Top();
         EXPECT_EQ(form.WindowState(), ui::vbMaximized);
         for (const std::string& a : Abgeschnitten(*w)) ADD_FAILURE() << a;
         // Mapped once: a window shown again to change its modality loses its maximised
@@ -287,6 +305,40 @@ TEST_F(Vollbild, AStateTheWindowSystemGivesAHiddenWindowLeavesTheModelsStateAlon
     abbildungen.versteckt.clear();
     f.Show();
     Pruefen(f, "shown again");
+}
+
+TEST_F(Vollbild, BordersTheWindowManagerGivesTheFrameAfterTheWindowsSizeMoveTheModelsOuterCorner) {
+    // A manager maximising a window sizes it first and gives its frame the new borders
+    // afterwards, without moving the window: the model's outer corner follows the borders.
+#ifdef KYT_WITH_XCB
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !qtview::WindowSystemMaximises())
+        GTEST_SKIP() << "takes a window manager on X";
+    form_main& haupt = Start(1, 1);
+    qtview::FormWindow* w = view->WindowOf(haupt);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Bis([&] { return Fuellt(haupt); }));
+    const QRect innen = w->geometry();
+    // New borders, announced as a manager does: left, right, top, bottom.
+    xcb_connection_t* c = x11->connection();
+    const std::string_view name = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.data()), nullptr);
+    ASSERT_NE(atom, nullptr);
+    const uint32_t raender[4] = {3, 3, 25, 7};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(w->winId()), atom->atom,
+                        XCB_ATOM_CARDINAL, 32, 4, raender);
+    std::free(atom);
+    xcb_flush(c);
+    EXPECT_TRUE(Bis([&] {
+        return haupt.Left() == qtview::Twips(innen.x() - 3) && haupt.Top() == qtview::Twips(innen.y() - 25);
+    })) << "window at " << innen.x() << "," << innen.y() << ", model corner " << haupt.Left() << ","
+        << haupt.Top();
+    EXPECT_EQ(w->geometry(), innen);
+    EXPECT_EQ(haupt.WindowState(), ui::vbMaximized);
+#else
+    GTEST_SKIP() << "built without X";
+#endif
 }
 
 }  // namespace
