@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/dao/dao_impl.h"
+#include "platform/dao/held_folder_vfs.h"
 #include "platform/file/whole_file.h"
 
 namespace dao {
@@ -16,6 +17,9 @@ namespace dao {
 namespace detail {
 
 void RaiseSqlite(sqlite3* db, int rc, Doing doing, std::string_view name) {
+    // The engine follows no link where it keeps the journals: one another user planted there is
+    // why it failed, and is named.
+    if (const std::string link = PlantedJournalLink(db); !link.empty()) RaiseForeignLink(link);
     switch (rc & 0xFF) {
     case SQLITE_BUSY:
         // A database another program holds locked: while opening or reading it is
@@ -26,7 +30,7 @@ void RaiseSqlite(sqlite3* db, int rc, Doing doing, std::string_view name) {
         // A write the database refused: its file, or the folder its journal goes to.
         const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
         if (!file || !*file) Raise(errReadOnly);
-        RaiseReadOnly(file, sqlite3_db_readonly(db, "main") == 1, rc == SQLITE_READONLY_DIRECTORY);
+        RaiseReadOnly(ShownName(file), sqlite3_db_readonly(db, "main") == 1, rc == SQLITE_READONLY_DIRECTORY);
     }
     case SQLITE_NOTADB: Raise(errUnrecognizedFormat, name);
     case SQLITE_CORRUPT: Raise(errCorrupt, name);
@@ -57,8 +61,19 @@ void DatabaseImpl::Close() noexcept {
     recordsets.clear();
     // What a transaction left uncommitted goes: the file keeps only committed writes.
     if (db && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    if (db) sqlite3_close_v2(db);
+    // The folder is given back only once the engine has let go of it: a connection that
+    // statements still keep alive may yet open its journal there.
+    bool let_go = true;
+    if (db && sqlite3_close(db) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        let_go = false;
+    }
     db = nullptr;
+    if (where.folder >= 0) {
+        ForgetFolder(where.folder);
+        if (!let_go) where.folder = -1;  // kept open for the engine
+    }
+    where = whole_file::ResolvedPath();
     tables.clear();
     schemaVersion = -1;
 }
@@ -214,32 +229,56 @@ const std::string& Workspace::Name() const {
 
 namespace {
 
-// Opens the database at path. For writing, the engine gets the name, free of links, of the
-// file path leads to as the file layer follows links, and is told to follow none: a link put
-// in its way meanwhile fails the open, and the links are looked at again. Reached through a
-// link of another user in a folder others may write, the database is opened for reading only
-// (reading through such a link is harmless), and its writes are refused naming the link.
+// Opens the database at path in the folder the file layer's walk holds (held_folder_vfs.h):
+// links on the way are judged as a write judges them, and the engine works in that folder
+// alone, however its path is changed meanwhile. Reached through a link of another user in a
+// folder others may write, the database is opened for reading only, as the file stands (no
+// journal of it rolled back, nothing made beside it), and its writes are refused naming the
+// link. A link another user planted where its journals go refuses it, named. A link put in
+// the file's place meanwhile fails the engine's open, and the path is walked again.
 std::shared_ptr<DatabaseImpl> Connect(const std::string& path) {
     auto impl = std::make_shared<DatabaseImpl>();
     impl->path = path;
     int error = SQLITE_CANTOPEN;
     for (int attempt = 0; attempt < 10 && !impl->db; ++attempt) {
-        const whole_file::Result links = whole_file::LinkFree(path);
-        const bool foreign = links.fault == whole_file::Fault::ForeignLink;
-        if (!links && !foreign) Raise(errCannotOpenFile, path);  // a loop of links
-        impl->foreignLink = foreign ? links.target : std::string();
-        // Never SQLITE_OPEN_CREATE: a missing file must not be made by opening it.
-        const int flags =
-            SQLITE_OPEN_NOMUTEX | (foreign ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
+        whole_file::ResolvedPath where;
+        whole_file::Resolve(path, whole_file::Links::Judged, where);
+        const bool foreign = where.result.fault == whole_file::Fault::ForeignLink;
+        if (!where.result && !foreign) Raise(errCannotOpenFile, path);  // a loop of links
+        impl->foreignLink = foreign ? where.result.target : std::string();
+        if (foreign) whole_file::Resolve(path, whole_file::Links::Followed, where);
+        if (!where.result) Raise(errCannotOpenFile, path);
+        if (!where.exists) Raise(errFileNotFound, path);
+        if (!foreign)
+            if (const std::string link = PlantedJournalLink(where); !link.empty()) RaiseForeignLink(link);
+        whole_file::Reached(whole_file::Step::DataSetOpening, where.path);
+        const std::string engine = EngineName(where);
+        // Never SQLITE_OPEN_CREATE: a missing file must not be made by opening it. Without a
+        // way into the held folder, the link-free name, with no link followed.
+        int flags = SQLITE_OPEN_NOMUTEX;
+        std::string name = engine.empty() ? where.path : engine;
+        if (foreign) {
+            flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+            name = ReadOnlyUri(name);
+        } else {
+            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW;
+        }
         sqlite3* db = nullptr;
-        const int rc = sqlite3_open_v2(foreign ? path.c_str() : links.target.c_str(), &db, flags, nullptr);
+        const int rc = sqlite3_open_v2(name.c_str(), &db, flags, engine.empty() ? nullptr : HeldFolderVfs());
         if (rc == SQLITE_OK) {
             impl->db = db;
+            if (!engine.empty()) ShowFolderAs(where.folder, where.FolderText());
+            impl->where = std::move(where);
             break;
         }
         error = db ? sqlite3_extended_errcode(db) : rc;
-        if (db) sqlite3_close_v2(db);
-        if (error != SQLITE_CANTOPEN_SYMLINK) break;
+        if (db) sqlite3_close(db);
+        // Made a link since the walk: walked again.
+        struct stat st;
+        const bool link_now = where.folder >= 0 &&
+                              ::fstatat(where.folder, where.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                              S_ISLNK(st.st_mode);
+        if (error != SQLITE_CANTOPEN_SYMLINK && !link_now) break;
     }
     if (!impl->db) RaiseSqlite(nullptr, error, Doing::Open, path);
     sqlite3_extended_result_codes(impl->db, 1);
@@ -282,16 +321,22 @@ Database Workspace::CreateDatabase(const std::string& path, std::string_view, in
     if (fs::exists(fs::symlink_status(path, ec))) Raise(errDatabaseExists);
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty() && !fs::is_directory(parent, ec)) Raise(errInvalidPath, parent.string());
-    // Made where the file layer would make it: never in a folder a link of another user leads to.
-    const whole_file::Result links = whole_file::LinkFree(path);
-    if (links.fault == whole_file::Fault::ForeignLink) RaiseForeignLink(links.target);
+    // Made where the file layer would make it, in the folder its walk holds: never in a folder
+    // a link of another user leads to.
+    whole_file::ResolvedPath where;
+    whole_file::Resolve(path, whole_file::Links::Judged, where);
+    if (where.result.fault == whole_file::Fault::ForeignLink) RaiseForeignLink(where.result.target);
+    if (!where.result || where.folder < 0 || where.name.empty()) Raise(errInvalidPath, path);
+    if (where.exists) Raise(errDatabaseExists);
     // O_EXCL: a file that appears meanwhile is still never overwritten.
-    const int fd = ::open(links ? links.target.c_str() : path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::openat(where.folder, where.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
-        if (errno == EEXIST) Raise(errDatabaseExists);
+        if (errno == EEXIST || errno == ELOOP) Raise(errDatabaseExists);
         if (errno == EACCES || errno == EPERM || errno == EROFS) Raise(errCannotOpenFile, path);
         Raise(errInvalidPath, path);
     }
+    struct stat made;
+    const bool have = ::fstat(fd, &made) == 0;
     ::close(fd);
     try {
         Database d;
@@ -301,7 +346,11 @@ Database Workspace::CreateDatabase(const std::string& path, std::string_view, in
         d.impl_->Tables();
         return d;
     } catch (...) {
-        fs::remove(path, ec);
+        // Only the file made here goes.
+        struct stat now;
+        if (have && ::fstatat(where.folder, where.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+            now.st_dev == made.st_dev && now.st_ino == made.st_ino)
+            ::unlinkat(where.folder, where.name.c_str(), 0);
         throw;
     }
 }

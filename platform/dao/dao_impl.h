@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/dao/dao.h"
+#include "platform/file/resolved_path.h"
 
 namespace dao::detail {
 
@@ -78,6 +79,8 @@ struct DatabaseImpl : std::enable_shared_from_this<DatabaseImpl> {
     // The link of another user in a folder others may write that the database was reached
     // through: opened for reading only, and no write starts ("" for none).
     std::string foreignLink;
+    // The folder the database lies in, held open while the engine works in it.
+    whole_file::ResolvedPath where;
 
     ~DatabaseImpl() { Close(); }
     void RequireOpen() const;

@@ -11,6 +11,7 @@
 // all lets the update go ahead without it, writing the file whole all the same. Updates by
 // threads of one process exclude each other as well.
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -42,12 +43,16 @@ struct UpdateResult {
     bool Written() const { return lock && changed && write; }
 };
 
-// Under the lock of path's file (or without it, see above): change reads the file as it is
-// now and gives its new content (false: nothing is written); that content is written whole
-// (as Write does); after a write, check (when given) reads back what was written, still under
-// the lock.
-UpdateResult Update(const std::string& path, const std::function<bool(std::string& content)>& change,
-                    const std::function<void()>& check = {});
+// Under the lock of path's file (or without it, see above): change is given the file as it is
+// now, read from the file the lock is held on (read: None; Missing where there is no file yet;
+// TooLarge past max_bytes; the fault that refuses the file), and gives its new content in
+// content (false: nothing is written); that content is written whole (as Write does). A file
+// the write refuses (a link that may not be followed, a read-only file, no regular file) is
+// neither read nor changed: write holds why. After a write, check (when given) is given what
+// the file holds then, still under the lock.
+UpdateResult Update(const std::string& path, std::size_t max_bytes,
+                    const std::function<bool(const Result& read, std::string& content)>& change,
+                    const std::function<void(const Result& read, const std::string& written)>& check = {});
 
 // Tests only: how long an update or a read waits for the lock; zero restores the usual few
 // seconds.

@@ -1,5 +1,6 @@
 #include "platform/file/whole_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -12,20 +13,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <random>
 #include <thread>
 #include <utility>
-#include <vector>
 
 #include "platform/file/access_list.h"
 #include "platform/file/held_file.h"
 #include "platform/file/lock_call.h"
+#include "platform/file/lock_wait.h"
+#include "platform/file/resolved_path.h"
 #include "platform/file/save_journal.h"
 
 namespace whole_file {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -36,29 +35,17 @@ std::atomic<int> roomFailure{0};
 std::atomic<int> copyFailure{0};
 std::atomic<mode_t> modeDropForTest{0};
 
-using Clock = std::chrono::steady_clock;
-
-constexpr std::chrono::milliseconds kLockWait{3000};
-std::atomic<std::chrono::milliseconds::rep> lockWaitForTest{0};
-
 // A write in place goes in pieces of this size, so that a reader waiting for it sees the file
 // change as it goes (tests: smaller ones, each followed by a pause, as a slow disk writes).
 constexpr std::size_t kPiece = std::size_t{1} << 20;
 std::atomic<std::size_t> slowPieceForTest{0};
 std::atomic<std::chrono::milliseconds::rep> slowPauseForTest{0};
 
-std::chrono::milliseconds LockWait() {
-    const auto test = lockWaitForTest.load();
-    return test > 0 ? std::chrono::milliseconds(test) : kLockWait;
-}
-
 void At(Step step, const std::string& path) {
     if (auto hook = stepHook.load()) hook(step, path);
 }
 
 Result Failed(Fault f, int error, std::string target = {}) { return {f, error, std::move(target)}; }
-
-fs::path Folder(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
 // The copy beside a file: ".<name>.kyt-save." then a random part and a check code made
 // from the file's name and that part. A user's file that merely looks alike (a backup
@@ -70,7 +57,7 @@ constexpr std::size_t kCheckChars = 6;
 constexpr char kAlphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 constexpr char kShortPrefix[] = ".kyt-save.";
 
-std::string CopyPrefix(const fs::path& target) { return "." + target.filename().string() + ".kyt-save."; }
+std::string CopyPrefix(const std::string& name) { return "." + name + ".kyt-save."; }
 
 std::string CheckCode(const std::string& prefix, std::string_view random) {
     uint64_t h = 14695981039346656037ull;  // FNV-1a, with a text of this helper's own
@@ -96,14 +83,15 @@ bool IsOurCopyName(const std::string& name, const std::string& prefix) {
     return false;
 }
 
-std::string NewCopyName(const fs::path& target, std::size_t name_max) {
+// The name of a new copy of the file named name.
+std::string NewCopyName(const std::string& name, std::size_t name_max) {
     // Drawn afresh each time: forked workers must not repeat their parent's names.
     std::random_device rng;
-    const std::string prefix = CopyPrefix(target);
+    const std::string prefix = CopyPrefix(name);
     std::string random;
     for (std::size_t i = 0; i < kRandomChars; ++i) random.push_back(kAlphabet[rng() % 62]);
     const bool fits = prefix.size() + kRandomChars + kCheckChars <= name_max;
-    return (Folder(target) / ((fits ? prefix : kShortPrefix) + random + CheckCode(prefix, random))).string();
+    return (fits ? prefix : kShortPrefix) + random + CheckCode(prefix, random);
 }
 
 // A regular file with no other name, belonging to this user.
@@ -145,119 +133,39 @@ bool HeldHere(const struct stat& st) {
     return false;
 }
 
-// The pauses between two tries of a lock: short at first (a save of a settings file holds it
-// for a millisecond or two, and the next one in line should not idle longer), then longer.
-class Pause {
-public:
-    void operator()() {
-        std::this_thread::sleep_for(next_);
-        next_ = std::min(next_ * 2, kLongest);
-    }
-
-private:
-    static constexpr std::chrono::microseconds kLongest{2000};
-    std::chrono::microseconds next_{100};
-};
-
-// One try of the lock of fd (LOCK_EX or LOCK_SH with its part): Busy where another holder
-// has it; any other answer (a file system without locks: ENOLCK, EOPNOTSUPP, ...) is a lock
-// not to be had (Unusable, error set).
-LockFault TryLock(int fd, int operation, int& error) {
-    while (LockCall(fd, operation | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        if (errno == EWOULDBLOCK) return LockFault::Busy;
-        error = errno;
-        return LockFault::Unusable;
-    }
-    return LockFault::None;
+// The longest name the held folder takes.
+std::size_t NameMaxAt(int folder) {
+    const long n = ::fpathconf(folder, _PC_NAME_MAX);
+    return n > 0 ? static_cast<std::size_t>(n) : 255;
 }
 
-// Takes the lock of fd, polling so that the wait ends at until.
-LockFault TakeBy(int fd, int operation, Clock::time_point until, int& error) {
-    Pause pause;
-    LockFault f;
-    while ((f = TryLock(fd, operation, error)) == LockFault::Busy && Clock::now() < until) pause();
-    return f;
-}
-
-// What one waiting for a save sees of it: the file's size and times, which change as a save in
-// place writes it piece by piece, and who holds the content (the save; or readers, which the
-// save waits for within its own wait).
-struct SaveSeen {
-    off_t size = 0;
-    struct timespec mtime {}, ctime {};
-    Holder content = Holder::Unknown;
-    bool operator==(const SaveSeen& o) const {
-        return size == o.size && mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec &&
-               ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec && content == o.content;
+// Syncs the held folder, so that a name made, renamed or removed in it lasts.
+void SyncHeldFolder(int folder) {
+    const int dfd = OpenFolder(folder);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
     }
-};
-
-SaveSeen Look(int fd) {
-    SaveSeen seen;
-    struct stat st;
-    if (::fstat(fd, &st) == 0) {
-        seen.size = st.st_size;
-        seen.mtime = st.st_mtim;
-        seen.ctime = st.st_ctim;
-    }
-    seen.content = HolderOf(fd, kContent);
-    return seen;
 }
 
-// Tries attempt (a lock of fd, LockFault as TryLock's) until another holder no longer keeps it
-// back. The wait counts from the last progress seen of the saves in the way, not from its
-// start: saves that keep writing the file keep it waiting however long they take; a save that
-// holds the file without progress for the wait makes it give up (Busy). A save waiting for
-// readers inside gives up or goes on within its own wait, which is allowed for twice over.
-template <class Attempt>
-LockFault WhileSavesGoOn(int fd, int& error, Attempt attempt) {
-    LockFault f = attempt(error);
-    if (f != LockFault::Busy) return f;
-    const std::chrono::milliseconds wait = LockWait();
-    SaveSeen seen = Look(fd);
-    Clock::time_point since = Clock::now();
-    Pause pause;
-    while ((f = attempt(error)) == LockFault::Busy) {
-        const SaveSeen now = Look(fd);
-        const Clock::time_point t = Clock::now();
-        if (!(now == seen)) {
-            seen = now;
-            since = t;
-        }
-        if (t - since >= (now.content == Holder::Readers ? 2 * wait : wait)) return LockFault::Busy;
-        pause();
-    }
-    return f;
-}
-
-// One try of a reader: past the gate to a shared lock of the content, the gate let go at once.
-// Where the file system gives no gate (its far range refused), the content alone.
-LockFault TryRead(int fd, int& error) {
-    int gate_error = 0;
-    const LockFault gate = TryLock(fd, LOCK_SH | kGate, gate_error);
-    if (gate == LockFault::Busy) return gate;
-    const LockFault content = TryLock(fd, LOCK_SH | kContent, error);
-    if (gate == LockFault::None) LockCall(fd, LOCK_UN | kGate);
-    return content;
-}
-
-// A new copy beside the file, locked for as long as it is open (a cleaner keeps its hands off
-// a locked copy, and a copy renamed over the file is the locked file under its name). A
-// cleaner may take a copy away between its creation and the lock: then it is no longer linked
-// and a new one is made. Where the file system has no lock to give, the copy is written
-// unlocked: no cleaner can lock it there either. The copy of a new file is made as any
-// program makes a file (0666), so that it takes the mask or the folder's default access list;
-// that of an existing file is the user's alone until it has the file's rights.
-int CreateCopy(const fs::path& target, mode_t mode, std::string& name, int& error) {
-    const std::size_t name_max = NameMax(Folder(target).string());
+// A new copy beside the held file, in its held folder, locked for as long as it is open (a
+// cleaner keeps its hands off a locked copy, and a copy renamed over the file is the locked
+// file under its name). A cleaner may take a copy away between its creation and the lock:
+// then it is no longer linked and a new one is made. Where the file system has no lock to
+// give, the copy is written unlocked: no cleaner can lock it there either. The copy of a new
+// file is made as any program makes a file (0666), so that it takes the mask or the folder's
+// default access list; that of an existing file is the user's alone until it has the file's
+// rights.
+int CreateCopy(const ResolvedPath& where, mode_t mode, std::string& name, int& error) {
+    At(Step::Copying, where.path);
     if (const int e = copyFailure.load()) {
         error = e;
         return -1;
     }
+    const std::size_t name_max = NameMaxAt(where.folder);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = NewCopyName(target, name_max);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        name = NewCopyName(where.name, name_max);
+        const int fd = ::openat(where.folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             error = errno;
@@ -272,98 +180,35 @@ int CreateCopy(const fs::path& target, mode_t mode, std::string& name, int& erro
     return -1;
 }
 
-// Whether users other than the folder's owner may put names into the folder (its status st):
-// its group may write it, all users may, or it is sticky (made to be shared). Under an access
-// list the group bits are the list's mask, which bounds every named user's and group's entry:
-// a list that lets another user or group write shows as a group that may write. A group that
-// may write counts whoever is in it (the owner alone, maybe): who is cannot be known for sure.
-bool OthersMayWrite(const struct stat& folder) { return (folder.st_mode & (S_ISVTX | S_IWGRP | S_IWOTH)) != 0; }
-
-// Whether the link (its own status in st) may be followed. In a folder other users may
-// write, only a link of this user or of the folder's owner is, as the kernel rules for links
-// in sticky folders: we follow links ourselves, so its rule never applies, and a link another
-// member planted there would lead our write to any file we may write (the superuser's too).
-bool MayFollow(const fs::path& link, const struct stat& st) {
-    if (st.st_uid == ::geteuid()) return true;
-    struct stat folder;
-    if (::stat(Folder(link).c_str(), &folder) != 0) return false;
-    return !OthersMayWrite(folder) || st.st_uid == folder.st_uid;
-}
-
-// Walks path name by name as the system does, following each link MayFollow allows, the
-// links among its folders too: in done the path reached, free of links (from the first name
-// that is not there on, the rest as it stands). Fails on a loop (System) or on a link that
-// may not be followed (ForeignLink, naming it).
-Result WalkLinks(const fs::path& path, fs::path& done) {
-    std::vector<fs::path> rest;  // the names still to walk, the next one last
-    auto push = [&rest](const fs::path& names) {
-        const std::vector<fs::path> in_order(names.begin(), names.end());
-        rest.insert(rest.end(), in_order.rbegin(), in_order.rend());
-    };
-    done = path.is_absolute() ? fs::path("/") : fs::path();
-    push(path.relative_path());
-    for (int links = 0; !rest.empty();) {
-        const fs::path name = std::move(rest.back());
-        rest.pop_back();
-        if (name.empty() || name == ".") continue;
-        const fs::path next = done / name;
-        struct stat st;
-        if (name != ".." && ::lstat(next.c_str(), &st) != 0) {
-            for (done = next; !rest.empty(); rest.pop_back()) done /= rest.back();
-            break;
-        }
-        if (name == ".." || !S_ISLNK(st.st_mode)) {
-            done = next;
-            continue;
-        }
-        if (!MayFollow(next, st)) return Failed(Fault::ForeignLink, 0, next.string());
-        std::error_code ec;
-        const fs::path to = fs::read_symlink(next, ec);
-        if (ec) return Failed(Fault::System, ec.value(), path.string());
-        if (++links > 40) return Failed(Fault::System, ELOOP, path.string());
-        if (to.is_absolute()) done = "/";
-        push(to.relative_path());
-    }
-    return {Fault::None, 0, done.string()};
-}
-
-// The end of path's chain of links in target (a missing file there is fine). Fails on a
-// loop (System) or on a link that may not be followed (ForeignLink, naming that link), at
-// any hop of the chain or among the folders on the way.
-Result FollowLinks(fs::path& target) {
-    const std::string path = target.string();
-    fs::path link_free;
-    if (Result r = WalkLinks(target, link_free); !r) return r;
-    for (int hop = 0; hop < 40; ++hop) {
-        struct stat st;
-        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {Fault::None, 0, target.string()};
-        if (!MayFollow(target, st)) return Failed(Fault::ForeignLink, 0, target.string());
-        std::error_code ec;
-        const fs::path next = fs::read_symlink(target, ec);
-        if (ec) return Failed(Fault::System, ec.value(), path);
-        target = next.is_absolute() ? next : Folder(target) / next;
-    }
-    return Failed(Fault::System, ELOOP, path);
-}
-
-// Target, and the file's status when there is one (exists false for a missing file).
-Result Examine(const std::string& path, struct stat& st, bool& exists) {
+// The file at the end of the walk, and whether it may be written: a target that is no regular
+// file, or that may not be written, is refused; a missing one is fine (exists false), and so is
+// a folder missing on the way (the write then fails for it).
+Result Examine(const ResolvedPath& where, bool& exists) {
     exists = false;
-    if (path.empty()) return Failed(Fault::System, ENOENT, path);
-    fs::path target = path;
-    // Renaming over the link would leave the file it leads to unchanged.
-    if (Result r = FollowLinks(target); !r) return r;
-    if (::stat(target.c_str(), &st) != 0) {
-        if (errno == ENOENT) return {Fault::None, 0, target.string()};
-        return Failed(Fault::System, errno, target.string());
-    }
+    if (!where.result) return where.result;
+    if (!where.exists) return {Fault::None, 0, where.path};
     exists = true;
-    if (!S_ISREG(st.st_mode)) return Failed(Fault::NotRegular, 0, target.string());
+    if (!S_ISREG(where.st.st_mode)) return Failed(Fault::NotRegular, 0, where.path);
     // A file without any write bit (which binds the superuser too, as a read-only attribute
     // does) or one this user may not write stays as it is.
-    if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
-        return Failed(Fault::ReadOnly, 0, target.string());
-    return {Fault::None, 0, target.string()};
+    if ((where.st.st_mode & 0222) == 0 ||
+        ::faccessat(where.folder, where.name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+        return Failed(Fault::ReadOnly, 0, where.path);
+    return {Fault::None, 0, where.path};
+}
+
+// Whether a write of the held file (its status st) may replace it by a new file in its
+// folder: this user may write and search the folder, and where the folder is sticky, the file
+// or the folder is this user's (or the user is the superuser). A folder whose rights cannot be
+// asked for is tried: the copy's creation then tells.
+bool MayReplace(const ResolvedPath& where, const struct stat& st) {
+    struct stat folder;
+    if (::fstat(where.folder, &folder) != 0) return false;
+    if (::faccessat(where.folder, "", W_OK | X_OK, AT_EACCESS | AT_EMPTY_PATH) != 0 && errno != EINVAL &&
+        errno != ENOSYS)
+        return false;
+    const uid_t me = ::geteuid();
+    return me == 0 || !(folder.st_mode & S_ISVTX) || st.st_uid == me || folder.st_uid == me;
 }
 
 // Gives the copy (fd) the held file's owner, group, mode and access list, read from the
@@ -607,17 +452,19 @@ Result InPlace(const Held& h, std::string_view bytes) {
     return {Fault::None, 0, target};
 }
 
-// Writes bytes to the new copy (fd, named copy; a replace has written them), syncs it and puts
-// it under the file's name: over the file that is there (replace), or as a second name where
-// no file is there yet, so that one another program made meanwhile is not overwritten (raced:
-// nothing written); a file system without second names takes it by a rename. The copy's lock
-// lives in a duplicate that stays open: the file under the name is locked until the save ends
-// (closed on exec as the copy's own descriptor).
+// Writes bytes to the new copy (fd, named copy in the held folder; a replace has written them),
+// syncs it and puts it under the file's name: over the file that is there (replace), or as a
+// second name where no file is there yet, so that one another program made meanwhile is not
+// overwritten (raced: nothing written); a file system without second names takes it by a
+// rename. The copy's lock lives in a duplicate that stays open: the file under the name is
+// locked until the save ends (closed on exec as the copy's own descriptor).
 Result PlaceCopy(Held& h, int fd, const std::string& copy, std::string_view bytes, bool replace, bool& raced) {
+    const ResolvedPath& where = h.where;
     const std::string& target = h.examined.target;
+    const int dir = where.folder;
     const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     auto fail = [&](int e) {
-        ::unlink(copy.c_str());
+        ::unlinkat(dir, copy.c_str(), 0);
         if (lock >= 0) ::close(lock);
         return Failed(Fault::System, e ? e : EIO, target);
     };
@@ -627,9 +474,10 @@ Result PlaceCopy(Held& h, int fd, const std::string& copy, std::string_view byte
         return fail(e);
     }
     if (::close(fd) != 0) return fail(errno);
-    At(Step::CopyWritten, copy);
-    if (auto hook = beforeRenameHook.load()) hook(copy);
-    if (replace || ::link(copy.c_str(), target.c_str()) != 0) {
+    const std::string copy_path = where.Beside(copy);
+    At(Step::CopyWritten, copy_path);
+    if (auto hook = beforeRenameHook.load()) hook(copy_path);
+    if (replace || ::linkat(dir, copy.c_str(), dir, where.name.c_str(), 0) != 0) {
         if (!replace && errno == EEXIST) {
             raced = true;
             fail(EEXIST);
@@ -637,13 +485,14 @@ Result PlaceCopy(Held& h, int fd, const std::string& copy, std::string_view byte
         }
         const bool no_second_name = errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK;
         if (!replace && !no_second_name) return fail(errno);
-        if (::rename(copy.c_str(), target.c_str()) != 0) return fail(errno);
+        if (::renameat(dir, copy.c_str(), dir, where.name.c_str()) != 0) return fail(errno);
     } else {
-        ::unlink(copy.c_str());
+        ::unlinkat(dir, copy.c_str(), 0);
     }
     h.new_lock = lock;
     Remember(lock);
-    SyncFolder(Folder(target).string());
+    At(Step::FolderSyncing, target);
+    SyncHeldFolder(dir);
     return {Fault::None, 0, target};
 }
 
@@ -660,10 +509,10 @@ Result InPlaceKeepingMode(const Held& h, std::string_view bytes) {
 // take only this name, and the others would keep the old content.
 Result Replace(Held& h, std::string_view bytes) {
     const std::string& target = h.examined.target;
-    if (!MayReplace(target, h.st) || h.st.st_nlink > 1) return InPlaceKeepingMode(h, bytes);
+    if (!MayReplace(h.where, h.st) || h.st.st_nlink > 1) return InPlaceKeepingMode(h, bytes);
     std::string copy;
     int error = 0;
-    const int fd = CreateCopy(target, 0600, copy, error);
+    const int fd = CreateCopy(h.where, 0600, copy, error);
     if (fd < 0) {
         if (error == EACCES || error == EPERM) return InPlaceKeepingMode(h, bytes);
         return Failed(Fault::System, error, target);
@@ -672,12 +521,12 @@ Result Replace(Held& h, std::string_view bytes) {
     if (!WriteAll(fd, bytes.data(), bytes.size())) {
         const int e = errno ? errno : EIO;
         ::close(fd);
-        ::unlink(copy.c_str());
+        ::unlinkat(h.where.folder, copy.c_str(), 0);
         return Failed(Fault::System, e, target);
     }
     if (!KeepIdentity(fd, h)) {
         ::close(fd);
-        ::unlink(copy.c_str());
+        ::unlinkat(h.where.folder, copy.c_str(), 0);
         return InPlaceKeepingMode(h, bytes);
     }
     bool raced = false;
@@ -686,35 +535,41 @@ Result Replace(Held& h, std::string_view bytes) {
 
 // Makes the file that is not there yet, from a copy made as any program makes a file.
 Result Create(Held& h, std::string_view bytes, bool& raced) {
+    if (h.where.folder < 0) return Failed(Fault::System, h.where.missing ? h.where.missing : ENOENT, h.examined.target);
     std::string copy;
     int error = 0;
-    const int fd = CreateCopy(h.examined.target, 0666, copy, error);
+    const int fd = CreateCopy(h.where, 0666, copy, error);
     if (fd < 0) return Failed(Fault::System, error, h.examined.target);
     return PlaceCopy(h, fd, copy, bytes, false, raced);
 }
 
-// RemoveStaleCopies for the file its links lead to.
-void RemoveStaleCopiesOf(const fs::path& target) {
-    std::error_code ec;
-    const std::string prefix = CopyPrefix(target);
-    for (fs::directory_iterator it(Folder(target), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+}  // namespace
+
+void RemoveStaleCopiesOf(const ResolvedPath& where) {
+    if (where.folder < 0 || where.name.empty()) return;
+    const int dfd = OpenFolder(where.folder);
+    if (dfd < 0) return;
+    DIR* listing = ::fdopendir(dfd);
+    if (!listing) {
+        ::close(dfd);
+        return;
+    }
+    const std::string prefix = CopyPrefix(where.name);
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
         if (!IsOurCopyName(name, prefix)) continue;
-        struct stat st;
-        if (::lstat(it->path().c_str(), &st) != 0 || !OnlyOurs(st)) continue;
-        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int fd = ::openat(dfd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         // A write still running holds the copy's lock; one nobody holds was left by a write
-        // that never finished. The file opened must be the one looked at.
-        struct stat opened;
-        if (::fstat(fd, &opened) == 0 && SameFile(opened, st) && OnlyOurs(opened) &&
-            LockCall(fd, LOCK_SH | LOCK_NB) == 0)
-            ::unlink(it->path().c_str());
+        // that never finished. The name must still be the file opened.
+        struct stat opened, named;
+        if (::fstat(fd, &opened) == 0 && OnlyOurs(opened) && LockCall(fd, LOCK_SH | LOCK_NB) == 0 &&
+            ::fstatat(dfd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(opened, named))
+            ::unlinkat(dfd, name.c_str(), 0);
         ::close(fd);
     }
+    ::closedir(listing);
 }
-
-}  // namespace
 
 Held::~Held() {
     if (new_lock >= 0) {
@@ -734,21 +589,25 @@ void Hold(const std::string& path, Held& h) {
         h.lock.error = ENOENT;
         return;
     }
-    // A name found missing or made a link meanwhile is looked at again a hundred times. A file
-    // that another save replaced while this one waited for its lock is looked at again however
-    // often that happens: each time a save went first, and among many users saving at once a
-    // count would refuse this one although every save goes on.
+    // The path is walked once; everything after works in the folder the walk holds. A name
+    // found missing, made a link or another file meanwhile is walked again a hundred times. A
+    // file that another save replaced while this one waited for its lock is walked again
+    // however often that happens: each time a save went first, and among many users saving at
+    // once a count would refuse this one although every save goes on.
     for (int vanished = 0; vanished < 100;) {
-        h.examined = Examine(path, h.st, h.exists);
+        Resolve(path, Links::Judged, h.where);
+        h.examined = Examine(h.where, h.exists);
         h.lock = {};
         h.lock.file = h.examined.target;
         if (!h.examined || !h.exists) return;
         const std::string& target = h.examined.target;
+        At(Step::Walked, target);
         constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-        int fd = ::open(target.c_str(), O_RDWR | kOpen);
-        if (fd < 0 && errno == EACCES) fd = ::open(target.c_str(), O_WRONLY | kOpen);  // may write, not read
+        const char* name = h.where.name.c_str();
+        int fd = ::openat(h.where.folder, name, O_RDWR | kOpen);
+        if (fd < 0 && errno == EACCES) fd = ::openat(h.where.folder, name, O_WRONLY | kOpen);  // may write, not read
         if (fd < 0) {
-            // Replaced or made a link meanwhile: looked at again.
+            // Removed or made a link meanwhile: walked again.
             if (errno == ENOENT || errno == ELOOP) {
                 ++vanished;
                 continue;
@@ -762,16 +621,22 @@ void Hold(const std::string& path, Held& h) {
             ::close(fd);
             return;
         }
+        // Another file put under the name since the walk looked at it: walked again.
+        if (!SameFile(opened, h.where.st)) {
+            ::close(fd);
+            ++vanished;
+            continue;
+        }
         // Other writers saving one after another keep this one waiting as long as they go on.
-        h.lock.fault =
-            WhileSavesGoOn(fd, h.lock.error, [fd](int& e) { return TryLock(fd, LOCK_EX | kWriters, e); });
+        h.lock.fault = WhileSavesGoOn(fd, Waiter::Save, h.lock.error,
+                                      [](int f, int& e) { return TryLock(f, LOCK_EX | kWriters, e); });
         if (h.lock.fault == LockFault::Busy) {
             h.lock.readers = OnlyReadersInTheWay(fd, LOCK_EX | kWriters);
             ::close(fd);
             return;
         }
         // Another save may have put a new file under the name while this one waited.
-        if (::lstat(target.c_str(), &named) != 0 || !SameFile(named, opened)) {
+        if (::fstatat(h.where.folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(named, opened)) {
             ::close(fd);
             continue;
         }
@@ -794,6 +659,54 @@ Result WriteHeld(Held& h, std::string_view bytes, bool& raced) {
     return Replace(h, bytes);
 }
 
+namespace {
+
+// Reads the open file fd from its start into bytes, past max_bytes TooLarge.
+Result ReadOpen(int fd, std::size_t max_bytes, std::string& bytes, const std::string& target) {
+    bytes.clear();
+    char buffer[65536];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Failed(Fault::System, errno, target);
+        if (n == 0) return {Fault::None, 0, target};
+        if (static_cast<std::size_t>(n) > max_bytes - bytes.size()) {
+            bytes.clear();
+            return Failed(Fault::TooLarge, 0, target);
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        at += n;
+    }
+}
+
+}  // namespace
+
+Result ReadHeld(const Held& h, std::size_t max_bytes, std::string& bytes) {
+    bytes.clear();
+    if (!h.examined) return h.examined;
+    if (h.lock.fault == LockFault::Busy) return Failed(KeptOut(h.lock.readers), 0, h.examined.target);
+    if (!h.exists) return Failed(Fault::Missing, ENOENT, h.examined.target);
+    if ((::fcntl(h.fd, F_GETFL) & O_ACCMODE) != O_RDWR) return Failed(Fault::System, EACCES, h.examined.target);
+    return ReadOpen(h.fd, max_bytes, bytes, h.examined.target);
+}
+
+Result ReadWritten(const Held& h, std::size_t max_bytes, std::string& bytes) {
+    bytes.clear();
+    const std::string& target = h.examined.target;
+    if (h.where.folder < 0) return Failed(Fault::Missing, ENOENT, target);
+    // The file the save left under the name: the copy put in its place, or the file itself.
+    struct stat written;
+    if (::fstat(h.new_lock >= 0 ? h.new_lock : h.fd, &written) != 0) return Failed(Fault::System, errno, target);
+    const int fd = ::openat(h.where.folder, h.where.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Failed(errno == ENOENT ? Fault::Missing : Fault::System, errno, target);
+    struct stat opened;
+    Result r = ::fstat(fd, &opened) != 0         ? Failed(Fault::System, errno, target)
+               : !SameFile(opened, written) ? Failed(Fault::Busy, 0, target)
+                                            : ReadOpen(fd, max_bytes, bytes, target);
+    ::close(fd);
+    return r;
+}
+
 std::string Result::Text() const {
     switch (fault) {
         case Fault::None: return {};
@@ -814,30 +727,17 @@ std::size_t NameMax(const std::string& folder) {
     return n > 0 ? static_cast<std::size_t>(n) : 255;
 }
 
-std::string LinkEnd(const std::string& path) {
-    fs::path target = path;
-    return FollowLinks(target) ? target.string() : path;
-}
-
 Result LinkFree(const std::string& path) {
-    if (path.empty()) return Failed(Fault::System, ENOENT, path);
-    fs::path done;
-    return WalkLinks(path, done);
-}
-
-bool MayReplace(const std::string& target, const struct stat& st) {
-    const fs::path folder = Folder(target);
-    struct stat fst;
-    if (::stat(folder.c_str(), &fst) != 0) return false;
-    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return false;
-    const uid_t me = ::geteuid();
-    return me == 0 || !(fst.st_mode & S_ISVTX) || st.st_uid == me || fst.st_uid == me;
+    ResolvedPath where;
+    Resolve(path, Links::Judged, where);
+    return where.result;
 }
 
 Result Target(const std::string& path) {
-    struct stat st;
+    ResolvedPath where;
+    Resolve(path, Links::Judged, where);
     bool exists;
-    return Examine(path, st, exists);
+    return Examine(where, exists);
 }
 
 Result Write(const std::string& path, std::string_view bytes) {
@@ -847,7 +747,7 @@ Result Write(const std::string& path, std::string_view bytes) {
         bool raced = false;
         Result r = WriteHeld(h, bytes, raced);
         // Copies of killed writes go once this one is done, still under its lock.
-        if (r && !raced) RemoveStaleCopiesOf(r.target);
+        if (r && !raced) RemoveStaleCopiesOf(h.where);
         if (!raced) return r;
     }
     return Failed(Fault::System, EAGAIN, path);
@@ -855,11 +755,11 @@ Result Write(const std::string& path, std::string_view bytes) {
 
 void RemoveStaleCopies(const std::string& path) {
     if (path.empty()) return;
-    fs::path target(path);
-    if (!FollowLinks(target)) return;
-    RemoveStaleCopiesOf(target);
-    struct stat st;
-    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && JournalLeft(st)) {
+    ResolvedPath where;
+    Resolve(path, Links::Judged, where);
+    if (!where.result) return;
+    RemoveStaleCopiesOf(where);
+    if (where.exists && S_ISREG(where.st.st_mode) && JournalLeft(where.st)) {
         Held h;
         Hold(path, h);  // completes the save the journal holds
     }
@@ -896,11 +796,11 @@ Result ReadLocked(const std::string& path, std::size_t max_bytes, std::string& b
     else if (!S_ISREG(st.st_mode)) r = Failed(Fault::NotRegular, 0, path);
     if (r && !HeldHere(st)) {
         // A save writing the file in place holds its lock: the content is read once it is whole,
-        // and never while half of it is: a save that holds it without progress past the wait
-        // makes the read fail. Only a file system without locks is read as it is.
+        // and never while half of it is: a save that holds it without progress past the wait,
+        // or longer than a slow disk needs for it, makes the read fail. Only a file system
+        // without locks is read as it is.
         int error = 0;
-        if (WhileSavesGoOn(fd, error, [fd](int& e) { return TryRead(fd, e); }) == LockFault::Busy)
-            r = Failed(Fault::Busy, 0, path);
+        if (WhileSavesGoOn(fd, Waiter::Read, error, TryRead) == LockFault::Busy) r = Failed(Fault::Busy, 0, path);
         else if (::fstat(fd, &st) != 0) r = Failed(Fault::System, errno, path);
     }
     if (r && whole && static_cast<std::size_t>(st.st_size) > max_bytes) r = Failed(Fault::TooLarge, 0, path);
@@ -964,6 +864,8 @@ bool WriteAll(int fd, const void* data, std::size_t n) {
     return true;
 }
 
+void Reached(Step step, const std::string& path) { At(step, path); }
+
 void SetStepHookForTest(void (*hook)(Step step, const std::string& path)) { stepHook.store(hook); }
 
 void SetBeforeRenameHookForTest(void (*hook)(const std::string& copy)) { beforeRenameHook.store(hook); }
@@ -975,8 +877,6 @@ void SetRoomFailureForTest(int error) { roomFailure.store(error); }
 void SetCopyFailureForTest(int error) { copyFailure.store(error); }
 
 void SetModeDropForTest(mode_t bits) { modeDropForTest.store(bits); }
-
-void SetLockWaitForTest(std::chrono::milliseconds wait) { lockWaitForTest.store(wait.count()); }
 
 void SetSlowWriteForTest(std::size_t piece, std::chrono::milliseconds pause) {
     slowPauseForTest.store(pause.count());

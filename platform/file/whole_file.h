@@ -63,20 +63,10 @@ Result Target(const std::string& path);
 // The longest name (in bytes) the folder takes ("" for the current folder).
 std::size_t NameMax(const std::string& folder);
 
-// The end of path's chain of links, as far as it may be followed (path itself for a file).
-std::string LinkEnd(const std::string& path);
-
-// path with every link on its way followed (the links among its folders and its own chain), in
-// target: the name, free of links, of the file a write of path reaches. Refused as a write is
-// (ForeignLink, naming the link) where a link may not be followed. For a program that opens
-// the file by a name itself (the database engine), told to follow no link, so that a link put
-// in meanwhile fails its open.
+// The name, free of links, of the file a write of path reaches (every link on its way followed
+// as a write follows it), in target; refused as a write is (ForeignLink, naming the link)
+// where a link may not be followed. For messages and tests: a write walks the path itself.
 Result LinkFree(const std::string& path);
-
-// Whether a write of the existing file target (its status st) may replace it by a new file:
-// this user may write and search its folder, and where the folder is sticky, the file or the
-// folder is this user's (or the user is the superuser).
-bool MayReplace(const std::string& target, const struct stat& st);
 
 // Makes bytes the whole content of path, all or nothing (see above).
 Result Write(const std::string& path, std::string_view bytes);
@@ -113,15 +103,23 @@ void SyncFolder(const std::string& folder);
 
 // The steps of a save, for tests that stop a writer where a kill would.
 enum class Step {
+    Walked,          // the path is walked and its last folder held; the file not opened yet
     Locked,          // the file's lock is had on the file the name leads to, nothing read yet
+    Copying,         // a copy is about to be made beside the file
     CopyWritten,     // a copy is written and synced, before it is renamed over the file
+    FolderSyncing,   // the copy has the file's name, the folder is about to be synced
     JournalWritten,  // in place: the journal is written and synced, the file not yet touched
     HalfWritten,     // in place: the first half of the new content is in the file
     InPlaceWritten,  // in place: the file holds the new content synced, the journal not removed
+    DataSetOpening,  // a data set's folder is held, the database engine not yet opened on it
 };
 
-// Tests only: called at each step with the copy's or journal's path (the file's in the
-// middle of an in-place write). nullptr removes it.
+// Tells the tests' hook that a step is reached (for the data sets, whose steps the database
+// layer takes).
+void Reached(Step step, const std::string& path);
+
+// Tests only: called at each step with the copy's or journal's path (the file's at the other
+// steps). nullptr removes it.
 void SetStepHookForTest(void (*hook)(Step step, const std::string& path));
 
 // Tests only: called with the copy's path once it is written and synced, before the rename.

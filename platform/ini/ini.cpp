@@ -316,8 +316,8 @@ WriteResult Outcome(const whole_file::UpdateResult& u, const whole_file::Result&
     // Readers that kept the update out are using the file, not writing it.
     if (!u.lock && u.lock.readers) return {WriteFault::Failed, {whole_file::Fault::InUse, 0, u.lock.file}};
     if (!u.lock) return {WriteFault::Busy, {}};
-    if (!u.changed) return {WriteFault::Failed, read};
     if (!u.write) return {WriteFault::Failed, u.write};
+    if (!u.changed) return {WriteFault::Failed, read};
     return {};
 }
 
@@ -346,13 +346,13 @@ WriteResult WriteProfileString(const std::string& section, const std::string& ke
     // write it at the same time: the reading and the rewrite are one update, or one of two
     // keys written together would be lost.
     whole_file::Result read;
-    const whole_file::UpdateResult u = whole_file::Update(path, [&](std::string& out) {
-        std::string data;
-        read = whole_file::Read(path, data.max_size(), data);
-        if (!read && read.fault != whole_file::Fault::Missing) return false;
-        out = WithKey(data, sec, k, value);
-        return true;
-    });
+    const whole_file::UpdateResult u =
+        whole_file::Update(path, std::string().max_size(), [&](const whole_file::Result& r, std::string& data) {
+            read = r;
+            if (!read && read.fault != whole_file::Fault::Missing) return false;
+            data = WithKey(data, sec, k, value);
+            return true;
+        });
     return Outcome(u, read);
 }
 

@@ -80,6 +80,7 @@ std::string StepName(Step step) {
         case Step::JournalWritten: return "killed with the journal written";
         case Step::HalfWritten: return "killed halfway";
         case Step::InPlaceWritten: return "killed before the journal went";
+        default: return "killed elsewhere";
     }
     return {};
 }

@@ -54,9 +54,9 @@ TEST(LockNotToBeHad, ANetworkFolderLockIsHeldThroughADescriptorOpenForWriting) {
                 if (again) ASSERT_EQ(::chmod(f.c_str(), 0400), 0);
                 if (again) ASSERT_EQ(::chmod(f.c_str(), 0600), 0);
                 bool held_in_change = false;
-                const whole_file::UpdateResult u = whole_file::Update(f, [&](std::string& content) {
+                const whole_file::UpdateResult u =
+                    whole_file::Update(f, 1 << 20, [&](const whole_file::Result&, std::string& content) {
                     held_in_change = !LockFree(f);
-                    whole_file::Read(f, 1 << 20, content);
                     content += "line\n";
                     return true;
                 });
@@ -113,13 +113,12 @@ TEST(LockNotToBeHad, AFileSystemWithoutTheLockIsWrittenWholeWithoutIt) {
                 gAnswer = a.error;
                 bool checked = false;
                 const whole_file::UpdateResult u = whole_file::Update(
-                    f,
-                    [&](std::string& content) {
-                        whole_file::Read(f, 1 << 20, content);
+                    f, 1 << 20,
+                    [&](const whole_file::Result&, std::string& content) {
                         content += std::string(a.what) + "\n";
                         return true;
                     },
-                    [&] { checked = true; });
+                    [&](const whole_file::Result&, const std::string&) { checked = true; });
                 expected += std::string(a.what) + "\n";
                 EXPECT_TRUE(u.lock);
                 EXPECT_EQ(u.lock.fault, whole_file::LockFault::Unusable);

@@ -79,7 +79,7 @@ TEST_F(LockedUpdate, AnUpdateWaitsForAnotherProcessAFewSecondsThenGivesUp) {
         ASSERT_TRUE(held.Held());
         bool changed = false;
         const auto start = std::chrono::steady_clock::now();
-        const whole_file::UpdateResult u = whole_file::Update(f, [&](std::string& content) {
+        const whole_file::UpdateResult u = whole_file::Update(f, 1 << 20, [&](const whole_file::Result&, std::string& content) {
             changed = true;
             content = "new\n";
             return true;
@@ -133,43 +133,81 @@ TEST_F(LockedUpdate, ChangeAndCheckRunUnderTheLockAndNothingIsWrittenWithoutACha
     const std::string f = dir.file("settings.ini"), lock = f;
     WriteFile(f, "");
     bool locked_in_change = false, locked_in_check = false;
-    std::string checked;
+    std::string checked, given;
+    whole_file::Result read_back;
     whole_file::UpdateResult u = whole_file::Update(
-        f,
-        [&](std::string& content) {
+        f, 1 << 20,
+        [&](const whole_file::Result& read, std::string& content) {
             locked_in_change = !LockFree(lock);
+            EXPECT_TRUE(read) << read.Text();
+            given = content;
             content = "[A]\r\nb=1\r\n";
             return true;
         },
-        [&] {
+        [&](const whole_file::Result& read, const std::string& written) {
             locked_in_check = !LockFree(lock);
-            checked = ReadFile(f);
+            read_back = read;
+            checked = written;
         });
     EXPECT_TRUE(u.Written());
     EXPECT_TRUE(locked_in_change);
     EXPECT_TRUE(locked_in_check);
+    EXPECT_EQ(given, "");
+    EXPECT_TRUE(read_back) << read_back.Text();
     EXPECT_EQ(checked, "[A]\r\nb=1\r\n");
     EXPECT_TRUE(LockFree(lock));  // given back after the update
 
-    // No change: nothing written, nothing checked; the lock given back all the same.
+    // No change: nothing written, nothing checked; the lock given back all the same. The change
+    // is given what the file holds.
     bool check_called = false;
     u = whole_file::Update(
-        f, [](std::string& content) { content = "never"; return false; }, [&] { check_called = true; });
+        f, 1 << 20,
+        [&](const whole_file::Result&, std::string& content) {
+            given = content;
+            content = "never";
+            return false;
+        },
+        [&](const whole_file::Result&, const std::string&) { check_called = true; });
     EXPECT_TRUE(u.lock);
     EXPECT_FALSE(u.changed);
     EXPECT_FALSE(u.Written());
     EXPECT_FALSE(check_called);
+    EXPECT_EQ(given, "[A]\r\nb=1\r\n");
     EXPECT_EQ(ReadFile(f), "[A]\r\nb=1\r\n");
     EXPECT_TRUE(LockFree(lock));
 
-    // A write that fails is not checked.
+    // A file past the limit is given as too large, and nothing of it.
+    u = whole_file::Update(f, 4, [&](const whole_file::Result& read, std::string& content) {
+        EXPECT_EQ(read.fault, whole_file::Fault::TooLarge);
+        given = content;
+        return false;
+    });
+    EXPECT_EQ(given, "");
+
+    // A file the write refuses is neither read nor changed, nor checked; a missing file is told
+    // as missing.
     fs::create_directory(dir.path() / "folder");
+    bool change_called = false;
     u = whole_file::Update(
-        dir.file("folder"), [](std::string& content) { content = "x"; return true; }, [&] { check_called = true; });
+        dir.file("folder"), 1 << 20,
+        [&](const whole_file::Result&, std::string& content) {
+            change_called = true;
+            content = "x";
+            return true;
+        },
+        [&](const whole_file::Result&, const std::string&) { check_called = true; });
     EXPECT_TRUE(u.lock);
-    EXPECT_TRUE(u.changed);
+    EXPECT_FALSE(u.changed);
     EXPECT_EQ(u.write.fault, whole_file::Fault::NotRegular);
+    EXPECT_FALSE(change_called);
     EXPECT_FALSE(check_called);
+    u = whole_file::Update(dir.file("new.ini"), 1 << 20, [](const whole_file::Result& read, std::string& content) {
+        EXPECT_EQ(read.fault, whole_file::Fault::Missing);
+        content = "made";
+        return true;
+    });
+    EXPECT_TRUE(u.Written());
+    EXPECT_EQ(ReadFile(dir.file("new.ini")), "made");
 }
 
 // What anyone put where a lock file once lay beside the file (a link, a FIFO, a folder) is

@@ -229,7 +229,7 @@ TEST_F(SaveModes, ASaveLeavesTheProcessesOtherDescriptorsOpen) {
              return ::unlink(second.c_str()) == 0 && saved;
          }},
         {"an update", [&] {
-             return whole_file::Update(file, [](std::string& c) {
+             return whole_file::Update(file, 1 << 20, [](const whole_file::Result&, std::string& c) {
                         c = kNew + "update";
                         return true;
                     }).Written();
@@ -308,7 +308,7 @@ TEST_F(SaveModes, ASaveKeptOutByReadersSaysAnotherProgramUsesTheFile) {
             EXPECT_EQ(r.Text(), h.en);
             EXPECT_EQ(whole_file::Reason(r, false), h.en);
             EXPECT_EQ(whole_file::Reason(r, true), h.de);
-            const whole_file::UpdateResult u = whole_file::Update(file, [](std::string& c) {
+            const whole_file::UpdateResult u = whole_file::Update(file, 1 << 20, [](const whole_file::Result&, std::string& c) {
                 c = kNew;
                 return true;
             });

@@ -11,8 +11,8 @@
 namespace testing_support {
 
 whole_file::UpdateResult AppendLine(const std::string& path, const std::string& line) {
-    return whole_file::Update(path, [&](std::string& content) {
-        whole_file::Read(path, 1 << 20, content);  // a missing file reads as empty
+    // The file as the update read it, under its lock (a missing file reads as empty).
+    return whole_file::Update(path, 1 << 20, [&](const whole_file::Result&, std::string& content) {
         content += line + "\n";
         return true;
     });

@@ -8,6 +8,7 @@
 #include "app/seildb/core/seildb_dateigrund.h"
 #include "app/seildb/core/seildb_texte.h"
 #include "database/einseil_lesen.h"
+#include "platform/file/locked_update.h"
 
 namespace seildb {
 
@@ -85,22 +86,25 @@ std::string Schreibgrund(const whole_file::Result& r, int sprache) { return r.ta
 
 bool EinseilSatz_schreiben(const std::string& pfad, const EinseilSatz& satz, std::string* fehler, int sprache) {
     const Satzbytes b = EinseilSatz_kodieren(satz);
-    // The INI entry may name any file: only a record (or an empty file) is replaced.
-    if (const whole_file::Result ziel = whole_file::Target(pfad)) {
-        std::string alt;
-        const whole_file::Result gelesen = whole_file::Read(ziel.target, b.size(), alt);
-        if (gelesen.fault != whole_file::Fault::Missing && !(gelesen && Ersetzbar(alt))) {
-            if (fehler)
-                *fehler = gelesen || gelesen.fault == whole_file::Fault::TooLarge
-                              ? ziel.target + ": " + Text_von(Text::Kein_Satz, sprache)
-                              : Schreibgrund(gelesen, sprache);
-            return false;
-        }
-    }
+    // The INI entry may name any file: only a record (or an empty file) is replaced, judged by
+    // what the file holds under the lock the save is written under.
+    std::string kein_satz;
+    const whole_file::UpdateResult u =
+        whole_file::Update(pfad, b.size(), [&](const whole_file::Result& gelesen, std::string& inhalt) {
+            if (gelesen.fault != whole_file::Fault::Missing && !(gelesen && Ersetzbar(inhalt))) {
+                kein_satz = gelesen || gelesen.fault == whole_file::Fault::TooLarge
+                                ? gelesen.target + ": " + Text_von(Text::Kein_Satz, sprache)
+                                : Schreibgrund(gelesen, sprache);
+                return false;
+            }
+            inhalt.assign(reinterpret_cast<const char*>(b.data()), b.size());
+            return true;
+        });
     const whole_file::Result r =
-        whole_file::Write(pfad, std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
-    if (!r && fehler) *fehler = Schreibgrund(r, sprache);
-    return static_cast<bool>(r);
+        !u.lock ? whole_file::Result{u.lock.readers ? whole_file::Fault::InUse : whole_file::Fault::Busy, 0, u.lock.file}
+                : u.write;
+    if (!u.Written() && fehler) *fehler = r ? kein_satz : Schreibgrund(r, sprache);
+    return u.Written();
 }
 
 }  // namespace seildb

@@ -104,10 +104,10 @@ Ergebnis Speichern(const std::vector<std::string>& eingaben, const std::string& 
     };
     Listendatei geschrieben;
     const whole_file::UpdateResult u = whole_file::Update(
-        eigene.pfad,
-        [&](std::string& neu) {
+        eigene.pfad, Liste_max_Bytes,
+        [&](const whole_file::Result& gelesen, std::string& neu) {
             std::vector<Listenfehler> lesefehler;
-            const Listendatei jetzt = Liste_lesen(eigene.pfad, lesefehler, false);
+            const Listendatei jetzt = Liste_aus_Gelesenem(eigene.pfad, gelesen, neu, lesefehler, false);
             if (!jetzt.lesbar) return ablehnen(lesefehler.back().Text(sprache));
             neu = Liste_mit(jetzt, leiter);
             // A list past the reader's limit could not be read again: none of its conductors
@@ -115,14 +115,21 @@ Ergebnis Speichern(const std::vector<std::string>& eingaben, const std::string& 
             if (neu.size() > Liste_max_Bytes) return ablehnen(Text_von(Text::Liste_zu_gross, sprache));
             return true;
         },
-        [&] {
+        [&](const whole_file::Result& gelesen, const std::string& text) {
             std::vector<Listenfehler> lesefehler;
-            geschrieben = Liste_lesen(eigene.pfad, lesefehler, false);
+            geschrieben = Liste_aus_Gelesenem(eigene.pfad, gelesen, text, lesefehler, false);
         });
     if (!u.lock && u.lock.readers)
         return {false, nicht_gespeichert + Schreibgrund({whole_file::Fault::InUse, 0, u.lock.file}, sprache)};
     if (!u.lock) return {false, nicht_gespeichert + Sperrgrund(eigene.pfad, sprache)};
     if (abgelehnt) return *abgelehnt;
+    // What is no regular file is no list either, and is told as one that is not read.
+    if (u.write.fault == whole_file::Fault::NotRegular) {
+        std::vector<Listenfehler> lesefehler;
+        Liste_aus_Gelesenem(eigene.pfad, u.write, {}, lesefehler, false);
+        ablehnen(lesefehler.back().Text(sprache));
+        return *abgelehnt;
+    }
     if (!u.write) return {false, nicht_gespeichert + Schreibgrund(u.write, sprache)};
     eigene = std::move(geschrieben);
     for (Leiter& l : eigene.leiter) l.eigen = true;

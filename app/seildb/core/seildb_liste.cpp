@@ -103,6 +103,11 @@ Listenfehler Nicht_gelesen(const std::string& pfad, const whole_file::Result& r)
 Listendatei Liste_lesen(const std::string& pfad, std::vector<Listenfehler>& fehler, bool muss_vorhanden_sein) {
     std::string text;
     const whole_file::Result r = whole_file::Read(pfad, Liste_max_Bytes, text);
+    return Liste_aus_Gelesenem(pfad, r, text, fehler, muss_vorhanden_sein);
+}
+
+Listendatei Liste_aus_Gelesenem(const std::string& pfad, const whole_file::Result& r, const std::string& text,
+                                std::vector<Listenfehler>& fehler, bool muss_vorhanden_sein) {
     if (r.fault == whole_file::Fault::Missing && !muss_vorhanden_sein) return Listendatei{pfad};
     if (!r) {
         fehler.push_back(Nicht_gelesen(pfad, r));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/seildb/core/seildb_leiter.h"
+#include "platform/file/whole_file.h"
 
 namespace seildb {
 
@@ -61,6 +62,10 @@ struct Listendatei {
 // (no permission, not a file, larger than Liste_max_Bytes) or has no header (its first
 // line names no column of a list) gives a fault and lesbar false.
 Listendatei Liste_lesen(const std::string& pfad, std::vector<Listenfehler>& fehler, bool muss_vorhanden_sein = true);
+
+// The same from what reading the file gave (r, and the file's bytes in text).
+Listendatei Liste_aus_Gelesenem(const std::string& pfad, const whole_file::Result& r, const std::string& text,
+                                std::vector<Listenfehler>& fehler, bool muss_vorhanden_sein = true);
 
 // The same from the file's bytes.
 Listendatei Liste_aus_Text(const std::string& pfad, const std::string& text, std::vector<Listenfehler>& fehler);

@@ -1,0 +1,42 @@
+#pragma once
+// The database engine opens a data set, its journal, write-ahead log and shared-memory file
+// by name, and would look the path's folders up again each time. Here it opens them in the
+// folder the file layer's walk holds (whole_file::ResolvedPath): the engine is given the name
+// "/proc/self/fd/<the held folder>/<file>", which the system resolves through the open folder
+// itself, and a thin layer over the engine's own file access ("kyt-held") takes such names as
+// they stand instead of following the links it finds in them. The engine's own opens follow no
+// link in the last name: a link put there meanwhile fails the open.
+#include <sqlite3.h>
+
+#include <string>
+
+#include "platform/file/resolved_path.h"
+
+namespace dao::detail {
+
+// The layer's name for sqlite3_open_v2 (registered at the first call).
+const char* HeldFolderVfs();
+
+// The name the engine is given for the file of the walk (its folder held, its last name);
+// "" where the system gives no way into a held folder (no /proc): then the caller opens by the
+// link-free path.
+std::string EngineName(const whole_file::ResolvedPath& where);
+
+// The same as a URI of the file opened for reading only as it stands: no journal of it rolled
+// back and no file made beside it.
+std::string ReadOnlyUri(const std::string& engine_name);
+
+// While a data set is open on a held folder, the folder's text for the messages.
+void ShowFolderAs(int folder, const std::string& text);
+void ForgetFolder(int folder);
+
+// The path a user knows for a name the engine was given (the name itself where it is one).
+std::string ShownName(const std::string& engine_name);
+
+// A link another user planted where the engine keeps the data set's journal, write-ahead log
+// or shared-memory file, in a folder others may write, of neither this user nor the folder's
+// owner: its path as shown; "" for none.
+std::string PlantedJournalLink(sqlite3* db);
+std::string PlantedJournalLink(const whole_file::ResolvedPath& where);
+
+}  // namespace dao::detail

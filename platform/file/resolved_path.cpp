@@ -1,0 +1,201 @@
+#include "platform/file/resolved_path.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+namespace whole_file {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxLinks = 40;  // as the system allows on one path
+
+int OpenAt(int at, const char* name, int flags) {
+    int fd;
+    do fd = ::openat(at, name, flags | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// A held folder, given back when another one takes its place.
+class Folder {
+public:
+    ~Folder() { Reset(-1); }
+    void Reset(int fd) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+    int Get() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_ = -1;
+};
+
+// What the link open as fd leads to.
+bool ReadLink(int fd, std::string& to) {
+    char buffer[PATH_MAX + 1];
+    const ssize_t n = ::readlinkat(fd, "", buffer, sizeof buffer);
+    if (n < 0) return false;
+    if (static_cast<std::size_t>(n) >= sizeof buffer) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    to.assign(buffer, static_cast<std::size_t>(n));
+    return true;
+}
+
+}  // namespace
+
+ResolvedPath::~ResolvedPath() {
+    if (folder >= 0) ::close(folder);
+}
+
+ResolvedPath::ResolvedPath(ResolvedPath&& other) noexcept { *this = std::move(other); }
+
+ResolvedPath& ResolvedPath::operator=(ResolvedPath&& other) noexcept {
+    if (this == &other) return *this;
+    if (folder >= 0) ::close(folder);
+    result = std::move(other.result);
+    folder = std::exchange(other.folder, -1);
+    missing = other.missing;
+    name = std::move(other.name);
+    path = std::move(other.path);
+    exists = other.exists;
+    st = other.st;
+    return *this;
+}
+
+std::string ResolvedPath::FolderText() const {
+    const fs::path p(path);
+    if (name.empty()) return path;
+    return p.has_parent_path() ? p.parent_path().string() : std::string(".");
+}
+
+std::string ResolvedPath::Beside(const std::string& other) const { return (fs::path(FolderText()) / other).string(); }
+
+bool OthersMayWrite(const struct stat& folder) { return (folder.st_mode & (S_ISVTX | S_IWGRP | S_IWOTH)) != 0; }
+
+// In a folder other users may write, only a link of this user or of the folder's owner is
+// followed, as the kernel rules for links in sticky folders: we follow links ourselves, so its
+// rule never applies, and a link another member planted there would lead our write to any file
+// we may write (the superuser's too).
+bool MayFollow(const struct stat& link, const struct stat& folder) {
+    return link.st_uid == ::geteuid() || !OthersMayWrite(folder) || link.st_uid == folder.st_uid;
+}
+
+int OpenFolder(int folder) { return OpenAt(folder, ".", O_RDONLY | O_DIRECTORY); }
+
+void Resolve(const std::string& path, Links links, ResolvedPath& out) {
+    out = ResolvedPath();
+    if (path.empty()) {
+        out.result = {Fault::System, ENOENT, path};
+        return;
+    }
+    auto fail = [&out, &path](Fault f, int error, std::string target) {
+        out = ResolvedPath();
+        out.result = {f, error, target.empty() ? path : std::move(target)};
+    };
+    std::vector<fs::path> rest;  // the names still to walk, the next one last
+    auto push = [&rest](const fs::path& names) {
+        const std::vector<fs::path> in_order(names.begin(), names.end());
+        rest.insert(rest.end(), in_order.rbegin(), in_order.rend());
+    };
+    const fs::path whole(path);
+    Folder dir;
+    fs::path done = whole.is_absolute() ? fs::path("/") : fs::path();
+    dir.Reset(OpenAt(AT_FDCWD, whole.is_absolute() ? "/" : ".", O_PATH | O_DIRECTORY));
+    if (dir.Get() < 0) return fail(Fault::System, errno, {});
+    push(whole.relative_path());
+    for (int hops = 0; !rest.empty();) {
+        const fs::path name = std::move(rest.back());
+        rest.pop_back();
+        if (name.empty() || name == ".") continue;
+        const bool last = std::all_of(rest.begin(), rest.end(), [](const fs::path& n) { return n.empty() || n == "."; });
+        if (name == "..") {
+            const int up = OpenAt(dir.Get(), "..", O_PATH | O_DIRECTORY);
+            if (up < 0) return fail(Fault::System, errno, {});
+            dir.Reset(up);
+            done /= name;
+            continue;
+        }
+        const int fd = OpenAt(dir.Get(), name.c_str(), O_PATH | O_NOFOLLOW);
+        struct stat st;
+        if (fd < 0 || ::fstat(fd, &st) != 0) {
+            const int e = errno;
+            if (fd >= 0) ::close(fd);
+            if (e != ENOENT) return fail(Fault::System, e, {});
+            // Not there: the file to make, or a folder on the way missing (the write fails).
+            out.path = (done / name).string();
+            for (; !rest.empty(); rest.pop_back()) out.path = (fs::path(out.path) / rest.back()).string();
+            if (last) {
+                out.folder = dir.Release();
+                out.name = name.string();
+            } else {
+                out.missing = ENOENT;
+            }
+            out.result = {Fault::None, 0, out.path};
+            return;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            struct stat folder;
+            if (links == Links::Judged && (::fstat(dir.Get(), &folder) != 0 || !MayFollow(st, folder))) {
+                ::close(fd);
+                return fail(Fault::ForeignLink, 0, (done / name).string());
+            }
+            std::string to;
+            const bool read = ReadLink(fd, to);
+            const int e = errno;
+            ::close(fd);
+            if (!read) return fail(Fault::System, e, {});
+            if (++hops > kMaxLinks) return fail(Fault::System, ELOOP, {});
+            const fs::path target(to);
+            if (target.is_absolute()) {
+                dir.Reset(OpenAt(AT_FDCWD, "/", O_PATH | O_DIRECTORY));
+                if (dir.Get() < 0) return fail(Fault::System, errno, {});
+                done = "/";
+            }
+            // The link's own trailing names ("dir/") keep what follows a folder.
+            push(target.relative_path());
+            continue;
+        }
+        if (last) {
+            ::close(fd);
+            out.folder = dir.Release();
+            out.name = name.string();
+            out.path = (done / name).string();
+            out.exists = true;
+            out.st = st;
+            out.result = {Fault::None, 0, out.path};
+            return;
+        }
+        if (!S_ISDIR(st.st_mode)) {
+            ::close(fd);
+            out.path = (done / name).string();
+            for (; !rest.empty(); rest.pop_back()) out.path = (fs::path(out.path) / rest.back()).string();
+            out.missing = ENOTDIR;
+            out.result = {Fault::None, 0, out.path};
+            return;
+        }
+        dir.Reset(fd);
+        done /= name;
+    }
+    // The path ends at a folder.
+    struct stat st;
+    if (::fstat(dir.Get(), &st) != 0) return fail(Fault::System, errno, {});
+    out.path = done.empty() ? std::string(".") : done.string();
+    out.folder = dir.Release();
+    out.exists = true;
+    out.st = st;
+    out.result = {Fault::None, 0, out.path};
+}
+
+}  // namespace whole_file

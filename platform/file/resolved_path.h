@@ -1,0 +1,72 @@
+#pragma once
+// A path walked once, name by name, from folders held open: each link on the way is judged
+// where it lies, as the link it is (its owner, the folder's owner and mode, what it leads
+// to, all read through what was opened, never looked up by name again), and the walk ends
+// in the folder the last name lies in, held open. Whatever a save does after that (open the
+// file, make and rename its copy, sync the folder, clean left copies, open a data set and
+// its journals) it does relative to that folder: another user who swaps a folder on the way
+// for a link meanwhile changes nothing the save reaches. A folder renamed away while it is
+// held is still the folder that was judged.
+//
+// The rule for links: a link is followed where it belongs to this user or to the owner of
+// the folder it lies in, or where no one but that folder's owner may write the folder; a
+// folder counts as one others may write where its group may write it (even a group of its
+// owner alone), all users may, it is sticky, or its access list lets another user or group
+// write. Reads follow every link.
+#include <sys/stat.h>
+
+#include <string>
+
+#include "platform/file/whole_file.h"
+
+namespace whole_file {
+
+// Whether links are judged (a write's walk) or all followed (a read's).
+enum class Links { Judged, Followed };
+
+class ResolvedPath {
+public:
+    ResolvedPath() = default;
+    ~ResolvedPath();
+    ResolvedPath(ResolvedPath&& other) noexcept;
+    ResolvedPath& operator=(ResolvedPath&& other) noexcept;
+    ResolvedPath(const ResolvedPath&) = delete;
+    ResolvedPath& operator=(const ResolvedPath&) = delete;
+
+    // None; ForeignLink naming the link; System (a loop of links, a folder that cannot be
+    // searched, a failing call), naming the path.
+    Result result;
+    // The folder the last name lies in, open for use relative to it (O_PATH); -1 where the
+    // walk failed or a folder on the way is missing (missing: its error, ENOENT or ENOTDIR).
+    int folder = -1;
+    int missing = 0;
+    // The last name in that folder; "" where the path ends at a folder (".", "dir/").
+    std::string name;
+    // The path reached, free of links, as text: for messages, journals and tests only.
+    std::string path;
+    // Whether the last name was there (and no link) as the walk found it, and its status then.
+    bool exists = false;
+    struct stat st {};
+
+    // The text of another name in the same folder (a copy beside the file).
+    std::string Beside(const std::string& other) const;
+    // The folder's text.
+    std::string FolderText() const;
+};
+
+// Walks path from the folder it starts in (the root or the current one).
+void Resolve(const std::string& path, Links links, ResolvedPath& out);
+
+// Whether users other than the folder's owner may put names into the folder (its status):
+// its group may write it, all may, or it is sticky. Under an access list the group bits are
+// its mask, which bounds every named entry.
+bool OthersMayWrite(const struct stat& folder);
+
+// Whether a link (its own status) in the folder (its status) may be followed by a write.
+bool MayFollow(const struct stat& link, const struct stat& folder);
+
+// The folder's descriptor for reading and syncing (a real one, O_RDONLY), opened from the held
+// one: -1 with errno where the folder may not be read.
+int OpenFolder(int folder);
+
+}  // namespace whole_file
