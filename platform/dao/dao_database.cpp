@@ -186,11 +186,13 @@ ssize_t ReadHead(int fd, char* head, size_t n) {
     return static_cast<ssize_t>(got);
 }
 
-FileKind Inspect(const std::string& path) {
+FileKind Inspect(const whole_file::ResolvedPath& where) {
+    if (!where.exists) return FileKind::Missing;
+    if (where.name.empty()) return FileKind::Directory;
     // Opened without blocking and checked before reading: a FIFO or device named as a
     // database would otherwise hang the open (or the read) forever.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing : FileKind::Unreadable;
+    const int fd = ::openat(where.folder, where.name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? FileKind::Missing : FileKind::Unreadable;
     struct stat sb {};
     FileKind kind = FileKind::Other;
     char head[32] = {};
@@ -229,14 +231,42 @@ const std::string& Workspace::Name() const {
 
 namespace {
 
+// The engine's connection to the database the walk reached (where; reached through the
+// link foreign of another user: for reading only, as the file stands), or an error number.
+sqlite3* ConnectAt(whole_file::ResolvedPath& where, bool foreign, int& error) {
+    whole_file::Reached(whole_file::Step::DataSetOpening, where.path);
+    const std::string engine = EngineName(where);
+    // Never SQLITE_OPEN_CREATE: a missing file must not be made by opening it. Without a way
+    // into the held folder, the link-free name, with no link followed.
+    int flags = SQLITE_OPEN_NOMUTEX;
+    std::string name = engine.empty() ? where.path : engine;
+    if (foreign) {
+        flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        name = ReadOnlyUri(name);
+    } else {
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW;
+    }
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(name.c_str(), &db, flags, engine.empty() ? nullptr : HeldFolderVfs());
+    if (rc == SQLITE_OK) {
+        if (!engine.empty()) ShowFolderAs(where.folder, where.FolderText());
+        return db;
+    }
+    error = db ? sqlite3_extended_errcode(db) : rc;
+    if (db) sqlite3_close(db);
+    return nullptr;
+}
+
 // Opens the database at path in the folder the file layer's walk holds (held_folder_vfs.h):
 // links on the way are judged as a write judges them, and the engine works in that folder
 // alone, however its path is changed meanwhile. Reached through a link of another user in a
 // folder others may write, the database is opened for reading only, as the file stands (no
 // journal of it rolled back, nothing made beside it), and its writes are refused naming the
-// link. A link another user planted where its journals go refuses it, named. A link put in
-// the file's place meanwhile fails the engine's open, and the path is walked again.
-std::shared_ptr<DatabaseImpl> Connect(const std::string& path) {
+// link; where what it leads to cannot be read, the link is named too. A link another user
+// planted where its journals go refuses it, named. Where the file is made a link meanwhile,
+// the path is walked again. check tells what the file holds (an error raised), before the
+// engine opens it.
+std::shared_ptr<DatabaseImpl> Connect(const std::string& path, void (*check)(FileKind, const std::string&)) {
     auto impl = std::make_shared<DatabaseImpl>();
     impl->path = path;
     int error = SQLITE_CANTOPEN;
@@ -246,33 +276,21 @@ std::shared_ptr<DatabaseImpl> Connect(const std::string& path) {
         const bool foreign = where.result.fault == whole_file::Fault::ForeignLink;
         if (!where.result && !foreign) Raise(errCannotOpenFile, path);  // a loop of links
         impl->foreignLink = foreign ? where.result.target : std::string();
-        if (foreign) whole_file::Resolve(path, whole_file::Links::Followed, where);
-        if (!where.result) Raise(errCannotOpenFile, path);
-        if (!where.exists) Raise(errFileNotFound, path);
-        if (!foreign)
-            if (const std::string link = PlantedJournalLink(where); !link.empty()) RaiseForeignLink(link);
-        whole_file::Reached(whole_file::Step::DataSetOpening, where.path);
-        const std::string engine = EngineName(where);
-        // Never SQLITE_OPEN_CREATE: a missing file must not be made by opening it. Without a
-        // way into the held folder, the link-free name, with no link followed.
-        int flags = SQLITE_OPEN_NOMUTEX;
-        std::string name = engine.empty() ? where.path : engine;
         if (foreign) {
-            flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-            name = ReadOnlyUri(name);
+            whole_file::Resolve(path, whole_file::Links::Followed, where);
+            const FileKind kind = where.result ? Inspect(where) : FileKind::Unreadable;
+            if (kind == FileKind::Missing || kind == FileKind::Unreadable || kind == FileKind::Directory)
+                RaiseForeignLink(impl->foreignLink);
+            check(kind, path);
         } else {
-            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW;
+            check(Inspect(where), path);
+            if (const std::string link = PlantedJournalLink(where); !link.empty()) RaiseForeignLink(link);
         }
-        sqlite3* db = nullptr;
-        const int rc = sqlite3_open_v2(name.c_str(), &db, flags, engine.empty() ? nullptr : HeldFolderVfs());
-        if (rc == SQLITE_OK) {
+        if (sqlite3* db = ConnectAt(where, foreign, error)) {
             impl->db = db;
-            if (!engine.empty()) ShowFolderAs(where.folder, where.FolderText());
             impl->where = std::move(where);
             break;
         }
-        error = db ? sqlite3_extended_errcode(db) : rc;
-        if (db) sqlite3_close(db);
         // Made a link since the walk: walked again.
         struct stat st;
         const bool link_now = where.folder >= 0 &&
@@ -295,10 +313,9 @@ std::string Message3343Access(const std::string& path) {
            "SQLite 3 files.";
 }
 
-}  // namespace
-
-Database Workspace::OpenDatabase(const std::string& path) const {
-    switch (Inspect(path)) {
+// A database file, or the error of what stands there instead.
+void RequireDatabase(FileKind kind, const std::string& path) {
+    switch (kind) {
     case FileKind::Missing: Raise(errFileNotFound, path);
     case FileKind::Directory:
     case FileKind::Unreadable: Raise(errCannotOpenFile, path);
@@ -309,8 +326,18 @@ Database Workspace::OpenDatabase(const std::string& path) const {
                           "Unrecognized database format '" + path + "'. The file is not a database.");
     case FileKind::SQLite: break;
     }
+}
+
+// A file just made, empty: the engine writes its header.
+void RequireMade(FileKind kind, const std::string& path) {
+    if (kind == FileKind::Missing) Raise(errFileNotFound, path);
+}
+
+}  // namespace
+
+Database Workspace::OpenDatabase(const std::string& path) const {
     Database d;
-    d.impl_ = Connect(path);
+    d.impl_ = Connect(path, RequireDatabase);
     d.impl_->Tables();  // reads the schema: a damaged or locked file fails here, not later
     return d;
 }
@@ -340,7 +367,7 @@ Database Workspace::CreateDatabase(const std::string& path, std::string_view, in
     ::close(fd);
     try {
         Database d;
-        d.impl_ = Connect(path);
+        d.impl_ = Connect(path, RequireMade);
         // Writes the file header, so that the new file is a database from the start.
         d.impl_->Exec("PRAGMA user_version = 0", Doing::Write, path);
         d.impl_->Tables();

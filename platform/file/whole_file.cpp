@@ -599,9 +599,10 @@ void Hold(const std::string& path, Held& h) {
         h.examined = Examine(h.where, h.exists);
         h.lock = {};
         h.lock.file = h.examined.target;
-        if (!h.examined || !h.exists) return;
+        if (!h.examined) return;
+        At(Step::Walked, h.examined.target);
+        if (!h.exists) return;
         const std::string& target = h.examined.target;
-        At(Step::Walked, target);
         constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
         const char* name = h.where.name.c_str();
         int fd = ::openat(h.where.folder, name, O_RDWR | kOpen);

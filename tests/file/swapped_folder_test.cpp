@@ -1,0 +1,168 @@
+// A member of a team swaps a folder on another user's save path ("team/sub") for a link of its
+// own to a private folder, atomically, while that user saves "team/sub/<file>": at each step of
+// the save, and over and over from a process of its own. The save walks the path once and does
+// everything after in the folder it walked to: the private folder and its files stay byte for
+// byte and right for right as they were, with no copy left there; the save lands in the saver's
+// own folder, or (where the walk met the link) is refused naming "team/sub". Tried as members
+// of the team and as the superuser saving into a system folder.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/file/system_reason.h"
+#include "platform/file/whole_file.h"
+#include "support/as_user.h"
+#include "support/planted_link.h"
+#include "support/stopped_save.h"
+#include "support/swapped_folder.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::Account;
+using testing_support::FolderListing;
+using testing_support::ReadFile;
+using testing_support::SwapScene;
+using testing_support::TempDir;
+using whole_file::Step;
+
+const char kName[] = "vzm_8261.ini";
+const char kOld[] = "[WUX]\nSprache=1\n";
+
+void Old(const std::string& path) { testing_support::WriteFile(path, kOld); }
+
+// The saver's journals go to its state folder; the superuser's saves run in the test's own
+// process, which gets its setting back afterwards.
+struct StateHome {
+    explicit StateHome(const std::string& state) {
+        if (const char* before = std::getenv("XDG_STATE_HOME")) was = before;
+        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+    }
+    ~StateHome() {
+        if (was.empty()) ::unsetenv("XDG_STATE_HOME");
+        else ::setenv("XDG_STATE_HOME", was.c_str(), 1);
+    }
+    std::string was;
+};
+
+// The save's process swaps the folders once, at this step.
+const SwapScene* gScene = nullptr;
+Step gAt = Step::Walked;
+bool gSwapped = false;
+
+void SwapAt(Step step, const std::string&) {
+    if (step == gAt && !gSwapped) gSwapped = gScene->Swap();
+}
+
+struct SaveKind {
+    const char* what;
+    const Account* saver;
+    const Account* file_owner;  // nullptr: the file is made
+    const testing_support::PrivatePlace* place;
+    std::vector<Step> steps;  // the steps the save goes through
+};
+
+const std::vector<SaveKind>& SaveKinds() {
+    using testing_support::kMember;
+    using testing_support::kTeamLeader;
+    static const std::vector<SaveKind> kinds{
+        {"a member's file replaced by a copy", &kMember, &kMember, &testing_support::kMembersPrivateFolder,
+         {Step::Walked, Step::Locked, Step::Copying, Step::CopyWritten, Step::FolderSyncing}},
+        {"the leader's file written in place", &kMember, &kTeamLeader, &testing_support::kMembersPrivateFolder,
+         {Step::Walked, Step::Locked, Step::Copying, Step::JournalWritten, Step::HalfWritten, Step::InPlaceWritten}},
+        {"a new file", &kMember, nullptr, &testing_support::kMembersPrivateFolder,
+         {Step::Walked, Step::Copying, Step::CopyWritten, Step::FolderSyncing}},
+        {"the superuser's save, with a system folder at the link's end", &testing_support::kSuperuser, &kMember,
+         &testing_support::kSystemFolder, {Step::Walked, Step::Locked, Step::Copying, Step::CopyWritten,
+                                           Step::FolderSyncing}},
+    };
+    return kinds;
+}
+
+TEST(SwappedFolder, AFolderSwappedForALinkAtAnyStepOfASaveLeadsNothingIntoThePrivateFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a team's folders and another member's link need the superuser";
+    for (const testing_support::TeamFolder& kind : testing_support::TeamFolders()) {
+        for (const SaveKind& save : SaveKinds()) {
+            for (const Step step : save.steps) {
+                SCOPED_TRACE(std::string(kind.what) + ", " + save.what + ", swapped at step " +
+                             std::to_string(static_cast<int>(step)));
+                SwapScene scene(kind, *save.place, kName, save.file_owner, Old);
+                TempDir home;
+                const std::string state = testing_support::InPlaceSavesIn(home.path().string(), *save.saver);
+                ASSERT_NE(state, "");
+                EXPECT_TRUE(testing_support::RunAs(*save.saver, [&] {
+                    const StateHome home_of_saver(state);
+                    gScene = &scene;
+                    gAt = step;
+                    gSwapped = false;
+                    whole_file::SetStepHookForTest(SwapAt);
+                    const whole_file::Result r = whole_file::Write(scene.Saved(), "[WUX]\nSprache=2\n");
+                    whole_file::SetStepHookForTest(nullptr);
+                    EXPECT_TRUE(gSwapped) << "the step was never reached";
+                    EXPECT_TRUE(r) << r.Text() << " " << r.target;
+                }));
+                // The save went where it was judged to go: the saver's folder, now named otherwise.
+                EXPECT_EQ(scene.SaversFolderNow(), scene.Team() + "/planted");
+                const std::string saved = scene.SaversFolderNow() + "/" + kName;
+                EXPECT_EQ(ReadFile(saved), "[WUX]\nSprache=2\n");
+                EXPECT_EQ(FolderListing(scene.SaversFolderNow()), std::vector<std::string>{kName});
+                struct stat st {};
+                ASSERT_EQ(::stat(saved.c_str(), &st), 0);
+                EXPECT_EQ(st.st_uid, save.file_owner ? save.file_owner->uid : save.saver->uid);
+                EXPECT_EQ(scene.PrivateNow(), scene.PrivateBefore());
+            }
+        }
+    }
+}
+
+// The same swaps over and over, from a process of the other member, while the saver saves many
+// times: every save lands in the saver's folder or is refused naming "team/sub", and the saver's
+// file holds the last save that was told saved.
+TEST(SwappedFolder, SwapsOverAndOverFromAnotherMemberNeverReachThePrivateFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a team's folders and another member's link need the superuser";
+    constexpr int kSaves = 150;
+    for (const SaveKind& save : SaveKinds()) {
+        SCOPED_TRACE(save.what);
+        const testing_support::TeamFolder& kind = testing_support::TeamFolders()[0];
+        SwapScene scene(kind, *save.place, kName, save.file_owner, Old);
+        TempDir home;
+        const std::string state = testing_support::InPlaceSavesIn(home.path().string(), *save.saver);
+        ASSERT_NE(state, "");
+        std::string last = kOld;
+        {
+            testing_support::Swapper swapper(scene);
+            ASSERT_TRUE(swapper.Running());
+            EXPECT_TRUE(testing_support::RunAs(*save.saver, [&] {
+                const StateHome home_of_saver(state);
+                int saved = 0, refused = 0;
+                for (int i = 0; i < kSaves; ++i) {
+                    const std::string content = "[WUX]\nSprache=" + std::to_string(i) + "\n";
+                    const whole_file::Result r = whole_file::Write(scene.Saved(), content);
+                    if (r) {
+                        ++saved;
+                        last = content;
+                        continue;
+                    }
+                    ++refused;
+                    EXPECT_EQ(r.fault, whole_file::Fault::ForeignLink) << r.Text();
+                    EXPECT_EQ(r.target, scene.Sub());
+                }
+                EXPECT_EQ(saved + refused, kSaves);
+                // Where the file was new, the first save made it: later ones replace it.
+                testing_support::WriteFile(state + "/last", last);
+            }));
+            EXPECT_GT(swapper.Stop(), 0);
+        }
+        EXPECT_EQ(scene.SaversFolderNow(), scene.Sub());
+        const std::string told = ReadFile(state + "/last");
+        if (told != kOld || save.file_owner) EXPECT_EQ(ReadFile(scene.Saved()), told);
+        EXPECT_EQ(FolderListing(scene.Sub()).size(), told != kOld || save.file_owner ? 1u : 0u);
+        EXPECT_EQ(scene.PrivateNow(), scene.PrivateBefore());
+    }
+}
+
+}  // namespace
