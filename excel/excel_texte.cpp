@@ -126,7 +126,8 @@ std::string Excel_Speicher_Grund(const xlsx::SaveError& fehler, int16_t langId) 
         case xlsx::SaveFault::Damaged: return xlsx::DamageText(fehler.damage(), deutsch);
         case xlsx::SaveFault::ReadOnly: return whole_file::Reason({Fault::ReadOnly}, deutsch);
         case xlsx::SaveFault::NotRegular: return whole_file::Reason({Fault::NotRegular}, deutsch);
-        case xlsx::SaveFault::ForeignLink: return whole_file::Reason({Fault::ForeignLink}, deutsch);
+        case xlsx::SaveFault::ForeignLink:
+            return whole_file::ReasonNamed({Fault::ForeignLink, 0, fehler.file().target}, deutsch);
         case xlsx::SaveFault::Refused: return whole_file::Reason(fehler.file(), deutsch);
         case xlsx::SaveFault::OutOfMemory:
             return deutsch ? "der Arbeitsspeicher reicht nicht aus" : "there is not enough memory";

@@ -36,9 +36,10 @@ struct Shown {
     std::map<int, std::string> folders;
 };
 
+// Never destroyed: data sets still open at the program's end close after static objects go.
 Shown& Folders() {
-    static Shown shown;
-    return shown;
+    static Shown* const shown = new Shown;
+    return *shown;
 }
 
 // The held folder and the file's name in an engine name; false for any other name.

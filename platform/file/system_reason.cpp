@@ -59,4 +59,9 @@ std::string Reason(const Result& r, bool german) {
     return r.Text();
 }
 
+std::string ReasonNamed(const Result& r, bool german) {
+    if (r.fault != Fault::ForeignLink || r.target.empty()) return Reason(r, german);
+    return "\"" + r.target + (german ? "\" ist " : "\" is ") + Reason(r, german);
+}
+
 }  // namespace whole_file

@@ -15,4 +15,9 @@ std::string SystemReason(int error, bool german);
 // own reasons (not a regular file, read-only, ...) in the language.
 std::string Reason(const Result& r, bool german);
 
+// The same, naming what the reason is about where the file is not what is meant: the link of
+// another user that refused a save ("\"team/sub\" is a link of another user in a shared
+// folder").
+std::string ReasonNamed(const Result& r, bool german);
+
 }  // namespace whole_file

@@ -6,6 +6,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "platform/file/system_reason.h"
 #include "platform/file/whole_file.h"
 #include "platform/xlsx/xlsx_internal.h"
 
@@ -141,7 +142,7 @@ OpenFault FaultOf(Damage kind) {
     SaveFault fault = SaveFault::System;
     for (const auto& f : kFaults)
         if (f.file == r.fault) fault = f.save;
-    throw SaveError(fault, "The workbook \"" + path + "\" could not be saved: " + r.Text() + ".",
+    throw SaveError(fault, "The workbook \"" + path + "\" could not be saved: " + whole_file::ReasonNamed(r, false) + ".",
                     fault == SaveFault::System ? (r.error ? r.error : EIO) : 0, {}, r);
 }
 [[noreturn]] void RefuseSave(const std::string& path, const std::runtime_error& e) {

@@ -482,35 +482,45 @@ TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedNamesTheReasonInBothBatchesAndLang
 }
 
 // A workbook chosen through another member's link in a team's folder, leading to the
-// superuser's own workbook: the batch reads it, but its results are not saved through the
-// link; the reason is told in the user's language and the workbook stays as it was.
+// superuser's own workbook, or through a folder of the team that is another member's link to
+// the superuser's folder: the batch reads it, but its results are not saved through the link;
+// the reason, naming the link, is told in the user's language and the workbook stays as it was.
 TEST_F(SteadyBatch, AWorkbookReachedThroughAnotherMembersLinkIsNotSavedAndTheReasonIsTold) {
     if (::geteuid() != 0) GTEST_SKIP() << "links of another user need the superuser";
-    for (int16_t sprache : {1, 2}) {
-        SCOPED_TRACE(sprache);
-        const std::string privat = dir.file("privat" + std::to_string(sprache) + ".xlsx");
-        Erzeugen(privat, Mit_Zeilen(Fix_Webs(), 2));
-        std::filesystem::remove(privat + ".cells");  // what the workbook was made from
-        const std::string team = dir.file("team" + std::to_string(sprache));
-        testing_support::MakeTeamFolder(team, testing_support::TeamFolders().front());
-        const std::string pfad = team + "/mappe.xlsx";
-        testing_support::LinkOf(testing_support::kOtherMember, privat, pfad);
-        const std::string vorher = testing_support::ReadFile(privat);
-        LangId = sprache;
-        Excel_Berechnungsart = 1;
-        ui.messages.clear();
-        Starten(pfad);
-        ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].prompt,
-                  sprache == 1 ? "Die Berechnungsergebnisse konnten nicht gespeichert werden in der Excel-Arbeitsmappe:" +
-                                     nl + pfad + nl +
-                                     "Grund: eine Verknüpfung eines anderen Benutzers in einem gemeinsamen Ordner." +
-                                     nl + nl + "Die Arbeitsmappe wurde ohne die Ergebnisse geschlossen."
-                               : "The results could not be saved in the excel workbook:" + nl + pfad + nl +
-                                     "Reason: a link of another user in a shared folder." + nl + nl +
-                                     "The workbook was closed without the results.");
-        EXPECT_EQ(testing_support::ReadFile(privat), vorher);
-        EXPECT_EQ(testing_support::FolderListing(team), std::vector<std::string>{"mappe.xlsx"});
+    for (const bool folder_link : {false, true}) {
+        for (int16_t sprache : {1, 2}) {
+            SCOPED_TRACE(std::string(folder_link ? "a folder link, " : "a file link, ") + std::to_string(sprache));
+            const std::string name = std::to_string(sprache) + (folder_link ? "o" : "d");
+            const std::string privat_ordner = dir.file("privat" + name);
+            std::filesystem::create_directory(privat_ordner);
+            const std::string privat = privat_ordner + "/mappe.xlsx";
+            Erzeugen(privat, Mit_Zeilen(Fix_Webs(), 2));
+            std::filesystem::remove(privat + ".cells");  // what the workbook was made from
+            const std::string team = dir.file("team" + name);
+            testing_support::MakeTeamFolder(team, testing_support::TeamFolders().front());
+            const std::string link = folder_link ? team + "/sub" : team + "/mappe.xlsx";
+            const std::string pfad = team + (folder_link ? "/sub/mappe.xlsx" : "/mappe.xlsx");
+            testing_support::LinkOf(testing_support::kOtherMember, folder_link ? privat_ordner : privat, link);
+            const std::string vorher = testing_support::ReadFile(privat);
+            LangId = sprache;
+            Excel_Berechnungsart = 1;
+            ui.messages.clear();
+            Starten(pfad);
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].prompt,
+                      sprache == 1
+                          ? "Die Berechnungsergebnisse konnten nicht gespeichert werden in der Excel-Arbeitsmappe:" +
+                                nl + pfad + nl + "Grund: \"" + link +
+                                "\" ist eine Verknüpfung eines anderen Benutzers in einem gemeinsamen Ordner." + nl +
+                                nl + "Die Arbeitsmappe wurde ohne die Ergebnisse geschlossen."
+                          : "The results could not be saved in the excel workbook:" + nl + pfad + nl + "Reason: \"" +
+                                link + "\" is a link of another user in a shared folder." + nl + nl +
+                                "The workbook was closed without the results.");
+            EXPECT_EQ(testing_support::ReadFile(privat), vorher);
+            EXPECT_EQ(testing_support::FolderListing(privat_ordner), std::vector<std::string>{"mappe.xlsx"});
+            EXPECT_EQ(testing_support::FolderListing(team),
+                      std::vector<std::string>{folder_link ? "sub" : "mappe.xlsx"});
+        }
     }
 }
 

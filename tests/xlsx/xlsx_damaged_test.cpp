@@ -373,7 +373,8 @@ TEST(XlsxSave, AnotherUsersLinkInASharedFolderIsNotSavedThrough) {
             } catch (const vb::VbError& e) {
                 EXPECT_EQ(e.number(), xlsx::errApplication);
                 EXPECT_EQ(e.description(),
-                          "The workbook \"" + link + "\" could not be saved: a link of another user in a shared folder.");
+                          "The workbook \"" + link + "\" could not be saved: \"" + link +
+                              "\" is a link of another user in a shared folder.");
             }
             EXPECT_FALSE(book.Saved());
             EXPECT_EQ(ReadFile(victim), before);
@@ -404,7 +405,8 @@ TEST(XlsxSave, APlantedLinkInATeamsFolderIsSavedThroughOnlyWhereItIsTheUsersOrTh
                 EXPECT_EQ(e.fault(), xlsx::SaveFault::ForeignLink);
                 EXPECT_EQ(e.file().target, link);
                 EXPECT_EQ(e.description(),
-                          "The workbook \"" + link + "\" could not be saved: a link of another user in a shared folder.");
+                          "The workbook \"" + link + "\" could not be saved: \"" + link +
+                              "\" is a link of another user in a shared folder.");
             }
             EXPECT_EQ(book.Saved(), planted.followed);
             app.Quit();
