@@ -51,10 +51,13 @@ void frm_print_preview::Form_Load() {
     SetWindowState(vollbild ? ui::vbMaximized : ui::vbNormal);
     const double W = vollbild ? sys::Ui().ScreenWidthTwips() : Width();
     const double H = vollbild ? sys::Ui().ScreenHeightTwips() : Height();
-    VScroll1.SetLeft(W - 510);
+    // The window's offsets allow for its side borders; a maximised window has none, so its
+    // client area is as wide as the screen and the bar ends at the screen's edge. The
+    // horizontal bar stops 10 twips short of the vertical one in either case.
+    VScroll1.SetLeft(vollbild ? W - 255 : W - 510);
     VScroll1.SetHeight(Druckart == 1 ? H - 1150 : H - 895);
     HScroll1.SetTop(H - 1140);
-    HScroll1.SetWidth(W - 520);
+    HScroll1.SetWidth(VScroll1.Left() - 10);
     Picture2.Move(W - 370, H - 950, Picture2.Width(), Picture2.Height());
     Befehl1.Move(VScroll1.Left() - 3810, HScroll1.Top() - 395, Befehl1.Width(), Befehl1.Height());
 

@@ -1,10 +1,20 @@
 // The measurement window's settings: the three INI keys read when it loads, the
 // cycle-length options and the port items writing them back, and the measurement-table menu.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
 #include "measurement/frm_mess_open.h"
 #include "frame/form_main.h"
 #include "measurement/mess_fixture.h"
 #include "frame/settings_write_failure.h"
+#include "platform/file/locked_update.h"
+#include "support/as_user.h"
 #include "support/refused_ini.h"
+#include "support/stopped_save.h"
 
 namespace {
 
@@ -364,6 +374,87 @@ TEST_F(MessEinstellungen, AnIniFileThatCannotBeReadIsToldAndNoSettingTakenForMis
     EXPECT_EQ(ui.messages[0].prompt, message);
     EXPECT_TRUE(f.Command1.Enabled());
     EXPECT_FALSE(f.Timer1.Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// A cycle started while the INI file cannot be read, in the two ways a user meets besides a
+// folder in its place: the file not readable for the user, and another user's save of it
+// stopped halfway past the wait. The start is told, naming the file and why, and no cycle
+// starts: no port opens, no timer runs, the window waits for the next start as before.
+class MessZyklusOhneEinstellungen : public MessFenster {
+protected:
+    struct Bild {
+        bool c1, c2, t1, t2;
+        std::string k1, k2, wind, strahlung;
+        int16_t anzahl, dauer;
+        bool operator==(const Bild&) const = default;
+    };
+    static Bild Aufnahme(frm_mess_01& f) {
+        return {f.Command1.Enabled(),
+                f.Command2.Enabled(),
+                f.Timer1.Enabled(),
+                f.Timer2.Enabled(),
+                f.Command1.Caption(),
+                f.Command2.Caption(),
+                f.Label_Status_Anemometer.Caption(),
+                f.Label_Status_GM33.Caption(),
+                f.Messwert_Anzahl,
+                Messzyklusdauer};
+    }
+    // The start refused: the one message, and the window as it was.
+    void Kein_Zyklus(frm_mess_01& f, const Bild& vorher, const std::string& grund) {
+        ui.messages.clear();
+        ui.doEvents = 0;
+        f.Command1.UserClick();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].prompt,
+                  "Die Einstellungsdatei kann nicht gelesen werden:\r\n" + INI_Datei + ": " + grund);
+        EXPECT_EQ(ui.messages[0].style, sys::vbExclamation);
+        EXPECT_EQ(ui.doEvents, 0);  // no waiting loop ran
+        EXPECT_TRUE(Aufnahme(f) == vorher);
+        EXPECT_EQ(f.Command1.Caption(), "Meßzyklus starten");
+        EXPECT_FALSE(f.Timer1.Enabled() || f.Timer2.Enabled());
+    }
+};
+
+TEST_F(MessZyklusOhneEinstellungen, AnIniFileTheUserMayNotReadStartsNoCycle) {
+    testing_support::WriteFile(INI_Datei, "[WUX]\r\nMesszyklusdauer=5\r\nMUCOM=3\r\n");
+    frm_mess_01& f = F();
+    Hoehe();
+    ASSERT_EQ(Messzyklusdauer, 5);
+    const Bild vorher = Aufnahme(f);
+    const testing_support::Account user = testing_support::BoundUser();
+    ASSERT_EQ(::chown(dir.path().c_str(), user.uid, user.gid), 0);
+    ASSERT_EQ(::chown(INI_Datei.c_str(), user.uid, user.gid), 0);
+    ASSERT_EQ(::chmod(INI_Datei.c_str(), 0), 0);
+    EXPECT_TRUE(testing_support::RunAs(
+        user, [&] { Kein_Zyklus(f, vorher, std::string("keine Berechtigung (") + std::strerror(EACCES) + ")"); }));
+}
+
+TEST_F(MessZyklusOhneEinstellungen, AnIniFileAnotherProgramIsSavingStartsNoCycle) {
+    if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
+    const testing_support::Account writer{1001, 1001, {1001}}, reader{1002, 1002, {1002}};
+    const std::string state = testing_support::InPlaceSavesIn(dir.path().string(), writer);
+    ASSERT_NE(state, "");
+    testing_support::WriteFile(INI_Datei, "[WUX]\r\nMesszyklusdauer=5\r\nMUCOM=3\r\n");
+    frm_mess_01& f = F();
+    Hoehe();
+    const Bild vorher = Aufnahme(f);
+    ASSERT_EQ(::chown(INI_Datei.c_str(), reader.uid, reader.gid), 0);
+    ASSERT_EQ(::chmod(INI_Datei.c_str(), 0666), 0);
+    testing_support::StoppedSave save(writer, state, [&] {
+        return ini::WritePrivateProfileString("WUX", "MUCOM_Parameter", std::string(200, 'p'), INI_Datei);
+    });
+    ASSERT_TRUE(save.Stopped());
+    EXPECT_TRUE(testing_support::RunAs(reader, [&] {
+        // However long the wait, the save does not go on: a short one tests the same.
+        whole_file::SetLockWaitForTest(std::chrono::milliseconds(200));
+        Kein_Zyklus(f, vorher, "ein anderes Programm speichert die Datei gerade");
+    }));
+    EXPECT_TRUE(save.Release());
 }
 
 }  // namespace

@@ -178,6 +178,98 @@ TEST_F(Vorschau, LandscapeKinds) {
     }
 }
 
+// Where the bars, the page button and the corner box lie: in full-screen mode by the
+// screen (the window maximised), else by the window. Each value worked out by hand from
+// the layout's rules.
+class VorschauLage : public Vorschau {
+protected:
+    int16_t vollbild_vorher = 0;
+    void SetUp() override {
+        Vorschau::SetUp();
+        vollbild_vorher = Vollbildmodus;
+    }
+    void TearDown() override {
+        Vollbildmodus = vollbild_vorher;
+        Vorschau::TearDown();
+    }
+};
+
+TEST_F(VorschauLage, BarsAtTheScreensEdgesAndTheButtonBetweenThemInFullScreenMode) {
+    struct Rechteck {
+        double links, oben, breite, hoehe;
+    };
+    struct Fall {
+        const char* was;
+        int16_t vollbild;
+        int breite, hoehe;  // the screen, twips
+        int16_t art;
+        int zustand;
+        Rechteck vs, hs, knopf;
+        bool hs_sichtbar;
+        double ecke_links, ecke_oben;
+        bool ecke_sichtbar;
+    };
+    const Fall faelle[] = {
+        // 1600 x 1000 pixels. The vertical bar ends at the screen's right edge (23745 + 255);
+        // the horizontal bar ends 10 twips short of it and level with its foot (13860 +
+        // 255 = 14115, 15 + 14105 = 14120); the button ends 10 twips left of the vertical
+        // bar (19935 + 3800 = 23735) and 23 above the horizontal one (13465 + 372 = 13837).
+        // A screen of 19000 twips or more needs no corner box.
+        {"1600 x 1000, portrait", 1, 24000, 15000, 1, ui::vbMaximized, {23745, 15, 255, 14105},
+         {0, 13860, 23735, 255}, {19935, 13465, 3800, 372}, false, 23630, 14050, false},
+        {"1600 x 1000, landscape", 1, 24000, 15000, 4, ui::vbMaximized, {23745, 15, 255, 14105},
+         {0, 13860, 23735, 255}, {19935, 13465, 3800, 372}, true, 23630, 14050, false},
+        // 1024 x 768 pixels: the corner box stays.
+        {"1024 x 768, portrait", 1, 15360, 11520, 1, ui::vbMaximized, {15105, 15, 255, 10625},
+         {0, 10380, 15095, 255}, {11295, 9985, 3800, 372}, false, 14990, 10570, true},
+        {"1024 x 768, landscape", 1, 15360, 11520, 4, ui::vbMaximized, {15105, 15, 255, 10625},
+         {0, 10380, 15095, 255}, {11295, 9985, 3800, 372}, true, 14990, 10570, true},
+        // Outside full-screen mode the window's outer size rules, whatever the screen:
+        // 12135 x 9105 (portrait, the design) or 17000 x 11500 (landscape).
+        {"window, portrait", 2, 24000, 15000, 1, ui::vbNormal, {11625, 15, 255, 8210}, {0, 7965, 11615, 255},
+         {7815, 7570, 3800, 372}, false, 11765, 8155, true},
+        {"window, landscape", 2, 24000, 15000, 4, ui::vbNormal, {16490, 15, 255, 10605}, {0, 10360, 16480, 255},
+         {12680, 9965, 3800, 372}, true, 16630, 10550, true},
+    };
+    const auto lage = [](const ui::Control& c) {
+        return std::vector<double>{c.Left(), c.Top(), c.Width(), c.Height()};
+    };
+    const auto soll = [](const Rechteck& r) { return std::vector<double>{r.links, r.oben, r.breite, r.hoehe}; };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        Vollbildmodus = fall.vollbild;
+        dialoge.screenWidth = fall.breite;
+        dialoge.screenHeight = fall.hoehe;
+        Druckart = fall.art;
+        // A table page, so that the portrait preview shows its page button.
+        Druckvorschau = 1;
+        Umgebungstemperatur = Bodentemp = 15;
+        Globalstrahlung = 0;
+        Stromtabelle(20, 80, 2, {0.6});
+        Druckroutine_anmelden(4, [](draw::Surface& s, int16_t&) { s.Print("x"); });
+        bool gezeigt = false;
+        modal.On<frm_print_preview>("frm_print_preview", [&](frm_print_preview& f) {
+            gezeigt = true;
+            EXPECT_EQ(f.WindowState(), fall.zustand);
+            EXPECT_EQ(lage(f.VScroll1), soll(fall.vs)) << "vertical bar";
+            EXPECT_EQ(lage(f.HScroll1), soll(fall.hs)) << "horizontal bar";
+            EXPECT_EQ(lage(f.Befehl1), soll(fall.knopf)) << "page button";
+            EXPECT_TRUE(f.VScroll1.Visible());
+            EXPECT_EQ(f.HScroll1.Visible(), fall.hs_sichtbar);
+            EXPECT_EQ(f.Befehl1.Visible(), fall.art == 1);
+            EXPECT_EQ(f.Picture2.Left(), fall.ecke_links);
+            EXPECT_EQ(f.Picture2.Top(), fall.ecke_oben);
+            EXPECT_EQ(f.Picture2.Visible(), fall.ecke_sichtbar);
+            f.mback_Click();
+        });
+        if (fall.art == 1) Ausdruck_stationaer();
+        else ui::Default<frm_print_preview>().Show(ui::vbModal);
+        EXPECT_TRUE(gezeigt);
+        Druckroutine_anmelden(4, nullptr);
+        ui::ResetDefaults();
+    }
+}
+
 // The print command puts back every value the printouts recompute, and the current as
 // the text of its number.
 TEST_F(Vorschau, PrintCommandRestoresTheValues) {

@@ -207,6 +207,48 @@ protected:
         EXPECT_EQ(abbildungen.versteckt[w->objectName()], 0);
     }
 
+    // The report preview's bars lie at the screen's edges: the vertical one flush at the
+    // right, the horizontal one at the foot of the vertical one and short of it; the page
+    // button (shown with a table page only, laid out always) on the screen and clear of
+    // both bars. On the test's screen of 1600 x 1000 pixels the places are known: the
+    // vertical bar from 23745 to 24000 twips, 15 to 14120 (1583 to 1600, 1 to 941 pixels,
+    // each edge rounded on its own); the horizontal one 0 to 23735, 13860 to 14115 (0 to
+    // 1582, 924 to 941); the button 19935 to 23735, 13465 to 13837 (1329 to 1582, 898 to
+    // 922).
+    void Raender(frm_print_preview& v, const std::string& wann) {
+        SCOPED_TRACE("bars and button, " + wann);
+        qtview::FormWindow* w = view->WindowOf(v);
+        ASSERT_NE(w, nullptr);
+        const QRect schirm = w->screen()->geometry();
+        const auto auf_schirm = [&](const ui::Control& c) {
+            const QWidget* widget = w->WidgetOf(c);
+            return widget ? QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()) : QRect();
+        };
+        const QRect senkrecht = auf_schirm(v.VScroll1), waagrecht = auf_schirm(v.HScroll1),
+                    knopf = auf_schirm(v.Befehl1), innen(w->Client()->mapToGlobal(QPoint(0, 0)), w->Client()->size());
+        const auto text = [](const QRect& r) {
+            return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+                   std::to_string(r.height());
+        };
+        EXPECT_EQ(senkrecht.right(), schirm.right()) << text(senkrecht) << " on a screen of " << text(schirm);
+        EXPECT_EQ(senkrecht.right(), innen.right()) << text(senkrecht) << " in a client area of " << text(innen);
+        EXPECT_TRUE(innen.contains(senkrecht)) << text(senkrecht) << " in " << text(innen);
+        EXPECT_TRUE(innen.contains(waagrecht)) << text(waagrecht) << " in " << text(innen);
+        EXPECT_EQ(waagrecht.left(), innen.left()) << text(waagrecht);
+        EXPECT_EQ(waagrecht.bottom(), senkrecht.bottom()) << text(waagrecht) << " beside " << text(senkrecht);
+        EXPECT_LT(waagrecht.right(), senkrecht.left()) << text(waagrecht) << " beside " << text(senkrecht);
+        EXPECT_TRUE(schirm.contains(knopf)) << text(knopf);
+        EXPECT_TRUE(innen.contains(knopf)) << text(knopf) << " in " << text(innen);
+        EXPECT_FALSE(knopf.intersects(senkrecht)) << text(knopf) << " under " << text(senkrecht);
+        EXPECT_FALSE(knopf.intersects(waagrecht)) << text(knopf) << " under " << text(waagrecht);
+        if (schirm.size() == QSize(1600, 1000)) {
+            const QPoint ecke = innen.topLeft();
+            EXPECT_EQ(senkrecht, QRect(ecke + QPoint(1583, 1), QSize(17, 940))) << text(senkrecht);
+            EXPECT_EQ(waagrecht, QRect(ecke + QPoint(0, 924), QSize(1582, 17))) << text(waagrecht);
+            EXPECT_EQ(knopf, QRect(ecke + QPoint(1329, 898), QSize(253, 24))) << text(knopf);
+        }
+    }
+
     // Opens a window modally with `oeffnen`; once it is on the screen, `darin` runs in it,
     // then the window is closed.
     template <class F>
@@ -241,8 +283,10 @@ protected:
                 // The report previews: the steady printout's (portrait), the busbar's, and
                 // the transient table's (landscape).
                 const auto vorschau = [&](const std::function<void()>& drucken, const char* welche) {
-                    Modal<frm_print_preview>(drucken,
-                                             [&](frm_print_preview& v) { Pruefen(v, wann + ", " + welche); });
+                    Modal<frm_print_preview>(drucken, [&](frm_print_preview& v) {
+                        Pruefen(v, wann + ", " + welche);
+                        Raender(v, wann + ", " + welche);
+                    });
                 };
                 vorschau([&] { f.Befehl6_Click(); }, "steady preview");
                 f.Check6.SetValue(1);

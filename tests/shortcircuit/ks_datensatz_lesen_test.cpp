@@ -280,4 +280,132 @@ TEST_F(KsDatensatzLesen, EveryFieldASetTakesIsCheckedBeforeAnyInputChanges) {
     }
 }
 
+// A row needs no value in a field its own codes do not use: far from a generator no Ik, with
+// one flow no T_k2 and T_k3, with current-limiting devices none of the data without them,
+// with equipment or with no conductor-or-equipment choice no conductor data. Such fields
+// Null, or missing from the table, the row is taken through both dialogs as the same row
+// with every field: each input takes the row's value.
+TEST_F(KsDatensatzLesen, FieldsTheRowsCodesDoNotUseNeedNoValue) {
+    const std::vector<const char*> leiterdaten = {
+        "Werkstoff_ks",       "Nennquerschnitt_ks",   "Norm_ks",  "Normjahr_ks",       "Normmonat_ks",
+        "Seilquerschnitt_ks", "Mantelquerschnitt_ks", "A_Leiter", "Leitermaterial_ks", "waermekapaz",
+        "kappa20_ks",         "TK20_ks",              "Dichte_rho"};
+    auto mit = [](std::vector<const char*> a, const std::vector<const char*>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct Fall {
+        const char* name;
+        std::function<void()> speichern;  // the set as the user typed it
+        std::function<void()> getippt;    // the inputs before it is taken over
+        std::vector<const char*> ungenutzt;
+        std::function<void(KS_Form1&)> gezeigt;  // the row's values in the window
+    };
+    const Fall faelle[] = {
+        {"far from a generator, one flow, bare conductor",
+         [this] {
+             Ohne_Geraete_blanker_Leiter("Gespeichert");
+             F().Combo2.UserSelect(2);
+             F().Combo3.UserSelect(1);
+         },
+         [this] { Mit_Geraeten_Betriebsmittel("KeepMe"); },
+         {"IK", "TK2", "TK3", "Ith", "T_k", "Ithr"},
+         [](KS_Form1& f) {
+             EXPECT_EQ(f.Combo1.ListIndex(), 1);
+             EXPECT_EQ(f.Combo2.ListIndex(), 2);
+             EXPECT_EQ(f.ks_generatornah, 2);
+             EXPECT_EQ(f.Text24.Text(), "");
+             EXPECT_FALSE(f.Text24.Enabled());
+             EXPECT_EQ(f.Text25.Text(), "20");
+             EXPECT_EQ(f.Text26.Text(), Z("1,8"));
+             EXPECT_EQ(f.Combo3.ListIndex(), 1);
+             EXPECT_EQ(f.Text27.Text(), Z("0,5"));
+             EXPECT_EQ(f.Combo5.ListIndex(), 1);
+             EXPECT_EQ(f.Text11.Text(), "70");
+             EXPECT_EQ(f.Text14.Text(), "200");
+             EXPECT_EQ(f.Text5.Text(), "100");
+             EXPECT_EQ(f.Label12.Caption(), "E-Cu");
+             EXPECT_EQ(f.Text3.Text(), "50");
+         }},
+        {"with devices, equipment",
+         [this] { Mit_Geraeten_Betriebsmittel("Gespeichert"); },
+         [this] { Ohne_Geraete_blanker_Leiter("KeepMe"); },
+         mit({"generatornah", "IK", "IK2", "Kappa", "Anzahl_KS_fluesse", "TK1", "TK2", "TK3", "theta_b", "theta_e"},
+             leiterdaten),
+         [](KS_Form1& f) {
+             EXPECT_EQ(f.Combo1.ListIndex(), 2);
+             EXPECT_EQ(f.Text15.Text(), "12");
+             EXPECT_EQ(f.Text16.Text(), Z("0,5"));
+             EXPECT_EQ(f.Combo5.ListIndex(), 2);
+             EXPECT_EQ(f.Text7.Text(), "25");
+             EXPECT_EQ(f.Text6.Text(), "3");
+             EXPECT_EQ(f.Text3.Text(), "60");
+         }},
+        {"no conductor or equipment chosen",
+         [this] {
+             Kurzschluss_ohne_Geraete();
+             F().Text4.SetText("Gespeichert");
+         },
+         [this] { Mit_Geraeten_Betriebsmittel("KeepMe"); },
+         mit({"Ith", "T_k", "theta_b", "theta_e", "Ithr"}, leiterdaten),
+         [](KS_Form1& f) {
+             EXPECT_EQ(f.Combo5.ListIndex(), 0);
+             EXPECT_EQ(f.ks_Leiter_Bmittel, 0);
+             EXPECT_EQ(f.Text7.Text(), "");
+             EXPECT_EQ(f.Text6.Text(), "1");
+             EXPECT_EQ(f.Combo1.ListIndex(), 1);
+             EXPECT_EQ(f.Combo2.ListIndex(), 1);
+             EXPECT_EQ(f.Text24.Text(), "10");
+             EXPECT_EQ(f.Text25.Text(), "20");
+             EXPECT_EQ(f.Text27.Text(), Z("0,5"));
+         }},
+    };
+    int nr = 0;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ui::ResetDefaults();
+        fall.speichern();
+        const std::string satz = Gespeichert("satz" + std::to_string(nr++) + ".mdb");
+        // Every such field Null at once; each missing alone (a table short of more fields is
+        // not offered by the open dialog).
+        std::vector<std::pair<std::string, std::string>> aenderungen = {{"Null", "UPDATE st_cases SET "}};
+        for (const char* feld : fall.ungenutzt) {
+            std::string& null = aenderungen[0].second;
+            null += std::string(null.back() == ' ' ? "" : ", ") + "\"" + feld + "\" = NULL";
+        }
+        for (const char* feld : fall.ungenutzt)
+            aenderungen.emplace_back(std::string(feld) + " missing",
+                                     std::string("ALTER TABLE st_cases DROP COLUMN \"") + feld + "\"");
+        for (const Weg weg : {Weg::Oeffnen, Weg::Standardfall}) {
+            SCOPED_TRACE(weg == Weg::Oeffnen ? "open" : "standard case");
+            // The row with every field, over inputs that differ from it.
+            const std::string ganz = dir.file("ganz" + std::to_string(nr++) + ".mdb");
+            testing_support::WriteFile(ganz, satz);
+            ui::ResetDefaults();
+            fall.getippt();
+            const Stand getippt = Eingaben(F());
+            ASSERT_TRUE(Uebernehmen(ganz, weg).empty());
+            const Stand erwartet = Eingaben(F());
+            EXPECT_NE(erwartet.at("Text4"), getippt.at("Text4"));
+            EXPECT_NE(erwartet.at("Combo1"), getippt.at("Combo1"));
+            fall.gezeigt(F());
+
+            for (const auto& [art, sql] : aenderungen) {
+                SCOPED_TRACE(art);
+                const std::string pfad = dir.file("fall" + std::to_string(nr++) + ".mdb");
+                testing_support::WriteFile(pfad, satz);
+                Aendern(pfad, sql);
+                ui::ResetDefaults();
+                fall.getippt();
+                const auto meldungen = Uebernehmen(pfad, weg);
+                EXPECT_TRUE(meldungen.empty()) << meldungen.front().prompt;
+                KS_Form1& f = F();
+                EXPECT_EQ(f.Text4.Text(), "Gespeichert");
+                fall.gezeigt(f);
+                Gleich(erwartet, Eingaben(f));
+            }
+        }
+    }
+}
+
 }  // namespace

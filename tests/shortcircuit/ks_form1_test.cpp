@@ -1,12 +1,22 @@
 // The short-circuit window: set-up, choice lists, presets, input fields, the run to
 // the result tab, the conductor take-over and the menus.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "einseil_datei.h"
 #include "frame/frm_info_kyt.h"
 #include "ks_fixture.h"
+#include "platform/file/locked_update.h"
+#include "platform/file/whole_file.h"
 #include "platform/system/system.h"
 #include "platform/ui/scripted_modal.h"
+#include "support/as_user.h"
+#include "support/stopped_save.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -532,6 +542,61 @@ TEST_F(KsUebernahme, MissingOrShortFileMeansNoConductor) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Keine Seilauswahl erfolgt !");
     EXPECT_EQ(F().ks_Werkstoff, "");
+}
+
+// A record another user's conductor-database program is saving in place (an administrator's
+// data folder: root's folder 0755, the file 0666), stopped halfway past the wait: told as a
+// file another program is saving, not as no conductor chosen, and the conductor taken over
+// before and the material chosen since stay as they were.
+TEST_F(KsUebernahme, ARecordAnotherProgramIsSavingIsToldAsThatAndChangesNothing) {
+    if (::geteuid() != 0) GTEST_SKIP() << "files of several users need the superuser";
+    const testing_support::Account writer{1001, 1001, {1001}}, reader{1002, 1002, {1002}};
+    const std::string state = testing_support::InPlaceSavesIn(tmp.path().string(), writer);
+    ASSERT_NE(state, "");
+    d.schreiben(Einseil1_dat);
+    ASSERT_EQ(::chmod(Einseil1_dat.c_str(), 0666), 0);
+    Uebernehmen();
+    KS_Form1& f = F();
+    ASSERT_TRUE(ui.messages.empty());
+    ASSERT_EQ(f.Label12.Caption(), " Al/St 265/35");
+    f.Combo4.UserSelect(1);
+    auto stand = [&f] {
+        std::vector<std::string> s;
+        for (ui::Label* l : {&f.Label12, &f.Label13, &f.Bezeichnung54, &f.Label15, &f.Bezeichnung4,
+                             &f.Bezeichnung5, &f.Bezeichnung14})
+            s.push_back(l->Caption());
+        for (ui::TextBox* t : {&f.Text5, &f.Text8, &f.Text9, &f.Text10, &f.Text12}) s.push_back(t->Text());
+        for (double v : {f.ks_Seilquerschnitt, f.ks_Mantelquerschnitt, f.ks_waermekapaz, f.ks_kappa20, f.ks_TK20,
+                         f.ks_Dichte_rho})
+            s.push_back(vb::CStr(v));
+        for (const std::string* t : {&f.ks_Werkstoff, &f.ks_Nennquerschnitt, &f.ks_Norm, &f.ks_waermekapaz_Text,
+                                     &f.ks_kappa20_Text, &f.ks_TK20_Text, &f.ks_Dichte_rho_Text})
+            s.push_back(*t);
+        s.push_back(std::to_string(f.ks_Normjahr) + "/" + std::to_string(f.ks_Normmonat));
+        s.push_back(std::to_string(f.Combo4.ListIndex()));
+        return s;
+    };
+    const std::vector<std::string> vorher = stand();
+    ASSERT_EQ(vorher.back(), "1");
+
+    const std::string neu(714, 'n');
+    testing_support::StoppedSave save(writer, state,
+                                      [&] { return static_cast<bool>(whole_file::Write(Einseil1_dat, neu)); });
+    ASSERT_TRUE(save.Stopped());
+    EXPECT_TRUE(testing_support::RunAs(reader, [&] {
+        // However long the wait, the save does not go on: a short one tests the same.
+        whole_file::SetLockWaitForTest(std::chrono::milliseconds(200));
+        ui.messages.clear();
+        f.Command4.UserClick();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].title, "Seildatei nicht lesbar");
+        EXPECT_EQ(ui.messages[0].prompt, "Die Seildatei\r\n" + Einseil1_dat +
+                                             "\r\nkann nicht gelesen werden: ein anderes Programm speichert die Datei "
+                                             "gerade.\r\nEs wurden keine Leiterdaten übernommen.\r\n");
+        EXPECT_EQ(ui.messages[0].style, sys::vbCritical + sys::vbOKOnly);
+        EXPECT_EQ(stand(), vorher);
+    }));
+    EXPECT_TRUE(save.Release());
 }
 
 TEST_F(KsUebernahme, TakenOverValuesKeepTheFieldLimits) {
