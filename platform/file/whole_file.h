@@ -1,6 +1,8 @@
 #pragma once
 // Files written and read whole: workbooks, the INI file, the conductor exchange record and
-// the conductor lists. A write of an existing file first takes the lock on the file itself
+// the conductor lists. A write walks its path once, from folders held open (resolved_path.h),
+// and does all that follows in the folder it walked to, never looking the path up again.
+// A write of an existing file first takes the lock on the file itself
 // (lock_call.h), which every user who may write the file can take and nobody else can hold,
 // and checks that the file's name still leads to the file it locked. Then, where this user
 // may replace the file in its folder and a new file can have the old one's owner, group,
@@ -14,7 +16,8 @@
 // (save_journal.h), from which the next save or start completes a save that was cut off,
 // only on the file as that save left it and nobody wrote since; a write that fails puts the
 // old content back. While it changes the file, readers wait for it (Read): none reads half of
-// it. A new file is made from a copy too and takes what its folder gives new files (the process's mask or
+// it. Saves and reads wait for what a save does to the file, never for locks that come and go
+// (lock_wait.h). A new file is made from a copy too and takes what its folder gives new files (the process's mask or
 // the folder's default access list); two programs making it at once do not overwrite each
 // other. A symbolic link, at any hop of a chain and among the folders on the way, is written
 // through only where it belongs to this user or to the owner of the folder it lies in, or
@@ -87,8 +90,8 @@ void RemoveStaleJournals();
 // max_bytes (TooLarge), is no regular file (NotRegular, never blocking on a FIFO) or is
 // missing (Missing). A save in place running meanwhile is waited for as long as it makes
 // progress, and a save in place waiting for its turn goes first; one that holds the file
-// without progress for a few seconds makes the read fail (Busy): a read never gives half a
-// save. Only where the file system gives no lock at all is the file read as it stands.
+// without progress for a few seconds, or longer than a slow disk needs for the file, makes the
+// read fail (Busy): a read never gives half a save. Only where the file system gives no lock at all is the file read as it stands.
 Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes);
 
 // Reads the first max_bytes of the regular file at path (all of a shorter one), as Read does
