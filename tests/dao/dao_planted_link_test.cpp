@@ -27,18 +27,7 @@ using testing_support::TempDir;
 
 dao::Workspace Ws() { return dao::DBEngine.Workspaces(0); }
 
-// A data set with the table "t" of one row (a = 1).
-void MakeDataSet(const std::string& path) {
-    dao::Database db = Ws().CreateDatabase(path);
-    dao::TableDef td = db.CreateTableDef("t");
-    td.Fields().Append(td.CreateField("a", dao::dbInteger));
-    db.TableDefs().Append(td);
-    auto rs = db.OpenRecordset("t");
-    rs.AddNew();
-    rs.Fields("a").SetValue(int16_t{1});
-    rs.Update();
-    db.Close();
-}
+using dao_test::MakeDataSet;
 
 // Each write refused with 3027 naming link, the data set still readable and as it was.
 void ExpectEveryWriteRefused(dao::Database& db, const std::string& link) {

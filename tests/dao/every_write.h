@@ -1,13 +1,27 @@
 #pragma once
 // Every kind of write to a database holding the table "t" (an Integer field "a" and a row):
-// for the tests of databases that refuse every write.
+// for the tests of databases that refuse every write; and such a database made.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/dao/dao.h"
 
 namespace dao_test {
+
+// A data set at path with the table "t" of one row (a = 1).
+inline void MakeDataSet(const std::string& path) {
+    dao::Database db = dao::DBEngine.Workspaces(0).CreateDatabase(path);
+    dao::TableDef td = db.CreateTableDef("t");
+    td.Fields().Append(td.CreateField("a", dao::dbInteger));
+    db.TableDefs().Append(td);
+    auto rs = db.OpenRecordset("t");
+    rs.AddNew();
+    rs.Fields("a").SetValue(int16_t{1});
+    rs.Update();
+    db.Close();
+}
 
 struct Write {
     const char* what;

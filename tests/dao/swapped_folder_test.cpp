@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "every_write.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/dao_errors.h"
 #include "platform/file/whole_file.h"
@@ -31,18 +32,7 @@ dao::Workspace Ws() { return dao::DBEngine.Workspaces(0); }
 
 const char kName[] = "kyt01.mdb";
 
-// A data set with the table "t" of one row (a = 1).
-void MakeDataSet(const std::string& path) {
-    dao::Database db = Ws().CreateDatabase(path);
-    dao::TableDef td = db.CreateTableDef("t");
-    td.Fields().Append(td.CreateField("a", dao::dbInteger));
-    db.TableDefs().Append(td);
-    auto rs = db.OpenRecordset("t");
-    rs.AddNew();
-    rs.Fields("a").SetValue(int16_t{1});
-    rs.Update();
-    db.Close();
-}
+using dao_test::MakeDataSet;
 
 void AddRow(dao::Database& db, int16_t a) {
     auto rs = db.OpenRecordset("t");
@@ -65,26 +55,14 @@ void SwapAsOpened(whole_file::Step step, const std::string&) {
     if (step == whole_file::Step::DataSetOpening && !gSwapped) gSwapped = gScene->Swap();
 }
 
-struct Saver {
-    const char* what;
-    const testing_support::Account* saver;
-    const testing_support::PrivatePlace* place;
-};
-
-const Saver kSavers[] = {
-    {"a member", &testing_support::kMember, &testing_support::kMembersPrivateFolder},
-    {"the superuser, with a system folder at the link's end", &testing_support::kSuperuser,
-     &testing_support::kSystemFolder},
-};
-
 // Swapped once the walk is done, before the engine opens the data set; and again after it is
 // open, before its rows are written (its journal comes and goes meanwhile).
 TEST(DaoSwappedFolder, ADataSetOpensAndWritesInTheFolderTheWalkJudged) {
     if (::geteuid() != 0) GTEST_SKIP() << "a team's folders and another member's link need the superuser";
     for (const testing_support::TeamFolder& kind : testing_support::TeamFolders()) {
-        for (const Saver& s : kSavers) {
+        for (const testing_support::SwapSaver& s : testing_support::SwapSavers()) {
             SCOPED_TRACE(std::string(kind.what) + ", " + s.what);
-            SwapScene scene(kind, *s.place, kName, &testing_support::kMember, MakeDataSet);
+            SwapScene scene(kind, *s.place, kName, s.file_owner, MakeDataSet);
             EXPECT_TRUE(testing_support::RunAs(*s.saver, [&] {
                 gScene = &scene;
                 gSwapped = false;
@@ -115,9 +93,9 @@ TEST(DaoSwappedFolder, ADataSetOpensAndWritesInTheFolderTheWalkJudged) {
 TEST(DaoSwappedFolder, SwapsOverAndOverFromAnotherMemberNeverReachThePrivateFolder) {
     if (::geteuid() != 0) GTEST_SKIP() << "a team's folders and another member's link need the superuser";
     constexpr int kSaves = 60;
-    for (const Saver& s : kSavers) {
+    for (const testing_support::SwapSaver& s : testing_support::SwapSavers()) {
         SCOPED_TRACE(s.what);
-        SwapScene scene(testing_support::TeamFolders()[0], *s.place, kName, &testing_support::kMember, MakeDataSet);
+        SwapScene scene(testing_support::TeamFolders()[0], *s.place, kName, s.file_owner, MakeDataSet);
         TempDir count;
         ASSERT_EQ(::chmod(count.path().c_str(), 0777), 0);
         {

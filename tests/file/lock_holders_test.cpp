@@ -9,7 +9,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,7 +20,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <new>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -35,6 +33,7 @@
 #include "support/as_user.h"
 #include "support/stopped_save.h"
 #include "support/temp_dir.h"
+#include "support/together.h"
 
 namespace {
 
@@ -181,15 +180,10 @@ protected:
         if (fs::exists(journals)) EXPECT_EQ(testing_support::FolderListing(journals), std::vector<std::string>{});
     }
 
+    // Shared by forked processes: placed in memory they all see.
     template <class T>
     T* Shared() {
-        void* memory = ::mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        if (memory == MAP_FAILED) return nullptr;
-        mapped.push_back({memory, sizeof(T)});
-        return new (memory) T;
-    }
-    ~LockHolders() override {
-        for (const auto& [memory, size] : mapped) ::munmap(memory, size);
+        return memory.Make<T>();
     }
 
     // A reader of account reading the file whole in a loop, counting into reads.
@@ -212,7 +206,7 @@ protected:
     TempDir dir;
     std::string file, state, other_state;
     struct stat prepared {};
-    std::vector<std::pair<void*, std::size_t>> mapped;
+    testing_support::SharedMemory memory;
 };
 
 // A user who may only read the file holds a reader's lock on the writers' byte and takes and

@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,7 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,18 +65,12 @@ protected:
     // Shared by forked processes: placed in memory they all see.
     template <class T>
     T* Shared() {
-        void* memory = ::mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        if (memory == MAP_FAILED) return nullptr;
-        mapped.push_back({memory, sizeof(T)});
-        return new (memory) T;
-    }
-    ~ReadDuringSave() override {
-        for (const auto& [memory, size] : mapped) ::munmap(memory, size);
+        return memory.Make<T>();
     }
 
     TempDir dir;
     std::string file, state;
-    std::vector<std::pair<void*, std::size_t>> mapped;
+    testing_support::SharedMemory memory;
 };
 
 // A save stopped with half of its new content in the file, for longer than any wait: the read

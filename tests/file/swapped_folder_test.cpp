@@ -35,20 +35,6 @@ const char kOld[] = "[WUX]\nSprache=1\n";
 
 void Old(const std::string& path) { testing_support::WriteFile(path, kOld); }
 
-// The saver's journals go to its state folder; the superuser's saves run in the test's own
-// process, which gets its setting back afterwards.
-struct StateHome {
-    explicit StateHome(const std::string& state) {
-        if (const char* before = std::getenv("XDG_STATE_HOME")) was = before;
-        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
-    }
-    ~StateHome() {
-        if (was.empty()) ::unsetenv("XDG_STATE_HOME");
-        else ::setenv("XDG_STATE_HOME", was.c_str(), 1);
-    }
-    std::string was;
-};
-
 // The save's process swaps the folders once, at this step.
 const SwapScene* gScene = nullptr;
 Step gAt = Step::Walked;
@@ -95,7 +81,7 @@ TEST(SwappedFolder, AFolderSwappedForALinkAtAnyStepOfASaveLeadsNothingIntoThePri
                 const std::string state = testing_support::InPlaceSavesIn(home.path().string(), *save.saver);
                 ASSERT_NE(state, "");
                 EXPECT_TRUE(testing_support::RunAs(*save.saver, [&] {
-                    const StateHome home_of_saver(state);
+                    const testing_support::StateHome home_of_saver(state);
                     gScene = &scene;
                     gAt = step;
                     gSwapped = false;
@@ -137,7 +123,7 @@ TEST(SwappedFolder, SwapsOverAndOverFromAnotherMemberNeverReachThePrivateFolder)
             testing_support::Swapper swapper(scene);
             ASSERT_TRUE(swapper.Running());
             EXPECT_TRUE(testing_support::RunAs(*save.saver, [&] {
-                const StateHome home_of_saver(state);
+                const testing_support::StateHome home_of_saver(state);
                 int saved = 0, refused = 0;
                 for (int i = 0; i < kSaves; ++i) {
                     const std::string content = "[WUX]\nSprache=" + std::to_string(i) + "\n";

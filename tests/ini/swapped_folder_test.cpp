@@ -33,40 +33,10 @@ const char kOld[] = "[WUX]\nSprache=1\n";
 
 void Old(const std::string& path) { testing_support::WriteFile(path, kOld); }
 
-// The saver's journals go to its state folder; the superuser's writes run in the test's own
-// process, which gets its setting back afterwards.
-struct StateHome {
-    explicit StateHome(const std::string& state) {
-        if (const char* before = std::getenv("XDG_STATE_HOME")) was = before;
-        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
-    }
-    ~StateHome() {
-        if (was.empty()) ::unsetenv("XDG_STATE_HOME");
-        else ::setenv("XDG_STATE_HOME", was.c_str(), 1);
-    }
-    std::string was;
-};
-
-struct Saver {
-    const char* what;
-    const Account* saver;
-    const Account* file_owner;
-    const testing_support::PrivatePlace* place;
-};
-
-const Saver kSavers[] = {
-    {"a member's file replaced by a copy", &testing_support::kMember, &testing_support::kMember,
-     &testing_support::kMembersPrivateFolder},
-    {"the leader's file written in place", &testing_support::kMember, &testing_support::kTeamLeader,
-     &testing_support::kMembersPrivateFolder},
-    {"the superuser, with a system folder at the link's end", &testing_support::kSuperuser,
-     &testing_support::kMember, &testing_support::kSystemFolder},
-};
-
 TEST(IniSwappedFolder, SwapsOverAndOverFromAnotherMemberNeverReachThePrivateFolder) {
     if (::geteuid() != 0) GTEST_SKIP() << "a team's folders and another member's link need the superuser";
     constexpr int kSaves = 300;
-    for (const Saver& s : kSavers) {
+    for (const testing_support::SwapSaver& s : testing_support::SwapSavers()) {
         SCOPED_TRACE(s.what);
         SwapScene scene(testing_support::TeamFolders()[0], *s.place, kName, s.file_owner, Old);
         TempDir home;
@@ -76,7 +46,7 @@ TEST(IniSwappedFolder, SwapsOverAndOverFromAnotherMemberNeverReachThePrivateFold
             testing_support::Swapper swapper(scene);
             ASSERT_TRUE(swapper.Running());
             EXPECT_TRUE(testing_support::RunAs(*s.saver, [&] {
-                const StateHome home_of_saver(state);
+                const testing_support::StateHome home_of_saver(state);
                 // Never the value the file holds at first: a write of that is no write at all.
                 std::string last = "1";
                 for (int i = 0; i < kSaves; ++i) {

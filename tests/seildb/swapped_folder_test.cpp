@@ -29,36 +29,6 @@ using testing_support::ReadFile;
 using testing_support::SwapScene;
 using testing_support::TempDir;
 
-// The saver's journals go to its state folder; the superuser's saves run in the test's own
-// process, which gets its setting back afterwards.
-struct StateHome {
-    explicit StateHome(const std::string& state) {
-        if (const char* before = std::getenv("XDG_STATE_HOME")) was = before;
-        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
-    }
-    ~StateHome() {
-        if (was.empty()) ::unsetenv("XDG_STATE_HOME");
-        else ::setenv("XDG_STATE_HOME", was.c_str(), 1);
-    }
-    std::string was;
-};
-
-struct Saver {
-    const char* what;
-    const Account* saver;
-    const Account* file_owner;
-    const testing_support::PrivatePlace* place;
-};
-
-const Saver kSavers[] = {
-    {"a member's list replaced by a copy", &testing_support::kMember, &testing_support::kMember,
-     &testing_support::kMembersPrivateFolder},
-    {"the leader's list written in place", &testing_support::kMember, &testing_support::kTeamLeader,
-     &testing_support::kMembersPrivateFolder},
-    {"the superuser, with a system folder at the link's end", &testing_support::kSuperuser,
-     &testing_support::kMember, &testing_support::kSystemFolder},
-};
-
 class SeildbSwappedFolder : public SeildbTest {};
 
 TEST_F(SeildbSwappedFolder, SwapsOverAndOverFromAnotherMemberNeverReachThePrivateFolder) {
@@ -72,7 +42,7 @@ TEST_F(SeildbSwappedFolder, SwapsOverAndOverFromAnotherMemberNeverReachThePrivat
     auto boxen = Boxen(vorlage);
     boxen[static_cast<std::size_t>(seildb::Feldindex("Bezeichnung1"))] = "Mein Seil";
     const std::size_t widerstand = static_cast<std::size_t>(seildb::Feldindex("DCR_20"));
-    for (const Saver& s : kSavers) {
+    for (const testing_support::SwapSaver& s : testing_support::SwapSavers()) {
         SCOPED_TRACE(s.what);
         SwapScene scene(testing_support::TeamFolders()[0], *s.place, seildb::Eigene_Listendatei_Name, s.file_owner,
                         liste);
@@ -83,7 +53,7 @@ TEST_F(SeildbSwappedFolder, SwapsOverAndOverFromAnotherMemberNeverReachThePrivat
             testing_support::Swapper swapper(scene);
             ASSERT_TRUE(swapper.Running());
             EXPECT_TRUE(testing_support::RunAs(*s.saver, [&] {
-                const StateHome home_of_saver(state);
+                const testing_support::StateHome home_of_saver(state);
                 seildb::Listendatei eigene{scene.Saved()};
                 std::string last;  // the resistance last told saved, as the list holds it
                 for (int i = 0; i < kSaves; ++i) {

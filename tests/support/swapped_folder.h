@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/as_user.h"
 #include "support/planted_link.h"
@@ -28,6 +29,31 @@ struct PrivatePlace {
 // (0755, its file 0644).
 inline const PrivatePlace kMembersPrivateFolder{"a member's private folder", &kOtherMember, 0700, 0600};
 inline const PrivatePlace kSystemFolder{"a system folder", &kSuperuser, 0755, 0644};
+
+// Who saves, whose the file in "team/sub" is, and where the planted link leads: a member's own
+// file (replaced by a copy), the leader's file (written in place, as the member may not give a
+// copy its owner), and the superuser's save with a system folder at the link's end.
+struct SwapSaver {
+    const char* what;
+    const Account* saver;
+    const Account* file_owner;
+    const PrivatePlace* place;
+};
+const std::vector<SwapSaver>& SwapSavers();
+
+// The saver's journals go to its state folder while this object lives; the superuser's saves
+// run in the test's own process, which gets its setting back afterwards.
+class StateHome {
+public:
+    explicit StateHome(const std::string& state);
+    ~StateHome();
+    StateHome(const StateHome&) = delete;
+    StateHome& operator=(const StateHome&) = delete;
+
+private:
+    bool had_ = false;
+    std::string was_;
+};
 
 class SwapScene {
 public:

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,6 +104,17 @@ void HeldLock::Hold(const std::string& path, const Account* account) {
 HeldLock::~HeldLock() {
     if (release_ >= 0) ::close(release_);
     if (child_ > 0) ExitCode(child_);
+}
+
+void* SharedMemory::Map(std::size_t size) {
+    void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) return nullptr;
+    mapped_.push_back({memory, size});
+    return memory;
+}
+
+SharedMemory::~SharedMemory() {
+    for (const auto& [memory, size] : mapped_) ::munmap(memory, size);
 }
 
 }  // namespace testing_support

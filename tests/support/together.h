@@ -3,8 +3,11 @@
 // and a lock held by another process, as an instance that does not finish its save.
 #include <sys/types.h>
 
+#include <cstddef>
 #include <functional>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/as_user.h"
@@ -20,6 +23,25 @@ std::vector<int> RunTogether(int n, const std::function<int(int child)>& body);
 // The lock of the file at path (platform/file/lock_call.h) held by another process for the
 // lifetime of this object (made when missing): a writer's, or a reader's where that process
 // may only read it.
+// Objects in memory that forked processes share, unmapped when this object goes.
+class SharedMemory {
+public:
+    SharedMemory() = default;
+    ~SharedMemory();
+    SharedMemory(const SharedMemory&) = delete;
+    SharedMemory& operator=(const SharedMemory&) = delete;
+    // A new T there; nullptr where no memory could be had.
+    template <class T>
+    T* Make() {
+        void* memory = Map(sizeof(T));
+        return memory ? new (memory) T : nullptr;
+    }
+
+private:
+    void* Map(std::size_t size);
+    std::vector<std::pair<void*, std::size_t>> mapped_;
+};
+
 class HeldLock {
 public:
     explicit HeldLock(const std::string& path);

@@ -32,40 +32,10 @@ const char kName[] = "book.xlsx";
 // A workbook of one empty sheet, made as the system makes its own.
 void NewBook(const std::string& path) { xlsx::CreateWorkbook(path, {{"fixed_input", {}, {}}}); }
 
-// The saver's journals go to its state folder; the superuser's saves run in the test's own
-// process, which gets its setting back afterwards.
-struct StateHome {
-    explicit StateHome(const std::string& state) {
-        if (const char* before = std::getenv("XDG_STATE_HOME")) was = before;
-        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
-    }
-    ~StateHome() {
-        if (was.empty()) ::unsetenv("XDG_STATE_HOME");
-        else ::setenv("XDG_STATE_HOME", was.c_str(), 1);
-    }
-    std::string was;
-};
-
-struct Saver {
-    const char* what;
-    const Account* saver;
-    const Account* file_owner;
-    const testing_support::PrivatePlace* place;
-};
-
-const Saver kSavers[] = {
-    {"a member's workbook replaced by a copy", &testing_support::kMember, &testing_support::kMember,
-     &testing_support::kMembersPrivateFolder},
-    {"the leader's workbook written in place", &testing_support::kMember, &testing_support::kTeamLeader,
-     &testing_support::kMembersPrivateFolder},
-    {"the superuser, with a system folder at the link's end", &testing_support::kSuperuser,
-     &testing_support::kMember, &testing_support::kSystemFolder},
-};
-
 TEST(XlsxSwappedFolder, SwapsOverAndOverFromAnotherMemberNeverReachThePrivateFolder) {
     if (::geteuid() != 0) GTEST_SKIP() << "a team's folders and another member's link need the superuser";
     constexpr int kSaves = 150;
-    for (const Saver& s : kSavers) {
+    for (const testing_support::SwapSaver& s : testing_support::SwapSavers()) {
         SCOPED_TRACE(s.what);
         SwapScene scene(testing_support::TeamFolders()[0], *s.place, kName, s.file_owner, NewBook);
         TempDir home;
@@ -79,7 +49,7 @@ TEST(XlsxSwappedFolder, SwapsOverAndOverFromAnotherMemberNeverReachThePrivateFol
             testing_support::Swapper swapper(scene);
             ASSERT_TRUE(swapper.Running());
             EXPECT_TRUE(testing_support::RunAs(*s.saver, [&] {
-                const StateHome home_of_saver(state);
+                const testing_support::StateHome home_of_saver(state);
                 int last = 0;  // none told saved
                 for (int i = 1; i <= kSaves; ++i) {
                     book.Worksheets("fixed_input").Cells(2, 3).Value(xlsx::Value(1000 + i));
