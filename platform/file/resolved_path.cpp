@@ -179,11 +179,7 @@ void Resolve(const std::string& path, Links links, ResolvedPath& out) {
         }
         if (!S_ISDIR(st.st_mode)) {
             ::close(fd);
-            out.path = (done / name).string();
-            for (; !rest.empty(); rest.pop_back()) out.path = (fs::path(out.path) / rest.back()).string();
-            out.missing = ENOTDIR;
-            out.result = {Fault::None, 0, out.path};
-            return;
+            return fail(Fault::System, ENOTDIR, {});
         }
         dir.Reset(fd);
         done /= name;

@@ -37,7 +37,7 @@ public:
     // searched, a failing call), naming the path.
     Result result;
     // The folder the last name lies in, open for use relative to it (O_PATH); -1 where the
-    // walk failed or a folder on the way is missing (missing: its error, ENOENT or ENOTDIR).
+    // walk failed or a folder on the way is missing (missing: ENOENT).
     int folder = -1;
     int missing = 0;
     // The last name in that folder; "" where the path ends at a folder (".", "dir/").
