@@ -139,9 +139,9 @@ std::size_t NameMaxAt(int folder) {
     return n > 0 ? static_cast<std::size_t>(n) : 255;
 }
 
-// Syncs the held folder, so that a name made, renamed or removed in it lasts.
-void SyncHeldFolder(int folder) {
-    const int dfd = OpenFolder(folder);
+// Syncs the folder name (relative to at), so that a name made, renamed or removed in it lasts.
+void SyncFolderAt(int at, const char* name) {
+    const int dfd = ::openat(at, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
@@ -226,20 +226,27 @@ bool KeepIdentity(int fd, const Held& h) {
     return ::fstat(fd, &now) == 0 && (now.st_mode & 07777) == (h.st.st_mode & 07777);
 }
 
-// Reads what fd holds from its start (for putting it back); false where it may not be read.
-bool ReadAll(int fd, std::string& bytes) {
-    if ((::fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDWR) return false;
+// Reads the open file fd from its start into bytes, past max_bytes TooLarge (target names it).
+Result ReadOpen(int fd, std::size_t max_bytes, std::string& bytes, const std::string& target) {
     bytes.clear();
+    if ((::fcntl(fd, F_GETFL) & O_ACCMODE) == O_WRONLY) return Failed(Fault::System, EACCES, target);
     char buffer[65536];
     for (off_t at = 0;;) {
         const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return true;
+        if (n < 0) return Failed(Fault::System, errno, target);
+        if (n == 0) return {Fault::None, 0, target};
+        if (static_cast<std::size_t>(n) > max_bytes - bytes.size()) {
+            bytes.clear();
+            return Failed(Fault::TooLarge, 0, target);
+        }
         bytes.append(buffer, static_cast<std::size_t>(n));
         at += n;
     }
 }
+
+// Reads what fd holds from its start (for putting it back); false where it may not be read.
+bool ReadAll(int fd, std::string& bytes) { return static_cast<bool>(ReadOpen(fd, bytes.max_size(), bytes, {})); }
 
 bool WriteAt(int fd, const char* p, std::size_t n, off_t at) {
     while (n > 0) {
@@ -492,7 +499,7 @@ Result PlaceCopy(Held& h, int fd, const std::string& copy, std::string_view byte
     h.new_lock = lock;
     Remember(lock);
     At(Step::FolderSyncing, target);
-    SyncHeldFolder(dir);
+    SyncFolderAt(dir, ".");
     return {Fault::None, 0, target};
 }
 
@@ -660,34 +667,11 @@ Result WriteHeld(Held& h, std::string_view bytes, bool& raced) {
     return Replace(h, bytes);
 }
 
-namespace {
-
-// Reads the open file fd from its start into bytes, past max_bytes TooLarge.
-Result ReadOpen(int fd, std::size_t max_bytes, std::string& bytes, const std::string& target) {
-    bytes.clear();
-    char buffer[65536];
-    for (off_t at = 0;;) {
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return Failed(Fault::System, errno, target);
-        if (n == 0) return {Fault::None, 0, target};
-        if (static_cast<std::size_t>(n) > max_bytes - bytes.size()) {
-            bytes.clear();
-            return Failed(Fault::TooLarge, 0, target);
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        at += n;
-    }
-}
-
-}  // namespace
-
 Result ReadHeld(const Held& h, std::size_t max_bytes, std::string& bytes) {
     bytes.clear();
     if (!h.examined) return h.examined;
     if (h.lock.fault == LockFault::Busy) return Failed(KeptOut(h.lock.readers), 0, h.examined.target);
     if (!h.exists) return Failed(Fault::Missing, ENOENT, h.examined.target);
-    if ((::fcntl(h.fd, F_GETFL) & O_ACCMODE) != O_RDWR) return Failed(Fault::System, EACCES, h.examined.target);
     return ReadOpen(h.fd, max_bytes, bytes, h.examined.target);
 }
 
@@ -721,11 +705,6 @@ std::string Result::Text() const {
         case Fault::System: return std::strerror(error ? error : EIO);
     }
     return {};
-}
-
-std::size_t NameMax(const std::string& folder) {
-    const long n = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
-    return n > 0 ? static_cast<std::size_t>(n) : 255;
 }
 
 Result LinkFree(const std::string& path) {
@@ -841,13 +820,7 @@ Result ReadStart(const std::string& path, std::size_t max_bytes, std::string& by
     return ReadLocked(path, max_bytes, bytes, false);
 }
 
-void SyncFolder(const std::string& folder) {
-    const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-}
+void SyncFolder(const std::string& folder) { SyncFolderAt(AT_FDCWD, folder.c_str()); }
 
 bool WriteAll(int fd, const void* data, std::size_t n) {
     const char* p = static_cast<const char*>(data);

@@ -63,9 +63,6 @@ struct Result {
 // it exists and is no regular file or may not be written. A missing file is fine.
 Result Target(const std::string& path);
 
-// The longest name (in bytes) the folder takes ("" for the current folder).
-std::size_t NameMax(const std::string& folder);
-
 // The name, free of links, of the file a write of path reaches (every link on its way followed
 // as a write follows it), in target; refused as a write is (ForeignLink, naming the link)
 // where a link may not be followed. For messages and tests: a write walks the path itself.
