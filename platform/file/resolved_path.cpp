@@ -25,19 +25,47 @@ int OpenAt(int at, const char* name, int flags) {
     return fd;
 }
 
-// A held folder, given back when another one takes its place.
+// The folder the walk stands in, held, and the folders it came through, held too: ".." goes
+// back to the folder the walk came from, never to whatever folder another user has moved this
+// one into meanwhile. All given back when the walk ends.
 class Folder {
 public:
-    ~Folder() { Reset(-1); }
+    ~Folder() {
+        Reset(-1);
+        for (const int fd : above_) ::close(fd);
+    }
+    // Another folder, and none above it (the walk starts anew there).
     void Reset(int fd) {
         if (fd_ >= 0) ::close(fd_);
+        for (const int up : above_) ::close(up);
+        above_.clear();
         fd_ = fd;
+    }
+    // Into the folder fd below this one.
+    void Enter(int fd) {
+        above_.push_back(fd_);
+        fd_ = fd;
+    }
+    // Back up: the folder the walk came from, or where it began above its start ("..").
+    bool Leave() {
+        if (above_.empty()) {
+            const int up = OpenAt(fd_, "..", O_PATH | O_DIRECTORY);
+            if (up < 0) return false;
+            ::close(fd_);
+            fd_ = up;
+            return true;
+        }
+        ::close(fd_);
+        fd_ = above_.back();
+        above_.pop_back();
+        return true;
     }
     int Get() const { return fd_; }
     int Release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_ = -1;
+    std::vector<int> above_;
 };
 
 // What the link open as fd leads to.
@@ -121,9 +149,7 @@ void Resolve(const std::string& path, Links links, ResolvedPath& out) {
         if (name.empty() || name == ".") continue;
         const bool last = std::all_of(rest.begin(), rest.end(), [](const fs::path& n) { return n.empty() || n == "."; });
         if (name == "..") {
-            const int up = OpenAt(dir.Get(), "..", O_PATH | O_DIRECTORY);
-            if (up < 0) return fail(Fault::System, errno, {});
-            dir.Reset(up);
+            if (!dir.Leave()) return fail(Fault::System, errno, {});
             done /= name;
             continue;
         }
@@ -181,7 +207,7 @@ void Resolve(const std::string& path, Links links, ResolvedPath& out) {
             ::close(fd);
             return fail(Fault::System, ENOTDIR, {});
         }
-        dir.Reset(fd);
+        dir.Enter(fd);
         done /= name;
     }
     // The path ends at a folder.

@@ -7,9 +7,13 @@
 // of the team and as the superuser saving into a system folder.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,9 +24,11 @@
 #include "support/stopped_save.h"
 #include "support/swapped_folder.h"
 #include "support/temp_dir.h"
+#include "support/together.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using testing_support::Account;
 using testing_support::FolderListing;
 using testing_support::ReadFile;
@@ -149,6 +155,68 @@ TEST(SwappedFolder, SwapsOverAndOverFromAnotherMemberNeverReachThePrivateFolder)
         EXPECT_EQ(FolderListing(scene.Sub()).size(), told != kOld || save.file_owner ? 1u : 0u);
         EXPECT_EQ(scene.PrivateNow(), scene.PrivateBefore());
     }
+}
+
+// A path that goes down into "team/sub" and back up ("team/sub/../notes.ini") while another
+// member moves "team/sub" into a private folder of its own and back, over and over: ".." leads
+// back to the team's folder the walk came through, never into the private folder, where that
+// member's link (followed there: only its owner may write that folder) leads to a file of the
+// superuser's. Saved by the superuser, who may enter every folder.
+TEST(SwappedFolder, AFolderMovedAwayWhileTheWalkStandsInItLeadsDotDotNowhereElse) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a team's folders and another member's link need the superuser";
+    using testing_support::kMember;
+    using testing_support::kOtherMember;
+    constexpr int kSaves = 300;
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string team = dir.file("team"), sub = team + "/sub", notes = team + "/notes.ini";
+    testing_support::MakeTeamFolder(team, testing_support::TeamFolders().front());
+    fs::create_directory(sub);
+    ASSERT_EQ(::chown(sub.c_str(), kMember.uid, testing_support::kTeamGroup), 0);
+    ASSERT_EQ(::chmod(sub.c_str(), 02770), 0);
+    Old(notes);
+    ASSERT_EQ(::chown(notes.c_str(), kMember.uid, testing_support::kTeamGroup), 0);
+    const std::string system = dir.file("system"), root_file = system + "/passwd";
+    fs::create_directory(system);
+    Old(root_file);
+    const std::string own = dir.file("own"), moved = own + "/sub";
+    fs::create_directory(own);
+    testing_support::LinkOf(kOtherMember, root_file, own + "/notes.ini");
+    ASSERT_EQ(::chown(own.c_str(), kOtherMember.uid, kOtherMember.gid), 0);
+    ASSERT_EQ(::chmod(own.c_str(), 0700), 0);
+
+    testing_support::SharedMemory memory;
+    std::atomic<int>* stop = memory.Make<std::atomic<int>>();
+    ASSERT_NE(stop, nullptr);
+    const pid_t mover = ::fork();
+    ASSERT_GE(mover, 0);
+    if (mover == 0) {
+        if (!testing_support::Become(kOtherMember)) ::_exit(2);
+        for (long n = 0; !stop->load() && n < 50'000'000; ++n) {
+            if (::rename(sub.c_str(), moved.c_str()) != 0 || ::rename(moved.c_str(), sub.c_str()) != 0) ::_exit(3);
+        }
+        ::_exit(0);
+    }
+    int saved = 0;
+    for (int i = 0; i < kSaves; ++i) {
+        const whole_file::Result r = whole_file::Write(sub + "/../notes.ini", "[WUX]\nSprache=" + std::to_string(i) + "\n");
+        if (r) {
+            ++saved;
+            continue;
+        }
+        // The walk found "sub" gone from the team's folder: nothing to go back up from.
+        EXPECT_EQ(r.fault, whole_file::Fault::System) << r.Text();
+        EXPECT_EQ(r.error, ENOENT) << r.Text();
+    }
+    *stop = 1;
+    int status = 0;
+    ASSERT_EQ(::waitpid(mover, &status, 0), mover);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    if (!fs::exists(sub)) fs::rename(moved, sub);
+    EXPECT_EQ(ReadFile(root_file), kOld);
+    EXPECT_EQ(FolderListing(system), std::vector<std::string>{"passwd"});
+    EXPECT_EQ(FolderListing(own), std::vector<std::string>{"notes.ini"});
+    if (saved > 0) EXPECT_NE(ReadFile(notes), kOld);
 }
 
 }  // namespace
