@@ -32,6 +32,7 @@
 #include "support/lock_checks.h"
 #include "support/temp_dir.h"
 #include "support/together.h"
+#include "users_file_in_closed_folder.h"
 
 namespace {
 
@@ -44,17 +45,8 @@ using testing_support::TempDir;
 using testing_support::WriteFile;
 using whole_file::Step;
 
-// Runs body as account with state as its state folder (the journals' place).
-bool AsUserWithState(const Account& account, const std::string& state, const std::function<void()>& body) {
-    return RunAs(account, [&] {
-        const char* before = std::getenv("XDG_STATE_HOME");
-        const std::string keep = before ? before : "";
-        ::setenv("XDG_STATE_HOME", state.c_str(), 1);
-        body();
-        if (before) ::setenv("XDG_STATE_HOME", keep.c_str(), 1);
-        else ::unsetenv("XDG_STATE_HOME");
-    });
-}
+using in_place_test::AsUserWithState;
+using in_place_test::JournalsIn;
 
 // A state folder of account's own in dir, for its journals.
 std::string StateFolderOf(const TempDir& dir, const Account& account) {
@@ -62,12 +54,6 @@ std::string StateFolderOf(const TempDir& dir, const Account& account) {
     fs::create_directory(state);
     if (::geteuid() == 0 && ::chown(state.c_str(), account.uid, account.gid) != 0) return {};
     return ::chmod(state.c_str(), 0700) == 0 ? state : std::string();
-}
-
-// The journals left in a state folder.
-std::vector<std::string> JournalsIn(const std::string& state) {
-    const fs::path folder = fs::path(state) / "kyt-saves";
-    return fs::exists(folder) ? testing_support::FolderListing(folder) : std::vector<std::string>{};
 }
 
 // The steps of a save in place, each a place where a kill may cut it off.
@@ -110,59 +96,17 @@ void WriteSince(const std::string& file, const std::string& content) {
 
 // A file of the user in a folder the user may not write, with a state folder of the user's
 // own for the journals.
-class InPlaceSave : public ::testing::Test {
+class InPlaceSave : public in_place_test::UsersFileInClosedFolder {
 protected:
-    void SetUp() override {
-        user = testing_support::BoundUser();
-        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-        fs::create_directory(dir.path() / "data");
-        fs::create_directory(dir.path() / "state");
-        file = dir.file("data/einseil1.dat");
-        state = dir.file("state");
-        WriteFile(file, kOld);
-        if (::geteuid() == 0) {
-            for (const std::string& p : {file, state, dir.file("data")})
-                ASSERT_EQ(::chown(p.c_str(), user.uid, user.gid), 0);
-        }
-        ASSERT_EQ(::chmod(state.c_str(), 0700), 0);
-        ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
-        ASSERT_EQ(::chmod(dir.file("data").c_str(), 0555), 0);
-        struct stat st;
-        ASSERT_EQ(::stat(file.c_str(), &st), 0);
-        inode = st.st_ino;
-    }
     void TearDown() override {
-        ::chmod(dir.file("data").c_str(), 0755);
+        UsersFileInClosedFolder::TearDown();
         whole_file::SetLockWaitForTest(0ms);
     }
-
-    // Runs body as the user with the state folder as the user's.
-    bool AsUser(const std::function<void()>& body) { return AsUserWithState(user, state, body); }
 
     // A save of content (to path, else the file) by the user killed at step.
     void KillSaveAt(Step step, const std::string& content, const std::string& path = {}) {
         KillSave(user, state, path.empty() ? file : path, step, content);
     }
-
-    // The file is the same file, of the user, with its mode; nothing beside it.
-    void ExpectSameFile() {
-        struct stat st;
-        ASSERT_EQ(::stat(file.c_str(), &st), 0);
-        EXPECT_EQ(st.st_ino, inode);
-        EXPECT_EQ(st.st_uid, user.uid);
-        EXPECT_EQ(st.st_mode & 07777, 0640u);
-        EXPECT_EQ(testing_support::FolderListing(dir.path() / "data"), std::vector<std::string>{"einseil1.dat"});
-    }
-
-    // The journals left in the user's state folder.
-    std::vector<std::string> Journals() { return JournalsIn(state); }
-
-    static inline const std::string kOld = std::string(3000, 'o') + "\n";
-    static inline const std::string kNew = std::string(5000, 'n') + "\n";
-    TempDir dir;
-    Account user;
-    std::string file, state;
-    ino_t inode = 0;
 };
 
 Step gKillAt;

@@ -23,13 +23,11 @@
 #include "support/as_user.h"
 #include "support/lock_checks.h"
 #include "support/temp_dir.h"
+#include "users_file_in_closed_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using testing_support::Account;
 using testing_support::ReadFile;
-using testing_support::TempDir;
 using testing_support::WriteFile;
 using whole_file::Step;
 
@@ -46,62 +44,7 @@ void LimitHalfway(Step step, const std::string&) {
 
 // A file of the user in a folder the user may not write (so that a save goes in place), with
 // a state folder of the user's own for the journals.
-class PutBack : public ::testing::Test {
-protected:
-    void SetUp() override {
-        user = testing_support::BoundUser();
-        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-        fs::create_directory(dir.path() / "data");
-        fs::create_directory(dir.path() / "state");
-        file = dir.file("data/einseil1.dat");
-        state = dir.file("state");
-        WriteFile(file, kOld);
-        if (::geteuid() == 0) {
-            for (const std::string& p : {file, state, dir.file("data")})
-                ASSERT_EQ(::chown(p.c_str(), user.uid, user.gid), 0);
-        }
-        ASSERT_EQ(::chmod(state.c_str(), 0700), 0);
-        ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
-        ASSERT_EQ(::chmod(dir.file("data").c_str(), 0555), 0);
-        struct stat st;
-        ASSERT_EQ(::stat(file.c_str(), &st), 0);
-        inode = st.st_ino;
-    }
-    void TearDown() override { ::chmod(dir.file("data").c_str(), 0755); }
-
-    // Runs body as the user, the state folder the user's.
-    bool AsUser(const std::function<void()>& body) {
-        return testing_support::RunAs(user, [&] {
-            const char* before = std::getenv("XDG_STATE_HOME");
-            const std::string keep = before ? before : "";
-            ::setenv("XDG_STATE_HOME", state.c_str(), 1);
-            body();
-            if (before) ::setenv("XDG_STATE_HOME", keep.c_str(), 1);
-            else ::unsetenv("XDG_STATE_HOME");
-        });
-    }
-
-    std::vector<std::string> Journals() const {
-        const fs::path folder = fs::path(state) / "kyt-saves";
-        return fs::exists(folder) ? testing_support::FolderListing(folder) : std::vector<std::string>{};
-    }
-
-    // The file is the same file, written in place; nothing beside it.
-    void ExpectSameFile() const {
-        struct stat st;
-        ASSERT_EQ(::stat(file.c_str(), &st), 0);
-        EXPECT_EQ(st.st_ino, inode);
-        EXPECT_EQ(st.st_uid, user.uid);
-        EXPECT_EQ(testing_support::FolderListing(dir.path() / "data"), std::vector<std::string>{"einseil1.dat"});
-    }
-
-    static inline const std::string kOld = std::string(3000, 'o') + "\n";
-    static inline const std::string kNew = std::string(5000, 'n') + "\n";
-    TempDir dir;
-    Account user;
-    std::string file, state;
-    ino_t inode = 0;
-};
+class PutBack : public in_place_test::UsersFileInClosedFolder {};
 
 // The second half of the new content fails with an I/O error; the old content is put back
 // (whole, or cut off by the size limit past its first 1000 bytes). Put back: the old content,

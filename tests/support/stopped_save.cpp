@@ -65,6 +65,19 @@ std::string InPlaceSavesIn(const std::string& folder, const Account& writer) {
     return state;
 }
 
+StateHome::StateHome(const std::string& state) {
+    if (const char* before = std::getenv("XDG_STATE_HOME")) {
+        had_ = true;
+        was_ = before;
+    }
+    ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+}
+
+StateHome::~StateHome() {
+    if (had_) ::setenv("XDG_STATE_HOME", was_.c_str(), 1);
+    else ::unsetenv("XDG_STATE_HOME");
+}
+
 StoppedSave::StoppedSave(const Account& account, const std::string& state, const std::function<bool()>& save) {
     int stopped[2], go_on[2];
     if (::pipe(stopped) != 0 || ::pipe(go_on) != 0) throw std::runtime_error("pipe");

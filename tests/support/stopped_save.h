@@ -16,6 +16,20 @@ namespace testing_support {
 // it for the journals of those saves: its path, "" where it could not be made.
 std::string InPlaceSavesIn(const std::string& folder, const Account& writer);
 
+// The journals of this process's saves go to state while this object lives; the setting the
+// process had comes back afterwards (saves run as the superuser run in the test's own process).
+class StateHome {
+public:
+    explicit StateHome(const std::string& state);
+    ~StateHome();
+    StateHome(const StateHome&) = delete;
+    StateHome& operator=(const StateHome&) = delete;
+
+private:
+    bool had_ = false;
+    std::string was_;
+};
+
 class StoppedSave {
 public:
     // Runs save as account in a forked child whose journals go to state; it stops once half

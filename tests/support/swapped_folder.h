@@ -13,6 +13,7 @@
 
 #include "support/as_user.h"
 #include "support/planted_link.h"
+#include "support/stopped_save.h"
 #include "support/temp_dir.h"
 
 namespace testing_support {
@@ -40,20 +41,6 @@ struct SwapSaver {
     const PrivatePlace* place;
 };
 const std::vector<SwapSaver>& SwapSavers();
-
-// The saver's journals go to its state folder while this object lives; the superuser's saves
-// run in the test's own process, which gets its setting back afterwards.
-class StateHome {
-public:
-    explicit StateHome(const std::string& state);
-    ~StateHome();
-    StateHome(const StateHome&) = delete;
-    StateHome& operator=(const StateHome&) = delete;
-
-private:
-    bool had_ = false;
-    std::string was_;
-};
 
 class SwapScene {
 public:
