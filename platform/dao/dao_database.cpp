@@ -265,14 +265,16 @@ sqlite3* ConnectAt(whole_file::ResolvedPath& where, bool foreign, int& error) {
 // link; where what it leads to cannot be read, the link is named too. A link another user
 // planted where its journals go refuses it, named. Where the file is made a link meanwhile,
 // the path is walked again. check tells what the file holds (an error raised), before the
-// engine opens it.
-std::shared_ptr<DatabaseImpl> Connect(const std::string& path, void (*check)(FileKind, const std::string&)) {
+// engine opens it. walked, where given, is the walk already made (the first try takes it).
+std::shared_ptr<DatabaseImpl> Connect(const std::string& path, void (*check)(FileKind, const std::string&),
+                                      whole_file::ResolvedPath* walked = nullptr) {
     auto impl = std::make_shared<DatabaseImpl>();
     impl->path = path;
     int error = SQLITE_CANTOPEN;
     for (int attempt = 0; attempt < 10 && !impl->db; ++attempt) {
-        whole_file::ResolvedPath where;
-        whole_file::Resolve(path, whole_file::Links::Judged, where);
+        whole_file::ResolvedPath fresh;
+        whole_file::ResolvedPath& where = attempt == 0 && walked ? *walked : fresh;
+        if (&where == &fresh) whole_file::Resolve(path, whole_file::Links::Judged, where);
         const bool foreign = where.result.fault == whole_file::Fault::ForeignLink;
         if (!where.result && !foreign) Raise(errCannotOpenFile, path);  // a loop of links
         impl->foreignLink = foreign ? where.result.target : std::string();
@@ -355,6 +357,7 @@ Database Workspace::CreateDatabase(const std::string& path, std::string_view, in
     if (where.result.fault == whole_file::Fault::ForeignLink) RaiseForeignLink(where.result.target);
     if (!where.result || where.folder < 0 || where.name.empty()) Raise(errInvalidPath, path);
     if (where.exists) Raise(errDatabaseExists);
+    whole_file::Reached(whole_file::Step::Walked, where.path);
     // O_EXCL: a file that appears meanwhile is still never overwritten.
     const int fd = ::openat(where.folder, where.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -365,19 +368,23 @@ Database Workspace::CreateDatabase(const std::string& path, std::string_view, in
     struct stat made;
     const bool have = ::fstat(fd, &made) == 0;
     ::close(fd);
+    // The engine opens the file just made in the folder already held: no second walk.
+    where.exists = have;
+    where.st = made;
+    Database d;
     try {
-        Database d;
-        d.impl_ = Connect(path, RequireMade);
+        d.impl_ = Connect(path, RequireMade, &where);
         // Writes the file header, so that the new file is a database from the start.
         d.impl_->Exec("PRAGMA user_version = 0", Doing::Write, path);
         d.impl_->Tables();
         return d;
     } catch (...) {
         // Only the file made here goes.
+        const whole_file::ResolvedPath& at = d.impl_ ? d.impl_->where : where;
         struct stat now;
-        if (have && ::fstatat(where.folder, where.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+        if (have && at.folder >= 0 && ::fstatat(at.folder, at.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
             now.st_dev == made.st_dev && now.st_ino == made.st_ino)
-            ::unlinkat(where.folder, where.name.c_str(), 0);
+            ::unlinkat(at.folder, at.name.c_str(), 0);
         throw;
     }
 }

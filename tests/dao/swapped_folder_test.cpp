@@ -51,8 +51,10 @@ long Rows(const std::string& path) {
 const SwapScene* gScene = nullptr;
 bool gSwapped = false;
 
+whole_file::Step gSwapAt = whole_file::Step::DataSetOpening;
+
 void SwapAsOpened(whole_file::Step step, const std::string&) {
-    if (step == whole_file::Step::DataSetOpening && !gSwapped) gSwapped = gScene->Swap();
+    if (step == gSwapAt && !gSwapped) gSwapped = gScene->Swap();
 }
 
 // Swapped once the walk is done, before the engine opens the data set; and again after it is
@@ -85,6 +87,33 @@ TEST(DaoSwappedFolder, ADataSetOpensAndWritesInTheFolderTheWalkJudged) {
             EXPECT_EQ(FolderListing(scene.SaversFolderNow()), std::vector<std::string>{kName});
             EXPECT_EQ(scene.PrivateNow(), scene.PrivateBefore());
         }
+    }
+}
+
+// A data set made while the folder is swapped once its path is walked: made, and given its
+// first table, in the saver's folder; nothing in the private folder.
+TEST(DaoSwappedFolder, ADataSetIsMadeInTheFolderTheWalkJudged) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a team's folders and another member's link need the superuser";
+    for (const testing_support::SwapSaver& s : testing_support::SwapSavers()) {
+        SCOPED_TRACE(s.what);
+        SwapScene scene(testing_support::TeamFolders()[0], *s.place, kName, nullptr, MakeDataSet);
+        EXPECT_TRUE(testing_support::RunAs(*s.saver, [&] {
+            gScene = &scene;
+            gSwapped = false;
+            gSwapAt = whole_file::Step::Walked;
+            whole_file::SetStepHookForTest(SwapAsOpened);
+            try {
+                MakeDataSet(scene.Saved());
+            } catch (const vb::VbError& e) {
+                ADD_FAILURE() << e.description();
+            }
+            whole_file::SetStepHookForTest(nullptr);
+            gSwapAt = whole_file::Step::DataSetOpening;
+            EXPECT_TRUE(gSwapped);
+        }));
+        EXPECT_EQ(scene.SaversFolderNow(), scene.Team() + "/planted");
+        EXPECT_EQ(Rows(scene.SaversFolderNow() + "/" + kName), 1);
+        EXPECT_EQ(scene.PrivateNow(), scene.PrivateBefore());
     }
 }
 
