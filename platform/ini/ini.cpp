@@ -339,12 +339,11 @@ WriteResult WriteProfileString(const std::string& section, const std::string& ke
     if (Holds(path, sec, k, value)) return {};
     // The file changes: a scope reading it reads it again at its next lookup.
     if (ReadScope::Reading* r = tCurrentReading; r && r->path == path) r->read = false;
-    // A file the write would refuse is not locked, read or changed.
-    if (const whole_file::Result target = whole_file::Target(path); !target) return {WriteFault::Failed, target};
     // The file is replaced whole, so that a reader (this program or the other one sharing the
     // file) sees the old or the new file, never a half-written one. That other program may
     // write it at the same time: the reading and the rewrite are one update, or one of two
-    // keys written together would be lost.
+    // keys written together would be lost. A file the write refuses is not locked, read or
+    // changed (the update tells why).
     whole_file::Result read;
     const whole_file::UpdateResult u =
         whole_file::Update(path, std::string().max_size(), [&](const whole_file::Result& r, std::string& data) {

@@ -88,14 +88,11 @@ Ergebnis Speichern(const std::vector<std::string>& eingaben, const std::string& 
     if (eigene.pfad.empty()) return {false, nicht_gespeichert + Text_von(Text::Kein_Austausch, sprache)};
     // The figures are the user's now; the source says which listed conductor they began as.
     leiter.quelle = quelle.rfind(Eigene_Quelle, 0) == 0 ? quelle : Eigene_Quelle + quelle;
-    // Another user's link in the shared folder is named as such before anything is read
-    // through it (what it leads to would otherwise be judged as a list).
-    if (const whole_file::Result ziel = whole_file::Target(eigene.pfad); ziel.fault == whole_file::Fault::ForeignLink)
-        return {false, nicht_gespeichert + Schreibgrund(ziel, sprache)};
     // The file as it is now (another instance may have saved since it was shown), held by
     // the list's lock until the rename so that a save at the same moment waits rather than
     // overwrites; one that cannot be read whole would lose what it holds. What was written is
-    // read back under the same lock.
+    // read back under the same lock. A file the save refuses (another user's link in a shared
+    // folder, a read-only file) is not read at all.
     std::optional<Ergebnis> abgelehnt;
     auto ablehnen = [&](const std::string& grund) {
         abgelehnt = Ergebnis{false, nicht_gespeichert + eigene.pfad + ": " + grund + " " +
