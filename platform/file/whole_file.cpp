@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <thread>
 #include <utility>
@@ -589,26 +590,32 @@ Held::~Held() {
     }
 }
 
-void Hold(const std::string& path, Held& h) {
+namespace {
+
+// One walk of path for a save (its links judged): the folder it ends in held, the file examined;
+// the step told where the file may be written.
+void Walk(const std::string& path, Held& h) {
+    h.lock = {};
     if (path.empty()) {  // no file: nothing to lock, and nothing made where the program runs
         h.examined = Failed(Fault::System, ENOENT, path);
         h.lock.fault = LockFault::Unusable;
         h.lock.error = ENOENT;
         return;
     }
-    // The path is walked once; everything after works in the folder the walk holds. A name
-    // found missing, made a link or another file meanwhile is walked again a hundred times. A
-    // file that another save replaced while this one waited for its lock is walked again
-    // however often that happens: each time a save went first, and among many users saving at
-    // once a count would refuse this one although every save goes on.
-    for (int vanished = 0; vanished < 100;) {
-        Resolve(path, Links::Judged, h.where);
-        h.examined = Examine(h.where, h.exists);
-        h.lock = {};
-        h.lock.file = h.examined.target;
-        if (!h.examined) return;
-        At(Step::Walked, h.examined.target);
-        if (!h.exists) return;
+    Resolve(path, Links::Judged, h.where);
+    h.examined = Examine(h.where, h.exists);
+    h.lock.file = h.examined.target;
+    if (h.examined) At(Step::Walked, h.examined.target);
+}
+
+// Hold, on the walk that h holds (Walk). A name found missing, made a link or another file
+// since is walked again a hundred times. A file that another save replaced while this one
+// waited for its lock is walked again however often that happens: each time a save went
+// first, and among many users saving at once a count would refuse this one although every
+// save goes on.
+void HoldWalked(const std::string& path, Held& h) {
+    for (int vanished = 0; vanished < 100; Walk(path, h)) {
+        if (!h.examined || !h.exists) return;
         const std::string& target = h.examined.target;
         constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
         const char* name = h.where.name.c_str();
@@ -657,6 +664,14 @@ void Hold(const std::string& path, Held& h) {
         return;
     }
     h.examined = Failed(Fault::System, EAGAIN, h.examined.target);
+}
+
+}  // namespace
+
+void Hold(const std::string& path, Held& h) {
+    // The path is walked once; everything after works in the folder the walk holds.
+    Walk(path, h);
+    HoldWalked(path, h);
 }
 
 Result WriteHeld(Held& h, std::string_view bytes, bool& raced) {
@@ -717,13 +732,28 @@ Result Target(const std::string& path) {
     ResolvedPath where;
     Resolve(path, Links::Judged, where);
     bool exists;
-    return Examine(where, exists);
+    const Result r = Examine(where, exists);
+    if (r) At(Step::Walked, r.target);
+    return r;
 }
 
 Result Write(const std::string& path, std::string_view bytes) {
+    return WriteMade(path, [bytes] { return bytes; });
+}
+
+Result WriteMade(const std::string& path, const std::function<std::string_view()>& make) {
+    std::string_view bytes;
+    bool made = false;
     for (int attempt = 0; attempt < 100; ++attempt) {
         Held h;
-        Hold(path, h);
+        Walk(path, h);
+        if (!made) {
+            // Made once, for the file the walk found fit, and written by that walk.
+            if (!h.examined) return h.examined;
+            bytes = make();
+            made = true;
+        }
+        HoldWalked(path, h);
         bool raced = false;
         Result r = WriteHeld(h, bytes, raced);
         // Copies of killed writes go once this one is done, still under its lock.

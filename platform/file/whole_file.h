@@ -32,6 +32,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -71,6 +72,14 @@ Result LinkFree(const std::string& path);
 // Makes bytes the whole content of path, all or nothing (see above).
 Result Write(const std::string& path, std::string_view bytes);
 
+// Write, for a content made only once the file is known to be fit for it: the path is walked
+// and the file examined as Target does, a refusal returned before make is asked; then make
+// gives the content (a view that stays valid until WriteMade returns), and the write goes on
+// from that walk: one walk judges the file and writes it, not one to judge it and another to
+// write it. Nothing is locked while make runs. What make throws passes through, and nothing is
+// written then.
+Result WriteMade(const std::string& path, const std::function<std::string_view()>& make);
+
 // Removes copies that interrupted writes of path left beside it (none for ""), and completes
 // a save of it in place that was cut off. A copy counts as one of ours only when its name
 // carries this helper's check code for that file, it is a regular file with no other link, it
@@ -104,6 +113,7 @@ void SyncFolder(const std::string& folder);
 // The steps of a save, for tests that stop a writer where a kill would.
 enum class Step {
     Walked,          // the path is walked and its last folder held; the file not opened yet
+                     // (also each Target, whose walk is a write's)
     Locked,          // the file's lock is had on the file the name leads to, nothing read yet
     Copying,         // a copy is about to be made beside the file
     CopyWritten,     // a copy is written and synced, before it is renamed over the file

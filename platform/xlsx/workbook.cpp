@@ -272,17 +272,6 @@ bool BookState::Dirty() const {
     return false;
 }
 
-// The file a save replaces: the workbook a symbolic link leads to (renaming
-// over the link would leave the real workbook unchanged). A read-only
-// workbook is refused: the rename would succeed in a writable folder.
-std::string BookState::FileToReplace(const std::string& path) {
-    const whole_file::Result r = whole_file::Target(path);
-    if (r.fault == whole_file::Fault::ReadOnly)
-        throw SaveError(SaveFault::ReadOnly, "The workbook \"" + path + "\" is read-only and could not be saved.");
-    if (!r) RefuseSave(path, r);
-    return r.target;
-}
-
 void BookState::Save() {
     try {
         WriteChanges();
@@ -295,9 +284,35 @@ void BookState::Save() {
 
 void BookState::WriteChanges() {
     if (!Dirty()) return;
-    std::string target = FileToReplace(fullName);
-    std::map<std::string, std::string> replaced;
+    // The workbook's path is walked once: the new archive is made only for a file that walk
+    // found fit (a read-only workbook is refused first: the rename would succeed in a writable
+    // folder), and written through that same walk, to the workbook a link leads to.
     std::set<std::string> removed;
+    std::unique_ptr<ZipPackage> saved;
+    bool made = false;
+    const whole_file::Result r = whole_file::WriteMade(fullName, [&]() -> std::string_view {
+        made = true;
+        saved = Rebuilt(removed);
+        return saved->Bytes();
+    });
+    if (!made && r.fault == whole_file::Fault::ReadOnly)
+        throw SaveError(SaveFault::ReadOnly, "The workbook \"" + fullName + "\" is read-only and could not be saved.");
+    if (!r) RefuseSave(fullName, r);
+    package = std::move(saved);
+    if (!removed.empty()) {
+        calcChainPart.clear();
+        calcChainRelId.clear();
+    }
+    for (const auto& s : sheets) {
+        s->dirty = false;
+        s->formulaRemoved = false;
+        s->resultsDropped = false;
+        s->written.clear();
+    }
+}
+
+std::unique_ptr<ZipPackage> BookState::Rebuilt(std::set<std::string>& removed) {
+    std::map<std::string, std::string> replaced;
     bool formulaRemoved = false;
     DropStaleResults();
     for (const auto& s : sheets) {
@@ -340,25 +355,12 @@ void BookState::WriteChanges() {
         }
     }
 
-    std::unique_ptr<ZipPackage> saved;
     try {
         // Read back before it replaces the file: a new archive this layer
         // could not open again never reaches the disk.
-        saved = ZipPackage::Load(package->Rebuild(replaced, removed));
+        return ZipPackage::Load(package->Rebuild(replaced, removed));
     } catch (const std::runtime_error& e) {
         RefuseSave(fullName, e);
-    }
-    if (const whole_file::Result r = whole_file::Write(target, saved->Bytes()); !r) RefuseSave(fullName, r);
-    package = std::move(saved);
-    if (!removed.empty()) {
-        calcChainPart.clear();
-        calcChainRelId.clear();
-    }
-    for (const auto& s : sheets) {
-        s->dirty = false;
-        s->formulaRemoved = false;
-        s->resultsDropped = false;
-        s->written.clear();
     }
 }
 

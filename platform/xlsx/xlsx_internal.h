@@ -217,7 +217,8 @@ struct BookState {
     void DropStaleResults();
     void Save();  // throws SaveError (1004)
     void WriteChanges();  // Save, but a lack of memory throws std::bad_alloc
-    static std::string FileToReplace(const std::string& path);  // throws SaveError (1004)
+    // The new archive of a save, read back (throws SaveError 1004); removed: the parts it left out.
+    std::unique_ptr<ZipPackage> Rebuilt(std::set<std::string>& removed);
     void Release();
 };
 
