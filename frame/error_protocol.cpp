@@ -131,6 +131,8 @@ int16_t ZentralerFehlerhandler(const vb::VbError& fehler, int16_t zeile, const s
     }
 
     if (nummer == kPrinterError) {
+        // A job the program refused (its PDF file could not be made) brings why.
+        if (const std::string grund = Eigene_Fehlerbeschreibung(fehler); !grund.empty()) Meldungstext += grund + vb::vbCrLf;
         sys::MsgBox(deutsch ? Druckerfrage_de : Druckerfrage_en, sys::vbOKOnly, "");
         sys::MsgBox(Meldungstext, sys::vbCritical, deutsch ? Druckerfehler_Titel_de : Druckerfehler_Titel_en);
         Fehler_Aktion = Aktion_abbrechen;

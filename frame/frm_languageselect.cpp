@@ -54,9 +54,9 @@ void frm_languageselect::OkButton_Click() {
     Einstellung_ShowDialog_schreiben();
     // LangId itself stays: start-up reads the stored choice back after the dialog.
     if (Option1.Value()) {
-        sys::SaveSetting(Einstellungen_Anwendung, Einstellungen_Abschnitt, "LangId", "2");
+        Einstellung_schreiben("LangId", "2");
     } else if (Option2.Value()) {
-        sys::SaveSetting(Einstellungen_Anwendung, Einstellungen_Abschnitt, "LangId", "1");
+        Einstellung_schreiben("LangId", "1");
     }
     Unload();
 }

@@ -139,6 +139,9 @@ void Einstellung_LangId_lesen();
 void Einstellung_ShowDialog_lesen();
 // LangId_print: 1 to 4; missing or anything else gives the current LangId.
 void Einstellung_LangId_print_lesen();
+// Writes the key; a store that refuses it is told as the INI file's refusals are (once per
+// file and session, settings_write_failure.h).
+void Einstellung_schreiben(const char* schluessel, const std::string& wert);
 void Einstellung_LangId_schreiben();        // writes LangId
 void Einstellung_LangId_print_schreiben();  // writes LangId_print
 void Einstellung_ShowDialog_schreiben();    // writes ShowDialog as "-1" or "0"

@@ -2,6 +2,7 @@
 
 #include "frame/mod01.h"
 #include "frame/settings.h"
+#include "frame/settings_write_failure.h"
 #include "platform/system/system.h"
 #include "platform/vb/vb.h"
 
@@ -9,10 +10,6 @@ namespace {
 
 std::string Lesen(const char* schluessel, const std::string& vorgabe) {
     return sys::GetSetting(Einstellungen_Anwendung, Einstellungen_Abschnitt, schluessel, vorgabe);
-}
-
-void Schreiben(const char* schluessel, const std::string& wert) {
-    sys::SaveSetting(Einstellungen_Anwendung, Einstellungen_Abschnitt, schluessel, wert);
 }
 
 // A stored setting as a 16-bit number; false when it is none (the caller's default then holds).
@@ -54,6 +51,11 @@ void Einstellung_LangId_print_lesen() {
     LangId_print = wert;
 }
 
-void Einstellung_LangId_schreiben() { Schreiben("LangId", std::to_string(LangId)); }
-void Einstellung_LangId_print_schreiben() { Schreiben("LangId_print", std::to_string(LangId_print)); }
-void Einstellung_ShowDialog_schreiben() { Schreiben("ShowDialog", ShowDialog ? "-1" : "0"); }
+void Einstellung_schreiben(const char* schluessel, const std::string& wert) {
+    INI_Schreibfehler_melden(sys::UserSettingsPath(),
+                             sys::SaveSetting(Einstellungen_Anwendung, Einstellungen_Abschnitt, schluessel, wert));
+}
+
+void Einstellung_LangId_schreiben() { Einstellung_schreiben("LangId", std::to_string(LangId)); }
+void Einstellung_LangId_print_schreiben() { Einstellung_schreiben("LangId_print", std::to_string(LangId_print)); }
+void Einstellung_ShowDialog_schreiben() { Einstellung_schreiben("ShowDialog", ShowDialog ? "-1" : "0"); }

@@ -6,14 +6,23 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
+#include "frame/mod01.h"
+#include "platform/file/system_reason.h"
 #include "platform/vb/vb_error.h"
 #include "qt/qt_convert.h"
 
@@ -223,9 +232,33 @@ std::string PrintFolder() {
         const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         dir = docs.isEmpty() ? QDir::current().filePath(QStringLiteral("print")) : QDir(docs).filePath(QStringLiteral("KYT"));
     }
-    QDir().mkpath(dir);
     return S(QDir::cleanPath(dir));
 }
+
+namespace {
+
+// Error 482 of a job whose PDF file could not be made in folder: the folder and why (the link
+// of another user on its way named), in the user's language.
+[[noreturn]] void RefuseJob(const std::string& folder, const whole_file::Result& why) {
+    const bool german = LangId == 1;
+    throw vb::VbError(vb::errPrinter,
+                      (german ? "Der Ausdruck kann nicht als PDF-Datei gespeichert werden: Ordner \""
+                              : "The printout cannot be saved as a PDF file: folder \"") +
+                          folder + "\": " + whole_file::ReasonNamed(why, german) + ".");
+}
+
+// Error 482 of a job whose PDF file another program put another file or a link in the place of
+// while the job wrote it: what was printed is not under its name.
+[[noreturn]] void JobFileReplaced(const std::string& file) {
+    const bool german = LangId == 1;
+    throw vb::VbError(vb::errPrinter,
+                      german ? "Die PDF-Datei \"" + file +
+                                   "\" wurde während des Druckens durch eine andere ersetzt; der Ausdruck ist nicht gespeichert."
+                             : "The PDF file \"" + file +
+                                   "\" was replaced by another one while printing; the printout is not saved.");
+}
+
+}  // namespace
 
 PrinterSurface::PrinterSurface(std::string printerName)
     : PainterSurface(draw::kA4WidthTwips, draw::kA4HeightTwips), printerName_(std::move(printerName)) {
@@ -237,7 +270,7 @@ PrinterSurface::PrinterSurface(std::string printerName)
         else if (const auto names = QPrinterInfo::availablePrinterNames(); !names.isEmpty()) printerName_ = S(names.front());
         else printerName_ = kPdfPrinterName;
     }
-    pdf_ = printerName_ == kPdfPrinterName || QPrinterInfo::printerInfo(Q(printerName_)).isNull();
+    writesPdf_ = printerName_ == kPdfPrinterName || QPrinterInfo::printerInfo(Q(printerName_)).isNull();
 }
 
 PrinterSurface::~PrinterSurface() {
@@ -247,65 +280,108 @@ PrinterSurface::~PrinterSurface() {
 QPainter* PrinterSurface::Painter() { return painter_ && painter_->isActive() ? painter_.get() : nullptr; }
 
 void PrinterSurface::ApplyOrientation() {
-    printer_->setPageOrientation(Orientation == draw::vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    device_->setPageOrientation(Orientation == draw::vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+// The job's PDF file, made new in the print folder the walk holds (made where missing) and
+// written only through its descriptor: no link put under its name, nor a link in the folder's
+// place, can lead the job into another file.
+void PrinterSurface::BeginPdfFile() {
+    const std::string folder = folder_.empty() ? PrintFolder() : folder_;
+    whole_file::MakeFolders(folder, 0777, jobFolder_);
+    if (!jobFolder_.result) RefuseJob(folder, jobFolder_.result);
+    // A name of its own for every job: an earlier job's file is never replaced, even by a
+    // second program running at once.
+    const QDir dir(Q(folder));
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    int fd = -1;
+    for (int n = 1; n < 10000 && fd < 0; ++n) {
+        jobName_ = S(QStringLiteral("KYT_%1_%2.pdf").arg(stamp).arg(n, 3, 10, QChar('0')));
+        fd = whole_file::CreateFileIn(jobFolder_.folder, jobName_);
+        if (const int e = errno; fd < 0 && e != EEXIST) RefuseJob(folder, {whole_file::Fault::System, e, folder});
+    }
+    if (fd < 0) RefuseJob(folder, {whole_file::Fault::System, EEXIST, folder});
+    if (::fstat(fd, &jobFile_) != 0) {
+        const int e = errno;
+        ::close(fd);
+        RefuseJob(folder, {whole_file::Fault::System, e, folder});
+    }
+    currentFile_ = S(dir.filePath(Q(jobName_)));
+    file_ = std::make_unique<QFile>();
+    file_->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    pdf_ = std::make_unique<QPdfWriter>(file_.get());
+    pdf_->setCreator(QStringLiteral("KYT"));
+    device_ = pdf_.get();
+}
+
+// Ends the job's PDF file: the writer first (it writes the file's end), then the file.
+void PrinterSurface::EndPdfFile() {
+    pdf_.reset();
+    file_.reset();
+}
+
+// Removes the job's PDF file, where its name still is that file.
+void PrinterSurface::RemovePdfFile() {
+    EndPdfFile();
+    if (!currentFile_.empty()) whole_file::RemoveIfStill(jobFolder_.folder, jobName_, jobFile_);
 }
 
 void PrinterSurface::BeginJob() {
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (pdf_) {
-        const QDir dir(Q(folder_.empty() ? PrintFolder() : folder_));
-        QDir().mkpath(dir.path());
-        // A name of its own for every job, claimed by creating the file: an earlier
-        // job's file is never replaced, even by a second program running at once.
-        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
-        currentFile_.clear();
-        for (int n = 1; n < 10000 && currentFile_.empty(); ++n) {
-            const QString path = dir.filePath(QStringLiteral("KYT_%1_%2.pdf").arg(stamp).arg(n, 3, 10, QChar('0')));
-            QFile f(path);
-            if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) currentFile_ = S(path);
-        }
-        if (currentFile_.empty()) throw vb::VbError(482, "Printer error");
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(Q(currentFile_));
-        printer_->setCreator(QStringLiteral("KYT"));
+    currentFile_.clear();
+    if (writesPdf_) {
+        BeginPdfFile();
     } else {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setPrinterName(Q(printerName_));
+        printer_->setResolution(kResolution);
+        device_ = printer_.get();
     }
-    printer_->setResolution(kResolution);
-    printer_->setPageSize(QPageSize(QPageSize::A4));
-    printer_->setFullPage(true);
-    printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    if (pdf_) pdf_->setResolution(kResolution);
+    device_->setPageSize(QPageSize(QPageSize::A4));
+    if (printer_) printer_->setFullPage(true);  // a PDF page has no margins the printer keeps
+    device_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     ApplyOrientation();
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
+    if (!painter_->begin(device_)) {
         painter_.reset();
+        RemovePdfFile();
         printer_.reset();
-        if (!currentFile_.empty()) QFile::remove(Q(currentFile_));
+        device_ = nullptr;
+        currentFile_.clear();
         throw vb::VbError(482, "Printer error");
     }
     painter_->setRenderHint(QPainter::Antialiasing, true);
 }
 
 void PrinterSurface::BeginPage() {
-    if (!printer_ || !painter_) return;
+    if (!device_ || !painter_) return;
     ApplyOrientation();
-    printer_->newPage();
+    device_->newPage();
 }
 
 void PrinterSurface::EndJob() {
     if (painter_) painter_->end();
     painter_.reset();
+    EndPdfFile();
     printer_.reset();
-    if (pdf_ && !currentFile_.empty()) files_.push_back(currentFile_);
-    currentFile_.clear();
+    device_ = nullptr;
+    const std::string file = std::exchange(currentFile_, {});
+    if (!writesPdf_ || file.empty()) return;
+    // Told done only where the job's file is still under its name.
+    struct stat now;
+    if (::fstatat(jobFolder_.folder, jobName_.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+        now.st_dev != jobFile_.st_dev || now.st_ino != jobFile_.st_ino)
+        JobFileReplaced(file);
+    files_.push_back(file);
 }
 
 void PrinterSurface::AbortJob() {
     if (printer_) printer_->abort();
     if (painter_ && painter_->isActive()) painter_->end();
     painter_.reset();
+    RemovePdfFile();
     printer_.reset();
-    if (pdf_ && !currentFile_.empty()) QFile::remove(Q(currentFile_));
+    device_ = nullptr;
     currentFile_.clear();
 }
 

@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "platform/draw/recording_surface.h"
+#include "platform/file/resolved_path.h"
 #include "platform/draw/surface.h"
 
+class QFile;
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 namespace qtview {
@@ -84,12 +88,16 @@ extern const char* const kPdfPrinterName;
 // pseudo-printer when there is none.
 std::vector<std::string> PrinterNames();
 // The folder for PDF print jobs: $KYT_PRINT_DIR, else Documents/KYT in the user's home,
-// else "print" under the working folder. Created when missing.
+// else "print" under the working folder. A job makes it where missing.
 std::string PrintFolder();
 
 // The printer as a drawing surface. Each job (first drawing call .. EndDoc) is one
 // print job: on a named installed printer, or as a new PDF file in PrintFolder() whose
 // name is unique (date, time and a counter) and never replaces an earlier job's file.
+// The PDF folder is walked and made as a save walks (platform/file/resolved_path.h): a link
+// of another user on its way refuses the job (error 482, naming the link and why); the file is
+// made in the folder the walk holds and written through its descriptor only, and an abandoned
+// job's file is removed only where its name still is that file.
 class PrinterSurface : public PainterSurface {
 public:
     // printerName: an installed printer, kPdfPrinterName, or "" for the default printer
@@ -98,7 +106,7 @@ public:
     ~PrinterSurface() override;
 
     const std::string& PrinterName() const { return printerName_; }
-    bool WritesPdf() const { return pdf_; }
+    bool WritesPdf() const { return writesPdf_; }
     // Folder for PDF files (default PrintFolder()).
     void SetOutputFolder(std::string folder) { folder_ = std::move(folder); }
     // Files written by the ended PDF jobs, in order.
@@ -117,11 +125,21 @@ protected:
 
 private:
     void ApplyOrientation();
+    void BeginPdfFile();
+    void EndPdfFile();
+    void RemovePdfFile();
     std::string printerName_;
-    bool pdf_ = true;
+    bool writesPdf_ = true;
     std::string folder_;
     std::string currentFile_;
-    std::unique_ptr<QPrinter> printer_;
+    // The PDF job's folder as its walk holds it, the file's name there and its identity.
+    whole_file::ResolvedPath jobFolder_;
+    std::string jobName_;
+    struct stat jobFile_ {};
+    std::unique_ptr<QPrinter> printer_;  // an installed printer's job
+    std::unique_ptr<QFile> file_;        // a PDF job's file, on its descriptor
+    std::unique_ptr<QPdfWriter> pdf_;
+    QPagedPaintDevice* device_ = nullptr;  // the job's: printer_ or pdf_
     std::unique_ptr<QPainter> painter_;
     std::vector<std::string> files_;
 };

@@ -130,7 +130,7 @@ void KS_Form1::mInfo1_Click() { ui::Default<frm_info_kyt>().Show(ui::vbModal); }
 
 void KS_Form1::m_userinterface_german_Click() {
     LangId = 1;
-    sys::SaveSetting(Einstellungen_Anwendung, Einstellungen_Abschnitt, "LangId", "1");
+    Einstellung_LangId_schreiben();
     m_userinterface_german.SetChecked(true);
     m_userinterface_english.SetChecked(false);
 }

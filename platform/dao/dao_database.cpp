@@ -355,11 +355,11 @@ Database Workspace::CreateDatabase(const std::string& path, std::string_view, in
     whole_file::ResolvedPath where;
     whole_file::Resolve(path, whole_file::Links::Judged, where);
     if (where.result.fault == whole_file::Fault::ForeignLink) RaiseForeignLink(where.result.target);
-    if (!where.result || where.folder < 0 || where.name.empty()) Raise(errInvalidPath, path);
+    if (!where.result || where.folder < 0 || where.name.empty() || where.slash) Raise(errInvalidPath, path);
     if (where.exists) Raise(errDatabaseExists);
     whole_file::Reached(whole_file::Step::Walked, where.path);
     // O_EXCL: a file that appears meanwhile is still never overwritten.
-    const int fd = ::openat(where.folder, where.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = whole_file::CreateFileIn(where.folder, where.name);
     if (fd < 0) {
         if (errno == EEXIST || errno == ELOOP) Raise(errDatabaseExists);
         if (errno == EACCES || errno == EPERM || errno == EROFS) Raise(errCannotOpenFile, path);
@@ -381,10 +381,7 @@ Database Workspace::CreateDatabase(const std::string& path, std::string_view, in
     } catch (...) {
         // Only the file made here goes.
         const whole_file::ResolvedPath& at = d.impl_ ? d.impl_->where : where;
-        struct stat now;
-        if (have && at.folder >= 0 && ::fstatat(at.folder, at.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
-            now.st_dev == made.st_dev && now.st_ino == made.st_ino)
-            ::unlinkat(at.folder, at.name.c_str(), 0);
+        if (have && at.folder >= 0) whole_file::RemoveIfStill(at.folder, at.name, made);
         throw;
     }
 }

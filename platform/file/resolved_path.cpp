@@ -17,10 +17,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMaxLinks = 40;  // as the system allows on one path
+// How often a folder the walk made (or found made) may be gone again before the walk enters
+// it: past this, the walk gives up.
+constexpr int kMaxVanished = 100;
 
-int OpenAt(int at, const char* name, int flags) {
+int OpenAt(int at, const char* name, int flags, mode_t mode = 0) {
     int fd;
-    do fd = ::openat(at, name, flags | O_CLOEXEC);
+    do fd = ::openat(at, name, flags | O_CLOEXEC, mode);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -98,6 +101,7 @@ ResolvedPath& ResolvedPath::operator=(ResolvedPath&& other) noexcept {
     name = std::move(other.name);
     path = std::move(other.path);
     exists = other.exists;
+    slash = other.slash;
     st = other.st;
     return *this;
 }
@@ -122,7 +126,11 @@ bool MayFollow(const struct stat& link, const struct stat& folder) {
 
 int OpenFolder(int folder) { return OpenAt(folder, ".", O_RDONLY | O_DIRECTORY); }
 
-void Resolve(const std::string& path, Links links, ResolvedPath& out) {
+namespace {
+
+// The walk of Resolve and MakeFolders: make, where given, is the mode of each folder the walk
+// makes where a name is missing (then every name is a folder to enter, the last one too).
+void Walk(const std::string& path, Links links, const mode_t* make, ResolvedPath& out) {
     out = ResolvedPath();
     if (path.empty()) {
         out.result = {Fault::System, ENOENT, path};
@@ -143,11 +151,15 @@ void Resolve(const std::string& path, Links links, ResolvedPath& out) {
     dir.Reset(OpenAt(AT_FDCWD, whole.is_absolute() ? "/" : ".", O_PATH | O_DIRECTORY));
     if (dir.Get() < 0) return fail(Fault::System, errno, {});
     push(whole.relative_path());
-    for (int hops = 0; !rest.empty();) {
+    bool remade = false;  // the name next is one the walk has just made
+    for (int hops = 0, vanished = 0; !rest.empty();) {
         const fs::path name = std::move(rest.back());
         rest.pop_back();
         if (name.empty() || name == ".") continue;
-        const bool last = std::all_of(rest.begin(), rest.end(), [](const fs::path& n) { return n.empty() || n == "."; });
+        // A name followed by "/." is a folder to enter; one followed by "/" alone is the last
+        // name, and can only be a folder, as the system's own lookup takes them.
+        const bool last = !make && std::all_of(rest.begin(), rest.end(), [](const fs::path& n) { return n.empty(); });
+        const bool slash = last && !rest.empty();
         if (name == "..") {
             if (!dir.Leave()) return fail(Fault::System, errno, {});
             done /= name;
@@ -159,18 +171,30 @@ void Resolve(const std::string& path, Links links, ResolvedPath& out) {
             const int e = errno;
             if (fd >= 0) ::close(fd);
             if (e != ENOENT) return fail(Fault::System, e, {});
+            if (make) {
+                // Made here, in the folder held; one another program made meanwhile is as
+                // good: either way the name is walked again and judged as it stands.
+                if (remade && ++vanished > kMaxVanished) return fail(Fault::System, ENOENT, (done / name).string());
+                if (::mkdirat(dir.Get(), name.c_str(), *make) != 0 && errno != EEXIST)
+                    return fail(Fault::System, errno, (done / name).string());
+                remade = true;
+                rest.push_back(name);
+                continue;
+            }
             // Not there: the file to make, or a folder on the way missing (the write fails).
             out.path = (done / name).string();
             for (; !rest.empty(); rest.pop_back()) out.path = (fs::path(out.path) / rest.back()).string();
             if (last) {
                 out.folder = dir.Release();
                 out.name = name.string();
+                out.slash = slash;
             } else {
                 out.missing = ENOENT;
             }
             out.result = {Fault::None, 0, out.path};
             return;
         }
+        remade = false;
         if (S_ISLNK(st.st_mode)) {
             struct stat folder;
             if (links == Links::Judged && (::fstat(dir.Get(), &folder) != 0 || !MayFollow(st, folder))) {
@@ -193,6 +217,10 @@ void Resolve(const std::string& path, Links links, ResolvedPath& out) {
             push(target.relative_path());
             continue;
         }
+        if (slash && !S_ISDIR(st.st_mode)) {
+            ::close(fd);
+            return fail(Fault::System, ENOTDIR, {});
+        }
         if (last) {
             ::close(fd);
             out.folder = dir.Release();
@@ -205,7 +233,7 @@ void Resolve(const std::string& path, Links links, ResolvedPath& out) {
         }
         if (!S_ISDIR(st.st_mode)) {
             ::close(fd);
-            return fail(Fault::System, ENOTDIR, {});
+            return fail(Fault::System, ENOTDIR, make ? (done / name).string() : std::string());
         }
         dir.Enter(fd);
         done /= name;
@@ -218,6 +246,22 @@ void Resolve(const std::string& path, Links links, ResolvedPath& out) {
     out.exists = true;
     out.st = st;
     out.result = {Fault::None, 0, out.path};
+}
+
+}  // namespace
+
+void Resolve(const std::string& path, Links links, ResolvedPath& out) { Walk(path, links, nullptr, out); }
+
+void MakeFolders(const std::string& path, mode_t mode, ResolvedPath& out) { Walk(path, Links::Judged, &mode, out); }
+
+int CreateFileIn(int folder, const std::string& name) {
+    return OpenAt(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+}
+
+bool RemoveIfStill(int folder, const std::string& name, const struct stat& file) {
+    struct stat now;
+    return ::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == file.st_dev &&
+           now.st_ino == file.st_ino && ::unlinkat(folder, name.c_str(), 0) == 0;
 }
 
 }  // namespace whole_file

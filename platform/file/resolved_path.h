@@ -46,6 +46,9 @@ public:
     std::string path;
     // Whether the last name was there (and no link) as the walk found it, and its status then.
     bool exists = false;
+    // The path names the last name with "/" after it: only a folder is meant (a name not there
+    // cannot be made a file; one there that is no folder refuses the walk: ENOTDIR).
+    bool slash = false;
     struct stat st {};
 
     // The text of another name in the same folder (a copy beside the file).
@@ -56,6 +59,24 @@ public:
 
 // Walks path from the folder it starts in (the root or the current one).
 void Resolve(const std::string& path, Links links, ResolvedPath& out);
+
+// Walks path as a write does and makes every folder missing on it, the last name's too: each
+// made by mkdirat in the folder the walk holds, with mode (0777: what the process's mask or the
+// folder's default access list gives; 0700: the user's alone), then walked into and judged as
+// any name is, so that a folder or link another program put there meanwhile is taken as it
+// stands. A link that may not be followed refuses (ForeignLink, naming it) and nothing is made
+// past it; a name on the way that is no folder refuses (System, ENOTDIR, naming it), as does a
+// folder that cannot be made (naming it). out ends in the last folder, held (name ""; exists).
+void MakeFolders(const std::string& path, mode_t mode, ResolvedPath& out);
+
+// Makes the new file name in the held folder for writing, as any program makes a file (0666:
+// the mask or the folder's default access list give its rights), never through a link nor over
+// a name already there (EEXIST); its descriptor, or -1 with errno.
+int CreateFileIn(int folder, const std::string& name);
+
+// Removes name from the held folder where it is still the file (device and inode of) file:
+// whatever another program put under the name meanwhile stays. True where removed.
+bool RemoveIfStill(int folder, const std::string& name, const struct stat& file);
 
 // Whether users other than the folder's owner may put names into the folder (its status):
 // its group may write it, all may, or it is sticky. Under an access list the group bits are

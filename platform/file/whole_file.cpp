@@ -187,7 +187,9 @@ int CreateCopy(const ResolvedPath& where, mode_t mode, std::string& name, int& e
 Result Examine(const ResolvedPath& where, bool& exists) {
     exists = false;
     if (!where.result) return where.result;
-    if (!where.exists) return {Fault::None, 0, where.path};
+    // A name not there with "/" after it can only be a folder: no file is made for it, as the
+    // system's own open refuses it.
+    if (!where.exists) return where.slash ? Failed(Fault::System, EISDIR, where.path) : Result{Fault::None, 0, where.path};
     exists = true;
     if (!S_ISREG(where.st.st_mode)) return Failed(Fault::NotRegular, 0, where.path);
     // A file without any write bit (which binds the superuser too, as a read-only attribute

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/file/resolved_path.h"
 #include "platform/ini/ini.h"
 #include "platform/system/system.h"
 
@@ -57,17 +58,21 @@ std::string GetSetting(const std::string& appName, const std::string& section, c
     return v ? *v : defaultValue;
 }
 
-void SaveSetting(const std::string& appName, const std::string& section, const std::string& key,
-                 const std::string& value) {
+ini::WriteResult SaveSetting(const std::string& appName, const std::string& section, const std::string& key,
+                             const std::string& value) {
     std::string path = UserSettingsPath();
-    if (path.empty()) return;
-    std::error_code ec;
-    std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (path.empty()) return {};
+    // The store's folder, made where missing as a save walks: never in a folder another
+    // user's link leads to.
+    if (const std::string parent = std::filesystem::path(path).parent_path().string(); !parent.empty()) {
+        whole_file::ResolvedPath folder;
+        whole_file::MakeFolders(parent, 0777, folder);
+        if (!folder.result) return {ini::WriteFault::Failed, folder.result};
+    }
     // The store gives back a text exactly as saved: blanks or quotes at its ends
     // would be taken off by the INI reader, so such a text is written in quotes.
     std::string stored = NeedsQuotes(value) ? "\"" + value + "\"" : value;
-    ini::WritePrivateProfileString(StoreSection(appName, section), key, stored, path);
+    return ini::WriteProfileString(StoreSection(appName, section), key, stored, path);
 }
 
 }  // namespace sys

@@ -4,15 +4,20 @@
 // document and starting a program.
 #include <string>
 
+#include "platform/ini/ini.h"
+
 namespace sys {
 
 // Per-user settings (VB GetSetting/SaveSetting): an INI file in the user's
 // configuration folder ($KYT_USER_SETTINGS overrides its path), one section per
-// app name + section.
+// app name + section. SaveSetting makes the file's folder where missing, as a save walks
+// (a link of another user on the way refuses it: Failed, naming the link), and gives the
+// write's result; with no folder for the store at all (no home), nothing is saved, and that
+// is no failure.
 std::string GetSetting(const std::string& appName, const std::string& section, const std::string& key,
                        const std::string& defaultValue);
-void SaveSetting(const std::string& appName, const std::string& section, const std::string& key,
-                 const std::string& value);
+ini::WriteResult SaveSetting(const std::string& appName, const std::string& section, const std::string& key,
+                             const std::string& value);
 std::string UserSettingsPath();
 
 // The common application-data folder: $KYT_COMMON_APPDATA if set, else the

@@ -72,6 +72,18 @@ TEST(DaoOpen, MissingFileFailsWith3024AndIsNotCreated) {
     EXPECT_EQ(ErrorOf([&] { Ws().OpenDatabase(dir.file("no/such/folder/x.mdb")); }), 3024);
 }
 
+// A path ending in "/" names a folder, as the system's lookup takes it: a database file before
+// the slash is not opened, and no database is made for a name not there.
+TEST(DaoOpen, APathEndingInASlashOpensOrMakesNoDatabase) {
+    TempDir dir;
+    const std::string path = dir.file("kyt01.mdb");
+    Ws().CreateDatabase(path, "").Close();
+    EXPECT_EQ(ErrorOf([&] { Ws().OpenDatabase(path + "/"); }), 3051);
+    EXPECT_EQ(ErrorOf([&] { Ws().OpenDatabase(dir.file("new.mdb/")); }), 3024);
+    EXPECT_EQ(ErrorOf([&] { Ws().CreateDatabase(dir.file("new.mdb/"), ""); }), 3044);
+    EXPECT_EQ(testing_support::FolderListing(dir.path()), std::vector<std::string>{"kyt01.mdb"});
+}
+
 TEST(DaoOpen, FilesThatAreNoDatabaseAreRefusedClearly) {
     TempDir dir;
     struct Case {

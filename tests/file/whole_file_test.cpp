@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/file/locked_update.h"
 #include "support/as_user.h"
 #include "support/interrupted_write.h"
 #include "support/read_only_places.h"
@@ -128,6 +129,50 @@ TEST(WholeFile, RefusesWhatIsNoRegularFileOrMayNotBeWritten) {
     EXPECT_EQ(ReadFile(ro), "keep");
     EXPECT_EQ(FolderListing(dir.path()),
               (std::vector<std::string>{"device", "fifo", "folder", "ro.ini", "to_device", "to_fifo", "to_folder"}));
+}
+
+// A path ending in "/" names a folder: a write refuses it as the system's own open does, a
+// file before the slash as not a folder, a name not there as a folder (no file is made for
+// it), also at a link's end; the locked update the same, without reading or changing anything.
+TEST(WholeFile, APathEndingInASlashIsRefusedAsTheSystemsOpenRefusesIt) {
+    TempDir dir;
+    WriteFile(dir.file("f.txt"), "kept");
+    fs::create_directory(dir.path() / "folder");
+    fs::create_symlink("f.txt", dir.path() / "to_file");
+    fs::create_symlink("target", dir.path() / "to_new");
+    const struct {
+        const char* path;
+        whole_file::Fault fault;
+        int error;
+    } cases[] = {
+        {"f.txt/", whole_file::Fault::System, ENOTDIR},
+        {"f.txt//", whole_file::Fault::System, ENOTDIR},
+        {"f.txt/.", whole_file::Fault::System, ENOTDIR},
+        {"to_file/", whole_file::Fault::System, ENOTDIR},
+        {"new/", whole_file::Fault::System, EISDIR},
+        {"to_new/", whole_file::Fault::System, EISDIR},
+        {"folder/", whole_file::Fault::NotRegular, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string path = dir.file(c.path);
+        const whole_file::Result r = whole_file::Write(path, "written");
+        EXPECT_EQ(r.fault, c.fault);
+        EXPECT_EQ(r.error, c.error) << r.Text();
+        bool changed = false;
+        const whole_file::UpdateResult u = whole_file::Update(path, 1000, [&](const whole_file::Result&, std::string& content) {
+            changed = true;
+            content = "updated";
+            return true;
+        });
+        EXPECT_FALSE(changed);
+        EXPECT_FALSE(u.Written());
+        EXPECT_EQ(u.write.fault, c.fault);
+        EXPECT_EQ(u.write.error, c.error);
+    }
+    EXPECT_EQ(ReadFile(dir.file("f.txt")), "kept");
+    EXPECT_TRUE(fs::is_empty(dir.path() / "folder"));
+    EXPECT_EQ(FolderListing(dir.path()), (std::vector<std::string>{"f.txt", "folder", "to_file", "to_new"}));
 }
 
 // A file or folder the user may not write is refused with its reason: the file stays as it

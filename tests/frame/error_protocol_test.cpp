@@ -417,6 +417,13 @@ TEST_F(ErrorProtocol, PrinterErrorShowsTwoBoxes) {
         EXPECT_EQ(ui.messages[1].prompt, "Error 482 in Form1.Command3_Click\r\n");
         EXPECT_EQ(ui.messages[1].icon(), sys::vbCritical);
         EXPECT_EQ(ui.messages[1].title, lang == 1 ? " Drucker-Fehler" : "Printer error !");
+        // A job the program refused brings its reason, in the user's language: a line of its own.
+        ui.clear();
+        const std::string grund = lang == 1 ? "Die PDF-Datei kann nicht angelegt werden." : "The PDF file cannot be made.";
+        EXPECT_EQ(Raise(482, 0, grund), 30);
+        ASSERT_EQ(ui.messages.size(), 2u);
+        EXPECT_EQ(ui.messages[1].prompt, "Error 482 in Form1.Command3_Click\r\n" + grund + "\r\n");
+        EXPECT_EQ(ui.messages[1].icon(), sys::vbCritical);
     }
 }
 

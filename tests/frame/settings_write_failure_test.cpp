@@ -190,6 +190,37 @@ TEST_F(SettingNotWritten, AnotherMembersLinkInATeamsFolderIsNamedInTheUsersLangu
     EXPECT_EQ(testing_support::ReadFile(privat), kVorher);
 }
 
+// The per-user settings store, its folder to be made behind another member's link in a team's
+// folder (to a private folder): nothing is made where the link leads, every setting holds for
+// the session, and the store is told once, naming the link, in the user's language.
+TEST_F(SettingNotWritten, TheSettingsStoreBehindAnotherMembersLinkIsToldOnceAndNothingIsMadeThere) {
+    if (::geteuid() != 0) GTEST_SKIP() << "links of another user need the superuser";
+    const std::string file = testing_support::PrivateFile(
+        dir.path(), testing_support::kSuperuser, "notes.txt",
+        [](const std::string& p) { testing_support::WriteFile(p, "private"); });
+    const std::string own = std::filesystem::path(file).parent_path().string();
+    testing_support::MakeTeamFolder(dir.file("team"), testing_support::TeamFolders()[0]);
+    const std::string link = dir.file("team/config");
+    testing_support::LinkOf(testing_support::kOtherMember, own, link);
+    const std::string store = link + "/kyt/settings.ini";
+    ASSERT_EQ(::setenv("KYT_USER_SETTINGS", store.c_str(), 1), 0);
+    const char* const grund[2] = {"eine Verknüpfung eines anderen Benutzers in einem gemeinsamen Ordner",
+                                  "a link of another user in a shared folder"};
+    In_jeder_Sprache([&](int16_t sprache) {
+        ShowDialog = vbFalse;
+        Einstellung_ShowDialog_schreiben();
+        Einstellung_LangId_schreiben();
+        LangId_print = 3;
+        Einstellung_LangId_print_schreiben();
+        Einstellung_schreiben("LangId", "2");
+        ASSERT_EQ(rec.messages.size(), 1u);
+        EXPECT_EQ(rec.messages[0].prompt, Nicht_geschrieben(sprache, store + ": " + link, grund[sprache - 1]));
+        EXPECT_EQ(LangId_print, 3);
+    });
+    EXPECT_EQ(testing_support::FolderListing(own), std::vector<std::string>{"notes.txt"});
+    EXPECT_EQ(testing_support::ReadFile(file), "private");
+}
+
 // Another program keeps writing the file past the wait: the reason says so in our words, once.
 // A user who may only read the file and holds a reader's lock on it past the wait is using
 // it, not writing it: the reason says that.

@@ -22,6 +22,7 @@
 #include "platform/ini/ini.h"
 #include "seildb_fixture.h"
 #include "support/as_user.h"
+#include "support/planted_link.h"
 #include "support/read_only_places.h"
 #include "support/temp_dir.h"
 #include "support/together.h"
@@ -503,6 +504,39 @@ TEST_F(SeildbTest, TheSettingsFileThatCannotBeWrittenIsNamedOnceWithWhy) {
               "The common application-data folder is unknown; the conductor file cannot be written.");
     EXPECT_EQ(seildb::Ini_Meldung(seildb::Austauschziel(), 2), "");
     EXPECT_EQ(seildb::Ini_Meldung(seildb::Austauschziel(tmp.file("einseil1.dat")), 2), "");
+}
+
+// The program's folder in the common application-data folder reached through another member's
+// link in a team's folder, to a private folder: nothing is made where the link leads, and the
+// settings file that cannot take the exchange file's key is told at start, naming the link.
+TEST_F(SeildbTest, AFolderBehindAnotherMembersLinkIsNotMadeAndTheLinkIsNamed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a team's folder and another member's link need the superuser";
+    for (const testing_support::Account* user : {&testing_support::kMember, &testing_support::kSuperuser}) {
+        SCOPED_TRACE("as user " + std::to_string(user->uid));
+        TempDir tmp;
+        ::chmod(tmp.path().c_str(), 0755);
+        const std::string file = testing_support::PrivateFile(
+            tmp.path(), *user, "notes.txt", [](const std::string& p) { testing_support::WriteFile(p, "private"); });
+        const std::string own = std::filesystem::path(file).parent_path().string();
+        testing_support::MakeTeamFolder(tmp.path() / "team", testing_support::TeamFolders()[0]);
+        const std::string link = tmp.file("team/ProgramData");
+        testing_support::LinkOf(testing_support::kOtherMember, own, link);
+        const std::string qlim = link + "/Q-LIM V.6.1", ini = qlim + "/" + INI_Dateiname;
+        EXPECT_TRUE(testing_support::RunAs(*user, [&] {
+            const seildb::Austauschziel ziel = seildb::Austauschdatei(qlim);
+            EXPECT_EQ(ziel.pfad, "");
+            EXPECT_EQ(ziel.ini_datei, ini);
+            EXPECT_EQ(seildb::Ini_Meldung(ziel, 1),
+                      "Die Einstellungsdatei kann nicht geschrieben werden; ohne ihren Eintrag findet das Hauptprogramm "
+                      "die Seildatei nicht:\n" + ini + ": " + link +
+                          ": eine Verknüpfung eines anderen Benutzers in einem gemeinsamen Ordner");
+            EXPECT_EQ(seildb::Ini_Meldung(ziel, 2),
+                      "The settings file cannot be written; without its entry the main program does not find the "
+                      "conductor file:\n" + ini + ": " + link + ": a link of another user in a shared folder");
+        }));
+        EXPECT_EQ(testing_support::FolderListing(own), std::vector<std::string>{"notes.txt"});
+        EXPECT_EQ(testing_support::ReadFile(file), "private");
+    }
 }
 
 }  // namespace

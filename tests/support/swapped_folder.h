@@ -13,6 +13,7 @@
 
 #include "support/as_user.h"
 #include "support/planted_link.h"
+#include "support/repeated.h"
 #include "support/stopped_save.h"
 #include "support/temp_dir.h"
 
@@ -84,14 +85,13 @@ public:
     ~Swapper();
     Swapper(const Swapper&) = delete;
     Swapper& operator=(const Swapper&) = delete;
-    bool Running() const { return child_ > 0; }
+    bool Running() const { return swapping_.Running(); }
     // Stops the swapping; the count of exchanges made (-1 where the process failed).
     long Stop();
 
 private:
     const SwapScene& scene_;
-    pid_t child_ = -1;
-    void* shared_ = nullptr;
+    Repeated swapping_;
     long swaps_ = -1;
 };
 

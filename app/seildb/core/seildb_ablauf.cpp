@@ -56,7 +56,8 @@ std::string Ini_Meldung(const Austauschziel& ziel, int sprache) {
     if (!ziel.ini_lesegrund)
         return Text_von(Text::Ini_nicht_lesbar, sprache) + "\n" + ziel.ini_datei + ": " +
                Dateigrund(ziel.ini_lesegrund, sprache);
-    return Text_von(Text::Ini_schreibgeschuetzt, sprache) + "\n" + ziel.ini_datei + ": " +
+    return Text_von(Text::Ini_schreibgeschuetzt, sprache) + "\n" +
+           INI_Datei_benennen(ziel.ini_datei, ziel.ini_grund.reason.target) + ": " +
            INI_Schreibgrund(ziel.ini_grund, static_cast<int16_t>(sprache));
 }
 

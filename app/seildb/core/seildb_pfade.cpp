@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "frame/settings.h"
+#include "platform/file/resolved_path.h"
 #include "platform/ini/ini.h"
 #include "platform/system/system.h"
 
@@ -35,10 +36,14 @@ Austauschziel Austauschdatei(const std::string& qlim_ordner) {
     // The main program's start-up reads this marker as a missing key too.
     if (!pfad.empty() && pfad.rfind(INI_kein_Eintrag, 0) != 0) return pfad;
     pfad = qlim_ordner + "/" + Austauschdatei_Name;
-    std::error_code ec;
-    std::filesystem::create_directories(qlim_ordner, ec);
+    // The folder made where missing as a save walks: never in a folder another user's link
+    // leads to. Without it the INI file takes no key, and that is told as its refusal.
+    whole_file::ResolvedPath ordner;
+    whole_file::MakeFolders(qlim_ordner, 0777, ordner);
     // Without the key the main program would never find the record: no exchange file then.
-    if (const ini::WriteResult r = ini::WriteProfileString("Seildatei", "Einseil1_dat", pfad, ini); !r) {
+    if (const ini::WriteResult r = ordner.result ? ini::WriteProfileString("Seildatei", "Einseil1_dat", pfad, ini)
+                                                 : ini::WriteResult{ini::WriteFault::Failed, ordner.result};
+        !r) {
         Austauschziel keins;
         keins.ini_datei = ini;
         keins.ini_grund = r;

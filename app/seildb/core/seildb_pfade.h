@@ -30,8 +30,9 @@ struct Austauschziel {
 
 // The exchange file: the INI key Einseil1_dat (section Seildatei) of the file in
 // qlim_ordner. When the key is missing or empty, the file einseil1.dat in qlim_ordner,
-// and the key is written so that the main program finds it; when it cannot be written,
-// no file, and the INI file named with the reason. An INI file that cannot be read whole
+// and the key is written so that the main program finds it (qlim_ordner made where missing,
+// as a save walks); when it cannot be written, or the folder cannot be made (a link of another
+// user on its way, named), no file, and the INI file named with the reason. An INI file that cannot be read whole
 // (another program saving it past the wait, ...) gives no file either, with its reason: a key
 // it may hold is never taken for missing and written over.
 Austauschziel Austauschdatei(const std::string& qlim_ordner);
