@@ -229,8 +229,32 @@ const std::regex kNames(
 
 // Types that write the file they are given by name.
 const std::set<std::string> kWriterTypes{"ofstream",  "fstream",   "wofstream",  "wfstream",     "basic_ofstream",
-                                         "basic_fstream", "QSaveFile", "QTemporaryFile", "QLockFile", "QSettings",
-                                         "QPdfWriter", "QImageWriter"};
+                                         "basic_fstream", "QSaveFile", "QTemporaryFile", "QLockFile", "QSettings"};
+// Types that write either the device they are given or a file they are given by name.
+const std::set<std::string> kDeviceWriterTypes{"QPdfWriter", "QImageWriter"};
+
+// Whether a device writer type whose name ends at after is made there (QPdfWriter w(x),
+// QPdfWriter(x), make_unique<QPdfWriter>(x)) from anything but a device: a pointer taken with &
+// or .get(), or a Qt file the source declares.
+bool MadeFromAName(const std::string& code, std::size_t after, const std::set<std::string>& qt_files) {
+    std::size_t i = after;
+    auto skip_blanks = [&] {
+        while (i < code.size() && std::isspace(static_cast<unsigned char>(code[i]))) ++i;
+    };
+    if (i < code.size() && code[i] == '>') ++i;  // a template argument: made by the call after it
+    skip_blanks();
+    while (i < code.size() && Word(code[i])) ++i;  // a variable declared
+    skip_blanks();
+    if (i >= code.size() || (code[i] != '(' && code[i] != '{')) return false;
+    const std::vector<std::string> args = Arguments(Inside(code, i));
+    if (args.empty()) return false;
+    std::string a = args.front();
+    a.erase(0, a.find_first_not_of(" \t\n"));
+    a.erase(a.find_last_not_of(" \t\n") + 1);
+    const bool device = a.front() == '&' || a == "this" || qt_files.count(a) ||
+                        (a.size() > 6 && a.compare(a.size() - 6, 6, ".get()") == 0);
+    return !device;
+}
 // Calls of the C library and the system that write by the path they are given.
 const std::set<std::string> kPathCalls{
     "freopen", "creat",    "creat64",  "rename",    "renameat",  "renameat2",    "unlink",         "unlinkat",
@@ -295,7 +319,11 @@ std::vector<Hit> WritesByPath(const std::string& source) {
             const bool plain = !before.member && (before.qualifier.empty() || before.qualifier == "::" ||
                                                   before.qualifier == "std::");
             bool writes = false;
-            if (kWriterTypes.count(name)) {
+            if (kDeviceWriterTypes.count(name)) {
+                // Given a device (a file already open: its descriptor's) it writes no name; given
+                // anything else it may be a name. Mentioned as a type only, it makes nothing.
+                writes = !before.member && MadeFromAName(code, after, qt_files);
+            } else if (kWriterTypes.count(name)) {
                 writes = !before.member;
             } else if (before.member) {
                 const std::string receiver = Receiver(code, before.receiver_end);
@@ -305,6 +333,8 @@ std::vector<Hit> WritesByPath(const std::string& source) {
                 if (!call) writes = false;
                 else if (kQtFolderWrites.count(name) || kOutputNames.count(name)) writes = true;
                 else if (kQtFileWrites.count(name)) writes = qt_file;
+                else if (name == "open" && args.size() > 1 && inside.find("QIODevice::") != std::string::npos)
+                    writes = false;  // a Qt file opened on a descriptor or stream: no name
                 else if (name == "open") writes = std::regex_search(inside, kWriteModes) ||
                                                   (qt_file && inside.find("ReadOnly") == std::string::npos);
                 else if (name == "save") writes = qt && !args.empty();
@@ -426,6 +456,7 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
         {"QFile::remove(Q(currentFile_));\nQFile(a).rename(b);", {"QFile::remove", ".rename"}},
         {"QSaveFile out(name);", {"QSaveFile"}},
         {"printer_->setOutputFileName(Q(file));", {".setOutputFileName"}},
+        {"QPdfWriter writer(Q(file));\nauto w = std::make_unique<QPdfWriter>(name);", {"QPdfWriter", "QPdfWriter"}},
         {"#include <QImage>\nimage.save(path, \"PNG\");", {".save"}},
         {"sqlite3_open_v2(name, &db, flags, nullptr);", {"sqlite3_open_v2"}},
         {"zip_t* z = zip_open(p, ZIP_CREATE, &e);", {"zip_open"}},
@@ -441,6 +472,9 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
         {"books.erase(std::remove(books.begin(), books.end(), b), books.end());", {}},
         {"t.replace(\"&&\", \"x\").remove('&');\nv.resize(3);\nstd::copy(a, b, c);", {}},
         {"#include <QPainter>\npainter.save();\npainter.restore();", {}},
+        {"std::unique_ptr<QPdfWriter> pdf_;\npdf_ = std::make_unique<QPdfWriter>(file_.get());\nQPdfWriter w(&file);",
+         {}},
+        {"file_->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);", {}},
         {"doc.save(writer, \"\", pugi::format_raw);", {}},
         {"bool link(int a, int b);\nvoid Sheet::remove(int i) {}", {}},
         {"#include <fstream>\n#include <QFile>", {}},
