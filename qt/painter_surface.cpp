@@ -258,6 +258,15 @@ namespace {
                                    "\" was replaced by another one while printing; the printout is not saved.");
 }
 
+// Error 482 of a job whose PDF file could not be written whole (error: the system's reason).
+[[noreturn]] void JobFileUnwritten(const std::string& file, int error) {
+    const bool german = LangId == 1;
+    throw vb::VbError(vb::errPrinter,
+                      (german ? "Die PDF-Datei \"" + file + "\" konnte nicht geschrieben werden: "
+                              : "The PDF file \"" + file + "\" could not be written: ") +
+                          whole_file::SystemReason(error, german) + ".");
+}
+
 }  // namespace
 
 PrinterSurface::PrinterSurface(std::string printerName)
@@ -314,10 +323,21 @@ void PrinterSurface::BeginPdfFile() {
     device_ = pdf_.get();
 }
 
-// Ends the job's PDF file: the writer first (it writes the file's end), then the file.
-void PrinterSurface::EndPdfFile() {
+// Ends the job's PDF file: the writer first (it writes the file's end), then the file. 0 where
+// every byte reached the file, else the system's error of the write that failed (a full disk).
+int PrinterSurface::EndPdfFile() {
     pdf_.reset();
+    int error = 0;
+    if (file_) {
+        errno = 0;
+        const bool flushed = file_->flush();
+        const int e = errno;
+        if (!flushed || file_->error() != QFileDevice::NoError) error = e != 0 ? e : EIO;
+        file_->close();
+        if (error == 0 && file_->error() != QFileDevice::NoError) error = EIO;
+    }
     file_.reset();
+    return error;
 }
 
 // Removes the job's PDF file, where its name still is that file.
@@ -362,11 +382,16 @@ void PrinterSurface::BeginPage() {
 void PrinterSurface::EndJob() {
     if (painter_) painter_->end();
     painter_.reset();
-    EndPdfFile();
+    const int unwritten = EndPdfFile();
     printer_.reset();
     device_ = nullptr;
     const std::string file = std::exchange(currentFile_, {});
     if (!writesPdf_ || file.empty()) return;
+    // A job whose file did not take all of it is no printout: its part goes, and the user hears why.
+    if (unwritten != 0) {
+        whole_file::RemoveIfStill(jobFolder_.folder, jobName_, jobFile_);
+        JobFileUnwritten(file, unwritten);
+    }
     // Told done only where the job's file is still under its name.
     struct stat now;
     if (::fstatat(jobFolder_.folder, jobName_.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||

@@ -126,7 +126,7 @@ protected:
 private:
     void ApplyOrientation();
     void BeginPdfFile();
-    void EndPdfFile();
+    int EndPdfFile();
     void RemovePdfFile();
     std::string printerName_;
     bool writesPdf_ = true;

@@ -7,16 +7,19 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "frame/mod01.h"
 #include "platform/vb/vb_error.h"
 #include "printing/tbb_fixture.h"
 #include "qt/painter_surface.h"
@@ -213,6 +216,44 @@ TEST(PrintJobs, AnAbandonedJobRemovesOnlyItsOwnFile) {
     EXPECT_EQ(FolderListing(dir.path()), names);
     EXPECT_EQ(ReadFile(dir.file(names[0])), "someone else's");
     EXPECT_TRUE(pdf.Files().empty());
+}
+
+// A job whose PDF file the disk does not take whole (a full disk; here the process's limit on a
+// file's size) is not told done: error 482 says why, in the user's language, and no part of the
+// file is left.
+TEST(PrintJobs, AJobTheDiskDoesNotTakeWholeIsToldAndLeavesNoFile) {
+    qt_test::App();
+    for (const int16_t sprache : {1, 2}) {
+        SCOPED_TRACE(sprache);
+        LangId = sprache;
+        TempDir dir;
+        qtview::PrinterSurface pdf{qtview::kPdfPrinterName};
+        pdf.SetOutputFolder(dir.path().string());
+        Draw(pdf);
+        struct rlimit before {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        struct rlimit small = before;
+        small.rlim_cur = 4096;
+        void (*const xfsz)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        std::string told;
+        int number = 0;
+        try {
+            pdf.EndDoc();
+        } catch (const vb::VbError& e) {
+            number = e.number();
+            told = e.description();
+        }
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, xfsz);
+        EXPECT_EQ(number, 482);
+        EXPECT_NE(told.find(sprache == 1 ? "konnte nicht geschrieben werden" : "could not be written"),
+                  std::string::npos)
+            << told;
+        EXPECT_TRUE(FolderListing(dir.path()).empty());
+        EXPECT_TRUE(pdf.Files().empty());
+    }
+    LangId = 1;
 }
 
 // The print folder ($KYT_PRINT_DIR) is a link another member put in a team's folder, to a
