@@ -264,7 +264,7 @@ bool WriteAt(int fd, const char* p, std::size_t n, off_t at) {
 }
 
 // Writes n bytes at `at` in pieces: a reader waiting for the save sees the file change (its
-// times, its size) as each piece goes in, and so knows that the save makes progress.
+// modification time, its size) as each piece goes in, and so knows that the save makes progress.
 bool WriteInPieces(int fd, const char* p, std::size_t n, off_t at) {
     const std::size_t test = slowPieceForTest.load();
     const std::size_t piece = test > 0 ? test : kPiece;

@@ -16,18 +16,19 @@
 // (save_journal.h), from which the next save or start completes a save that was cut off,
 // only on the file as that save left it and nobody wrote since; a write that fails puts the
 // old content back. While it changes the file, readers wait for it (Read): none reads half of
-// it. Saves and reads wait for what a save does to the file, never for locks that come and go
-// (lock_wait.h). A new file is made from a copy too and takes what its folder gives new files (the process's mask or
-// the folder's default access list); two programs making it at once do not overwrite each
-// other. A symbolic link, at any hop of a chain and among the folders on the way, is written
-// through only where it belongs to this user or to the owner of the folder it lies in, or
-// where only that folder's owner may write the folder; a folder counts as one other users may
-// write where its group may write it (even a group of its owner alone), all users may, it is
-// sticky, or its access list lets another user or group write. Any other link refuses the
-// write (Fault::ForeignLink, naming the link), and the link and the file it leads to stay as
-// they were; the superuser's writes are no exception. Reads follow every link. A target that
-// is no regular file, or that may not be written, is refused. Only copies and journals this
-// helper made are ever removed.
+// it. Saves and reads wait for what a save does to the file's content, never for locks that
+// come and go nor for renames (lock_wait.h). A new file is made from a copy too and takes what
+// its folder gives new files (the process's mask or the folder's default access list); two
+// programs making it at once do not overwrite each other (on a file system that gives no second
+// names the copy is renamed into the name, and the later one stays). A symbolic link, at any
+// hop of a chain and among the folders on the way, is written through only where it belongs to
+// this user or to the owner of the folder it lies in, or where only that folder's owner may
+// write the folder; a folder counts as one other users may write where its group may write it
+// (even a group of its owner alone), all users may, it is sticky, or its access list lets
+// another user or group write. Any other link refuses the write (Fault::ForeignLink, naming
+// the link), and the link and the file it leads to stay as they were; the superuser's writes
+// are no exception. Reads follow every link. A target that is no regular file, or that may not
+// be written, is refused. Only copies and journals this helper made are ever removed.
 #include <sys/stat.h>
 
 #include <chrono>
