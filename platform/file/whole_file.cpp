@@ -763,9 +763,9 @@ void RemoveStaleJournals() {
 
 namespace {
 
-// Read and ReadStart: the file under its content lock, whole (a longer one is TooLarge) or its
-// first max_bytes.
-Result ReadLocked(const std::string& path, std::size_t max_bytes, std::string& bytes, bool whole) {
+// Read, ReadStart and ReadNow: the file under its content lock, whole (a longer one is
+// TooLarge) or its first max_bytes; waiting for a save in the way, or not (Busy at once).
+Result ReadLocked(const std::string& path, std::size_t max_bytes, std::string& bytes, bool whole, bool wait) {
     bytes.clear();
     // Without blocking: a FIFO in the file's place would wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -780,7 +780,8 @@ Result ReadLocked(const std::string& path, std::size_t max_bytes, std::string& b
         // or longer than a slow disk needs for it, makes the read fail. Only a file system
         // without locks is read as it is.
         int error = 0;
-        if (WhileSavesGoOn(fd, Waiter::Read, error, TryRead) == LockFault::Busy) r = Failed(Fault::Busy, 0, path);
+        const LockFault f = wait ? WhileSavesGoOn(fd, Waiter::Read, error, TryRead) : TryRead(fd, error);
+        if (f == LockFault::Busy) r = Failed(Fault::Busy, 0, path);
         else if (::fstat(fd, &st) != 0) r = Failed(Fault::System, errno, path);
     }
     if (r && whole && static_cast<std::size_t>(st.st_size) > max_bytes) r = Failed(Fault::TooLarge, 0, path);
@@ -813,11 +814,15 @@ Result ReadLocked(const std::string& path, std::size_t max_bytes, std::string& b
 }  // namespace
 
 Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes) {
-    return ReadLocked(path, max_bytes, bytes, true);
+    return ReadLocked(path, max_bytes, bytes, true, true);
 }
 
 Result ReadStart(const std::string& path, std::size_t max_bytes, std::string& bytes) {
-    return ReadLocked(path, max_bytes, bytes, false);
+    return ReadLocked(path, max_bytes, bytes, false, true);
+}
+
+Result ReadNow(const std::string& path, std::size_t max_bytes, std::string& bytes) {
+    return ReadLocked(path, max_bytes, bytes, true, false);
 }
 
 void SyncFolder(const std::string& folder) { SyncFolderAt(AT_FDCWD, folder.c_str()); }

@@ -96,6 +96,11 @@ Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes);
 // otherwise: a longer file is no fault.
 Result ReadStart(const std::string& path, std::size_t max_bytes, std::string& bytes);
 
+// Reads as Read does, but never waits: where a save holds the file's content or waits for its
+// turn, Busy at once (for a look that may do without the file, as before a save that reads it
+// under its own lock anyway).
+Result ReadNow(const std::string& path, std::size_t max_bytes, std::string& bytes);
+
 // Writes all n bytes to fd, again after an interruption; false on a failure (errno set).
 bool WriteAll(int fd, const void* data, std::size_t n);
 
