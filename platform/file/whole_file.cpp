@@ -40,6 +40,9 @@ std::atomic<mode_t> modeDropForTest{0};
 constexpr std::size_t kPiece = std::size_t{1} << 20;
 std::atomic<std::size_t> slowPieceForTest{0};
 std::atomic<std::chrono::milliseconds::rep> slowPauseForTest{0};
+std::atomic<std::size_t> slowDiskForTest{0};
+std::atomic<int> linkFailure{0};
+std::atomic<int> renameFailure{0};
 
 void At(Step step, const std::string& path) {
     if (auto hook = stepHook.load()) hook(step, path);
@@ -268,6 +271,7 @@ bool WriteAt(int fd, const char* p, std::size_t n, off_t at) {
 bool WriteInPieces(int fd, const char* p, std::size_t n, off_t at) {
     const std::size_t test = slowPieceForTest.load();
     const std::size_t piece = test > 0 ? test : kPiece;
+    const std::size_t disk = slowDiskForTest.load();
     while (n > 0) {
         const std::size_t k = std::min(n, piece);
         if (!WriteAt(fd, p, k, at)) return false;
@@ -275,6 +279,7 @@ bool WriteInPieces(int fd, const char* p, std::size_t n, off_t at) {
         at += static_cast<off_t>(k);
         n -= k;
         if (test > 0) std::this_thread::sleep_for(std::chrono::milliseconds(slowPauseForTest.load()));
+        else if (disk > 0) std::this_thread::sleep_for(std::chrono::microseconds(k * 1000000 / disk));
     }
     return true;
 }
@@ -459,6 +464,24 @@ Result InPlace(const Held& h, std::string_view bytes) {
     return {Fault::None, 0, target};
 }
 
+// The copy's name given to the file in the held folder: as a second name, or by a rename (a
+// test's failure in their place).
+int Link(int dir, const std::string& copy, const std::string& name) {
+    if (const int e = linkFailure.load()) {
+        errno = e;
+        return -1;
+    }
+    return ::linkat(dir, copy.c_str(), dir, name.c_str(), 0);
+}
+
+int Rename(int dir, const std::string& copy, const std::string& name) {
+    if (const int e = renameFailure.load()) {
+        errno = e;
+        return -1;
+    }
+    return ::renameat(dir, copy.c_str(), dir, name.c_str());
+}
+
 // Writes bytes to the new copy (fd, named copy in the held folder; a replace has written them),
 // syncs it and puts it under the file's name: over the file that is there (replace), or as a
 // second name where no file is there yet, so that one another program made meanwhile is not
@@ -484,7 +507,7 @@ Result PlaceCopy(Held& h, int fd, const std::string& copy, std::string_view byte
     const std::string copy_path = where.Beside(copy);
     At(Step::CopyWritten, copy_path);
     if (auto hook = beforeRenameHook.load()) hook(copy_path);
-    if (replace || ::linkat(dir, copy.c_str(), dir, where.name.c_str(), 0) != 0) {
+    if (replace || Link(dir, copy, where.name) != 0) {
         if (!replace && errno == EEXIST) {
             raced = true;
             fail(EEXIST);
@@ -492,7 +515,7 @@ Result PlaceCopy(Held& h, int fd, const std::string& copy, std::string_view byte
         }
         const bool no_second_name = errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK;
         if (!replace && !no_second_name) return fail(errno);
-        if (::renameat(dir, copy.c_str(), dir, where.name.c_str()) != 0) return fail(errno);
+        if (Rename(dir, copy, where.name) != 0) return fail(errno);
     } else {
         ::unlinkat(dir, copy.c_str(), 0);
     }
@@ -854,6 +877,13 @@ void SetInPlaceFailureForTest(int error) { inPlaceFailure.store(error); }
 void SetRoomFailureForTest(int error) { roomFailure.store(error); }
 
 void SetCopyFailureForTest(int error) { copyFailure.store(error); }
+
+void SetSlowDiskForTest(std::size_t bytes_per_second) { slowDiskForTest.store(bytes_per_second); }
+
+void SetPlacementFailureForTest(int link_error, int rename_error) {
+    linkFailure.store(link_error);
+    renameFailure.store(rename_error);
+}
 
 void SetModeDropForTest(mode_t bits) { modeDropForTest.store(bits); }
 

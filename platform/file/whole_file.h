@@ -143,6 +143,16 @@ void SetRoomFailureForTest(int error);
 // disk that makes progress all the while); a piece of 0 restores the usual writes.
 void SetSlowWriteForTest(std::size_t piece, std::chrono::milliseconds pause);
 
+// Tests only: a write in place goes in its usual pieces, each followed by the time a disk that
+// writes bytes_per_second needs for it (a slow disk, whose writes the system holds back once
+// its cache is full); 0 restores the usual writes.
+void SetSlowDiskForTest(std::size_t bytes_per_second);
+
+// Tests only: putting the copy under the file's name fails: as a second name (a new file) with
+// link_error (a file system without second names: EPERM, EOPNOTSUPP; a failing disk: EIO), by
+// a rename with rename_error; 0 lets each go through again.
+void SetPlacementFailureForTest(int link_error, int rename_error);
+
 // Tests only: making the copy beside the file fails with error (a folder that refuses new
 // files: EACCES, EPERM); 0 makes copies again.
 void SetCopyFailureForTest(int error);
