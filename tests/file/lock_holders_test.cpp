@@ -143,6 +143,21 @@ struct Reads {
     std::atomic<long> other{0};  // gave anything but the content expected
 };
 
+// A save of file with content, with the wait given, against readers that keep it out: told that
+// another program uses the file once the wait has passed, not before, and long before a process
+// beside the test would end.
+void ExpectToldInUseOnceTheWaitHasPassed(const std::string& file, const std::string& content,
+                                         std::chrono::milliseconds wait) {
+    whole_file::SetLockWaitForTest(wait);
+    const auto began = Clock::now();
+    const whole_file::Result r = whole_file::Write(file, content);
+    const auto took = Clock::now() - began;
+    EXPECT_EQ(r.fault, whole_file::Fault::InUse);
+    EXPECT_EQ(whole_file::Reason(r, false), "another program is using the file");
+    EXPECT_GE(took, wait);
+    EXPECT_LT(took, 20s) << "kept waiting by what came and went";
+}
+
 // In a save's process: what it does once its journal is written.
 std::function<void()> gJournalWritten;
 
@@ -247,14 +262,7 @@ TEST_F(LockHolders, AReaderOnTheWritersByteKeepsASaveOutNoLongerThanTheWaitHowev
         }
         EXPECT_TRUE(RunAs(kWriter, [&] {
             ::setenv("XDG_STATE_HOME", state.c_str(), 1);
-            whole_file::SetLockWaitForTest(kWait);
-            const auto began = Clock::now();
-            const whole_file::Result r = whole_file::Write(file, kNew);
-            const auto took = Clock::now() - began;
-            EXPECT_EQ(r.fault, whole_file::Fault::InUse);
-            EXPECT_EQ(whole_file::Reason(r, false), "another program is using the file");
-            EXPECT_GE(took, kWait);
-            EXPECT_LT(took, 20s) << "kept waiting by locks that came and went";
+            ExpectToldInUseOnceTheWaitHasPassed(file, kNew, kWait);
         }));
         EXPECT_EQ(holder.End(), 0);
         for (auto& reader : readers) EXPECT_EQ(reader->End(), 0);
@@ -415,16 +423,8 @@ TEST(MovingReader, KeepsASaveOutNoLongerThanTheWaitHoweverOftenItRenamesTheFile)
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
     testing_support::MovingReader mover(testing_support::kOtherMember, file);
     ASSERT_TRUE(mover.Moving());
-    EXPECT_TRUE(RunAs(testing_support::kMember, [&] {
-        whole_file::SetLockWaitForTest(kWait);
-        const auto began = Clock::now();
-        const whole_file::Result r = whole_file::Write(file, std::string(5000, 'n'));
-        const auto took = Clock::now() - began;
-        EXPECT_EQ(r.fault, whole_file::Fault::InUse);
-        EXPECT_EQ(whole_file::Reason(r, false), "another program is using the file");
-        EXPECT_GE(took, kWait);
-        EXPECT_LT(took, 20s) << "kept waiting by renames";
-    }));
+    EXPECT_TRUE(
+        RunAs(testing_support::kMember, [&] { ExpectToldInUseOnceTheWaitHasPassed(file, std::string(5000, 'n'), kWait); }));
     EXPECT_EQ(mover.End(), 0);
     EXPECT_TRUE(Same(ReadFile(file), old_content));
     struct stat after;
