@@ -18,14 +18,16 @@ constexpr std::chrono::milliseconds kLockWait{3000};
 std::atomic<std::chrono::milliseconds::rep> lockWaitForTest{0};
 std::atomic<std::chrono::milliseconds::rep> readMarginForTest{0};
 
-// What one waiting sees of the saves in the way: the file's size and times, which a save
-// changes as it writes (a save in place piece by piece).
+// What one waiting sees of the saves in the way: the file's size and modification time, which a
+// save changes as it writes (a save in place piece by piece) and only a user who may write the
+// file (or its owner) can change. Not its change time: a rename, a change of rights or a second
+// name sets it too, and a user who may only read the file could keep a wait going by renaming
+// it back and forth in a folder that lets it.
 struct Written {
     off_t size = 0;
-    struct timespec mtime {}, ctime {};
+    struct timespec mtime {};
     bool operator==(const Written& o) const {
-        return size == o.size && mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec &&
-               ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+        return size == o.size && mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec;
     }
 };
 
@@ -35,7 +37,6 @@ Written Look(int fd) {
     if (::fstat(fd, &st) == 0) {
         seen.size = st.st_size;
         seen.mtime = st.st_mtim;
-        seen.ctime = st.st_ctim;
     }
     return seen;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // How long saves and reads wait for the locks of a file (lock_call.h). What keeps one waiting
-// is what a save does to the file: its size, modification and change times. Which locks come
-// and go is no progress: readers and lock holders that do not write the file, however often
-// they come and go, keep a save or a read out a few seconds at most. A read waits for a save
+// is what a save does to the file's content: its size and modification time. Which locks come
+// and go is no progress, nor is a rename or a change of rights: readers and lock holders that
+// do not write the file, however often they come and go or move the file, keep a save or a
+// read out a few seconds at most. A read waits for a save
 // that keeps writing only as long as a slow disk needs for the file (kReadMargin plus the
 // file's size at kSlowDisk), so that a holder that keeps touching the file without saving
 // cannot keep it waiting without end.

@@ -41,6 +41,9 @@ std::atomic<mode_t> modeDropForTest{0};
 constexpr std::size_t kPiece = std::size_t{1} << 20;
 std::atomic<std::size_t> slowPieceForTest{0};
 std::atomic<std::chrono::milliseconds::rep> slowPauseForTest{0};
+std::atomic<std::size_t> slowDiskForTest{0};
+std::atomic<int> linkFailure{0};
+std::atomic<int> renameFailure{0};
 
 void At(Step step, const std::string& path) {
     if (auto hook = stepHook.load()) hook(step, path);
@@ -267,10 +270,11 @@ bool WriteAt(int fd, const char* p, std::size_t n, off_t at) {
 }
 
 // Writes n bytes at `at` in pieces: a reader waiting for the save sees the file change (its
-// times, its size) as each piece goes in, and so knows that the save makes progress.
+// modification time, its size) as each piece goes in, and so knows that the save makes progress.
 bool WriteInPieces(int fd, const char* p, std::size_t n, off_t at) {
     const std::size_t test = slowPieceForTest.load();
     const std::size_t piece = test > 0 ? test : kPiece;
+    const std::size_t disk = slowDiskForTest.load();
     while (n > 0) {
         const std::size_t k = std::min(n, piece);
         if (!WriteAt(fd, p, k, at)) return false;
@@ -278,6 +282,7 @@ bool WriteInPieces(int fd, const char* p, std::size_t n, off_t at) {
         at += static_cast<off_t>(k);
         n -= k;
         if (test > 0) std::this_thread::sleep_for(std::chrono::milliseconds(slowPauseForTest.load()));
+        else if (disk > 0) std::this_thread::sleep_for(std::chrono::microseconds(k * 1000000 / disk));
     }
     return true;
 }
@@ -462,6 +467,24 @@ Result InPlace(const Held& h, std::string_view bytes) {
     return {Fault::None, 0, target};
 }
 
+// The copy's name given to the file in the held folder: as a second name, or by a rename (a
+// test's failure in their place).
+int Link(int dir, const std::string& copy, const std::string& name) {
+    if (const int e = linkFailure.load()) {
+        errno = e;
+        return -1;
+    }
+    return ::linkat(dir, copy.c_str(), dir, name.c_str(), 0);
+}
+
+int Rename(int dir, const std::string& copy, const std::string& name) {
+    if (const int e = renameFailure.load()) {
+        errno = e;
+        return -1;
+    }
+    return ::renameat(dir, copy.c_str(), dir, name.c_str());
+}
+
 // Writes bytes to the new copy (fd, named copy in the held folder; a replace has written them),
 // syncs it and puts it under the file's name: over the file that is there (replace), or as a
 // second name where no file is there yet, so that one another program made meanwhile is not
@@ -487,7 +510,7 @@ Result PlaceCopy(Held& h, int fd, const std::string& copy, std::string_view byte
     const std::string copy_path = where.Beside(copy);
     At(Step::CopyWritten, copy_path);
     if (auto hook = beforeRenameHook.load()) hook(copy_path);
-    if (replace || ::linkat(dir, copy.c_str(), dir, where.name.c_str(), 0) != 0) {
+    if (replace || Link(dir, copy, where.name) != 0) {
         if (!replace && errno == EEXIST) {
             raced = true;
             fail(EEXIST);
@@ -495,7 +518,7 @@ Result PlaceCopy(Held& h, int fd, const std::string& copy, std::string_view byte
         }
         const bool no_second_name = errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK;
         if (!replace && !no_second_name) return fail(errno);
-        if (::renameat(dir, copy.c_str(), dir, where.name.c_str()) != 0) return fail(errno);
+        if (Rename(dir, copy, where.name) != 0) return fail(errno);
     } else {
         ::unlinkat(dir, copy.c_str(), 0);
     }
@@ -795,9 +818,9 @@ void RemoveStaleJournals() {
 
 namespace {
 
-// Read and ReadStart: the file under its content lock, whole (a longer one is TooLarge) or its
-// first max_bytes.
-Result ReadLocked(const std::string& path, std::size_t max_bytes, std::string& bytes, bool whole) {
+// Read, ReadStart and ReadNow: the file under its content lock, whole (a longer one is
+// TooLarge) or its first max_bytes; waiting for a save in the way, or not (Busy at once).
+Result ReadLocked(const std::string& path, std::size_t max_bytes, std::string& bytes, bool whole, bool wait) {
     bytes.clear();
     // Without blocking: a FIFO in the file's place would wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -812,7 +835,8 @@ Result ReadLocked(const std::string& path, std::size_t max_bytes, std::string& b
         // or longer than a slow disk needs for it, makes the read fail. Only a file system
         // without locks is read as it is.
         int error = 0;
-        if (WhileSavesGoOn(fd, Waiter::Read, error, TryRead) == LockFault::Busy) r = Failed(Fault::Busy, 0, path);
+        const LockFault f = wait ? WhileSavesGoOn(fd, Waiter::Read, error, TryRead) : TryRead(fd, error);
+        if (f == LockFault::Busy) r = Failed(Fault::Busy, 0, path);
         else if (::fstat(fd, &st) != 0) r = Failed(Fault::System, errno, path);
     }
     if (r && whole && static_cast<std::size_t>(st.st_size) > max_bytes) r = Failed(Fault::TooLarge, 0, path);
@@ -845,11 +869,15 @@ Result ReadLocked(const std::string& path, std::size_t max_bytes, std::string& b
 }  // namespace
 
 Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes) {
-    return ReadLocked(path, max_bytes, bytes, true);
+    return ReadLocked(path, max_bytes, bytes, true, true);
 }
 
 Result ReadStart(const std::string& path, std::size_t max_bytes, std::string& bytes) {
-    return ReadLocked(path, max_bytes, bytes, false);
+    return ReadLocked(path, max_bytes, bytes, false, true);
+}
+
+Result ReadNow(const std::string& path, std::size_t max_bytes, std::string& bytes) {
+    return ReadLocked(path, max_bytes, bytes, true, false);
 }
 
 void SyncFolder(const std::string& folder) { SyncFolderAt(AT_FDCWD, folder.c_str()); }
@@ -881,6 +909,13 @@ void SetInPlaceFailureForTest(int error) { inPlaceFailure.store(error); }
 void SetRoomFailureForTest(int error) { roomFailure.store(error); }
 
 void SetCopyFailureForTest(int error) { copyFailure.store(error); }
+
+void SetSlowDiskForTest(std::size_t bytes_per_second) { slowDiskForTest.store(bytes_per_second); }
+
+void SetPlacementFailureForTest(int link_error, int rename_error) {
+    linkFailure.store(link_error);
+    renameFailure.store(rename_error);
+}
 
 void SetModeDropForTest(mode_t bits) { modeDropForTest.store(bits); }
 

@@ -16,18 +16,19 @@
 // (save_journal.h), from which the next save or start completes a save that was cut off,
 // only on the file as that save left it and nobody wrote since; a write that fails puts the
 // old content back. While it changes the file, readers wait for it (Read): none reads half of
-// it. Saves and reads wait for what a save does to the file, never for locks that come and go
-// (lock_wait.h). A new file is made from a copy too and takes what its folder gives new files (the process's mask or
-// the folder's default access list); two programs making it at once do not overwrite each
-// other. A symbolic link, at any hop of a chain and among the folders on the way, is written
-// through only where it belongs to this user or to the owner of the folder it lies in, or
-// where only that folder's owner may write the folder; a folder counts as one other users may
-// write where its group may write it (even a group of its owner alone), all users may, it is
-// sticky, or its access list lets another user or group write. Any other link refuses the
-// write (Fault::ForeignLink, naming the link), and the link and the file it leads to stay as
-// they were; the superuser's writes are no exception. Reads follow every link. A target that
-// is no regular file, or that may not be written, is refused. Only copies and journals this
-// helper made are ever removed.
+// it. Saves and reads wait for what a save does to the file's content, never for locks that
+// come and go nor for renames (lock_wait.h). A new file is made from a copy too and takes what
+// its folder gives new files (the process's mask or the folder's default access list); two
+// programs making it at once do not overwrite each other (on a file system that gives no second
+// names the copy is renamed into the name, and the later one stays). A symbolic link, at any
+// hop of a chain and among the folders on the way, is written through only where it belongs to
+// this user or to the owner of the folder it lies in, or where only that folder's owner may
+// write the folder; a folder counts as one other users may write where its group may write it
+// (even a group of its owner alone), all users may, it is sticky, or its access list lets
+// another user or group write. Any other link refuses the write (Fault::ForeignLink, naming
+// the link), and the link and the file it leads to stay as they were; the superuser's writes
+// are no exception. Reads follow every link. A target that is no regular file, or that may not
+// be written, is refused. Only copies and journals this helper made are ever removed.
 #include <sys/stat.h>
 
 #include <chrono>
@@ -104,6 +105,11 @@ Result Read(const std::string& path, std::size_t max_bytes, std::string& bytes);
 // otherwise: a longer file is no fault.
 Result ReadStart(const std::string& path, std::size_t max_bytes, std::string& bytes);
 
+// Reads as Read does, but never waits: where a save holds the file's content or waits for its
+// turn, Busy at once (for a look that may do without the file, as before a save that reads it
+// under its own lock anyway).
+Result ReadNow(const std::string& path, std::size_t max_bytes, std::string& bytes);
+
 // Writes all n bytes to fd, again after an interruption; false on a failure (errno set).
 bool WriteAll(int fd, const void* data, std::size_t n);
 
@@ -146,6 +152,16 @@ void SetRoomFailureForTest(int error);
 // Tests only: a write in place goes in pieces of piece bytes, each followed by pause (a slow
 // disk that makes progress all the while); a piece of 0 restores the usual writes.
 void SetSlowWriteForTest(std::size_t piece, std::chrono::milliseconds pause);
+
+// Tests only: a write in place goes in its usual pieces, each followed by the time a disk that
+// writes bytes_per_second needs for it (a slow disk, whose writes the system holds back once
+// its cache is full); 0 restores the usual writes.
+void SetSlowDiskForTest(std::size_t bytes_per_second);
+
+// Tests only: putting the copy under the file's name fails: as a second name (a new file) with
+// link_error (a file system without second names: EPERM, EOPNOTSUPP; a failing disk: EIO), by
+// a rename with rename_error; 0 lets each go through again.
+void SetPlacementFailureForTest(int link_error, int rename_error);
 
 // Tests only: making the copy beside the file fails with error (a folder that refuses new
 // files: EACCES, EPERM); 0 makes copies again.

@@ -300,14 +300,24 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 
 namespace {
 
-// Whether the file holds key in section with exactly value, as it stands in the line (blanks
-// around it aside, quotes kept). A file that cannot be read holds nothing.
-bool Holds(const std::string& path, std::string_view sec, std::string_view k, const std::string& value) {
-    std::string data;
-    if (!whole_file::Read(path, data.max_size(), data)) return false;
+// Whether data holds key in section with exactly value, as it stands in the line (blanks
+// around it aside, quotes kept).
+bool Holds(const std::string& data, std::string_view sec, std::string_view k, const std::string& value) {
     const std::vector<Line> lines = Parse(data);
     const long i = FindKey(lines, sec, k);
     return i >= 0 && lines[static_cast<size_t>(i)].value == value;
+}
+
+// What a look at the file before its update says of the key.
+enum class Look { Holds, Not, Saving };
+
+// The file at path read as it stands, without waiting for a save in the way (Saving then): a
+// save waits once, in its update. A file that cannot be read holds nothing.
+Look LookAt(const std::string& path, std::string_view sec, std::string_view k, const std::string& value) {
+    std::string data;
+    const whole_file::Result r = whole_file::ReadNow(path, data.max_size(), data);
+    if (r.fault == whole_file::Fault::Busy) return Look::Saving;
+    return r && Holds(data, sec, k, value) ? Look::Holds : Look::Not;
 }
 
 // Why an update wrote nothing, when read (the file as it stood) failed. A lock that could
@@ -335,8 +345,10 @@ WriteResult WriteProfileString(const std::string& section, const std::string& ke
 
     std::lock_guard<std::mutex> lock(WriteMutex());
     // A key the file already holds with this very value changes nothing: the file is not
-    // touched, so a file that takes no write refuses nothing here.
-    if (Holds(path, sec, k, value)) return {};
+    // touched, so a file that takes no write refuses nothing here. The look waits for no save:
+    // the update below waits, and looks again at what it reads.
+    const Look look = LookAt(path, sec, k, value);
+    if (look == Look::Holds) return {};
     // The file changes: a scope reading it reads it again at its next lookup.
     if (ReadScope::Reading* r = tCurrentReading; r && r->path == path) r->read = false;
     // The file is replaced whole, so that a reader (this program or the other one sharing the
@@ -345,13 +357,25 @@ WriteResult WriteProfileString(const std::string& section, const std::string& ke
     // keys written together would be lost. A file the write refuses is not locked, read or
     // changed (the update tells why).
     whole_file::Result read;
+    bool held = false;
     const whole_file::UpdateResult u =
         whole_file::Update(path, std::string().max_size(), [&](const whole_file::Result& r, std::string& data) {
             read = r;
             if (!read && read.fault != whole_file::Fault::Missing) return false;
+            if (read && Holds(data, sec, k, value)) {
+                held = true;
+                return false;
+            }
             data = WithKey(data, sec, k, value);
             return true;
         });
+    if (held) return {};
+    // A file the update refused before waiting for its lock (one this user may not write), which
+    // a save held at the look: the one wait of this save goes to reading it whole.
+    if (look == Look::Saving && u.lock && !u.changed && !u.write) {
+        std::string data;
+        if (whole_file::Read(path, data.max_size(), data) && Holds(data, sec, k, value)) return {};
+    }
     return Outcome(u, read);
 }
 

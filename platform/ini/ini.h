@@ -45,7 +45,8 @@ whole_file::Result ProfileRead(const std::string& path);
 // a read-only file (no write permission bit, even for the superuser) is left
 // untouched. The folder must exist. Another
 // process writing the same file at the same time is waited for (platform/file/
-// locked_update.h); false when it holds the file without progress for a few seconds.
+// locked_update.h); false when it holds the file without progress for a few seconds. The
+// look at whether the file holds the value already waits for no save: a write waits once.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path);
 

@@ -1,11 +1,12 @@
 // Programs that hold a file's locks without saving it, and saves and reads that meet them
 // (an administrator's data folder: root's folder 0755, so that ordinary users' saves go in
-// place). Locks that come and go are no progress: a reader holding the writers' byte keeps a
-// save out no longer than the wait, however often it takes and drops the content; a holder of
-// the gate that keeps touching the file keeps a read waiting no longer than the read's bound.
-// A save that holds only the writers' lock (writing its journal) keeps no reader back, and a
-// save queued behind one that waits for its readers waits as long as that one goes on. Run as
-// ordinary users, for whom permissions bind.
+// place; a team's folder, where a member who may only read a file may rename it). Locks that
+// come and go are no progress, nor are renames: a reader holding the writers' byte keeps a
+// save out no longer than the wait, however often it takes and drops the content or moves the
+// file away and back; a holder of the gate that keeps touching the file keeps a read waiting no
+// longer than the read's bound. A save that holds only the writers' lock (writing its journal)
+// keeps no reader back, and a save queued behind one that waits for its readers waits as long
+// as that one goes on. Run as ordinary users, for whom permissions bind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -32,6 +33,8 @@
 #include "platform/file/system_reason.h"
 #include "platform/file/whole_file.h"
 #include "support/as_user.h"
+#include "support/moving_reader.h"
+#include "support/planted_link.h"
 #include "support/stopped_save.h"
 #include "support/temp_dir.h"
 #include "support/together.h"
@@ -140,6 +143,21 @@ struct Reads {
     std::atomic<long> other{0};  // gave anything but the content expected
 };
 
+// A save of file with content, with the wait given, against readers that keep it out: told that
+// another program uses the file once the wait has passed, not before, and long before a process
+// beside the test would end.
+void ExpectToldInUseOnceTheWaitHasPassed(const std::string& file, const std::string& content,
+                                         std::chrono::milliseconds wait) {
+    whole_file::SetLockWaitForTest(wait);
+    const auto began = Clock::now();
+    const whole_file::Result r = whole_file::Write(file, content);
+    const auto took = Clock::now() - began;
+    EXPECT_EQ(r.fault, whole_file::Fault::InUse);
+    EXPECT_EQ(whole_file::Reason(r, false), "another program is using the file");
+    EXPECT_GE(took, wait);
+    EXPECT_LT(took, 20s) << "kept waiting by what came and went";
+}
+
 // In a save's process: what it does once its journal is written.
 std::function<void()> gJournalWritten;
 
@@ -244,14 +262,7 @@ TEST_F(LockHolders, AReaderOnTheWritersByteKeepsASaveOutNoLongerThanTheWaitHowev
         }
         EXPECT_TRUE(RunAs(kWriter, [&] {
             ::setenv("XDG_STATE_HOME", state.c_str(), 1);
-            whole_file::SetLockWaitForTest(kWait);
-            const auto began = Clock::now();
-            const whole_file::Result r = whole_file::Write(file, kNew);
-            const auto took = Clock::now() - began;
-            EXPECT_EQ(r.fault, whole_file::Fault::InUse);
-            EXPECT_EQ(whole_file::Reason(r, false), "another program is using the file");
-            EXPECT_GE(took, kWait);
-            EXPECT_LT(took, 20s) << "kept waiting by locks that came and went";
+            ExpectToldInUseOnceTheWaitHasPassed(file, kNew, kWait);
         }));
         EXPECT_EQ(holder.End(), 0);
         for (auto& reader : readers) EXPECT_EQ(reader->End(), 0);
@@ -394,6 +405,32 @@ TEST_F(LockHolders, ASaveQueuedBehindASaveWaitingForReadersWaitsAsLongAsThatOneG
     struct stat st;
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_ino, prepared.st_ino) << "the saves went in place";
+}
+
+// A member who may only read another member's file holds a reader's lock on its writers' byte
+// and, in the team's folder where it may rename files, moves the file away and back every
+// 100 ms: each rename changes the file's change time, none its content, and none is progress.
+// The owner's save is told that another program uses the file once the wait has passed, not
+// before, and long before the mover would end; the file stays as it was.
+TEST(MovingReader, KeepsASaveOutNoLongerThanTheWaitHoweverOftenItRenamesTheFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a team's folder and its members need the superuser";
+    constexpr auto kWait = 500ms;
+    const std::string old_content = std::string(3000, 'o') + "\n";
+    TempDir dir;
+    const std::string file = testing_support::MembersFileInTeamFolder(dir.path(), "book.xlsx", old_content);
+    ASSERT_NE(file, "");
+    struct stat before;
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    testing_support::MovingReader mover(testing_support::kOtherMember, file);
+    ASSERT_TRUE(mover.Moving());
+    EXPECT_TRUE(
+        RunAs(testing_support::kMember, [&] { ExpectToldInUseOnceTheWaitHasPassed(file, std::string(5000, 'n'), kWait); }));
+    EXPECT_EQ(mover.End(), 0);
+    EXPECT_TRUE(Same(ReadFile(file), old_content));
+    struct stat after;
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(testing_support::FolderListing(fs::path(file).parent_path()), std::vector<std::string>{"book.xlsx"});
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/file/lock_call.h"
+#include "platform/file/lock_wait.h"
 #include "platform/file/locked_update.h"
 #include "platform/file/system_reason.h"
 #include "platform/file/whole_file.h"
@@ -120,6 +121,55 @@ void TellWriting(whole_file::Step step, const std::string&) {
     if (step == whole_file::Step::JournalWritten) gSlowSave->writing = 1;
 }
 
+// How a reader of a slow save fared.
+enum Outcome { kSawNew = 0, kTorn = 1, kFailed = 2, kNeverNew = 3, kSaveFailed = 4, kNotBecome = 5 };
+constexpr char kOutcomes[] =
+    "0 saw the new content whole, 1 read half a save, 2 a read failed, 3 never saw the new content, 4 the save failed";
+
+// A save in place from old_content to new_content, made slow by slow() in the writer's
+// process, and three readers with the wait and read margin given that begin to read as it
+// begins to change the file, each reading until it reads the new content (or once more after
+// the save has ended). The writer's and the readers' outcomes; the file is checked to hold the
+// new content, written in place.
+std::vector<int> ReadersOfASlowSave(const std::string& file, const std::string& state, SlowSave* shared,
+                                    const std::string& old_content, const std::string& new_content, void (*slow)(),
+                                    std::chrono::milliseconds wait, std::chrono::milliseconds margin) {
+    constexpr int kReaders = 3;
+    WriteFile(file, old_content);
+    if (!shared || ::chmod(file.c_str(), 0666) != 0) return {};
+    gSlowSave = shared;
+    const std::vector<int> codes = testing_support::RunTogether(1 + kReaders, [&](int child) {
+        if (child == 0) {
+            if (!testing_support::Become(kWriter)) return static_cast<int>(kNotBecome);
+            ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+            slow();
+            whole_file::SetStepHookForTest(TellWriting);
+            const bool saved = static_cast<bool>(whole_file::Write(file, new_content));
+            shared->saved = 1;
+            return static_cast<int>(saved ? kSawNew : kSaveFailed);
+        }
+        if (!testing_support::Become(Reader(child))) return static_cast<int>(kNotBecome);
+        whole_file::SetLockWaitForTest(wait);
+        if (margin.count() > 0) whole_file::SetReadMarginForTest(margin);
+        while (!shared->writing && !shared->saved) ::usleep(100);
+        // Reading until the new content comes, which the read that meets the save waits for; once
+        // the save has ended, one read more.
+        for (bool last = false; !last;) {
+            last = shared->saved;
+            std::string bytes;
+            if (!whole_file::Read(file, new_content.size(), bytes)) return static_cast<int>(kFailed);
+            if (bytes == new_content) return static_cast<int>(kSawNew);
+            if (bytes != old_content) return static_cast<int>(kTorn);
+        }
+        return static_cast<int>(kNeverNew);
+    });
+    EXPECT_TRUE(ReadFile(file) == new_content);
+    struct stat st;
+    EXPECT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u) << "the save went in place";
+    return codes;
+}
+
 // A save in place that writes its new content in small pieces with a pause after each, so that
 // it takes several times the readers' wait, making progress all the while. Readers that begin
 // as it begins to change the file wait for it however long it takes (their wait counts from
@@ -127,42 +177,36 @@ void TellWriting(whole_file::Step step, const std::string&) {
 TEST_F(ReadDuringSave, ReadersWaitForASlowSaveThatMakesProgressAndReadItWhole) {
     constexpr std::size_t kPiece = 4096;
     constexpr int kPieces = 400;  // with 10 ms after each: 4 s, four times the readers' wait
-    constexpr int kReaders = 3, kReadsEach = 50;
     const std::string old_content(kPiece * kPieces - 1000, 'o'), new_content(kPiece * kPieces, 'n');
-    Prepare(old_content);
-    SlowSave* shared = Shared<SlowSave>();
-    ASSERT_NE(shared, nullptr);
-    gSlowSave = shared;
-    enum Outcome { kSawNew = 0, kTorn = 1, kFailed = 2, kNeverNew = 3, kSaveFailed = 4, kNotBecome = 5 };
-    const std::vector<int> codes = testing_support::RunTogether(1 + kReaders, [&](int child) {
-        if (child == 0) {
-            if (!testing_support::Become(kWriter)) return static_cast<int>(kNotBecome);
-            ::setenv("XDG_STATE_HOME", state.c_str(), 1);
-            whole_file::SetSlowWriteForTest(kPiece, 10ms);
-            whole_file::SetStepHookForTest(TellWriting);
-            const bool saved = static_cast<bool>(whole_file::Write(file, new_content));
-            shared->saved = 1;
-            return static_cast<int>(saved ? kSawNew : kSaveFailed);
-        }
-        if (!testing_support::Become(Reader(child))) return static_cast<int>(kNotBecome);
-        whole_file::SetLockWaitForTest(1s);
-        while (!shared->writing && !shared->saved) ::usleep(100);
-        for (int i = 0; i < kReadsEach; ++i) {
-            std::string bytes;
-            if (!whole_file::Read(file, 1 << 24, bytes)) return static_cast<int>(kFailed);
-            if (bytes == new_content) return static_cast<int>(kSawNew);
-            if (bytes != old_content) return static_cast<int>(kTorn);
-        }
-        return static_cast<int>(kNeverNew);
-    });
-    whole_file::SetSlowWriteForTest(0, 0ms);
-    EXPECT_EQ(codes, std::vector<int>(1 + kReaders, kSawNew))
-        << "0 saw the new content whole, 1 read half a save, 2 a read failed, 3 never saw the new content, "
-           "4 the save failed";
-    EXPECT_EQ(ReadFile(file), new_content);
-    struct stat st;
-    ASSERT_EQ(::stat(file.c_str(), &st), 0);
-    EXPECT_EQ(st.st_uid, 0u) << "the save went in place";
+    const std::vector<int> codes = ReadersOfASlowSave(
+        file, state, Shared<SlowSave>(), old_content, new_content,
+        [] { whole_file::SetSlowWriteForTest(kPiece, 10ms); }, 1s, 0ms);
+    EXPECT_EQ(codes, std::vector<int>(4, kSawNew)) << kOutcomes;
+}
+
+// A save in place that makes the file a thousand times larger on a slow disk (8 MB at 8 MB a
+// second): readers whose read bound the file's old size would give (a margin of 300 ms) wait as
+// long as the file grows, for a bound that grows with it, and read the new content whole.
+TEST_F(ReadDuringSave, ReadersWaitForASaveThatGrowsTheFileOnASlowDiskAndReadItWhole) {
+    constexpr std::size_t kPiece = 64 * 1024;
+    const std::string old_content(8000, 'o'), new_content(128 * kPiece, 'n');
+    const std::vector<int> codes = ReadersOfASlowSave(
+        file, state, Shared<SlowSave>(), old_content, new_content,
+        [] { whole_file::SetSlowWriteForTest(kPiece, 8ms); }, 1s, 300ms);
+    EXPECT_EQ(codes, std::vector<int>(4, kSawNew)) << kOutcomes;
+}
+
+// A large save in place on a slow disk (32 MB at 16 MB a second, written in the save's own
+// pieces): the pieces are small enough that a reader with a short wait (250 ms; twice that
+// behind a save that holds the gate) sees the file change before its wait has passed, and reads
+// the new content whole. In pieces of the whole file, or of half of it, the disk would take a
+// second for each without a change to be seen.
+TEST_F(ReadDuringSave, AReaderWithAShortWaitSeesALargeSaveOnASlowDiskGoOn) {
+    const std::string old_content(8000, 'o'), new_content(std::size_t{32} << 20, 'n');
+    const std::vector<int> codes = ReadersOfASlowSave(
+        file, state, Shared<SlowSave>(), old_content, new_content,
+        [] { whole_file::SetSlowDiskForTest(std::size_t{16} << 20); }, 250ms, 0ms);
+    EXPECT_EQ(codes, std::vector<int>(4, kSawNew)) << kOutcomes;
 }
 
 // How far the saves got, and what the readers read.

@@ -197,11 +197,14 @@ TEST(SwappedFolder, AFolderMovedAwayWhileTheWalkStandsInItLeadsDotDotNowhereElse
         }
         ::_exit(0);
     }
-    int saved = 0;
+    // Each save writes a content of its own, none the old one: the file holds the last one told
+    // saved, or the old content where none was.
+    std::string last_saved = kOld;
     for (int i = 0; i < kSaves; ++i) {
-        const whole_file::Result r = whole_file::Write(sub + "/../notes.ini", "[WUX]\nSprache=" + std::to_string(i) + "\n");
+        const std::string content = "[WUX]\nSprache=" + std::to_string(i) + "\nSpeicherung=" + std::to_string(i) + "\n";
+        const whole_file::Result r = whole_file::Write(sub + "/../notes.ini", content);
         if (r) {
-            ++saved;
+            last_saved = content;
             continue;
         }
         // The walk found "sub" gone from the team's folder: nothing to go back up from.
@@ -216,7 +219,7 @@ TEST(SwappedFolder, AFolderMovedAwayWhileTheWalkStandsInItLeadsDotDotNowhereElse
     EXPECT_EQ(ReadFile(root_file), kOld);
     EXPECT_EQ(FolderListing(system), std::vector<std::string>{"passwd"});
     EXPECT_EQ(FolderListing(own), std::vector<std::string>{"notes.ini"});
-    if (saved > 0) EXPECT_NE(ReadFile(notes), kOld);
+    EXPECT_EQ(ReadFile(notes), last_saved);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -91,6 +92,122 @@ TEST(WholeFile, WritesThroughLinksToTheFileTheyLeadTo) {
     ASSERT_TRUE(whole_file::Write(dir.file("dangling"), "made"));
     EXPECT_EQ(ReadFile(dir.file("real/neu.dat")), "made");
     EXPECT_TRUE(fs::is_symlink(dir.path() / "dangling"));
+}
+
+// A chain of the user's own links, relative and absolute, with links to folders on the way: as
+// long as the system follows on one path it is written through to the file at its end (the
+// links stay links); one link longer is refused as the system refuses it (too many links), and
+// nothing is written. As this user and, under the superuser, as an ordinary one.
+TEST(WholeFile, WritesThroughAChainOfTheUsersLinksAsLongAsTheSystemFollows) {
+    for (const testing_support::Account& user : testing_support::TestUsers()) {
+        SCOPED_TRACE("as user " + std::to_string(user.uid));
+        TempDir dir;
+        ASSERT_EQ(::chown(dir.path().c_str(), user.uid, user.gid), 0);
+        EXPECT_TRUE(testing_support::RunAs(user, [&] {
+            fs::create_directory(dir.path() / "real");
+            const std::string real = dir.file("real/einseil1.dat");
+            WriteFile(real, "old");
+            // hop0 leads through the folder link "via" to the file; each hop to the one before,
+            // every other one by its absolute path.
+            fs::create_directory_symlink("real", dir.path() / "via");
+            fs::create_symlink("via/einseil1.dat", dir.path() / "hop0");
+            int longest = 0;  // the longest chain the system follows
+            for (int n = 1; n < 100; ++n) {
+                const std::string before = "hop" + std::to_string(n - 1);
+                fs::create_symlink(n % 2 ? fs::path(before) : dir.path() / before,
+                                   dir.path() / ("hop" + std::to_string(n)));
+                const int fd = ::open(dir.file("hop" + std::to_string(n)).c_str(), O_RDONLY | O_CLOEXEC);
+                if (fd < 0) {
+                    ASSERT_EQ(errno, ELOOP);
+                    break;
+                }
+                ::close(fd);
+                longest = n;
+            }
+            ASSERT_GE(longest, 3);
+            for (const int n : {3, 8, longest, longest + 1}) {
+                SCOPED_TRACE("a chain of " + std::to_string(n + 2) + " links");
+                const bool followed = n <= longest;
+                const std::string content = "through " + std::to_string(n);
+                const whole_file::Result r = whole_file::Write(dir.file("hop" + std::to_string(n)), content);
+                if (followed) {
+                    EXPECT_TRUE(r) << r.Text();
+                    EXPECT_EQ(ReadFile(real), content);
+                } else {
+                    EXPECT_EQ(r.fault, whole_file::Fault::System);
+                    EXPECT_EQ(r.error, ELOOP);
+                    EXPECT_NE(ReadFile(real), content);
+                }
+            }
+            EXPECT_EQ(FolderListing(dir.path() / "real"), std::vector<std::string>{"einseil1.dat"});
+            for (const auto& e : fs::directory_iterator(dir.path()))
+                if (e.path().filename() != "real") EXPECT_TRUE(fs::is_symlink(e.symlink_status())) << e.path();
+        }));
+    }
+}
+
+// A file system that gives no second names (a FAT stick, some network shares) refuses the link
+// that makes a new file from its copy: the copy is renamed into the name instead. The new file
+// is made whole, with what its folder gives new files, and no copy is left beside it.
+TEST(WholeFile, ANewFileIsMadeWhereTheFileSystemGivesNoSecondNames) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    for (const int error : {EPERM, EOPNOTSUPP}) {
+        SCOPED_TRACE(error);
+        TempDir dir;
+        const std::string f = dir.file("list.tsv");
+        whole_file::SetPlacementFailureForTest(error, 0);
+        const whole_file::Result r = whole_file::Write(f, "made whole");
+        whole_file::SetPlacementFailureForTest(0, 0);
+        EXPECT_TRUE(r) << r.Text();
+        EXPECT_EQ(ReadFile(f), "made whole");
+        EXPECT_EQ(Mode(f), 0666u & ~mask);
+        EXPECT_EQ(FolderListing(dir.path()), std::vector<std::string>{"list.tsv"});
+    }
+}
+
+// The name the failing placement finds a folder under (put there before the copy's rename).
+std::string gFolderInTheWay;
+
+void FolderInTheFilesPlace(const std::string&) {
+    fs::remove(gFolderInTheWay);
+    fs::create_directory(gFolderInTheWay);
+}
+
+// Putting the copy under the file's name fails (a failing disk; a folder put in the file's
+// place meanwhile): the save fails saying why, the file stays as it was or is not made, and the
+// copy goes with the failure: nothing is left beside the file.
+TEST(WholeFile, APlacementThatFailsLeavesNoCopy) {
+    const struct {
+        const char* what;
+        bool exists;      // a file there before: replaced, else made
+        int link_error;   // the link of a new file's copy fails so
+        int rename_error;  // the rename of the copy fails so
+        bool folder;      // a folder is put in the file's place before the rename
+        int error;        // the failure told
+    } cases[] = {
+        {"a new file, its link failing", false, EIO, 0, false, EIO},
+        {"a new file without second names, its rename failing", false, EPERM, EIO, false, EIO},
+        {"a file replaced, the rename failing", true, 0, EIO, false, EIO},
+        {"a file replaced, a folder in its place meanwhile", true, 0, 0, true, EISDIR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string f = dir.file("book.xlsx");
+        if (c.exists) WriteFile(f, "old");
+        gFolderInTheWay = f;
+        whole_file::SetPlacementFailureForTest(c.link_error, c.rename_error);
+        if (c.folder) whole_file::SetBeforeRenameHookForTest(FolderInTheFilesPlace);
+        const whole_file::Result r = whole_file::Write(f, "new");
+        whole_file::SetPlacementFailureForTest(0, 0);
+        whole_file::SetBeforeRenameHookForTest(nullptr);
+        EXPECT_EQ(r.fault, whole_file::Fault::System);
+        EXPECT_EQ(r.error, c.error);
+        if (c.folder) EXPECT_TRUE(fs::is_directory(f));
+        else if (c.exists) EXPECT_EQ(ReadFile(f), "old");
+        EXPECT_EQ(FolderListing(dir.path()), c.exists ? std::vector<std::string>{"book.xlsx"} : std::vector<std::string>{});
+    }
 }
 
 // What is no regular file is refused and left as it is, directly or behind a link; so is

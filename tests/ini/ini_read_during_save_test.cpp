@@ -1,7 +1,8 @@
 // Lookups of an INI file that other users save in place (an administrator's data folder:
 // root's folder 0755, the file 0666): every lookup reads the file whole, after a save that is
-// writing it, never half of one. Run as ordinary users, for whom the folder's permissions
-// bind (so that the saves go in place).
+// writing it, never half of one; a save behind another program holding the file waits once,
+// its look at the value it writes included. Run as ordinary users, for whom the folder's
+// permissions bind (so that the saves go in place).
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -10,14 +11,18 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/file/lock_call.h"
 #include "platform/file/locked_update.h"
+#include "platform/file/system_reason.h"
 #include "platform/file/whole_file.h"
 #include "platform/ini/ini.h"
 #include "support/as_user.h"
+#include "support/planted_link.h"
 #include "support/stopped_save.h"
 #include "support/temp_dir.h"
 #include "support/together.h"
@@ -216,6 +221,94 @@ TEST_F(IniReadDuringSave, ALookupAgainstASaveStoppedPastTheWaitTellsIt) {
     EXPECT_TRUE(save.Release());
     EXPECT_EQ(ini::ProfileRead(ini).fault, whole_file::Fault::None);
     EXPECT_EQ(ini::GetPrivateProfileString("Daten", "Erster", "", ini), grown);
+}
+
+// A settings save behind another program that holds the file: a holder of its gate alone, a
+// save waiting for its readers (the writers' lock and the gate), another user's save stopped
+// half-written. With the program's own wait the save is told within its stated bound, twice
+// that wait (6 s), its look at the value it writes included: one wait, not one for the look
+// and another for the save. It did wait (past 2 s), and wrote nothing.
+TEST_F(IniReadDuringSave, ASaveBehindAnotherProgramHoldingTheFileIsToldWithinItsBound) {
+    using Clock = std::chrono::steady_clock;
+    using namespace std::chrono_literals;
+    const struct {
+        const char* what;
+        int parts;  // the parts of the lock another program holds; 0: a save stopped half-written
+        ini::WriteFault fault;
+    } cases[] = {
+        {"a holder of the gate alone", whole_file::kGate, ini::WriteFault::Failed},
+        {"a save waiting for its readers", whole_file::kWriters | whole_file::kGate, ini::WriteFault::Busy},
+        {"another user's save stopped half-written", 0, ini::WriteFault::Busy},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::WriteFile(ini, Settings());
+        std::unique_ptr<testing_support::HeldLock> holder;
+        std::unique_ptr<testing_support::StoppedSave> stopped;
+        if (c.parts != 0) {
+            holder = std::make_unique<testing_support::HeldLock>(ini, kSecond, c.parts);
+            ASSERT_TRUE(holder->Held());
+        } else {
+            stopped = std::make_unique<testing_support::StoppedSave>(
+                kSecond, State(kSecond), [&] { return ini::WritePrivateProfileString("Daten", "Zweiter", "2", ini); });
+            ASSERT_TRUE(stopped->Stopped());
+        }
+        EXPECT_TRUE(testing_support::RunAs(kFirst, [&] {
+            whole_file::SetLockWaitForTest(0ms);  // the program's own, whatever a test before left
+            const testing_support::StateHome state(State(kFirst));
+            const auto began = Clock::now();
+            const ini::WriteResult r = ini::WriteProfileString("Daten", "Erster", "3", ini);
+            const auto took = Clock::now() - began;
+            EXPECT_EQ(r.fault, c.fault);
+            if (r.fault == ini::WriteFault::Failed) EXPECT_EQ(r.reason.fault, whole_file::Fault::Busy);
+            EXPECT_GT(took, 2s) << "told without waiting";
+            EXPECT_LT(took, 9s) << "waited past its bound";
+        }));
+        holder.reset();
+        if (stopped) EXPECT_TRUE(stopped->Release());
+        EXPECT_EQ(ini::GetPrivateProfileString("Daten", "Erster", "", ini), "1");
+        EXPECT_EQ(ini::GetPrivateProfileString("Daten", "Zweiter", "", ini), stopped ? "2" : "1");
+    }
+}
+
+// A key written with the very value the file holds while another user's save of another key
+// stands half-written: the look at the value waits for no save, and the save's one wait goes
+// to the file as that other save leaves it. As where no save runs, the key is held: told so,
+// and the file not touched (its line as it stood, blanks and all). A user who may write the
+// file finds the value in what the update reads; one who may only read it, whom the update
+// refuses at once, in a read of the whole file.
+TEST_F(IniReadDuringSave, AValueTheFileHoldsIsNotWrittenAgainWhileAnotherSaves) {
+    const struct {
+        const char* what;
+        const Account* writer;
+        const Account* owner;  // the file's, with mode
+        mode_t mode;
+    } cases[] = {
+        {"a user who may write the file", &kSecond, &testing_support::kSuperuser, 0666},
+        {"a user who may only read it", &kReader, &kFirst, 0644},
+    };
+    std::string prepared = Settings();
+    prepared.replace(prepared.find("Zweiter=1"), 9, "Zweiter =  1 ");
+    std::string saved = prepared;
+    saved.replace(saved.find("Erster=1"), 8, "Erster=" + std::string(300, 'x'));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::WriteFile(ini, prepared);
+        ASSERT_EQ(::chown(ini.c_str(), c.owner->uid, c.owner->gid), 0);
+        ASSERT_EQ(::chmod(ini.c_str(), c.mode), 0);
+        testing_support::StoppedSave save(kFirst, State(kFirst), [&] {
+            return ini::WritePrivateProfileString("Daten", "Erster", std::string(300, 'x'), ini);
+        });
+        ASSERT_TRUE(save.Stopped());
+        const testing_support::StoppedRead r = testing_support::ReadAgainst(save, *c.writer, [&] {
+            const ini::WriteResult w = ini::WriteProfileString("Daten", "Zweiter", "1", ini);
+            return w ? std::string("held") : "not held: " + whole_file::Reason(w.reason, false);
+        });
+        EXPECT_TRUE(r.waited);
+        EXPECT_EQ(r.value, "held");
+        EXPECT_TRUE(save.Release());
+        EXPECT_TRUE(testing_support::ReadFile(ini) == saved) << "the file was written again";
+    }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "platform/ini/ini.h"
 #include "support/as_user.h"
 #include "support/lock_checks.h"
+#include "support/moving_reader.h"
+#include "support/planted_link.h"
 #include "support/temp_dir.h"
 #include "support/together.h"
 
@@ -179,6 +181,34 @@ TEST(IniWriteLock, AKeyKeptOutByAReaderSaysAnotherProgramUsesTheFile) {
         // Nothing was written (read once the holder is gone: a writer's lock holds readers back).
         EXPECT_EQ(GetPrivateProfileString("WUX", "Druckvorschau", "", path), "0");
     }
+}
+
+// A member who may only read another member's settings file holds a reader's lock on its
+// writers' byte and moves the file away and back every 100 ms in the team's folder. The owner's
+// save of a key, with the program's own wait, is told that another program uses the file once
+// that wait has passed (not before 2.5 s), long before the mover would end; nothing is written.
+TEST(IniWriteLock, AKeyKeptOutByAReaderRenamingTheFileIsToldWithinTheProgramsOwnWait) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a team's folder and its members need the superuser";
+    using Clock = std::chrono::steady_clock;
+    using namespace std::chrono_literals;
+    const std::string settings = "[WUX]\nDruckvorschau=0\n";
+    TempDir dir;
+    const std::string path = testing_support::MembersFileInTeamFolder(dir.path(), "vzm_8261.ini", settings);
+    ASSERT_NE(path, "");
+    testing_support::MovingReader mover(testing_support::kOtherMember, path);
+    ASSERT_TRUE(mover.Moving());
+    EXPECT_TRUE(RunAs(testing_support::kMember, [&] {
+        whole_file::SetLockWaitForTest(0ms);  // the program's own, whatever a test before left
+        const auto began = Clock::now();
+        const ini::WriteResult r = ini::WriteProfileString("WUX", "Druckvorschau", "1", path);
+        const auto took = Clock::now() - began;
+        EXPECT_EQ(r.fault, ini::WriteFault::Failed);
+        EXPECT_EQ(r.reason.fault, whole_file::Fault::InUse);
+        EXPECT_GE(took, 2500ms) << "refused before the wait had passed";
+        EXPECT_LT(took, 20s) << "kept waiting by renames";
+    }));
+    EXPECT_EQ(mover.End(), 0);
+    EXPECT_EQ(testing_support::ReadFile(path), settings);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "platform/ini/ini.h"
 #include "support/as_user.h"
 #include "support/planted_link.h"
+#include "support/access_lists.h"
 #include "support/read_only_places.h"
 #include "support/temp_dir.h"
 #include "support/together.h"
@@ -275,6 +277,45 @@ TEST(IniWrite, AKeyHeldWithTheValueIsNotWrittenAgain) {
     // A value that differs is written.
     EXPECT_TRUE(WritePrivateProfileString("WUX", "Formel_Merker", "1", path));
     EXPECT_EQ(GetPrivateProfileString("WUX", "Formel_Merker", "", path), "1");
+}
+
+// A settings file the user may write but not read (its mode 0200, or an access list that lets
+// the user write it and nothing more) cannot be read before a key is written into it: the key
+// is refused, saying why, and the file keeps every key it held, where writing it from nothing
+// would leave that one key. As an ordinary user, whom the file's rights bind.
+TEST(IniWrite, AFileTheUserMayWriteButNotReadIsNotWrittenAndKeepsEveryKey) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's file and an ordinary user need the superuser";
+    const testing_support::Account user = testing_support::kFirstUser;
+    const struct {
+        const char* what;
+        uid_t owner;
+        mode_t mode;
+        const char* access;  // "" for none
+    } cases[] = {
+        {"the user's file, 0200", user.uid, 0200, ""},
+        {"the superuser's file, its access list letting the user write only", 0, 0600,
+         "u::rw-,u:1001:-w-,g::---,m::rw-,o::---"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_EQ(::chown(dir.path().c_str(), user.uid, user.gid), 0);
+        const std::string path = dir.file("vzm_8261.ini");
+        WriteFile(path, kShared);
+        ASSERT_EQ(::chown(path.c_str(), c.owner, c.owner == 0 ? 0 : user.gid), 0);
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        if (*c.access) testing_support::SetAccess(path, c.access);
+        EXPECT_TRUE(testing_support::RunAs(user, [&] {
+            for (const char* section : {"WUX", "Neu"}) {
+                const ini::WriteResult r = ini::WriteProfileString(section, "Druckvorschau", "0", path);
+                EXPECT_EQ(r.fault, ini::WriteFault::Failed);
+                EXPECT_EQ(r.reason.fault, whole_file::Fault::System);
+                EXPECT_EQ(r.reason.error, EACCES);
+            }
+        }));
+        EXPECT_EQ(ReadFile(path), kShared);  // read as the superuser
+        EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"vzm_8261.ini"});
+    }
 }
 
 // A read-only file (no write bit, which binds the superuser too, as the read-only

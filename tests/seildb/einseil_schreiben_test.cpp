@@ -2,17 +2,23 @@
 // the main program's reader with every field equal to the list, and it is written all or
 // nothing.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "app/seildb/core/einseil_schreiben.h"
 #include "app/seildb/core/seildb_ablauf.h"
 #include "database/einseil_lesen.h"
 #include "seildb_fixture.h"
+#include "platform/file/locked_update.h"
+#include "support/as_user.h"
 #include "support/interrupted_write.h"
 #include "support/device_file.h"
 #include "support/temp_dir.h"
+#include "support/together.h"
 
 namespace {
 
@@ -126,6 +132,50 @@ TEST(EinseilSchreiben, NumbersAtTheirOffsetsLittleEndian) {
     EXPECT_EQ(b[713], 0);
     s.Texte_68_77[2] = std::string(19, 'x');  // 21 characters in all: one too many
     EXPECT_THROW(seildb::EinseilSatz_kodieren(s), std::length_error);
+}
+
+// The record's file held past the wait by another program: by one that may write it (saving
+// it), or by a user who may only read it (using it). Nothing is written, and the reason tells
+// the two apart, in both languages, naming the file.
+TEST(EinseilSchreiben, AFileHeldByAWriterIsBeingSavedOneHeldByAReaderIsInUse) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a reader of another user needs the superuser";
+    const testing_support::Account owner = testing_support::kFirstUser, reader = testing_support::kSecondUser;
+    const seildb::Satzbytes alt = seildb::EinseilSatz_kodieren(EinseilSatz{});
+    EinseilSatz neu;
+    neu.Normjahr = 2024;
+    const struct {
+        const char* fall;
+        const testing_support::Account* holder;  // nullptr: the superuser, who may write it
+        const char* en;
+        const char* de;
+    } faelle[] = {
+        {"held by a writer", nullptr, "another program is saving the file",
+         "ein anderes Programm speichert die Datei gerade"},
+        {"held by a user who may only read it", &reader, "another program is using the file",
+         "ein anderes Programm verwendet die Datei"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        TempDir tmp;
+        ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
+        const std::string datei = tmp.file("einseil1.dat");
+        testing_support::WriteFile(datei, std::string(alt.begin(), alt.end()));
+        ASSERT_EQ(::chown(datei.c_str(), owner.uid, owner.gid), 0);
+        ASSERT_EQ(::chmod(datei.c_str(), 0644), 0);
+        const std::unique_ptr<testing_support::HeldLock> held =
+            f.holder ? std::make_unique<testing_support::HeldLock>(datei, *f.holder)
+                     : std::make_unique<testing_support::HeldLock>(datei);
+        ASSERT_TRUE(held->Held());
+        EXPECT_TRUE(testing_support::RunAs(owner, [&] {
+            whole_file::SetLockWaitForTest(std::chrono::milliseconds(100));
+            for (const int sprache : {2, 1}) {
+                std::string fehler;
+                EXPECT_FALSE(seildb::EinseilSatz_schreiben(datei, neu, &fehler, sprache));
+                EXPECT_EQ(fehler, datei + ": " + (sprache == 1 ? f.de : f.en));
+            }
+        }));
+        EXPECT_EQ(testing_support::ReadFile(datei), std::string(alt.begin(), alt.end()));
+    }
 }
 
 // A failed write leaves the old file as it was and no half-written file beside it.

@@ -76,7 +76,9 @@ HeldLock::HeldLock(const std::string& path) { Hold(path, nullptr); }
 
 HeldLock::HeldLock(const std::string& path, const Account& account) { Hold(path, &account); }
 
-void HeldLock::Hold(const std::string& path, const Account* account) {
+HeldLock::HeldLock(const std::string& path, const Account& account, int parts) { Hold(path, &account, parts); }
+
+void HeldLock::Hold(const std::string& path, const Account* account, int parts) {
     int ready[2], release[2];
     if (::pipe(ready) != 0 || ::pipe(release) != 0) throw std::runtime_error("pipe");
     child_ = ::fork();
@@ -88,7 +90,12 @@ void HeldLock::Hold(const std::string& path, const Account* account) {
         int fd = account && !Become(*account) ? -1 : ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         const bool writer = fd >= 0;
         if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        const char c = fd >= 0 && whole_file::FileLock(fd, writer ? LOCK_EX : LOCK_SH) == 0 ? 'y' : 'n';
+        const int kind = writer ? LOCK_EX : LOCK_SH;
+        bool locked = fd >= 0;
+        if (parts == 0) locked = locked && whole_file::FileLock(fd, kind) == 0;
+        for (const int part : {whole_file::kWriters, whole_file::kContent, whole_file::kGate})
+            if (parts & part) locked = locked && whole_file::FileLock(fd, kind | part) == 0;
+        const char c = locked ? 'y' : 'n';
         if (::write(ready[1], &c, 1) != 1) ::_exit(1);
         WaitForClose(release[0]);
         ::_exit(0);

@@ -47,13 +47,16 @@ public:
     explicit HeldLock(const std::string& path);
     // Held by a process of account.
     HeldLock(const std::string& path, const Account& account);
+    // Only these parts of it (lock_call.h: kWriters, kContent, kGate, or'ed), held by a process
+    // of account: a writer's where it may write the file, else a reader's.
+    HeldLock(const std::string& path, const Account& account, int parts);
     ~HeldLock();
     HeldLock(const HeldLock&) = delete;
     HeldLock& operator=(const HeldLock&) = delete;
     bool Held() const { return held_; }
 
 private:
-    void Hold(const std::string& path, const Account* account);
+    void Hold(const std::string& path, const Account* account, int parts = 0);
     pid_t child_ = -1;
     int release_ = -1;  // closing it lets the holder end
     bool held_ = false;
