@@ -17,6 +17,9 @@ namespace dao {
 namespace detail {
 
 void RaiseSqlite(sqlite3* db, int rc, Doing doing, std::string_view name) {
+    // The engine was refused a file another user left beside the data set: named.
+    if ((rc & 0xFF) == SQLITE_CANTOPEN)
+        if (const Leftover left = RefusedLeftover(db)) RaiseLeftover(left.file, left.by, left.regular);
     // The engine follows no link where it keeps the journals: one another user planted there is
     // why it failed, and is named.
     if (const std::string link = PlantedJournalLink(db); !link.empty()) RaiseForeignLink(link);
@@ -53,6 +56,8 @@ void DatabaseImpl::RequireOpen() const {
 
 void DatabaseImpl::RequireWritable() const {
     if (!foreignLink.empty()) RaiseForeignLink(foreignLink);
+    if (db && sqlite3_get_autocommit(db))
+        if (const Leftover left = UnusedLeftover(where, db)) RaiseLeftover(left.file, left.by, left.regular);
 }
 
 void DatabaseImpl::Close() noexcept {
@@ -231,16 +236,16 @@ const std::string& Workspace::Name() const {
 
 namespace {
 
-// The engine's connection to the database the walk reached (where; reached through the
-// link foreign of another user: for reading only, as the file stands), or an error number.
-sqlite3* ConnectAt(whole_file::ResolvedPath& where, bool foreign, int& error) {
+// The engine's connection to the database the walk reached (where, in the held folder by the
+// name engine, else by its link-free path; as_it_stands: for reading only, as the file stands),
+// or an error number.
+sqlite3* ConnectAt(whole_file::ResolvedPath& where, const std::string& engine, bool as_it_stands, int& error) {
     whole_file::Reached(whole_file::Step::DataSetOpening, where.path);
-    const std::string engine = EngineName(where);
     // Never SQLITE_OPEN_CREATE: a missing file must not be made by opening it. Without a way
     // into the held folder, the link-free name, with no link followed.
     int flags = SQLITE_OPEN_NOMUTEX;
     std::string name = engine.empty() ? where.path : engine;
-    if (foreign) {
+    if (as_it_stands) {
         flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
         name = ReadOnlyUri(name);
     } else {
@@ -288,7 +293,8 @@ std::shared_ptr<DatabaseImpl> Connect(const std::string& path, void (*check)(Fil
             check(Inspect(where), path);
             if (const std::string link = PlantedJournalLink(where); !link.empty()) RaiseForeignLink(link);
         }
-        if (sqlite3* db = ConnectAt(where, foreign, error)) {
+        const std::string engine = EngineName(where);
+        if (sqlite3* db = ConnectAt(where, engine, foreign, error)) {
             impl->db = db;
             impl->where = std::move(where);
             break;

@@ -84,7 +84,10 @@ struct DatabaseImpl : std::enable_shared_from_this<DatabaseImpl> {
 
     ~DatabaseImpl() { Close(); }
     void RequireOpen() const;
-    void RequireWritable() const;  // 3027 naming the foreign link, where there is one
+    // 3027 naming the foreign link, where there is one; at the start of a
+    // write (no transaction open), naming what another user left beside the database that the
+    // engine would not use.
+    void RequireWritable() const;
     void Close() noexcept;
     const std::vector<TableEntry>& Tables();               // refreshed when the schema changed
     const TableEntry* FindTable(std::string_view name);   // exact name first, then any case

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "every_write.h"
+#include "hot_journal.h"
 #include "platform/dao/dao.h"
 #include "support/as_user.h"
 #include "support/planted_link.h"
@@ -32,19 +32,8 @@ using testing_support::TempDir;
 
 dao::Workspace Ws() { return dao::DBEngine.Workspaces(0); }
 
+using dao_test::Engine;
 using dao_test::MakeDataSet;
-
-// Runs the statements on the database at path with the engine itself; its result code.
-int Engine(const std::string& path, const char* sql, int flags = SQLITE_OPEN_READWRITE) {
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_extended_result_codes(db, 1);
-        rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    }
-    sqlite3_close(db);
-    return rc;
-}
 
 // The bytes of every file in a folder, by name.
 std::map<std::string, std::string> FilesIn(const fs::path& folder) {
@@ -116,22 +105,7 @@ protected:
 TEST_F(ForeignLinkReadOnly, AHotJournalBesideTheDataSetIsNotRolledBack) {
     ASSERT_EQ(Engine(own, "CREATE TABLE pad(b BLOB)"), SQLITE_OK);
     const std::string committed = ReadFile(own);
-    const pid_t writer = ::fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-        if (!testing_support::Become(kMember)) ::_exit(2);
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(own.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) ::_exit(3);
-        const char* sql =
-            "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN;"
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100)"
-            "  INSERT INTO pad SELECT zeroblob(3000) FROM n;";
-        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) ::_exit(4);
-        ::_exit(0);  // killed before the commit: no rollback, no close
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_TRUE(dao_test::LeaveHotJournal(own, &kMember));
     ASSERT_TRUE(fs::exists(own + "-journal"));
     ASSERT_NE(ReadFile(own), committed) << "the writer's pages never reached the file";
     // The engine's word on it, asked of a copy.
