@@ -21,7 +21,8 @@ constexpr int32_t kPrinterError = 482;
 
 // A database that may not be written, said in the user's language: the file, the folder
 // where the database writes its journal beside itself, the link of another user its name
-// leads through, or what another user left beside it.
+// leads through, what another user left beside it, or the folder others may write it lies in
+// where the system offers no safe way to write there.
 std::string Schreibschutz_Grund(const dao::ReadOnlyError& e) {
     const bool deutsch = LangId == 1;
     using Reason = dao::ReadOnlyError::Reason;
@@ -36,6 +37,13 @@ std::string Schreibschutz_Grund(const dao::ReadOnlyError& e) {
                (gewoehnlich ? ", who may not write the database" : "; it is " + keine) +
                ". It is not used, and nothing is written. The database is left as it was.";
     }
+    if (e.reason() == Reason::SharedFolder)
+        return deutsch ? "Die Datenbank \"" + e.file() + "\" liegt im Ordner \"" + e.folder() +
+                             "\", in dem auch andere Benutzer schreiben dürfen, und dieses System bietet keinen sicheren "
+                             "Weg, sie dort zu schreiben. Die Datenbank bleibt unverändert."
+                       : "The database \"" + e.file() + "\" lies in the folder \"" + e.folder() +
+                             "\", which other users may write too, and this system offers no safe way to write it "
+                             "there. The database is left as it was.";
     if (e.reason() == dao::ReadOnlyError::Reason::File)
         return deutsch ? "Die Datei \"" + e.file() + "\" ist schreibgeschützt. Die Datenbank bleibt unverändert."
                        : "The file \"" + e.file() + "\" is write-protected. The database is left as it was.";

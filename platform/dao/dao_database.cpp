@@ -56,6 +56,7 @@ void DatabaseImpl::RequireOpen() const {
 
 void DatabaseImpl::RequireWritable() const {
     if (!foreignLink.empty()) RaiseForeignLink(foreignLink);
+    if (!sharedFolder.empty()) RaiseSharedFolder(path, sharedFolder);
     if (db && sqlite3_get_autocommit(db))
         if (const Leftover left = UnusedLeftover(where, db)) RaiseLeftover(left.file, left.by, left.regular);
 }
@@ -268,7 +269,10 @@ sqlite3* ConnectAt(whole_file::ResolvedPath& where, const std::string& engine, b
 // folder others may write, the database is opened for reading only, as the file stands (no
 // journal of it rolled back, nothing made beside it), and its writes are refused naming the
 // link; where what it leads to cannot be read, the link is named too. A link another user
-// planted where its journals go refuses it, named. Where the file is made a link meanwhile,
+// planted where its journals go refuses it, named. Without a way into the held folder (no
+// /proc), a database in or reached through a folder others may write is opened for reading
+// only, as it stands, and its writes are refused naming that folder: the engine would open it
+// and its journals by a path others may change. Where the file is made a link meanwhile,
 // the path is walked again. check tells what the file holds (an error raised), before the
 // engine opens it. walked, where given, is the walk already made (the first try takes it).
 std::shared_ptr<DatabaseImpl> Connect(const std::string& path, void (*check)(FileKind, const std::string&),
@@ -294,7 +298,8 @@ std::shared_ptr<DatabaseImpl> Connect(const std::string& path, void (*check)(Fil
             if (const std::string link = PlantedJournalLink(where); !link.empty()) RaiseForeignLink(link);
         }
         const std::string engine = EngineName(where);
-        if (sqlite3* db = ConnectAt(where, engine, foreign, error)) {
+        impl->sharedFolder = engine.empty() && !foreign ? where.shared_folder : std::string();
+        if (sqlite3* db = ConnectAt(where, engine, foreign || !impl->sharedFolder.empty(), error)) {
             impl->db = db;
             impl->where = std::move(where);
             break;
@@ -363,6 +368,7 @@ Database Workspace::CreateDatabase(const std::string& path, std::string_view, in
     if (where.result.fault == whole_file::Fault::ForeignLink) RaiseForeignLink(where.result.target);
     if (!where.result || where.folder < 0 || where.name.empty()) Raise(errInvalidPath, path);
     if (where.exists) Raise(errDatabaseExists);
+    if (!where.shared_folder.empty() && EngineName(where).empty()) RaiseSharedFolder(path, where.shared_folder);
     whole_file::Reached(whole_file::Step::Walked, where.path);
     // O_EXCL: a file that appears meanwhile is still never overwritten.
     const int fd = ::openat(where.folder, where.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);

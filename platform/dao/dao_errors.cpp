@@ -96,6 +96,9 @@ std::string ReadOnlyText(ReadOnlyError::Reason reason, const std::string& file, 
     if (reason == ReadOnlyError::Reason::LeftoverNotRegular)
         return "Cannot update. Database or object is read-only: " + Quoted(file) + " beside it, left by the user " +
                Quoted(by) + ", is " + whole_file::Reason({whole_file::Fault::NotRegular}, false) + ".";
+    if (reason == ReadOnlyError::Reason::SharedFolder)
+        return "Cannot update. Database or object is read-only: " + Quoted(file) + " lies in the folder " +
+               Quoted(folder) + ", which other users may write, and this system offers no safe way to write it there.";
     return "Cannot update. The database " + Quoted(file) + " writes a journal file beside itself while it saves, "
            "and this user may not create files in its folder " + Quoted(folder) + ".";
 }
@@ -127,6 +130,10 @@ void RaiseForeignLink(const std::string& link) {
 void RaiseLeftover(const std::string& file, const std::string& by, bool regular) {
     throw ReadOnlyError(regular ? ReadOnlyError::Reason::ForeignLeftover : ReadOnlyError::Reason::LeftoverNotRegular,
                         file, std::filesystem::path(file).parent_path().string(), by);
+}
+
+void RaiseSharedFolder(const std::string& file, const std::string& folder) {
+    throw ReadOnlyError(ReadOnlyError::Reason::SharedFolder, file, folder);
 }
 
 }  // namespace dao

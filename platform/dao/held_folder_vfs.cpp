@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -33,6 +34,7 @@ constexpr int kSectorSize = 4096;  // the engine's own for files it knows nothin
 
 sqlite3_vfs gHeld;
 sqlite3_vfs* gUnix = nullptr;
+std::atomic<bool> gNoProc{false};
 
 // The engine's own system calls, as its file access makes them.
 using OpenCall = int (*)(const char*, int, int);
@@ -612,7 +614,7 @@ const char* HeldFolderVfs() {
 }
 
 std::string EngineName(const whole_file::ResolvedPath& where) {
-    if (where.folder < 0 || where.name.empty() || !HeldFolderVfs()) return {};
+    if (where.folder < 0 || where.name.empty() || gNoProc.load() || !HeldFolderVfs()) return {};
     const std::string folder = kProcFolders + std::to_string(where.folder);
     struct stat through, held;
     if (::stat(folder.c_str(), &through) != 0 || ::fstat(where.folder, &held) != 0 ||
@@ -620,6 +622,8 @@ std::string EngineName(const whole_file::ResolvedPath& where) {
         return {};
     return folder + "/" + where.name;
 }
+
+void SetNoProcForTest(bool no_proc) { gNoProc.store(no_proc); }
 
 std::string ReadOnlyUri(const std::string& engine_name) {
     std::string uri = "file:";

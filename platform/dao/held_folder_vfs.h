@@ -35,6 +35,9 @@ const char* HeldFolderVfs();
 // link-free path.
 std::string EngineName(const whole_file::ResolvedPath& where);
 
+// Tests only: from now on the system gives no way into a held folder (as without /proc).
+void SetNoProcForTest(bool no_proc);
+
 // The same as a URI of the file opened for reading only as it stands: no journal of it rolled
 // back and no file made beside it.
 std::string ReadOnlyUri(const std::string& engine_name);

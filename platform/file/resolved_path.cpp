@@ -99,6 +99,7 @@ ResolvedPath& ResolvedPath::operator=(ResolvedPath&& other) noexcept {
     path = std::move(other.path);
     exists = other.exists;
     st = other.st;
+    shared_folder = std::move(other.shared_folder);
     return *this;
 }
 
@@ -140,8 +141,16 @@ void Resolve(const std::string& path, Links links, ResolvedPath& out) {
     const fs::path whole(path);
     Folder dir;
     fs::path done = whole.is_absolute() ? fs::path("/") : fs::path();
+    std::string shared;
+    // Notes the folder the walk stands in where others may write it.
+    auto stand = [&dir, &done, &shared](const struct stat* known) {
+        struct stat st;
+        if (!known && ::fstat(dir.Get(), &st) != 0) return false;
+        if (OthersMayWrite(known ? *known : st)) shared = done.empty() ? std::string(".") : done.string();
+        return true;
+    };
     dir.Reset(OpenAt(AT_FDCWD, whole.is_absolute() ? "/" : ".", O_PATH | O_DIRECTORY));
-    if (dir.Get() < 0) return fail(Fault::System, errno, {});
+    if (dir.Get() < 0 || !stand(nullptr)) return fail(Fault::System, errno, {});
     push(whole.relative_path());
     for (int hops = 0; !rest.empty();) {
         const fs::path name = std::move(rest.back());
@@ -151,6 +160,7 @@ void Resolve(const std::string& path, Links links, ResolvedPath& out) {
         if (name == "..") {
             if (!dir.Leave()) return fail(Fault::System, errno, {});
             done /= name;
+            if (!stand(nullptr)) return fail(Fault::System, errno, {});
             continue;
         }
         const int fd = OpenAt(dir.Get(), name.c_str(), O_PATH | O_NOFOLLOW);
@@ -162,6 +172,7 @@ void Resolve(const std::string& path, Links links, ResolvedPath& out) {
             // Not there: the file to make, or a folder on the way missing (the write fails).
             out.path = (done / name).string();
             for (; !rest.empty(); rest.pop_back()) out.path = (fs::path(out.path) / rest.back()).string();
+            out.shared_folder = shared;
             if (last) {
                 out.folder = dir.Release();
                 out.name = name.string();
@@ -186,8 +197,8 @@ void Resolve(const std::string& path, Links links, ResolvedPath& out) {
             const fs::path target(to);
             if (target.is_absolute()) {
                 dir.Reset(OpenAt(AT_FDCWD, "/", O_PATH | O_DIRECTORY));
-                if (dir.Get() < 0) return fail(Fault::System, errno, {});
                 done = "/";
+                if (dir.Get() < 0 || !stand(nullptr)) return fail(Fault::System, errno, {});
             }
             // The link's own trailing names ("dir/") keep what follows a folder.
             push(target.relative_path());
@@ -200,6 +211,7 @@ void Resolve(const std::string& path, Links links, ResolvedPath& out) {
             out.path = (done / name).string();
             out.exists = true;
             out.st = st;
+            out.shared_folder = shared;
             out.result = {Fault::None, 0, out.path};
             return;
         }
@@ -209,6 +221,7 @@ void Resolve(const std::string& path, Links links, ResolvedPath& out) {
         }
         dir.Enter(fd);
         done /= name;
+        stand(&st);
     }
     // The path ends at a folder.
     struct stat st;
@@ -217,6 +230,7 @@ void Resolve(const std::string& path, Links links, ResolvedPath& out) {
     out.folder = dir.Release();
     out.exists = true;
     out.st = st;
+    out.shared_folder = shared;
     out.result = {Fault::None, 0, out.path};
 }
 

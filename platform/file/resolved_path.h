@@ -47,6 +47,9 @@ public:
     // Whether the last name was there (and no link) as the walk found it, and its status then.
     bool exists = false;
     struct stat st {};
+    // The last folder the walk passed through or ended in (links' folders too) that users other
+    // than its owner may write (OthersMayWrite), as text; "" for none.
+    std::string shared_folder;
 
     // The text of another name in the same folder (a copy beside the file).
     std::string Beside(const std::string& other) const;
