@@ -1,6 +1,8 @@
 // Reading a data set: 200 rows of the 180-field calculation data-set layout, every field
 // of every row read through the recordset, as the open dialog and the import do. Each
 // row is fetched once, whatever number of its fields are read. Target: under 2 ms a row.
+// Opening a small data set and closing it again: target within 1.2x the open before what lies
+// beside a data set was judged as the engine opens it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -46,5 +48,33 @@ void BM_DaoRead180FieldRows(benchmark::State& state) {
     std::filesystem::remove(file);
 }
 BENCHMARK(BM_DaoRead180FieldRows)->Unit(benchmark::kMillisecond);
+
+// Opening a data set: a small data set (one table, one row) in a folder of its own, opened
+// (its path walked, the engine started on the held folder, the schema read) and closed again.
+void BM_DaoOpenAndClose(benchmark::State& state) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kyt_bench_dao_open_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    const std::string file = (folder / "kyt01.mdb").string();
+    {
+        dao::Database db = dao::DBEngine.Workspaces(0).CreateDatabase(file, dao::dbLangGeneral);
+        dao::TableDef td = db.CreateTableDef("t");
+        td.Fields().Append(td.CreateField("a", dao::dbInteger));
+        db.TableDefs().Append(td);
+        dao::Recordset rs = db.OpenRecordset("t");
+        rs.AddNew();
+        rs.Fields("a").SetValue(int16_t{1});
+        rs.Update();
+        rs.Close();
+        db.Close();
+    }
+    for (auto _ : state) {
+        dao::Database db = dao::DBEngine.Workspaces(0).OpenDatabase(file);
+        db.Close();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_DaoOpenAndClose)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -20,10 +20,30 @@ constexpr int32_t kObjectUnloaded = 364;
 constexpr int32_t kPrinterError = 482;
 
 // A database that may not be written, said in the user's language: the file, the folder
-// where the database writes its journal beside itself, or the link of another user its name
-// leads through.
+// where the database writes its journal beside itself, the link of another user its name
+// leads through, what another user left beside it, or the folder others may write it lies in
+// where the system offers no safe way to write there.
 std::string Schreibschutz_Grund(const dao::ReadOnlyError& e) {
     const bool deutsch = LangId == 1;
+    using Reason = dao::ReadOnlyError::Reason;
+    if (e.reason() == Reason::ForeignLeftover || e.reason() == Reason::LeftoverNotRegular) {
+        const bool gewoehnlich = e.reason() == Reason::ForeignLeftover;
+        const std::string keine = whole_file::Reason({whole_file::Fault::NotRegular}, deutsch);
+        if (deutsch)
+            return "Neben der Datenbank liegt \"" + e.file() + "\", hinterlassen vom Benutzer \"" + e.by() + "\"" +
+                   (gewoehnlich ? ", der die Datenbank nicht schreiben darf" : "; es ist " + keine) +
+                   ". Es wird nicht verwendet, und es wird nichts geschrieben. Die Datenbank bleibt unverändert.";
+        return "Beside the database lies \"" + e.file() + "\", left by the user \"" + e.by() + "\"" +
+               (gewoehnlich ? ", who may not write the database" : "; it is " + keine) +
+               ". It is not used, and nothing is written. The database is left as it was.";
+    }
+    if (e.reason() == Reason::SharedFolder)
+        return deutsch ? "Die Datenbank \"" + e.file() + "\" liegt im Ordner \"" + e.folder() +
+                             "\", in dem auch andere Benutzer schreiben dürfen, und dieses System bietet keinen sicheren "
+                             "Weg, sie dort zu schreiben. Die Datenbank bleibt unverändert."
+                       : "The database \"" + e.file() + "\" lies in the folder \"" + e.folder() +
+                             "\", which other users may write too, and this system offers no safe way to write it "
+                             "there. The database is left as it was.";
     if (e.reason() == dao::ReadOnlyError::Reason::File)
         return deutsch ? "Die Datei \"" + e.file() + "\" ist schreibgeschützt. Die Datenbank bleibt unverändert."
                        : "The file \"" + e.file() + "\" is write-protected. The database is left as it was.";

@@ -17,6 +17,9 @@ namespace dao {
 namespace detail {
 
 void RaiseSqlite(sqlite3* db, int rc, Doing doing, std::string_view name) {
+    // The engine was refused a file another user left beside the data set: named.
+    if ((rc & 0xFF) == SQLITE_CANTOPEN)
+        if (const Leftover left = RefusedLeftover(db)) RaiseLeftover(left.file, left.by, left.regular);
     // The engine follows no link where it keeps the journals: one another user planted there is
     // why it failed, and is named.
     if (const std::string link = PlantedJournalLink(db); !link.empty()) RaiseForeignLink(link);
@@ -53,6 +56,9 @@ void DatabaseImpl::RequireOpen() const {
 
 void DatabaseImpl::RequireWritable() const {
     if (!foreignLink.empty()) RaiseForeignLink(foreignLink);
+    if (!sharedFolder.empty()) RaiseSharedFolder(path, sharedFolder);
+    if (db && sqlite3_get_autocommit(db))
+        if (const Leftover left = UnusedLeftover(where, db)) RaiseLeftover(left.file, left.by, left.regular);
 }
 
 void DatabaseImpl::Close() noexcept {
@@ -231,16 +237,16 @@ const std::string& Workspace::Name() const {
 
 namespace {
 
-// The engine's connection to the database the walk reached (where; reached through the
-// link foreign of another user: for reading only, as the file stands), or an error number.
-sqlite3* ConnectAt(whole_file::ResolvedPath& where, bool foreign, int& error) {
+// The engine's connection to the database the walk reached (where, in the held folder by the
+// name engine, else by its link-free path; as_it_stands: for reading only, as the file stands),
+// or an error number.
+sqlite3* ConnectAt(whole_file::ResolvedPath& where, const std::string& engine, bool as_it_stands, int& error) {
     whole_file::Reached(whole_file::Step::DataSetOpening, where.path);
-    const std::string engine = EngineName(where);
     // Never SQLITE_OPEN_CREATE: a missing file must not be made by opening it. Without a way
     // into the held folder, the link-free name, with no link followed.
     int flags = SQLITE_OPEN_NOMUTEX;
     std::string name = engine.empty() ? where.path : engine;
-    if (foreign) {
+    if (as_it_stands) {
         flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
         name = ReadOnlyUri(name);
     } else {
@@ -263,7 +269,10 @@ sqlite3* ConnectAt(whole_file::ResolvedPath& where, bool foreign, int& error) {
 // folder others may write, the database is opened for reading only, as the file stands (no
 // journal of it rolled back, nothing made beside it), and its writes are refused naming the
 // link; where what it leads to cannot be read, the link is named too. A link another user
-// planted where its journals go refuses it, named. Where the file is made a link meanwhile,
+// planted where its journals go refuses it, named. Without a way into the held folder (no
+// /proc), a database in or reached through a folder others may write is opened for reading
+// only, as it stands, and its writes are refused naming that folder: the engine would open it
+// and its journals by a path others may change. Where the file is made a link meanwhile,
 // the path is walked again. check tells what the file holds (an error raised), before the
 // engine opens it. walked, where given, is the walk already made (the first try takes it).
 std::shared_ptr<DatabaseImpl> Connect(const std::string& path, void (*check)(FileKind, const std::string&),
@@ -288,7 +297,9 @@ std::shared_ptr<DatabaseImpl> Connect(const std::string& path, void (*check)(Fil
             check(Inspect(where), path);
             if (const std::string link = PlantedJournalLink(where); !link.empty()) RaiseForeignLink(link);
         }
-        if (sqlite3* db = ConnectAt(where, foreign, error)) {
+        const std::string engine = EngineName(where);
+        impl->sharedFolder = engine.empty() && !foreign ? where.shared_folder : std::string();
+        if (sqlite3* db = ConnectAt(where, engine, foreign || !impl->sharedFolder.empty(), error)) {
             impl->db = db;
             impl->where = std::move(where);
             break;
@@ -357,6 +368,7 @@ Database Workspace::CreateDatabase(const std::string& path, std::string_view, in
     if (where.result.fault == whole_file::Fault::ForeignLink) RaiseForeignLink(where.result.target);
     if (!where.result || where.folder < 0 || where.name.empty() || where.slash) Raise(errInvalidPath, path);
     if (where.exists) Raise(errDatabaseExists);
+    if (!where.shared_folder.empty() && EngineName(where).empty()) RaiseSharedFolder(path, where.shared_folder);
     whole_file::Reached(whole_file::Step::Walked, where.path);
     // O_EXCL: a file that appears meanwhile is still never overwritten.
     const int fd = whole_file::CreateFileIn(where.folder, where.name);

@@ -83,23 +83,34 @@ void Raise(int32_t number, std::string_view name) {
 
 namespace {
 
-std::string ReadOnlyText(ReadOnlyError::Reason reason, const std::string& file, const std::string& folder) {
+std::string ReadOnlyText(ReadOnlyError::Reason reason, const std::string& file, const std::string& folder,
+                         const std::string& by) {
     if (reason == ReadOnlyError::Reason::File)
         return "Cannot update. Database or object is read-only: the file " + Quoted(file) + " is write-protected.";
     if (reason == ReadOnlyError::Reason::ForeignLink)
         return "Cannot update. Database or object is read-only: " + Quoted(file) + " is " +
                whole_file::Reason({whole_file::Fault::ForeignLink}, false) + ".";
+    if (reason == ReadOnlyError::Reason::ForeignLeftover)
+        return "Cannot update. Database or object is read-only: " + Quoted(file) + " beside it was left by the user " +
+               Quoted(by) + ", who may not write the database.";
+    if (reason == ReadOnlyError::Reason::LeftoverNotRegular)
+        return "Cannot update. Database or object is read-only: " + Quoted(file) + " beside it, left by the user " +
+               Quoted(by) + ", is " + whole_file::Reason({whole_file::Fault::NotRegular}, false) + ".";
+    if (reason == ReadOnlyError::Reason::SharedFolder)
+        return "Cannot update. Database or object is read-only: " + Quoted(file) + " lies in the folder " +
+               Quoted(folder) + ", which other users may write, and this system offers no safe way to write it there.";
     return "Cannot update. The database " + Quoted(file) + " writes a journal file beside itself while it saves, "
            "and this user may not create files in its folder " + Quoted(folder) + ".";
 }
 
 }  // namespace
 
-ReadOnlyError::ReadOnlyError(Reason reason, std::string file, std::string folder)
-    : vb::VbError(errReadOnly, ReadOnlyText(reason, file, folder)),
+ReadOnlyError::ReadOnlyError(Reason reason, std::string file, std::string folder, std::string by)
+    : vb::VbError(errReadOnly, ReadOnlyText(reason, file, folder, by)),
       reason_(reason),
       file_(std::move(file)),
-      folder_(std::move(folder)) {}
+      folder_(std::move(folder)),
+      by_(std::move(by)) {}
 
 void RaiseReadOnly(const std::string& file, bool file_read_only, bool folder) {
     namespace fs = std::filesystem;
@@ -114,6 +125,15 @@ void RaiseReadOnly(const std::string& file, bool file_read_only, bool folder) {
 
 void RaiseForeignLink(const std::string& link) {
     throw ReadOnlyError(ReadOnlyError::Reason::ForeignLink, link, std::filesystem::path(link).parent_path().string());
+}
+
+void RaiseLeftover(const std::string& file, const std::string& by, bool regular) {
+    throw ReadOnlyError(regular ? ReadOnlyError::Reason::ForeignLeftover : ReadOnlyError::Reason::LeftoverNotRegular,
+                        file, std::filesystem::path(file).parent_path().string(), by);
+}
+
+void RaiseSharedFolder(const std::string& file, const std::string& folder) {
+    throw ReadOnlyError(ReadOnlyError::Reason::SharedFolder, file, folder);
 }
 
 }  // namespace dao

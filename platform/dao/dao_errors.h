@@ -47,18 +47,24 @@ inline constexpr int32_t errConversion = 3421;
 // database file itself is write-protected, or its folder is closed to this user, while
 // every write needs a journal file beside the database for as long as it lasts, or its
 // name leads through a link of another user in a folder others may write (file() names
-// that link), which nothing is written through.
+// that link), which nothing is written through; or another user left a file beside it
+// under the name of its journal, write-ahead log or shared-memory file (file() names it,
+// by() who left it: the user's name, else the number), a regular file of a user who may not
+// write the database (ForeignLeftover) or no regular file at all (LeftoverNotRegular); or the
+// database lies in a folder other users may write (folder() names it) and the system offers
+// no safe way to write it there (SharedFolder: no view of a program's open files).
 class ReadOnlyError : public vb::VbError {
 public:
-    enum class Reason { File, Folder, ForeignLink };
-    ReadOnlyError(Reason reason, std::string file, std::string folder);
+    enum class Reason { File, Folder, ForeignLink, ForeignLeftover, LeftoverNotRegular, SharedFolder };
+    ReadOnlyError(Reason reason, std::string file, std::string folder, std::string by = {});
     Reason reason() const { return reason_; }
     const std::string& file() const { return file_; }
     const std::string& folder() const { return folder_; }
+    const std::string& by() const { return by_; }
 
 private:
     Reason reason_;
-    std::string file_, folder_;
+    std::string file_, folder_, by_;
 };
 
 // Raises 3027 for a write the database refused as read-only: by the file when it was opened
@@ -69,5 +75,13 @@ private:
 // Raises 3027 for a write refused because the database's name leads through link, a link
 // of another user in a folder others may write.
 [[noreturn]] void RaiseForeignLink(const std::string& link);
+
+// Raises 3027 for a write refused because user by left file beside the database, a regular
+// file (regular) of a user who may not write the database, or no regular file.
+[[noreturn]] void RaiseLeftover(const std::string& file, const std::string& by, bool regular);
+
+// Raises 3027 for a write of the database file refused because it lies in, or is reached
+// through, the folder others may write, where the system offers no safe way to write it.
+[[noreturn]] void RaiseSharedFolder(const std::string& file, const std::string& folder);
 
 }  // namespace dao

@@ -79,12 +79,18 @@ struct DatabaseImpl : std::enable_shared_from_this<DatabaseImpl> {
     // The link of another user in a folder others may write that the database was reached
     // through: opened for reading only, and no write starts ("" for none).
     std::string foreignLink;
+    // Without a way into the held folder: the folder others may write that the database lies
+    // in or was reached through, opened for reading only, and no write starts ("" for none).
+    std::string sharedFolder;
     // The folder the database lies in, held open while the engine works in it.
     whole_file::ResolvedPath where;
 
     ~DatabaseImpl() { Close(); }
     void RequireOpen() const;
-    void RequireWritable() const;  // 3027 naming the foreign link, where there is one
+    // 3027 naming the foreign link or the shared folder, where there is one; at the start of a
+    // write (no transaction open), naming what another user left beside the database that the
+    // engine would not use.
+    void RequireWritable() const;
     void Close() noexcept;
     const std::vector<TableEntry>& Tables();               // refreshed when the schema changed
     const TableEntry* FindTable(std::string_view name);   // exact name first, then any case

@@ -6,7 +6,19 @@
 // itself, and a thin layer over the engine's own file access ("kyt-held") takes such names as
 // they stand instead of following the links it finds in them. The engine's own opens follow no
 // link in the last name: a link put there meanwhile fails the open.
+//
+// What lies beside a data set in its held folder under the names of its journal ("-journal"),
+// write-ahead log ("-wal") and shared-memory file ("-shm") is used only where it is a regular
+// file whose owner may write the data set the engine has open: its owner, this process's user,
+// the superuser, or a user whose rights on that file (mode and access list; a group by the
+// system's account database) let it write. Anything else, another user's file or no regular
+// file at all, is never opened in a way that can block and never used: the engine is told that
+// there is no journal and no write-ahead log (a read reads the data set as it stands), and an
+// open of it is refused at the moment the engine opens it, judged by the very descriptor the
+// engine then gets (journals and write-ahead logs are opened here and handed to the engine
+// as they are; the engine's own open of the shared-memory file is judged as it happens).
 #include <sqlite3.h>
+#include <sys/types.h>
 
 #include <string>
 
@@ -14,13 +26,17 @@
 
 namespace dao::detail {
 
-// The layer's name for sqlite3_open_v2 (registered at the first call).
+// The layer's name for sqlite3_open_v2 (registered at the first call); nullptr where the
+// engine's file access gives no way to judge what it opens.
 const char* HeldFolderVfs();
 
 // The name the engine is given for the file of the walk (its folder held, its last name);
 // "" where the system gives no way into a held folder (no /proc): then the caller opens by the
 // link-free path.
 std::string EngineName(const whole_file::ResolvedPath& where);
+
+// Tests only: from now on the system gives no way into a held folder (as without /proc).
+void SetNoProcForTest(bool no_proc);
 
 // The same as a URI of the file opened for reading only as it stands: no journal of it rolled
 // back and no file made beside it.
@@ -38,5 +54,21 @@ std::string ShownName(const std::string& engine_name);
 // owner: its path as shown; "" for none.
 std::string PlantedJournalLink(sqlite3* db);
 std::string PlantedJournalLink(const whole_file::ResolvedPath& where);
+
+// A file beside a data set under one of those names that is not used (see above): its path as
+// shown, who left it (the user's name where the account database has one, else the number),
+// and whether it is a regular file; file "" for none.
+struct Leftover {
+    std::string file;
+    std::string by;
+    bool regular = false;
+    explicit operator bool() const { return !file.empty(); }
+};
+
+// What lies beside the data set of the walk where (open as db) now, judged by its name.
+Leftover UnusedLeftover(const whole_file::ResolvedPath& where, sqlite3* db);
+
+// The file beside db's data set the engine was last refused to open, once.
+Leftover RefusedLeftover(sqlite3* db);
 
 }  // namespace dao::detail

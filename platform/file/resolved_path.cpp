@@ -103,6 +103,7 @@ ResolvedPath& ResolvedPath::operator=(ResolvedPath&& other) noexcept {
     exists = other.exists;
     slash = other.slash;
     st = other.st;
+    shared_folder = std::move(other.shared_folder);
     return *this;
 }
 
@@ -148,8 +149,16 @@ void Walk(const std::string& path, Links links, const mode_t* make, ResolvedPath
     const fs::path whole(path);
     Folder dir;
     fs::path done = whole.is_absolute() ? fs::path("/") : fs::path();
+    std::string shared;
+    // Notes the folder the walk stands in where others may write it.
+    auto stand = [&dir, &done, &shared](const struct stat* known) {
+        struct stat st;
+        if (!known && ::fstat(dir.Get(), &st) != 0) return false;
+        if (OthersMayWrite(known ? *known : st)) shared = done.empty() ? std::string(".") : done.string();
+        return true;
+    };
     dir.Reset(OpenAt(AT_FDCWD, whole.is_absolute() ? "/" : ".", O_PATH | O_DIRECTORY));
-    if (dir.Get() < 0) return fail(Fault::System, errno, {});
+    if (dir.Get() < 0 || !stand(nullptr)) return fail(Fault::System, errno, {});
     push(whole.relative_path());
     bool remade = false;  // the name next is one the walk has just made
     for (int hops = 0, vanished = 0; !rest.empty();) {
@@ -163,6 +172,7 @@ void Walk(const std::string& path, Links links, const mode_t* make, ResolvedPath
         if (name == "..") {
             if (!dir.Leave()) return fail(Fault::System, errno, {});
             done /= name;
+            if (!stand(nullptr)) return fail(Fault::System, errno, {});
             continue;
         }
         const int fd = OpenAt(dir.Get(), name.c_str(), O_PATH | O_NOFOLLOW);
@@ -184,6 +194,7 @@ void Walk(const std::string& path, Links links, const mode_t* make, ResolvedPath
             // Not there: the file to make, or a folder on the way missing (the write fails).
             out.path = (done / name).string();
             for (; !rest.empty(); rest.pop_back()) out.path = (fs::path(out.path) / rest.back()).string();
+            out.shared_folder = shared;
             if (last) {
                 out.folder = dir.Release();
                 out.name = name.string();
@@ -210,8 +221,8 @@ void Walk(const std::string& path, Links links, const mode_t* make, ResolvedPath
             const fs::path target(to);
             if (target.is_absolute()) {
                 dir.Reset(OpenAt(AT_FDCWD, "/", O_PATH | O_DIRECTORY));
-                if (dir.Get() < 0) return fail(Fault::System, errno, {});
                 done = "/";
+                if (dir.Get() < 0 || !stand(nullptr)) return fail(Fault::System, errno, {});
             }
             // The link's own trailing names ("dir/") keep what follows a folder.
             push(target.relative_path());
@@ -228,6 +239,7 @@ void Walk(const std::string& path, Links links, const mode_t* make, ResolvedPath
             out.path = (done / name).string();
             out.exists = true;
             out.st = st;
+            out.shared_folder = shared;
             out.result = {Fault::None, 0, out.path};
             return;
         }
@@ -237,6 +249,7 @@ void Walk(const std::string& path, Links links, const mode_t* make, ResolvedPath
         }
         dir.Enter(fd);
         done /= name;
+        stand(&st);
     }
     // The path ends at a folder.
     struct stat st;
@@ -245,6 +258,7 @@ void Walk(const std::string& path, Links links, const mode_t* make, ResolvedPath
     out.folder = dir.Release();
     out.exists = true;
     out.st = st;
+    out.shared_folder = shared;
     out.result = {Fault::None, 0, out.path};
 }
 

@@ -50,6 +50,9 @@ public:
     // cannot be made a file; one there that is no folder refuses the walk: ENOTDIR).
     bool slash = false;
     struct stat st {};
+    // The last folder the walk passed through or ended in (links' folders too) that users other
+    // than its owner may write (OthersMayWrite), as text; "" for none.
+    std::string shared_folder;
 
     // The text of another name in the same folder (a copy beside the file).
     std::string Beside(const std::string& other) const;

@@ -2,11 +2,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -223,6 +225,26 @@ TEST(DaoCreate, ExistingFileFailsWith3204AndStaysUntouched) {
     EXPECT_EQ(ErrorOf([&] { Ws().CreateDatabase(made); }), 3204);
     EXPECT_EQ(ReadFile(made).substr(0, 15), "SQLite format 3");  // a real database from the start
     EXPECT_EQ(ErrorOf([&] { Ws().CreateDatabase(dir.file("missing/x.mdb")); }), 3044);
+}
+
+// A data set that cannot be made whole (its first page does not fit: here a file-size limit of
+// the process, which lets the empty file be made but nothing written) is not left behind, empty
+// or not.
+TEST(DaoCreate, AFailedCreationLeavesNoFileBehind) {
+    TempDir dir;
+    const std::string path = dir.file("stcas.mdb");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit none {0, 0};
+        if (::setrlimit(RLIMIT_FSIZE, &none) != 0) ::_exit(2);
+        ::_exit(ErrorOf([&] { Ws().CreateDatabase(path); }) == dao::errDiskFull ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(testing_support::FolderListing(dir.path()), std::vector<std::string>{});
 }
 
 TEST(DaoTableDefs, StableOrderAttributesAndCaseInsensitiveDuplicates) {

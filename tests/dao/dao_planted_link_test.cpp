@@ -5,6 +5,7 @@
 // planting member's own link and the folder owner's are written through.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -28,6 +29,7 @@ using testing_support::TempDir;
 dao::Workspace Ws() { return dao::DBEngine.Workspaces(0); }
 
 using dao_test::MakeDataSet;
+using dao_test::Rows;
 
 // Each write refused with 3027 naming link, the data set still readable and as it was.
 void ExpectEveryWriteRefused(dao::Database& db, const std::string& link) {
@@ -112,6 +114,134 @@ TEST(DaoPlantedLink, AFolderLinkOrAJournalLinkOfAnotherMemberIsNotWrittenThrough
     EXPECT_EQ(ReadFile(notes), "private notes\n");
     EXPECT_EQ(FolderListing(fs::path(own).parent_path()), (std::vector<std::string>{"kyt01.mdb", "notes.txt"}));
     EXPECT_EQ(FolderListing(team), (std::vector<std::string>{"folder", "stcas.mdb", "stcas.mdb-journal"}));
+}
+
+// A member's data set in a team's folder (of the team's group, 0660): its path.
+std::string TeamDataSet(const TempDir& dir) {
+    ::chmod(dir.path().c_str(), 0755);
+    const std::string team = dir.file("team");
+    testing_support::MakeTeamFolder(team, testing_support::TeamFolders().front());
+    const std::string data = team + "/stcas.mdb";
+    MakeDataSet(data);
+    EXPECT_EQ(::chown(data.c_str(), testing_support::kMember.uid, testing_support::kTeamGroup), 0);
+    EXPECT_EQ(::chmod(data.c_str(), 0660), 0);
+    return data;
+}
+
+// The member's own link where the engine keeps the journal: the data set opens and is read,
+// and nothing names the link as another user's.
+TEST(DaoPlantedLink, TheUsersOwnLinkWhereTheJournalGoesIsNotRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a team's folder needs the superuser";
+    using testing_support::kMember;
+    TempDir dir;
+    const std::string data = TeamDataSet(dir);
+    const std::string own = testing_support::PrivateFile(dir.path(), kMember, "notes.txt", [](const std::string& p) {
+        testing_support::WriteFile(p, "private notes\n");
+    });
+    testing_support::LinkOf(kMember, own, data + "-journal");
+
+    EXPECT_TRUE(testing_support::RunAs(kMember, [&] {
+        try {
+            dao::Database db = Ws().OpenDatabase(data);
+            EXPECT_EQ(Rows(db), std::vector<int>{1});
+            db.Close();
+        } catch (const vb::VbError& e) {
+            ADD_FAILURE() << e.number() << ": " << e.description();
+        }
+    }));
+    EXPECT_EQ(ReadFile(own), "private notes\n");
+}
+
+// Another member's link planted where the engine keeps the journal while the data set is open:
+// the next write is refused naming it with the folder the user knows the data set by.
+TEST(DaoPlantedLink, AJournalLinkPlantedWhileTheDataSetIsOpenIsNamedWithItsFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another member's link needs the superuser";
+    using testing_support::kMember;
+    using testing_support::kOtherMember;
+    TempDir dir;
+    const std::string data = TeamDataSet(dir), link = data + "-journal";
+    const std::string notes = testing_support::PrivateFile(dir.path(), kOtherMember, "notes.txt",
+                                                           [](const std::string& p) {
+                                                               testing_support::WriteFile(p, "private notes\n");
+                                                           });
+    const std::string before = ReadFile(data);
+    int opened[2], planted[2];
+    ASSERT_EQ(::pipe(opened), 0);
+    ASSERT_EQ(::pipe(planted), 0);
+    // Plants the link once the member's program has the data set open.
+    const pid_t planter = ::fork();
+    ASSERT_GE(planter, 0);
+    if (planter == 0) {
+        char c;
+        if (::read(opened[0], &c, 1) != 1) ::_exit(2);
+        testing_support::LinkOf(kOtherMember, notes, link);
+        ::_exit(::write(planted[1], "p", 1) == 1 ? 0 : 3);
+    }
+    EXPECT_TRUE(testing_support::RunAs(kMember, [&] {
+        dao::Database db = Ws().OpenDatabase(data);
+        char c;
+        ASSERT_EQ(::write(opened[1], "o", 1), 1);
+        ASSERT_EQ(::read(planted[0], &c, 1), 1);
+        try {
+            auto rs = db.OpenRecordset("t");
+            rs.AddNew();
+            rs.Fields("a").SetValue(int16_t{2});
+            rs.Update();
+            ADD_FAILURE() << "written with the link in place";
+        } catch (const dao::ReadOnlyError& e) {
+            EXPECT_EQ(e.reason(), dao::ReadOnlyError::Reason::ForeignLink);
+            EXPECT_EQ(e.file(), link);
+            EXPECT_NE(e.description().find("'" + link + "'"), std::string::npos) << e.description();
+        }
+        db.Close();
+    }));
+    int status = 0;
+    ASSERT_EQ(::waitpid(planter, &status, 0), planter);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (const int fd : {opened[0], opened[1], planted[0], planted[1]}) ::close(fd);
+    EXPECT_TRUE(ReadFile(data) == before) << "the data set changed";
+    EXPECT_EQ(ReadFile(notes), "private notes\n");
+}
+
+// A data set in a team's folder reached through four links of the member's own, one a folder,
+// with relative and absolute targets and a way back up: opened and written, in the file at the
+// chain's end.
+TEST(DaoPlantedLink, ADataSetReachedThroughAChainOfTheUsersOwnLinksIsWritten) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a team's folder needs the superuser";
+    using testing_support::kMember;
+    TempDir dir;
+    ::chmod(dir.path().c_str(), 0755);
+    const std::string team = dir.file("team");
+    testing_support::MakeTeamFolder(team, testing_support::TeamFolders().front());
+    for (const char* folder : {"real", "d"}) {
+        const std::string f = team + "/" + folder;
+        fs::create_directory(f);
+        ASSERT_EQ(::chown(f.c_str(), kMember.uid, testing_support::kTeamGroup), 0);
+        ASSERT_EQ(::chmod(f.c_str(), 02770), 0);
+    }
+    const std::string data = team + "/d/d.mdb";
+    MakeDataSet(data);
+    ASSERT_EQ(::chown(data.c_str(), kMember.uid, testing_support::kTeamGroup), 0);
+    testing_support::LinkOf(kMember, "b.mdb", team + "/a.mdb");
+    testing_support::LinkOf(kMember, team + "/sub/c.mdb", team + "/b.mdb");
+    testing_support::LinkOf(kMember, "real", team + "/sub");
+    testing_support::LinkOf(kMember, "../d/d.mdb", team + "/real/c.mdb");
+
+    EXPECT_TRUE(testing_support::RunAs(kMember, [&] {
+        try {
+            dao::Database db = Ws().OpenDatabase(team + "/a.mdb");
+            dao_test::EveryWrite().front().write(db);
+            db.Close();
+            dao::Database again = Ws().OpenDatabase(team + "/a.mdb");
+            EXPECT_EQ(Rows(again), (std::vector<int>{1, 2}));
+        } catch (const vb::VbError& e) {
+            ADD_FAILURE() << e.number() << ": " << e.description();
+        }
+    }));
+    dao::Database db = Ws().OpenDatabase(data);
+    EXPECT_EQ(Rows(db), (std::vector<int>{1, 2}));
+    db.Close();
+    EXPECT_EQ(FolderListing(team + "/d"), std::vector<std::string>{"d.mdb"});
 }
 
 }  // namespace

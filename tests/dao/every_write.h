@@ -1,6 +1,6 @@
 #pragma once
 // Every kind of write to a database holding the table "t" (an Integer field "a" and a row):
-// for the tests of databases that refuse every write; and such a database made.
+// for the tests of databases that refuse every write; such a database made, and its rows read.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,6 +21,14 @@ inline void MakeDataSet(const std::string& path) {
     rs.Fields("a").SetValue(int16_t{1});
     rs.Update();
     db.Close();
+}
+
+// The values of "a" in the table "t" of an open database, in the rows' order.
+inline std::vector<int> Rows(dao::Database& db) {
+    std::vector<int> rows;
+    auto rs = db.OpenRecordset("t");
+    for (; !rs.Eof(); rs.MoveNext()) rows.push_back(rs.Fields("a").Value().ToInteger());
+    return rows;
 }
 
 struct Write {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,7 +15,9 @@
 #include <vector>
 
 #include "every_write.h"
+#include "hot_journal.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/held_folder_vfs.h"
 #include "support/as_user.h"
 #include "support/planted_link.h"
 #include "support/temp_dir.h"
@@ -32,19 +33,9 @@ using testing_support::TempDir;
 
 dao::Workspace Ws() { return dao::DBEngine.Workspaces(0); }
 
+using dao_test::Engine;
 using dao_test::MakeDataSet;
-
-// Runs the statements on the database at path with the engine itself; its result code.
-int Engine(const std::string& path, const char* sql, int flags = SQLITE_OPEN_READWRITE) {
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_extended_result_codes(db, 1);
-        rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    }
-    sqlite3_close(db);
-    return rc;
-}
+using dao_test::Rows;
 
 // The bytes of every file in a folder, by name.
 std::map<std::string, std::string> FilesIn(const fs::path& folder) {
@@ -116,22 +107,7 @@ protected:
 TEST_F(ForeignLinkReadOnly, AHotJournalBesideTheDataSetIsNotRolledBack) {
     ASSERT_EQ(Engine(own, "CREATE TABLE pad(b BLOB)"), SQLITE_OK);
     const std::string committed = ReadFile(own);
-    const pid_t writer = ::fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-        if (!testing_support::Become(kMember)) ::_exit(2);
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(own.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) ::_exit(3);
-        const char* sql =
-            "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN;"
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100)"
-            "  INSERT INTO pad SELECT zeroblob(3000) FROM n;";
-        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) ::_exit(4);
-        ::_exit(0);  // killed before the commit: no rollback, no close
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_TRUE(dao_test::LeaveHotJournal(own, &kMember));
     ASSERT_TRUE(fs::exists(own + "-journal"));
     ASSERT_NE(ReadFile(own), committed) << "the writer's pages never reached the file";
     // The engine's word on it, asked of a copy.
@@ -157,5 +133,66 @@ TEST_F(ForeignLinkReadOnly, ADataSetInWalModeGetsNoWalOrShmFileBesideIt) {
 
 // A data set as it was made: read through the link, every write refused naming it.
 TEST_F(ForeignLinkReadOnly, EveryWriteThroughTheLinkIsRefusedNamingIt) { ReadThroughTheLink({"kyt01.mdb"}); }
+
+// A text file of the member's behind the link: refused as what it is, no database (3343), not
+// as the link it is reached through.
+TEST_F(ForeignLinkReadOnly, AFileThatIsNoDatabaseIsRefusedByItsKind) {
+    testing_support::WriteFile(own, "private notes\n");
+    EXPECT_TRUE(testing_support::RunAs(kMember, [&] {
+        try {
+            Ws().OpenDatabase(link);
+            ADD_FAILURE() << "opened";
+        } catch (const dao::ReadOnlyError& e) {
+            ADD_FAILURE() << e.description();
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), dao::errUnrecognizedFormat);
+            EXPECT_EQ(e.description(), "Unrecognized database format '" + link + "'. The file is not a database.");
+        }
+    }));
+    EXPECT_EQ(ReadFile(own), "private notes\n");
+}
+
+// A data set whose folder's and file's names hold what a URI gives a meaning ('#', '?', '%'),
+// reached through another member's link: opened for reading only, by its name in the held
+// folder and, without a way into it, by its path, it is that file that is read, not one whose
+// name ends before such a character.
+TEST(ForeignLinkReadOnlyNames, ADataSetWhosePathHoldsAUrisSignsOpensThatFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "links of another user need the superuser";
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const fs::path folder = dir.path() / "private1001" / "a#b?c%41d";
+    fs::create_directories(folder);
+    const std::string file = (folder / "x#y?z%25w.mdb").string();
+    // The names a URI would end the path at, each a data set of another row.
+    for (const fs::path& p : {fs::path(file), folder / "x", dir.path() / "private1001" / "a"}) {
+        MakeDataSet(p.string());
+        ASSERT_EQ(dao_test::Engine(p.string(), p == fs::path(file) ? "UPDATE t SET a = 7" : "UPDATE t SET a = 9"),
+                  SQLITE_OK);
+    }
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir.path() / "private1001"))
+        ASSERT_EQ(::chown(e.path().c_str(), kMember.uid, kMember.gid), 0);
+    ASSERT_EQ(::chown((dir.path() / "private1001").c_str(), kMember.uid, kMember.gid), 0);
+    const std::string team = dir.file("team");
+    testing_support::MakeTeamFolder(team, testing_support::TeamFolders().front());
+    const std::string link = team + "/stcas.mdb";
+    testing_support::LinkOf(kOtherMember, file, link);
+    const std::map<std::string, std::string> before = FilesIn(folder);
+
+    for (const bool no_proc : {false, true}) {
+        SCOPED_TRACE(no_proc ? "by its path" : "in the held folder");
+        dao::detail::SetNoProcForTest(no_proc);
+        EXPECT_TRUE(testing_support::RunAs(kMember, [&] {
+            try {
+                dao::Database db = Ws().OpenDatabase(link);
+                EXPECT_EQ(Rows(db), std::vector<int>{7});
+                db.Close();
+            } catch (const vb::VbError& e) {
+                ADD_FAILURE() << e.number() << ": " << e.description();
+            }
+        }));
+        dao::detail::SetNoProcForTest(false);
+    }
+    EXPECT_TRUE(FilesIn(folder) == before) << "changed";
+}
 
 }  // namespace

@@ -325,6 +325,28 @@ TEST_F(ErrorProtocol, AWriteTheDatabaseRefusedIsToldInTheUsersLanguage) {
         "While it writes, the database keeps a journal file beside itself, but you may not create files in the "
         "folder \"/daten/Netz A\". The database is left as it was.\r\nAsk for the right to write in this folder, or "
         "save into a database in a folder of your own.";
+    // What another user left beside the database (file: that file, by: who), and the folder
+    // others may write where the system offers no safe way to write (folder: that folder).
+    const std::string abgelegt_de =
+        "Neben der Datenbank liegt \"/daten/Netz A/stcas.mdb\", hinterlassen vom Benutzer \"www-data\", der die "
+        "Datenbank nicht schreiben darf. Es wird nicht verwendet, und es wird nichts geschrieben. Die Datenbank bleibt "
+        "unverändert.";
+    const std::string abgelegt_en =
+        "Beside the database lies \"/daten/Netz A/stcas.mdb\", left by the user \"www-data\", who may not write the "
+        "database. It is not used, and nothing is written. The database is left as it was.";
+    const std::string keine_datei_de =
+        "Neben der Datenbank liegt \"/daten/Netz A/stcas.mdb\", hinterlassen vom Benutzer \"www-data\"; es ist keine "
+        "gewöhnliche Datei. Es wird nicht verwendet, und es wird nichts geschrieben. Die Datenbank bleibt unverändert.";
+    const std::string keine_datei_en =
+        "Beside the database lies \"/daten/Netz A/stcas.mdb\", left by the user \"www-data\"; it is not a regular file. "
+        "It is not used, and nothing is written. The database is left as it was.";
+    const std::string gemeinsam_de =
+        "Die Datenbank \"/daten/Netz A/stcas.mdb\" liegt im Ordner \"/daten/Netz A\", in dem auch andere Benutzer "
+        "schreiben dürfen, und dieses System bietet keinen sicheren Weg, sie dort zu schreiben. Die Datenbank bleibt "
+        "unverändert.";
+    const std::string gemeinsam_en =
+        "The database \"/daten/Netz A/stcas.mdb\" lies in the folder \"/daten/Netz A\", which other users may write "
+        "too, and this system offers no safe way to write it there. The database is left as it was.";
     using Reason = dao::ReadOnlyError::Reason;
     const struct {
         Reason reason;
@@ -338,11 +360,17 @@ TEST_F(ErrorProtocol, AWriteTheDatabaseRefusedIsToldInTheUsersLanguage) {
         {Reason::Folder, 1, ordner_de, "Datenbank nicht beschreibbar"},
         {Reason::Folder, 2, ordner_en, "Database cannot be written"},
         {Reason::Folder, 3, ordner_en, "Database cannot be written"},
+        {Reason::ForeignLeftover, 1, abgelegt_de, "Datenbank nicht beschreibbar"},
+        {Reason::ForeignLeftover, 2, abgelegt_en, "Database cannot be written"},
+        {Reason::LeftoverNotRegular, 1, keine_datei_de, "Datenbank nicht beschreibbar"},
+        {Reason::LeftoverNotRegular, 2, keine_datei_en, "Database cannot be written"},
+        {Reason::SharedFolder, 1, gemeinsam_de, "Datenbank nicht beschreibbar"},
+        {Reason::SharedFolder, 0, gemeinsam_en, "Database cannot be written"},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(std::string(f.reason == Reason::File ? "file " : "folder ") + std::to_string(f.lang));
+        SCOPED_TRACE("reason " + std::to_string(static_cast<int>(f.reason)) + ", language " + std::to_string(f.lang));
         Language(f.lang);
-        const dao::ReadOnlyError fehler(f.reason, datei, ordner);
+        const dao::ReadOnlyError fehler(f.reason, datei, ordner, "www-data");
         EXPECT_EQ(Eigene_Fehlerbeschreibung(fehler), f.text);
         ui.clear();
         EXPECT_EQ(ZentralerFehlerhandler(fehler, 2, "Form1", "Command3_Click"), 30);

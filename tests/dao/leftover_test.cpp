@@ -1,0 +1,382 @@
+// What another user leaves beside a data set under the names of its journal ("-journal"),
+// write-ahead log ("-wal") and shared-memory file ("-shm"): used only where it is a regular
+// file of a user who may write the data set. A member who may only read another member's data
+// set, in a team's folder, and any user in a sticky folder all may write, can put a real hot
+// journal there, made from a copy of the data set with rows of its own, or a FIFO: the data
+// set is read as it stands, never with the planted pages, nothing waits on a FIFO, and every
+// write is refused with 3027 naming the file and who left it. A hot journal of a user who may
+// write the data set is still rolled back.
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "every_write.h"
+#include "hot_journal.h"
+#include "platform/dao/dao.h"
+#include "support/as_user.h"
+#include "support/planted_link.h"
+#include "support/temp_dir.h"
+#include "support/together.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Reason = dao::ReadOnlyError::Reason;
+using testing_support::Account;
+using testing_support::FolderListing;
+using testing_support::kMember;
+using testing_support::kOtherMember;
+using testing_support::kSuperuser;
+using testing_support::kTeamGroup;
+using testing_support::kTeamLeader;
+using testing_support::ReadFile;
+using testing_support::TempDir;
+
+dao::Workspace Ws() { return dao::DBEngine.Workspaces(0); }
+
+using dao_test::MakeDataSet;
+using dao_test::Rows;
+
+// Longer than any open, read or write of a small data set takes on a busy machine: a process
+// still waiting then waits on a FIFO, and is ended, which fails the test instead of hanging it.
+constexpr unsigned kWatchdogSeconds = 60;
+
+// The rows of "t" ("a" of each) as the engine reads them from the database named (a path or a
+// URI), without the layer.
+std::vector<int> EngineRows(const std::string& name) {
+    std::vector<int> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT a FROM t ORDER BY rowid", -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW) rows.push_back(sqlite3_column_int(st, 0));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+// The engine's own check of the file: "ok" where it is whole.
+std::string Check(const std::string& path) {
+    std::string result;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            result = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+// The bytes of a hot journal another member made for the data set at path: on a copy of it,
+// whose rows it changed to 666 and 667 and then changed again in a transaction it was killed
+// in. Rolled back into the data set, it gives it those rows: checked on a second copy.
+std::string PlantedJournal(const std::string& path, const fs::path& scratch) {
+    fs::create_directories(scratch / "made");
+    fs::create_directories(scratch / "check");
+    const std::string copy = (scratch / "made/d.mdb").string(), check = (scratch / "check/d.mdb").string();
+    fs::copy_file(path, copy);
+    EXPECT_EQ(dao_test::Engine(copy, "UPDATE t SET a = 666; INSERT INTO t VALUES (667)"), SQLITE_OK);
+    EXPECT_TRUE(dao_test::LeaveHotJournal(copy, nullptr, "UPDATE t SET a = 0"));
+    const std::string journal = ReadFile(copy + "-journal");
+    fs::copy_file(path, check);
+    testing_support::WriteFile(check + "-journal", journal);
+    EXPECT_EQ(dao_test::Engine(check, "SELECT count(*) FROM t"), SQLITE_OK);  // rolls it back
+    EXPECT_EQ(EngineRows(check), (std::vector<int>{666, 667})) << "no journal that would plant rows";
+    return journal;
+}
+
+// Makes path a file of account's with bytes, of mode.
+void FileOf(const Account& account, const std::string& path, const std::string& bytes, mode_t mode) {
+    testing_support::WriteFile(path, bytes);
+    EXPECT_EQ(::chown(path.c_str(), account.uid, account.gid), 0);
+    EXPECT_EQ(::chmod(path.c_str(), mode), 0);
+}
+
+// Makes path a FIFO of account's, open to all.
+void FifoOf(const Account& account, const std::string& path) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(::lchown(path.c_str(), account.uid, account.gid), 0);
+}
+
+// Every write, a transaction's start too, refused with 3027 naming file, left by user 1002.
+void ExpectEveryWriteRefused(dao::Database& db, const std::string& file, Reason reason) {
+    std::vector<dao_test::Write> writes = dao_test::EveryWrite();
+    writes.push_back({"begin a transaction", [](dao::Database& d) { d.BeginTrans(); }});
+    for (const dao_test::Write& w : writes) {
+        SCOPED_TRACE(w.what);
+        try {
+            w.write(db);
+            ADD_FAILURE() << "written with " << file << " beside the data set";
+        } catch (const dao::ReadOnlyError& e) {
+            EXPECT_EQ(e.number(), dao::errReadOnly);
+            EXPECT_EQ(e.reason(), reason) << e.description();
+            EXPECT_EQ(e.file(), file);
+            EXPECT_EQ(e.by(), "1002");
+            EXPECT_NE(e.description().find("'" + file + "'"), std::string::npos) << e.description();
+            EXPECT_NE(e.description().find("'1002'"), std::string::npos) << e.description();
+        } catch (const vb::VbError& e) {
+            ADD_FAILURE() << e.number() << ": " << e.description();
+        }
+    }
+}
+
+// A folder of kind for a data set "d.mdb" made in it, of owner and group with mode.
+struct Scene {
+    const char* what;
+    const Account* folder_owner;
+    gid_t folder_group;
+    mode_t folder_mode;
+    const Account* owner;
+    gid_t group;
+    mode_t mode;
+    const Account* reader;
+};
+
+// The folder at path, and the data set in it; its path.
+std::string Make(const Scene& scene, const fs::path& folder) {
+    fs::create_directory(folder);
+    EXPECT_EQ(::chown(folder.c_str(), scene.folder_owner->uid, scene.folder_group), 0);
+    EXPECT_EQ(::chmod(folder.c_str(), scene.folder_mode), 0);
+    const std::string data = (folder / "d.mdb").string();
+    MakeDataSet(data);
+    EXPECT_EQ(::chown(data.c_str(), scene.owner->uid, scene.group), 0);
+    EXPECT_EQ(::chmod(data.c_str(), scene.mode), 0);
+    return data;
+}
+
+// A team's folder (2770): the data set of a member, which the other members may only read; a
+// sticky folder all may write (1777): the superuser's data set, read by the superuser.
+const Scene kTeamFolder{"a member's data set in a team's folder", &kTeamLeader, kTeamGroup, 02770,
+                        &kMember,                                 kTeamGroup,   0644,       &kMember};
+const Scene kStickyFolder{"the superuser's data set in a sticky folder all may write", &kSuperuser, 0, 01777,
+                          &kSuperuser, 0, 0644, &kSuperuser};
+
+// Another member's real hot journal with rows of its own, planted beside the data set (a
+// regular file of its own, open to all): the data set's rows are read as they were, every
+// write is refused naming the journal and its owner, and neither file changes.
+TEST(DaoLeftover, AHotJournalOfAUserWhoMayNotWriteTheDataSetIsNeverRolledBack) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's journal needs the superuser";
+    for (const Scene* scene : {&kTeamFolder, &kStickyFolder}) {
+        SCOPED_TRACE(scene->what);
+        TempDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        const std::string data = Make(*scene, dir.path() / "shared");
+        const std::string planted = PlantedJournal(data, dir.path() / "scratch");
+        const std::string journal = data + "-journal", before = ReadFile(data);
+        FileOf(kOtherMember, journal, planted, 0666);
+
+        EXPECT_TRUE(testing_support::RunAs(*scene->reader, [&] {
+            dao::Database db = Ws().OpenDatabase(data);
+            EXPECT_EQ(Rows(db), std::vector<int>{1});
+            ExpectEveryWriteRefused(db, journal, Reason::ForeignLeftover);
+            EXPECT_EQ(Rows(db), std::vector<int>{1});
+            db.Close();
+        }));
+        EXPECT_TRUE(ReadFile(data) == before) << "the data set changed";
+        EXPECT_TRUE(ReadFile(journal) == planted) << "the journal changed";
+        EXPECT_EQ(FolderListing(dir.path() / "shared"), (std::vector<std::string>{"d.mdb", "d.mdb-journal"}));
+    }
+}
+
+struct Planter {
+    std::atomic<int> stop{0};
+    std::atomic<long> plants{0};
+};
+
+// The member plants its journal over and over (written beside it, renamed into place, removed
+// again) while the data set's owner opens, reads and saves it: the planted rows are never
+// read nor kept, every save told saved is kept, the file stays whole, and nothing waits.
+TEST(DaoLeftover, AJournalPlantedOverAndOverIsNeverRolledBackIntoTheData) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's journal needs the superuser";
+    constexpr int kSaves = 60;
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string data = Make(kTeamFolder, dir.path() / "shared");
+    const std::string planted = PlantedJournal(data, dir.path() / "scratch");
+    const std::string journal = data + "-journal", beside = data + ".planted";
+    struct Saved {
+        int count = 0;
+        int values[kSaves];
+    };
+    testing_support::SharedMemory memory;
+    Planter* planter = memory.Make<Planter>();
+    Saved* told = memory.Make<Saved>();
+    ASSERT_TRUE(planter && told);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!testing_support::Become(kOtherMember)) ::_exit(2);
+        while (!planter->stop.load()) {
+            const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            if (fd < 0 || ::write(fd, planted.data(), planted.size()) != static_cast<ssize_t>(planted.size()) ||
+                ::fchmod(fd, 0666) != 0 || ::close(fd) != 0 || ::rename(beside.c_str(), journal.c_str()) != 0)
+                ::_exit(3);
+            ++planter->plants;
+            ::usleep(200);
+            ::unlink(journal.c_str());
+            ::usleep(100);
+        }
+        ::_exit(0);
+    }
+    EXPECT_TRUE(testing_support::RunAs(kMember, [&] {
+        ::alarm(kWatchdogSeconds * 2);
+        for (int i = 0; i < kSaves; ++i) {
+            const int value = 10 + i;
+            try {
+                dao::Database db = Ws().OpenDatabase(data);
+                for (const int a : Rows(db)) EXPECT_LT(a, 666) << "a planted row read";
+                db.BeginTrans();
+                auto rs = db.OpenRecordset("t");
+                rs.AddNew();
+                rs.Fields("a").SetValue(int16_t(value));
+                rs.Update();
+                rs.Close();
+                db.CommitTrans();
+                db.Close();
+                told->values[told->count++] = value;
+            } catch (const dao::ReadOnlyError& e) {
+                EXPECT_EQ(e.reason(), Reason::ForeignLeftover) << e.description();
+                EXPECT_EQ(e.file(), journal);
+            } catch (const vb::VbError& e) {
+                // The member may remove the owner's own journal in this folder, and does: the
+                // engine's removal of it at the commit then finds it gone.
+                EXPECT_EQ(e.number(), dao::errDiskOrNetwork) << e.description();
+            }
+        }
+    }));
+    planter->stop = 1;
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_GT(planter->plants.load(), 0);
+    ::unlink(journal.c_str());
+
+    EXPECT_EQ(Check(data), "ok");
+    const std::vector<int> rows = EngineRows(data);
+    for (const int a : rows) EXPECT_LT(a, 666) << "a planted row kept";
+    for (int i = 0; i < told->count; ++i)
+        EXPECT_NE(std::find(rows.begin(), rows.end(), told->values[i]), rows.end()) << "a save told saved is lost";
+    EXPECT_GT(told->count, 0);
+}
+
+// A FIFO another member made at each of the names, in a data set in rollback-journal mode and
+// in one in write-ahead-log mode: a read is done or refused, a write refused, naming it, and
+// neither waits on it.
+TEST(DaoLeftover, AFifoAtAJournalsNameIsNeverWaitedOn) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's FIFO needs the superuser";
+    const struct {
+        const char* suffix;
+        bool wal;
+        bool read;  // the data set can still be read (the engine does not need that file to read it)
+    } cases[] = {
+        {"-journal", false, true}, {"-wal", false, true}, {"-shm", false, true},
+        {"-journal", true, true},  {"-wal", true, false}, {"-shm", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.suffix) + (c.wal ? ", write-ahead-log mode" : ", rollback-journal mode"));
+        TempDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        const std::string data = Make(kTeamFolder, dir.path() / "shared");
+        if (c.wal) ASSERT_EQ(dao_test::Engine(data, "PRAGMA journal_mode = WAL"), SQLITE_OK);
+        const std::string fifo = data + c.suffix, before = ReadFile(data);
+        FifoOf(kOtherMember, fifo);
+
+        EXPECT_TRUE(testing_support::RunAs(kMember, [&] {
+            ::alarm(kWatchdogSeconds);
+            try {
+                dao::Database db = Ws().OpenDatabase(data);
+                EXPECT_EQ(Rows(db), std::vector<int>{1});
+                EXPECT_TRUE(c.read) << "read with the FIFO in the way";
+                ExpectEveryWriteRefused(db, fifo, Reason::LeftoverNotRegular);
+                db.Close();
+            } catch (const dao::ReadOnlyError& e) {
+                EXPECT_FALSE(c.read) << e.description();
+                EXPECT_EQ(e.reason(), Reason::LeftoverNotRegular) << e.description();
+                EXPECT_EQ(e.file(), fifo);
+                EXPECT_EQ(e.by(), "1002");
+            } catch (const vb::VbError& e) {
+                ADD_FAILURE() << e.number() << ": " << e.description();
+            }
+        }));
+        EXPECT_TRUE(ReadFile(data) == before) << "the data set changed";
+        struct stat st {};
+        EXPECT_EQ(::lstat(fifo.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    }
+}
+
+// The account of the system's user 33 with its groups by the account database, where it is a
+// user whose own group is 33 (a system account on many systems).
+bool SystemUser33(Account& account) {
+    struct passwd* entry = ::getpwuid(33);
+    if (!entry || entry->pw_gid != 33) return false;
+    int count = 64;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    if (::getgrouplist(entry->pw_name, entry->pw_gid, groups.data(), &count) < 0) return false;
+    groups.resize(static_cast<std::size_t>(count));
+    account = Account{33, 33, groups};
+    return true;
+}
+
+// A writer who may write the data set, killed in the middle of a save: its hot journal (left
+// open to all, so that the reader may finish it) is rolled back by a reader who may write the
+// data set: the rows are as they were before the save, and the journal is gone. The writer is a
+// member of the data set's group by the account database, or the data set's owner.
+TEST(DaoLeftover, AHotJournalOfAUserWhoMayWriteTheDataSetIsRolledBack) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's journal needs the superuser";
+    Account web{};
+    const bool have_web = SystemUser33(web);
+    const struct {
+        const char* what;
+        const Account* writer;
+        Scene scene;
+    } cases[] = {
+        {"a member of the data set's group by the account database", &web,
+         {"", &kMember, 33, 02770, &kMember, 33, 0664, &kMember}},
+        {"the data set's owner", &kMember, {"", &kTeamLeader, kTeamGroup, 02770, &kMember, kTeamGroup, 0664, &kOtherMember}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.writer == &web && !have_web) {
+            std::printf("skipped: there is no system user 33 of group 33\n");
+            continue;
+        }
+        TempDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        const std::string data = Make(c.scene, dir.path() / "shared");
+        ASSERT_TRUE(dao_test::LeaveHotJournal(data, c.writer, "UPDATE t SET a = 5"));
+        ASSERT_EQ(::chmod((data + "-journal").c_str(), 0666), 0);
+        ASSERT_EQ(EngineRows("file:" + data + "?immutable=1"), std::vector<int>{5}) << "the save never reached the file";
+
+        EXPECT_TRUE(testing_support::RunAs(*c.scene.reader, [&] {
+            ::alarm(kWatchdogSeconds);
+            dao::Database db = Ws().OpenDatabase(data);
+            EXPECT_EQ(Rows(db), std::vector<int>{1});
+            db.Close();
+        }));
+        EXPECT_FALSE(fs::exists(data + "-journal"));
+        EXPECT_EQ(EngineRows(data), std::vector<int>{1});
+        EXPECT_EQ(Check(data), "ok");
+    }
+}
+
+}  // namespace
