@@ -1,7 +1,8 @@
 #pragma once
-// The engine run on a database file directly, and a writer of it killed in the middle of a
-// transaction, which leaves a hot journal beside the file, as the engine itself calls it: a
-// journal whose pages are rolled back into the file by the next open that may write it.
+// The engine run on a database file directly (its statements, its check of the file), and a
+// writer of it killed in the middle of a transaction, which leaves a hot journal beside the
+// file, as the engine itself calls it: a journal whose pages are rolled back into the file by
+// the next open that may write it.
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +23,21 @@ inline int Engine(const std::string& path, const char* sql, int flags = SQLITE_O
     }
     sqlite3_close(db);
     return rc;
+}
+
+// The engine's own check of the database at path: "ok" where it is whole.
+inline std::string Check(const std::string& path) {
+    std::string result;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            result = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return result;
 }
 
 // A writer of the database at path, as account (nullptr: this process's user), that makes

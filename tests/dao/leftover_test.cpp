@@ -47,6 +47,7 @@ using testing_support::TempDir;
 
 dao::Workspace Ws() { return dao::DBEngine.Workspaces(0); }
 
+using dao_test::Check;
 using dao_test::MakeDataSet;
 using dao_test::Rows;
 
@@ -67,21 +68,6 @@ std::vector<int> EngineRows(const std::string& name) {
     }
     sqlite3_close(db);
     return rows;
-}
-
-// The engine's own check of the file: "ok" where it is whole.
-std::string Check(const std::string& path) {
-    std::string result;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW)
-            result = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return result;
 }
 
 // The bytes of a hot journal another member made for the data set at path: on a copy of it,
