@@ -179,35 +179,17 @@ namespace {
 
 enum class FileKind { Missing, Directory, Unreadable, Empty, SQLite, Access, Other };
 
-// Reads up to n bytes from the start of a regular file opened as fd.
-ssize_t ReadHead(int fd, char* head, size_t n) {
-    size_t got = 0;
-    while (got < n) {
-        const ssize_t r = ::read(fd, head + got, n - got);
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) return -1;
-        if (r == 0) break;
-        got += static_cast<size_t>(r);
-    }
-    return static_cast<ssize_t>(got);
-}
-
 FileKind Inspect(const whole_file::ResolvedPath& where) {
     if (!where.exists) return FileKind::Missing;
     if (where.name.empty()) return FileKind::Directory;
-    // Opened without blocking and checked before reading: a FIFO or device named as a
-    // database would otherwise hang the open (or the read) forever.
-    const int fd = ::openat(where.folder, where.name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
-    if (fd < 0) return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? FileKind::Missing : FileKind::Unreadable;
+    // Read without blocking, before the engine opens it: a FIFO or device named as a database
+    // would otherwise hang the open (or the read) forever.
     struct stat sb {};
-    FileKind kind = FileKind::Other;
     char head[32] = {};
-    ssize_t got = 0;
-    if (::fstat(fd, &sb) != 0) kind = FileKind::Unreadable;
-    else if (S_ISDIR(sb.st_mode)) kind = FileKind::Directory;
-    else if (S_ISREG(sb.st_mode) && (got = ReadHead(fd, head, sizeof head)) < 0) kind = FileKind::Unreadable;
-    ::close(fd);
-    if (kind != FileKind::Other || !S_ISREG(sb.st_mode)) return kind;  // not a regular file: no database
+    const ssize_t got = ReadDataSetStart(where.folder, where.name, sb, head, sizeof head);
+    if (got < 0) return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? FileKind::Missing : FileKind::Unreadable;
+    if (S_ISDIR(sb.st_mode)) return FileKind::Directory;
+    if (!S_ISREG(sb.st_mode)) return FileKind::Other;  // no database
     if (got == 0) return FileKind::Empty;
     if (got >= 16 && std::memcmp(head, "SQLite format 3\0", 16) == 0) return FileKind::SQLite;
     if (got >= 19 && (std::memcmp(head + 4, "Standard Jet DB", 15) == 0 ||
@@ -253,7 +235,7 @@ sqlite3* ConnectAt(whole_file::ResolvedPath& where, const std::string& engine, b
         flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW;
     }
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(name.c_str(), &db, flags, engine.empty() ? nullptr : HeldFolderVfs());
+    const int rc = sqlite3_open_v2(name.c_str(), &db, flags, HeldFolderVfs());
     if (rc == SQLITE_OK) {
         if (!engine.empty()) ShowFolderAs(where.folder, where.FolderText());
         return db;
@@ -379,7 +361,7 @@ Database Workspace::CreateDatabase(const std::string& path, std::string_view, in
     }
     struct stat made;
     const bool have = ::fstat(fd, &made) == 0;
-    ::close(fd);
+    CloseDataSetFile(fd);
     // The engine opens the file just made in the folder already held: no second walk.
     where.exists = have;
     where.st = made;

@@ -69,16 +69,18 @@ std::string Join(const std::string& folder, const std::string& name) {
     return folder == "." ? name : (std::filesystem::path(folder) / name).string();
 }
 
-// ---- the data sets open in held folders -------------------------------------------
+// ---- the data sets open ------------------------------------------------------------
 
-// The database file of a data set in a held folder, as the engine opened it: the engine's own
-// file follows this one in the same memory.
+// The database file of a data set, as the engine opened it: the engine's own file follows
+// this one in the same memory.
 struct MainFile {
     sqlite3_file base;
-    int folder;
+    int folder;        // the held folder; -1: opened by its path
     const char* name;  // in the folder; the engine keeps its name until the file is closed
     int fd;            // the engine's own descriptor: read here, never closed (closing any
                        // descriptor of a file would drop this process's locks on it)
+    dev_t device;      // the file's, as the engine has it open
+    ino_t inode;
     MainFile* next;
     MainFile* prev;
     sqlite3_file* Engine();
@@ -96,11 +98,20 @@ struct Refusal {
     bool regular = false;
 };
 
+// A descriptor of a data set file opened here while the engine had that file open: kept until
+// the engine lets go of the file.
+struct Parked {
+    dev_t device;
+    ino_t inode;
+    int fd;
+};
+
 struct State {
     std::mutex mutex;
     std::map<int, std::string> folders;  // held folder: its text
     std::map<int, Refusal> refused;      // held folder: the last file refused there
     MainFile* open = nullptr;
+    std::vector<Parked> parked;
 };
 
 // Never destroyed: data sets still open at the program's end close after static objects go.
@@ -127,6 +138,13 @@ DataSet DataSetOf(MainFile& main) {
     ds.sector = engine->pMethods->xSectorSize(engine);
     ds.device = engine->pMethods->xDeviceCharacteristics(engine);
     return ds;
+}
+
+// The engine's open data set file that is this file (device and inode), if any; s.mutex held.
+MainFile* OpenAs(State& s, dev_t device, ino_t inode) {
+    for (MainFile* m = s.open; m; m = m->next)
+        if (m->fd >= 0 && m->device == device && m->inode == inode) return m;
+    return nullptr;
 }
 
 DataSet DataSetOf(int folder, std::string_view name) {
@@ -451,14 +469,23 @@ sqlite3_file* EngineOf(sqlite3_file* f) { return reinterpret_cast<MainFile*>(f)-
 
 int MainClose(sqlite3_file* f) {
     MainFile& m = *reinterpret_cast<MainFile*>(f);
+    State& s = TheState();
     {
-        State& s = TheState();
         std::lock_guard<std::mutex> lock(s.mutex);
         (m.prev ? m.prev->next : s.open) = m.next;
         if (m.next) m.next->prev = m.prev;
     }
     sqlite3_file* e = m.Engine();
-    return e->pMethods ? e->pMethods->xClose(e) : SQLITE_OK;
+    const int rc = e->pMethods ? e->pMethods->xClose(e) : SQLITE_OK;
+    // The engine's last hold on the file gone, so are its locks: what was kept for it is closed.
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!OpenAs(s, m.device, m.inode))
+        std::erase_if(s.parked, [&](const Parked& p) {
+            if (p.device != m.device || p.inode != m.inode) return false;
+            ::close(p.fd);
+            return true;
+        });
+    return rc;
 }
 
 int MainShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** p) {
@@ -507,6 +534,13 @@ int OpenMain(sqlite3_filename name, int folder, const char* leaf, sqlite3_file* 
     tEngineFd = nullptr;
     if (rc != SQLITE_OK) return rc;
     m.base.pMethods = &kMainMethods;
+    struct stat st;
+    if (m.fd >= 0 && ::fstat(m.fd, &st) == 0) {
+        m.device = st.st_dev;
+        m.inode = st.st_ino;
+    } else {
+        m.fd = -1;
+    }
     State& s = TheState();
     std::lock_guard<std::mutex> lock(s.mutex);
     m.next = s.open;
@@ -550,7 +584,10 @@ int FullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags) {
     int folder;
     const char* leaf;
-    if (name && Split(name, folder, leaf)) {
+    const bool held = name && Split(name, folder, leaf);
+    // A data set opened by its path is listed too: no descriptor of it is closed while it is open.
+    if (name && !held && (flags & SQLITE_OPEN_MAIN_DB)) return OpenMain(name, -1, "", file, flags, out_flags);
+    if (held) {
         if (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL)) {
             if (const std::size_t part = DataSetPart(leaf)) return OpenJournal(folder, leaf, part, file, flags, out_flags);
         } else if (flags & SQLITE_OPEN_SUPER_JOURNAL) {
@@ -624,6 +661,51 @@ std::string EngineName(const whole_file::ResolvedPath& where) {
 }
 
 void SetNoProcForTest(bool no_proc) { gNoProc.store(no_proc); }
+
+namespace {
+
+// Reads up to n bytes from the start of the regular file open as fd.
+ssize_t ReadStart(int fd, char* head, std::size_t n) {
+    std::size_t got = 0;
+    while (got < n) {
+        const ssize_t r = ::pread(fd, head + got, n - got, static_cast<off_t>(got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) return -1;
+        if (r == 0) break;
+        got += static_cast<std::size_t>(r);
+    }
+    return static_cast<ssize_t>(got);
+}
+
+}  // namespace
+
+ssize_t ReadDataSetStart(int folder, const std::string& name, struct stat& st, char* head, std::size_t size) {
+    State& s = TheState();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        struct stat there;
+        if (::fstatat(folder, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0)
+            if (const MainFile* m = OpenAs(s, there.st_dev, there.st_ino))
+                return ::fstat(m->fd, &st) == 0 ? ReadStart(m->fd, head, size) : -1;
+    }
+    const int fd = OpenAt(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0);
+    if (fd < 0) return -1;
+    ssize_t got = 0;
+    if (::fstat(fd, &st) != 0) got = -1;
+    else if (S_ISREG(st.st_mode)) got = ReadStart(fd, head, size);
+    const int e = errno;
+    CloseDataSetFile(fd);
+    errno = e;
+    return got;
+}
+
+void CloseDataSetFile(int fd) {
+    struct stat st;
+    State& s = TheState();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (::fstat(fd, &st) == 0 && OpenAs(s, st.st_dev, st.st_ino)) s.parked.push_back({st.st_dev, st.st_ino, fd});
+    else ::close(fd);
+}
 
 std::string ReadOnlyUri(const std::string& engine_name) {
     std::string uri = "file:";
@@ -703,7 +785,7 @@ std::string PlantedJournalLink(const whole_file::ResolvedPath& where) {
 
 Leftover UnusedLeftover(const whole_file::ResolvedPath& where, sqlite3* db) {
     if (where.folder < 0 || where.name.empty()) return {};
-    // The data set as the engine has it open; opened by its path, as its name leads.
+    // The data set as the engine has it open; without this layer, as its name leads.
     DataSet ds;
     sqlite3_file* file = nullptr;
     if (db && sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file &&

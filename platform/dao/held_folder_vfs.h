@@ -18,8 +18,10 @@
 // engine then gets (journals and write-ahead logs are opened here and handed to the engine
 // as they are; the engine's own open of the shared-memory file is judged as it happens).
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cstddef>
 #include <string>
 
 #include "platform/file/resolved_path.h"
@@ -27,13 +29,27 @@
 namespace dao::detail {
 
 // The layer's name for sqlite3_open_v2 (registered at the first call); nullptr where the
-// engine's file access gives no way to judge what it opens.
+// engine's file access gives no way to judge what it opens. A data set opened by its path goes
+// through it too, as the engine's own file access opens one, so that every data set file the
+// engine has open is known here (ReadDataSetStart).
 const char* HeldFolderVfs();
 
 // The name the engine is given for the file of the walk (its folder held, its last name);
 // "" where the system gives no way into a held folder (no /proc): then the caller opens by the
 // link-free path.
 std::string EngineName(const whole_file::ResolvedPath& where);
+
+// The status of the data set file name in the held folder (st) and, for a regular file, up to
+// size bytes from its start (head): the count read, else -1 with errno. Opened without blocking
+// (a FIFO or device named as a data set must not hang it) and never through a link. The engine's
+// locks are this process's on the file, and closing any descriptor of the file drops them all:
+// where the engine has the file open, its own descriptor is read, and one opened here is closed
+// as CloseDataSetFile closes one.
+ssize_t ReadDataSetStart(int folder, const std::string& name, struct stat& st, char* head, std::size_t size);
+
+// Closes a descriptor of a data set file opened outside the engine, or, while the engine has
+// that file open, keeps it until the engine has let go of the file.
+void CloseDataSetFile(int fd);
 
 // Tests only: from now on the system gives no way into a held folder (as without /proc).
 void SetNoProcForTest(bool no_proc);
