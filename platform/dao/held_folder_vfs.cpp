@@ -552,6 +552,21 @@ int OpenMain(sqlite3_filename name, int folder, const char* leaf, sqlite3_file* 
 // The engine's system calls: its open of a data set's shared-memory file in a held folder is
 // made here, as judged; the status of the database file it opens tells its descriptor.
 int EngineOpen(const char* path, int flags, int mode) {
+    if (tEngineFd) {
+        // The data set itself, which may have been replaced since its kind was looked at: opened
+        // without waiting, and only a regular file is one (a FIFO would hang the open or the
+        // first read for good, a device is no data set).
+        const int fd = gOpen(path, flags | O_NONBLOCK | O_NOCTTY, mode);
+        if (fd < 0) return fd;
+        struct stat st;
+        if (gFstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            errno = ENXIO;
+            return -1;
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        return fd;
+    }
     MainFile* main = tSharedMemoryOf;
     int folder;
     const char* name;

@@ -26,6 +26,8 @@
 #include "every_write.h"
 #include "hot_journal.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/held_folder_vfs.h"
+#include "platform/file/whole_file.h"
 #include "support/as_user.h"
 #include "support/planted_link.h"
 #include "support/temp_dir.h"
@@ -308,6 +310,55 @@ TEST(DaoLeftover, AFifoAtAJournalsNameIsNeverWaitedOn) {
         EXPECT_EQ(::lstat(fifo.c_str(), &st), 0);
         EXPECT_TRUE(S_ISFIFO(st.st_mode));
     }
+}
+
+// The data set's name made a FIFO after its kind was looked at, just before the engine opens it
+// (by another program; here at that step of the open), where the engine opens it for reading:
+// without /proc in a folder others may write, and for a user who may not write the FIFO (the
+// engine then falls back to reading). The open is refused at once, nothing waits on the FIFO.
+std::string gReplacedByFifo;
+
+void FifoInTheDataSetsPlace(whole_file::Step step, const std::string&) {
+    if (step != whole_file::Step::DataSetOpening || gReplacedByFifo.empty()) return;
+    const std::string fifo = gReplacedByFifo + ".fifo";
+    if (::mkfifo(fifo.c_str(), 0444) == 0) ::rename(fifo.c_str(), gReplacedByFifo.c_str());
+}
+
+TEST(DaoLeftover, AFifoPutInTheDataSetsPlaceJustBeforeTheEngineOpensItIsNeverWaitedOn) {
+    for (const bool no_proc : {true, false}) {
+        SCOPED_TRACE(no_proc ? "without /proc, in a folder others may write" : "a FIFO its user may only read");
+        TempDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        const fs::path folder = dir.path() / "all";
+        ASSERT_TRUE(fs::create_directory(folder));
+        ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+        gReplacedByFifo = (folder / "d.mdb").string();
+        MakeDataSet(gReplacedByFifo);
+        ASSERT_EQ(::chmod(gReplacedByFifo.c_str(), 0644), 0);
+        std::fflush(stdout);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(kWatchdogSeconds);
+            // The superuser may open any FIFO for writing too, which waits on nothing.
+            if (::geteuid() == 0 && !testing_support::Become(testing_support::kFirstUser)) ::_exit(2);
+            dao::detail::SetNoProcForTest(no_proc);
+            whole_file::SetStepHookForTest(FifoInTheDataSetsPlace);
+            int code = 1;
+            try {
+                Ws().OpenDatabase(gReplacedByFifo);
+            } catch (const vb::VbError&) {
+                code = 0;
+            }
+            ::_exit(code);
+        }
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << (WIFSIGNALED(status) ? "still waiting on the FIFO when the watchdog ended it" : "the open went through");
+    }
+    gReplacedByFifo.clear();
 }
 
 // The account of the system's user 33 with its groups by the account database, where it is a
