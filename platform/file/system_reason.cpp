@@ -22,6 +22,9 @@ constexpr German_reason kGerman[] = {
     {EROFS, "schreibgeschütztes Dateisystem"},
     {ENAMETOOLONG, "Name zu lang"},
     {EFBIG, "Datei zu groß"},
+    {ENOTDIR, "ein Teil des Pfades ist kein Ordner"},
+    {EISDIR, "ist ein Ordner"},
+    {ELOOP, "zu viele Verknüpfungen"},
 };
 
 // The reasons the file layer finds itself, in both languages.

@@ -38,6 +38,9 @@ TEST(SeildbDateigrund, TheCommonSystemReasonsAreGivenInGermanWithTheSystemsText)
         {EROFS, "schreibgeschütztes Dateisystem"},
         {ENAMETOOLONG, "Name zu lang"},
         {EFBIG, "Datei zu groß"},
+        {ENOTDIR, "ein Teil des Pfades ist kein Ordner"},
+        {EISDIR, "ist ein Ordner"},
+        {ELOOP, "zu viele Verknüpfungen"},
     };
     for (const auto& g : gruende) {
         SCOPED_TRACE(g.fehler);
