@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <utility>
@@ -20,6 +21,8 @@ constexpr int kMaxLinks = 40;  // as the system allows on one path
 // How often a folder the walk made (or found made) may be gone again before the walk enters
 // it: past this, the walk gives up.
 constexpr int kMaxVanished = 100;
+
+std::atomic<void (*)(int, const char*)> folderMadeHook{nullptr};
 
 int OpenAt(int at, const char* name, int flags, mode_t mode = 0) {
     int fd;
@@ -187,6 +190,7 @@ void Walk(const std::string& path, Links links, const mode_t* make, ResolvedPath
                 if (remade && ++vanished > kMaxVanished) return fail(Fault::System, ENOENT, (done / name).string());
                 if (::mkdirat(dir.Get(), name.c_str(), *make) != 0 && errno != EEXIST)
                     return fail(Fault::System, errno, (done / name).string());
+                if (auto hook = folderMadeHook.load()) hook(dir.Get(), name.c_str());
                 remade = true;
                 rest.push_back(name);
                 continue;
@@ -267,6 +271,8 @@ void Walk(const std::string& path, Links links, const mode_t* make, ResolvedPath
 void Resolve(const std::string& path, Links links, ResolvedPath& out) { Walk(path, links, nullptr, out); }
 
 void MakeFolders(const std::string& path, mode_t mode, ResolvedPath& out) { Walk(path, Links::Judged, &mode, out); }
+
+void SetFolderMadeHookForTest(void (*hook)(int folder, const char* name)) { folderMadeHook.store(hook); }
 
 int CreateFileIn(int folder, const std::string& name) {
     return OpenAt(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);

@@ -72,6 +72,10 @@ void Resolve(const std::string& path, Links links, ResolvedPath& out);
 // folder that cannot be made (naming it). out ends in the last folder, held (name ""; exists).
 void MakeFolders(const std::string& path, mode_t mode, ResolvedPath& out);
 
+// Tests only: called in MakeFolders with the held folder and the name just made there (or
+// found made), before the walk enters it; nullptr removes it.
+void SetFolderMadeHookForTest(void (*hook)(int folder, const char* name));
+
 // Makes the new file name in the held folder for writing, as any program makes a file (0666:
 // the mask or the folder's default access list give its rights), never through a link nor over
 // a name already there (EEXIST); its descriptor, or -1 with errno.

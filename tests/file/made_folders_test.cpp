@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -217,6 +218,34 @@ TEST(MadeFolders, ALinkPutInTheFoldersPlaceMeanwhileIsJudgedAsItStands) {
     }));
     EXPECT_GT(planting.Stop(), 0);
     EXPECT_EQ(FolderListing(own), std::vector<std::string>{"notes.txt"});
+}
+
+// How often the folder just made was taken away again, and after how many times the racer
+// stops (far past any bound the walk keeps), so that a walk without one still ends.
+std::atomic<int> gRemoved{0};
+constexpr int kRacerGivesUp = 100000;
+
+void RemoveTheFolderJustMade(int folder, const char* name) {
+    if (gRemoved < kRacerGivesUp && ::unlinkat(folder, name, AT_REMOVEDIR) == 0) ++gRemoved;
+}
+
+// A racer that removes each folder as soon as it is made keeps the walk from entering it: the
+// walk gives up after a bounded number of tries, naming the folder, instead of making it again
+// for as long as the racer goes on.
+TEST(MadeFolders, AFolderRemovedEachTimeItIsMadeIsGivenUpOn) {
+    TempDir dir;
+    gRemoved = 0;
+    whole_file::SetFolderMadeHookForTest(RemoveTheFolderJustMade);
+    whole_file::ResolvedPath where;
+    whole_file::MakeFolders(dir.file("print/jobs"), 0777, where);
+    whole_file::SetFolderMadeHookForTest(nullptr);
+    EXPECT_EQ(where.result.fault, whole_file::Fault::System);
+    EXPECT_EQ(where.result.error, ENOENT);
+    EXPECT_EQ(where.result.target, dir.file("print"));
+    EXPECT_EQ(where.folder, -1);
+    EXPECT_GE(gRemoved.load(), 2);
+    EXPECT_LE(gRemoved.load(), 1000) << "the walk made the folder again as long as the racer went on";
+    EXPECT_EQ(FolderListing(dir.path()), std::vector<std::string>{});
 }
 
 TEST(FileInHeldFolder, IsMadeOnlyUnderAFreeNameAndNeverThroughALink) {

@@ -113,6 +113,7 @@ TEST_F(ReadDuringSave, AReadAgainstASaveStoppedHalfwayFailsAndGivesNothingOfIt) 
 struct SlowSave {
     std::atomic<int> writing{0};  // the save is about to change the file
     std::atomic<int> saved{0};
+    std::atomic<long> took_ms{0};  // how long the save took
 };
 
 SlowSave* gSlowSave = nullptr;
@@ -130,10 +131,11 @@ constexpr char kOutcomes[] =
 // process, and three readers with the wait and read margin given that begin to read as it
 // begins to change the file, each reading until it reads the new content (or once more after
 // the save has ended). The writer's and the readers' outcomes; the file is checked to hold the
-// new content, written in place.
+// new content, written in place, by a save that took at least least (slow() made it slow).
 std::vector<int> ReadersOfASlowSave(const std::string& file, const std::string& state, SlowSave* shared,
                                     const std::string& old_content, const std::string& new_content, void (*slow)(),
-                                    std::chrono::milliseconds wait, std::chrono::milliseconds margin) {
+                                    std::chrono::milliseconds wait, std::chrono::milliseconds margin,
+                                    std::chrono::milliseconds least) {
     constexpr int kReaders = 3;
     WriteFile(file, old_content);
     if (!shared || ::chmod(file.c_str(), 0666) != 0) return {};
@@ -144,7 +146,10 @@ std::vector<int> ReadersOfASlowSave(const std::string& file, const std::string& 
             ::setenv("XDG_STATE_HOME", state.c_str(), 1);
             slow();
             whole_file::SetStepHookForTest(TellWriting);
+            const auto start = std::chrono::steady_clock::now();
             const bool saved = static_cast<bool>(whole_file::Write(file, new_content));
+            shared->took_ms =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
             shared->saved = 1;
             return static_cast<int>(saved ? kSawNew : kSaveFailed);
         }
@@ -167,6 +172,7 @@ std::vector<int> ReadersOfASlowSave(const std::string& file, const std::string& 
     struct stat st;
     EXPECT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 0u) << "the save went in place";
+    EXPECT_GE(shared->took_ms.load(), least.count()) << "the save was not slow: its readers met no slow save";
     return codes;
 }
 
@@ -180,7 +186,7 @@ TEST_F(ReadDuringSave, ReadersWaitForASlowSaveThatMakesProgressAndReadItWhole) {
     const std::string old_content(kPiece * kPieces - 1000, 'o'), new_content(kPiece * kPieces, 'n');
     const std::vector<int> codes = ReadersOfASlowSave(
         file, state, Shared<SlowSave>(), old_content, new_content,
-        [] { whole_file::SetSlowWriteForTest(kPiece, 10ms); }, 1s, 0ms);
+        [] { whole_file::SetSlowWriteForTest(kPiece, 10ms); }, 1s, 0ms, 3s);
     EXPECT_EQ(codes, std::vector<int>(4, kSawNew)) << kOutcomes;
 }
 
@@ -192,7 +198,7 @@ TEST_F(ReadDuringSave, ReadersWaitForASaveThatGrowsTheFileOnASlowDiskAndReadItWh
     const std::string old_content(8000, 'o'), new_content(128 * kPiece, 'n');
     const std::vector<int> codes = ReadersOfASlowSave(
         file, state, Shared<SlowSave>(), old_content, new_content,
-        [] { whole_file::SetSlowWriteForTest(kPiece, 8ms); }, 1s, 300ms);
+        [] { whole_file::SetSlowWriteForTest(kPiece, 8ms); }, 1s, 300ms, 800ms);
     EXPECT_EQ(codes, std::vector<int>(4, kSawNew)) << kOutcomes;
 }
 
@@ -205,7 +211,7 @@ TEST_F(ReadDuringSave, AReaderWithAShortWaitSeesALargeSaveOnASlowDiskGoOn) {
     const std::string old_content(8000, 'o'), new_content(std::size_t{32} << 20, 'n');
     const std::vector<int> codes = ReadersOfASlowSave(
         file, state, Shared<SlowSave>(), old_content, new_content,
-        [] { whole_file::SetSlowDiskForTest(std::size_t{16} << 20); }, 250ms, 0ms);
+        [] { whole_file::SetSlowDiskForTest(std::size_t{16} << 20); }, 250ms, 0ms, 1500ms);
     EXPECT_EQ(codes, std::vector<int>(4, kSawNew)) << kOutcomes;
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 
+#include "platform/file/whole_file.h"
 #include "platform/ini/ini.h"
 #include "platform/system/system.h"
 #include "support/temp_dir.h"
@@ -50,4 +53,28 @@ TEST(SettingsStore, DefaultPathFollowsTheUsersConfigurationFolder) {
     EnvGuard config("XDG_CONFIG_HOME", std::nullopt);
     EnvGuard home("HOME", "/home/someone");
     EXPECT_EQ(UserSettingsPath(), "/home/someone/.config/kyt/settings.ini");
+}
+
+// A save the store refuses is told as refused, with the reason: a read-only store file (no
+// write bit, which binds the superuser too), a file where the store's folder belongs, a text
+// that cannot be stored. Nothing is written then, and the setting keeps its old value.
+TEST(SettingsStore, ARefusedSaveIsToldAndChangesNothing) {
+    TempDir dir;
+    const std::string path = dir.file("settings.ini");
+    {
+        EnvGuard store("KYT_USER_SETTINGS", path);
+        ASSERT_TRUE(SaveSetting("KYT", "MultiLang", "LangId", "1"));
+        ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+        const ini::WriteResult refused = SaveSetting("KYT", "MultiLang", "LangId", "2");
+        EXPECT_EQ(refused.fault, ini::WriteFault::Failed);
+        EXPECT_EQ(refused.reason.fault, whole_file::Fault::ReadOnly);
+        EXPECT_EQ(ReadFile(path), "[KYT\\MultiLang]\nLangId=1\n");
+        EXPECT_EQ(GetSetting("KYT", "MultiLang", "LangId", "x"), "1");
+        EXPECT_EQ(SaveSetting("KYT", "MultiLang", "LangId", "two\nlines").fault, ini::WriteFault::Unstorable);
+    }
+    EnvGuard store("KYT_USER_SETTINGS", dir.file("settings.ini/kyt/settings.ini"));
+    const ini::WriteResult no_folder = SaveSetting("KYT", "MultiLang", "LangId", "2");
+    EXPECT_EQ(no_folder.fault, ini::WriteFault::Failed);
+    EXPECT_EQ(no_folder.reason.error, ENOTDIR);
+    EXPECT_EQ(ReadFile(path), "[KYT\\MultiLang]\nLangId=1\n");
 }
