@@ -107,6 +107,7 @@ ResolvedPath& ResolvedPath::operator=(ResolvedPath&& other) noexcept {
     slash = other.slash;
     st = other.st;
     shared_folder = std::move(other.shared_folder);
+    swappable = std::move(other.swappable);
     return *this;
 }
 
@@ -119,6 +120,14 @@ std::string ResolvedPath::FolderText() const {
 std::string ResolvedPath::Beside(const std::string& other) const { return (fs::path(FolderText()) / other).string(); }
 
 bool OthersMayWrite(const struct stat& folder) { return (folder.st_mode & (S_ISVTX | S_IWGRP | S_IWOTH)) != 0; }
+
+bool OthersMaySwap(const struct stat& folder, const struct stat& name) {
+    const uid_t me = ::geteuid();
+    const auto trusted = [me](uid_t id) { return id == me || id == 0; };
+    if (!trusted(folder.st_uid)) return true;
+    if ((folder.st_mode & (S_IWGRP | S_IWOTH)) == 0) return false;
+    return (folder.st_mode & S_ISVTX) == 0 || !trusted(name.st_uid);
+}
 
 // In a folder other users may write, only a link of this user or of the folder's owner is
 // followed, as the kernel rules for links in sticky folders: we follow links ourselves, so its
@@ -152,13 +161,18 @@ void Walk(const std::string& path, Links links, const mode_t* make, ResolvedPath
     const fs::path whole(path);
     Folder dir;
     fs::path done = whole.is_absolute() ? fs::path("/") : fs::path();
-    std::string shared;
+    std::string shared, swappable;
+    struct stat here;  // the folder the walk stands in
     // Notes the folder the walk stands in where others may write it.
-    auto stand = [&dir, &done, &shared](const struct stat* known) {
-        struct stat st;
-        if (!known && ::fstat(dir.Get(), &st) != 0) return false;
-        if (OthersMayWrite(known ? *known : st)) shared = done.empty() ? std::string(".") : done.string();
+    auto stand = [&dir, &done, &shared, &here](const struct stat* known) {
+        if (known) here = *known;
+        else if (::fstat(dir.Get(), &here) != 0) return false;
+        if (OthersMayWrite(here)) shared = done.empty() ? std::string(".") : done.string();
         return true;
+    };
+    // Notes the folder the walk stands in where someone else could swap the name passed there.
+    auto pass = [&done, &swappable, &here](const struct stat& name) {
+        if (OthersMaySwap(here, name)) swappable = done.empty() ? std::string(".") : done.string();
     };
     dir.Reset(OpenAt(AT_FDCWD, whole.is_absolute() ? "/" : ".", O_PATH | O_DIRECTORY));
     if (dir.Get() < 0 || !stand(nullptr)) return fail(Fault::System, errno, {});
@@ -199,6 +213,7 @@ void Walk(const std::string& path, Links links, const mode_t* make, ResolvedPath
             out.path = (done / name).string();
             for (; !rest.empty(); rest.pop_back()) out.path = (fs::path(out.path) / rest.back()).string();
             out.shared_folder = shared;
+            out.swappable = swappable;
             if (last) {
                 out.folder = dir.Release();
                 out.name = name.string();
@@ -210,6 +225,7 @@ void Walk(const std::string& path, Links links, const mode_t* make, ResolvedPath
             return;
         }
         remade = false;
+        pass(st);
         if (S_ISLNK(st.st_mode)) {
             struct stat folder;
             if (links == Links::Judged && (::fstat(dir.Get(), &folder) != 0 || !MayFollow(st, folder))) {
@@ -244,6 +260,7 @@ void Walk(const std::string& path, Links links, const mode_t* make, ResolvedPath
             out.exists = true;
             out.st = st;
             out.shared_folder = shared;
+            out.swappable = swappable;
             out.result = {Fault::None, 0, out.path};
             return;
         }
@@ -263,6 +280,7 @@ void Walk(const std::string& path, Links links, const mode_t* make, ResolvedPath
     out.exists = true;
     out.st = st;
     out.shared_folder = shared;
+    out.swappable = swappable;
     out.result = {Fault::None, 0, out.path};
 }
 

@@ -53,6 +53,11 @@ public:
     // The last folder the walk passed through or ended in (links' folders too) that users other
     // than its owner may write (OthersMayWrite), as text; "" for none.
     std::string shared_folder;
+    // The last folder the walk passed a name in (links' folders too) where a user other than
+    // this one and the superuser could put something else under that name: a folder of such a
+    // user, one its group or all users may write that is not sticky, or a sticky one where the
+    // name is such a user's; "" for none: then no one else can change where the path leads.
+    std::string swappable;
 
     // The text of another name in the same folder (a copy beside the file).
     std::string Beside(const std::string& other) const;
@@ -89,6 +94,11 @@ bool RemoveIfStill(int folder, const std::string& name, const struct stat& file)
 // its group may write it, all may, or it is sticky. Under an access list the group bits are
 // its mask, which bounds every named entry.
 bool OthersMayWrite(const struct stat& folder);
+
+// Whether a user other than this one and the superuser could put something else under the
+// name of status name in the folder (its status): the folder is such a user's, or its group or
+// all users may write it and it is not sticky, or it is sticky and the name is such a user's.
+bool OthersMaySwap(const struct stat& folder, const struct stat& name);
 
 // Whether a link (its own status) in the folder (its status) may be followed by a write.
 bool MayFollow(const struct stat& link, const struct stat& folder);

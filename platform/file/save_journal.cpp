@@ -1,5 +1,6 @@
 #include "platform/file/save_journal.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -11,11 +12,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <thread>
+#include <utility>
 
+#include "platform/file/resolved_path.h"
 #include "platform/file/whole_file.h"
 
 namespace whole_file {
@@ -38,17 +42,6 @@ constexpr std::size_t kMaxPath = 1 << 16;
 constexpr char kSuffix[] = ".kyt-journal";
 constexpr char kPart[] = ".kyt-journal.part";
 
-// Whether the folder is this user's alone to change: a folder (no link) of this user that no
-// one else may write; made when missing where make says so. The journals' own folder is kept
-// closed to everyone else (ours).
-bool OwnFolder(const std::string& folder, bool make, bool ours = false) {
-    if (make && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    struct stat st;
-    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
-    if (ours && (st.st_mode & 077) != 0) return make && ::chmod(folder.c_str(), 0700) == 0;
-    return (st.st_mode & 022) == 0;
-}
-
 std::string StateHome(bool& own_base) {
     if (const char* state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/') {
         own_base = true;
@@ -60,6 +53,78 @@ std::string StateHome(bool& own_base) {
     if (h.empty())
         if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_dir) h = pw->pw_dir;
     return h;
+}
+
+int OpenAt(int at, const char* name, int flags, mode_t mode = 0) {
+    int fd;
+    do fd = ::openat(at, name, flags | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// The journals' folder, held (open for reading, listing and syncing), and its text.
+struct Held {
+    Held() = default;
+    ~Held() {
+        if (fd >= 0) ::close(fd);
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    int fd = -1;
+    std::string path;
+};
+
+// Holds the user's folder of journals, made when missing where make says so (below
+// XDG_STATE_HOME that folder too; below the home folder ~/.local/state): the folders above
+// the state folder are walked as a save walks them and taken only where no one but this user
+// and the superuser could swap a name on the way; the state folder and the folders below it
+// are entered name by name, never through a link, each this user's and writable by no one
+// else, the journals' own folder closed to everyone else (made so where make says so).
+bool HoldJournalFolder(bool make, Held& out) {
+    bool own_base = false;
+    const std::string text = StateHome(own_base);
+    if (text.empty()) return false;
+    std::filesystem::path base = std::filesystem::path(text).lexically_normal();
+    if (!base.has_filename()) base = base.parent_path();
+    if (!base.has_filename() || base.filename() == "..") return false;
+    ResolvedPath up;
+    Resolve((base.parent_path() / ".").string(), Links::Judged, up);
+    if (!up.result || up.folder < 0 || !up.swappable.empty()) return false;
+    std::vector<std::string> names{base.filename().string()};
+    if (!own_base) names.insert(names.end(), {".local", "state"});
+    names.emplace_back("kyt-saves");
+    const uid_t me = ::geteuid();
+    int at = up.folder;
+    struct stat above = up.st;
+    std::filesystem::path done = base.parent_path();
+    bool ok = true;
+    for (std::size_t i = 0; ok && i < names.size(); ++i) {
+        const char* name = names[i].c_str();
+        const bool last = i + 1 == names.size();
+        int fd = OpenAt(at, name, O_PATH | O_NOFOLLOW);
+        // The home folder itself is never made.
+        if (fd < 0 && errno == ENOENT && make && (i > 0 || own_base) && (::mkdirat(at, name, 0700) == 0 || errno == EEXIST))
+            fd = OpenAt(at, name, O_PATH | O_NOFOLLOW);
+        struct stat st;
+        ok = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == me && !OthersMaySwap(above, st) &&
+             (last || (st.st_mode & 022) == 0);
+        if (ok && last) {
+            const int real = OpenFolder(fd);
+            ok = real >= 0 && ((st.st_mode & 077) == 0 || (make && ::fchmod(real, 0700) == 0));
+            if (ok) {
+                out.fd = real;
+                out.path = (done / names[i]).string();
+            } else if (real >= 0) {
+                ::close(real);
+            }
+        }
+        if (at != up.folder) ::close(at);
+        at = fd;
+        above = st;
+        done /= names[i];
+    }
+    if (at >= 0 && at != up.folder) ::close(at);
+    return ok;
 }
 
 // Named by the file's device and number: two files of one number on two file systems keep
@@ -184,25 +249,51 @@ bool ReadHead(int fd, off_t size, Head& h) {
     return ReadAt(fd, h.path_size, static_cast<off_t>(h.body), h.target);
 }
 
-// Opens a journal of this user's (a regular file of no other name) for reading; -1 else.
-int OpenOurs(const std::string& path, struct stat& st) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+// Opens a journal of this user's (a regular file of no other name) in the held folder; -1 else.
+int OpenOurs(int folder, const std::string& name, int flags, struct stat& st) {
+    const int fd = OpenAt(folder, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return -1;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid()) {
         ::close(fd);
+        errno = EPERM;
         return -1;
     }
     return fd;
 }
 
 // Removes a part of a journal that no running save is writing (a writer holds its lock).
-void RemoveUnwrittenPart(const std::string& path) {
+void RemoveUnwrittenPart(int folder, const std::string& name) {
     struct stat st;
-    const int fd = OpenOurs(path, st);
+    const int fd = OpenOurs(folder, name, O_RDONLY, st);
     if (fd < 0) return;
-    if (::flock(fd, LOCK_SH | LOCK_NB) == 0) ::unlink(path.c_str());
+    if (::flock(fd, LOCK_SH | LOCK_NB) == 0) RemoveIfStill(folder, name, st);
     ::close(fd);
 }
+
+// The names in the held folder.
+std::vector<std::string> Names(int folder) {
+    std::vector<std::string> names;
+    const int fd = ::dup(folder);
+    if (fd < 0) return names;
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return names;
+    }
+    ::rewinddir(d);
+    while (const dirent* e = ::readdir(d))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+    ::closedir(d);
+    return names;
+}
+
+// Syncs the held folder, so that a name made, renamed or removed in it lasts.
+void Sync(int folder) {
+    while (::fsync(folder) != 0 && errno == EINTR) {
+    }
+}
+
+std::string Text(const Held& folder, const std::string& name) { return folder.path + "/" + name; }
 
 bool EndsWith(const std::string& s, std::string_view end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
@@ -215,33 +306,46 @@ Stamp StampOf(const struct stat& st) {
 }
 
 std::string JournalFolder(bool make) {
-    bool own_base = false;
-    const std::string base = StateHome(own_base);
-    // The home folder must be the user's; ~/.local/state and the journal folder are made
-    // when missing (XDG_STATE_HOME itself too).
-    if (base.empty() || !OwnFolder(base, own_base && make)) return {};
-    std::string folder = base;
-    if (!own_base) {
-        for (const char* part : {"/.local", "/.local/state"}) {
-            folder = base + part;
-            if (!OwnFolder(folder, make)) return {};
-        }
-    }
-    folder += "/kyt-saves";
-    return OwnFolder(folder, make, true) ? folder : std::string();
+    Held folder;
+    return HoldJournalFolder(make, folder) ? folder.path : std::string();
 }
 
-std::string WriteJournal(const std::string& target, int fd, const struct stat& st, std::string_view old_bytes,
+JournalFile::~JournalFile() {
+    if (fd >= 0) ::close(fd);
+    if (folder >= 0) ::close(folder);
+}
+
+JournalFile::JournalFile(JournalFile&& other) noexcept { *this = std::move(other); }
+
+JournalFile& JournalFile::operator=(JournalFile&& other) noexcept {
+    if (this == &other) return *this;
+    if (fd >= 0) ::close(fd);
+    if (folder >= 0) ::close(folder);
+    path = std::move(other.path);
+    folder = std::exchange(other.folder, -1);
+    fd = std::exchange(other.fd, -1);
+    name = std::move(other.name);
+    st = other.st;
+    return *this;
+}
+
+void JournalFile::Remove(bool sync) {
+    if (folder < 0) return;
+    RemoveIfStill(folder, name, st);
+    if (sync) Sync(folder);
+}
+
+JournalFile WriteJournal(const std::string& target, int fd, const struct stat& st, std::string_view old_bytes,
                          std::string_view new_bytes) {
-    const std::string folder = JournalFolder(true);
-    if (folder.empty()) {
+    Held folder;
+    if (!HoldJournalFolder(true, folder)) {
         errno = ENOENT;
         return {};
     }
-    const std::string journal = folder + "/" + JournalName(st);
+    const std::string journal = JournalName(st);
     std::random_device rng;
     const std::string part = journal + ".part" + std::to_string(rng());
-    const int out = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int out = OpenAt(folder.fd, part.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
     if (out < 0) return {};
     // Locked while it is written: a start removes only parts nobody writes.
     (void)::flock(out, LOCK_EX | LOCK_NB);
@@ -257,52 +361,59 @@ std::string WriteJournal(const std::string& target, int fd, const struct stat& s
                   static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino), b.known,
                   b.sec, b.nsec, path.size(), old_bytes.size(), new_bytes.size());
     const std::string head = kMagic + RecordLine(found, false) + numbers + path;
-    bool ok = path.size() <= kMaxPath && WriteAll(out, head.data(), head.size()) &&
+    JournalFile j;
+    bool ok = path.size() <= kMaxPath && ::fstat(out, &j.st) == 0 && WriteAll(out, head.data(), head.size()) &&
               WriteAll(out, old_bytes.data(), old_bytes.size()) && WriteAll(out, new_bytes.data(), new_bytes.size());
-    if (auto hook = journalPartHook.load(); ok && hook) hook(part);
+    if (auto hook = journalPartHook.load(); ok && hook) hook(Text(folder, part));
     ok = ok && ::fsync(out) == 0;
     int e = ok ? 0 : (errno ? errno : ENAMETOOLONG);
     // Whole under its name, or not there at all.
-    if (ok && ::rename(part.c_str(), journal.c_str()) != 0) e = errno;
-    ::close(out);
+    if (ok && ::renameat(folder.fd, part.c_str(), folder.fd, journal.c_str()) != 0) e = errno;
     if (e != 0) {
-        ::unlink(part.c_str());
+        RemoveIfStill(folder.fd, part, j.st);
+        ::close(out);
         errno = e;
         return {};
     }
-    SyncFolder(folder);
-    return journal;
+    Sync(folder.fd);
+    j.path = Text(folder, journal);
+    j.name = journal;
+    j.fd = out;
+    j.folder = std::exchange(folder.fd, -1);
+    return j;
 }
 
 bool JournalOf(int fd, const struct stat& st, Journal& journal) {
     journal = {};
-    const std::string folder = JournalFolder(false);
-    if (folder.empty()) return false;
+    Held folder;
+    if (!HoldJournalFolder(false, folder)) return false;
     const std::string name = JournalName(st);
     // Parts of this file's journals a killed save left.
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().filename().string().rfind(name + ".part", 0) == 0) RemoveUnwrittenPart(it->path().string());
-    const std::string path = folder + "/" + name;
-    struct stat js;
-    if (::lstat(path.c_str(), &js) != 0) return false;
-    const int in = OpenOurs(path, js);
+    for (const std::string& n : Names(folder.fd))
+        if (n.rfind(name + ".part", 0) == 0) RemoveUnwrittenPart(folder.fd, n);
+    JournalFile& file = journal.file;
+    const int in = OpenOurs(folder.fd, name, O_RDWR, file.st);
+    if (in < 0 && errno == ENOENT) return false;
     Head h;
     const Birth b = BirthOf(fd);
     // Of this format, whole, and written for this very file; the contents read whole.
     const bool ours =
-        in >= 0 && ReadHead(in, js.st_size, h) && h.dev == static_cast<unsigned long long>(st.st_dev) &&
+        in >= 0 && ReadHead(in, file.st.st_size, h) && h.dev == static_cast<unsigned long long>(st.st_dev) &&
         h.ino == static_cast<unsigned long long>(st.st_ino) &&
         !(h.birth.known && b.known && (h.birth.sec != b.sec || h.birth.nsec != b.nsec)) &&
         ReadAt(in, h.old_size, static_cast<off_t>(h.body + h.path_size), journal.old_bytes) &&
         ReadAt(in, h.new_size, static_cast<off_t>(h.body + h.path_size + h.old_size), journal.new_bytes);
-    if (in >= 0) ::close(in);
+    file.fd = in;
+    file.name = name;
+    file.path = Text(folder, name);
+    file.folder = std::exchange(folder.fd, -1);
     if (!ours) {
+        // Not ours to read (another's file under its name, a link): removed as no journal.
+        if (in < 0) ::fstatat(file.folder, name.c_str(), &file.st, AT_SYMLINK_NOFOLLOW);
+        file.Remove();
         journal = {};
-        RemoveJournal(path);
         return false;
     }
-    journal.path = path;
     journal.target = std::move(h.target);
     journal.left = h.left;
     journal.left_known = !h.writing && h.boot == Boot() && !Boot().empty();
@@ -343,14 +454,9 @@ bool ToComplete(const Journal& journal, const struct stat& st, std::string_view 
     return false;
 }
 
-SaveProgress::SaveProgress(int fd, const std::string& journal) : fd_(fd) {
+SaveProgress::SaveProgress(int fd, const JournalFile& journal) : fd_(fd), out_(journal.fd) {
     struct stat st;
     if (::fstat(fd, &st) == 0) found_ = last_ = StampOf(st);
-    if (!journal.empty()) out_ = ::open(journal.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-}
-
-SaveProgress::~SaveProgress() {
-    if (out_ >= 0) ::close(out_);
 }
 
 void SaveProgress::Record(bool writing) {
@@ -384,44 +490,49 @@ void SaveProgress::SetApart() {
 }
 
 bool JournalLeft(const struct stat& st) {
-    const std::string folder = JournalFolder(false);
+    Held folder;
     struct stat js;
-    return !folder.empty() && ::lstat((folder + "/" + JournalName(st)).c_str(), &js) == 0;
+    return HoldJournalFolder(false, folder) &&
+           ::fstatat(folder.fd, JournalName(st).c_str(), &js, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 std::vector<LeftJournal> LeftJournals() {
     std::vector<LeftJournal> left;
-    const std::string folder = JournalFolder(false);
-    if (folder.empty()) return left;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const std::string path = it->path().string();
+    Held folder;
+    if (!HoldJournalFolder(false, folder)) return left;
+    for (const std::string& name : Names(folder.fd)) {
         if (name.find(kPart) != std::string::npos) {
-            RemoveUnwrittenPart(path);
+            RemoveUnwrittenPart(folder.fd, name);
             continue;
         }
         if (!EndsWith(name, kSuffix)) continue;  // not the journals' own
         struct stat js;
-        const int in = OpenOurs(path, js);
+        const int in = OpenOurs(folder.fd, name, O_RDONLY, js);
         if (in < 0) continue;
         Head h;
         const bool whole = ReadHead(in, js.st_size, h);
         ::close(in);
         if (!whole) {
-            RemoveJournal(path);
+            RemoveIfStill(folder.fd, name, js);
+            Sync(folder.fd);
             continue;
         }
-        left.push_back({path, std::move(h.target), static_cast<dev_t>(h.dev), static_cast<ino_t>(h.ino)});
+        left.push_back({Text(folder, name), std::move(h.target), static_cast<dev_t>(h.dev), static_cast<ino_t>(h.ino)});
     }
     return left;
 }
 
 void RemoveJournal(const std::string& journal) {
-    if (journal.empty()) return;
-    ::unlink(journal.c_str());
     const std::size_t slash = journal.rfind('/');
-    if (slash != std::string::npos) SyncFolder(journal.substr(0, slash));
+    Held folder;
+    if (slash == std::string::npos || !HoldJournalFolder(false, folder) || journal.compare(0, slash, folder.path) != 0 ||
+        slash != folder.path.size())
+        return;
+    const std::string name = journal.substr(slash + 1);
+    struct stat js;
+    if (::fstatat(folder.fd, name.c_str(), &js, AT_SYMLINK_NOFOLLOW) != 0) return;
+    RemoveIfStill(folder.fd, name, js);
+    Sync(folder.fd);
 }
 
 void SetBootForTest(const std::string& boot) { BootForTest() = boot; }

@@ -13,8 +13,13 @@
 // Whether the file was written since is told by its stamp (Stamp), which the journal keeps
 // as the save found the file and, while the save writes, as each of its writes left it.
 // The folder is the user's state folder ($XDG_STATE_HOME, else ~/.local/state), below it
-// "kyt-saves": a folder no other user can make or take. Where the user has none, a save in
-// place goes without a journal.
+// "kyt-saves": a folder no other user can make or take. It is reached by the walk
+// (resolved_path.h) and used only where no one but the user and the superuser could change
+// where its path leads (no folder on the way that another user owns, or may write, sticky
+// folders aside where the name passed is the user's or the superuser's), and the state
+// folder, the folders below it and the journals' folder are the user's own, no link; the
+// journals are then made, synced, renamed and removed in that folder, held, never by their
+// path. Where the user has no such folder, a save in place goes without a journal.
 #include <sys/stat.h>
 
 #include <string>
@@ -24,8 +29,30 @@
 namespace whole_file {
 
 // The user's own folder of journals, made when missing where make says so; "" where there is
-// none (no home folder of the user's own, a folder of that name that is not the user's alone).
+// none (no home folder of the user's own, a folder of that name that is not the user's alone,
+// a folder on the way that someone else could swap). For tests: the journals' functions hold
+// the folder themselves.
 std::string JournalFolder(bool make);
+
+// A journal in the journals' folder, which it holds (folder, open for reading and syncing):
+// made, synced, renamed and removed there by its name, never by its path.
+struct JournalFile {
+    JournalFile() = default;
+    ~JournalFile();
+    JournalFile(JournalFile&& other) noexcept;
+    JournalFile& operator=(JournalFile&& other) noexcept;
+    JournalFile(const JournalFile&) = delete;
+    JournalFile& operator=(const JournalFile&) = delete;
+    explicit operator bool() const { return fd >= 0; }
+    // Removes the journal where its name still holds it, the folder synced where sync says so.
+    void Remove(bool sync = true);
+
+    std::string path;  // its text, for tests and messages; "" for none
+    int folder = -1;
+    int fd = -1;       // the journal, open for writing the record of the save's writes
+    std::string name;  // in the folder
+    struct stat st {};
+};
 
 // What tells that a file was written: its change time, which every write sets and no user
 // can set back, beside its modification time and size.
@@ -37,14 +64,14 @@ Stamp StampOf(const struct stat& st);
 
 // Writes the journal of a save in place of the open file fd (its status st, its path target)
 // from old_bytes to new_bytes, with the file's stamp as it is now (read, not yet written);
-// the journal's path, or "" where none could be written (errno set; ENOENT: no folder for
+// the journal, or none (no path) where none could be written (errno set; ENOENT: no folder for
 // it). The journal's name and the identity it records are st's device and number.
-std::string WriteJournal(const std::string& target, int fd, const struct stat& st, std::string_view old_bytes,
+JournalFile WriteJournal(const std::string& target, int fd, const struct stat& st, std::string_view old_bytes,
                          std::string_view new_bytes);
 
 // A journal read back.
 struct Journal {
-    std::string path;       // the journal itself
+    JournalFile file;       // the journal itself
     std::string target;     // the file's path as the save named it (to find the file at a start)
     std::string old_bytes;  // the file's content before the save
     std::string new_bytes;  // the content the save writes
@@ -86,11 +113,10 @@ bool ToComplete(const Journal& journal, const struct stat& st, std::string_view 
 // The record in a save's journal of how far it wrote the open file fd: before each write the
 // file's stamp with "a write follows", after it the stamp the write left. Not synced (a kill
 // leaves it in the system's cache; a power cut starts the system again, and then it is not
-// trusted). Without a journal ("") nothing is recorded.
+// trusted). Without a journal nothing is recorded.
 class SaveProgress {
 public:
-    SaveProgress(int fd, const std::string& journal);
-    ~SaveProgress();
+    SaveProgress(int fd, const JournalFile& journal);
     SaveProgress(const SaveProgress&) = delete;
     SaveProgress& operator=(const SaveProgress&) = delete;
     void Writing();  // a write of the file follows
@@ -105,7 +131,7 @@ public:
 private:
     void Record(bool writing);
     int fd_;
-    int out_ = -1;  // the journal, open for the record
+    int out_ = -1;  // the journal, open for the record (the journal's own descriptor)
     Stamp found_;   // the file's stamp before the first write
     Stamp last_;    // and after the last one
 };
@@ -126,7 +152,8 @@ struct LeftJournal {
 // no running save is writing.
 std::vector<LeftJournal> LeftJournals();
 
-// Removes the journal at path and syncs its folder.
+// Removes the journal at path (as LeftJournals gave it) from the journals' folder, held, and
+// syncs the folder.
 void RemoveJournal(const std::string& journal);
 
 // Tests only: the system's start this process takes itself to run in ("" the real one), so

@@ -382,12 +382,12 @@ void CompleteJournal(const Held& h) {
     std::string now;
     struct stat st;
     if (ReadAll(h.fd, now) && ::fstat(h.fd, &st) == 0 && ToComplete(j, st, now)) {
-        SaveProgress progress(h.fd, j.path);
+        SaveProgress progress(h.fd, j.file);
         const bool put = PutContent(h.fd, j.new_bytes, h.examined.target, false, progress);
         GiveModeBack(h);
         if (!put) return;
     }
-    RemoveJournal(j.path);
+    j.file.Remove();
 }
 
 // A save in place whose journal cannot be written (no state folder of the user's own, a link
@@ -418,9 +418,9 @@ bool MakeRoom(const Held& h, std::size_t size, SaveProgress& progress) {
 // it can be read, and the journal goes, its removal synced (a journal that outlived a crash
 // would find the old content and complete the save the user was told failed); else the journal
 // stays for the next save to complete the new one.
-Result PutBack(const Held& h, bool have_old, const std::string& old, const std::string& journal, int error,
+Result PutBack(const Held& h, bool have_old, const std::string& old, JournalFile& journal, int error,
                SaveProgress& progress) {
-    if (have_old && PutContent(h.fd, old, h.examined.target, false, progress)) RemoveJournal(journal);
+    if (have_old && PutContent(h.fd, old, h.examined.target, false, progress)) journal.Remove();
     return Failed(Fault::System, error ? error : EIO, h.examined.target);
 }
 
@@ -438,19 +438,19 @@ Result InPlace(const Held& h, std::string_view bytes) {
     const std::string& target = h.examined.target;
     std::string old;
     const bool have_old = ReadAll(h.fd, old);
-    const std::string journal = have_old ? WriteJournal(target, h.fd, h.st, old, bytes) : std::string();
-    if (journal.empty() && !kSaveInPlaceWithoutJournal) return Failed(Fault::System, errno ? errno : EIO, target);
-    At(Step::JournalWritten, journal);
+    JournalFile journal = have_old ? WriteJournal(target, h.fd, h.st, old, bytes) : JournalFile();
+    if (!journal && !kSaveInPlaceWithoutJournal) return Failed(Fault::System, errno ? errno : EIO, target);
+    At(Step::JournalWritten, journal.path);
     SaveProgress progress(h.fd, journal);
     if (!MakeRoom(h, bytes.size(), progress)) {
         const int e = errno;
-        RemoveJournal(journal);
+        journal.Remove();
         return Failed(Fault::System, e, target);
     }
     {
         const ContentLock lock(h.fd);
         if (lock.busy) {
-            RemoveJournal(journal);
+            journal.Remove();
             return Failed(lock.Kept(), 0, target);
         }
         if (!WriteContent(h.fd, bytes, target, true, progress))
@@ -462,8 +462,8 @@ Result InPlace(const Held& h, std::string_view bytes) {
         if (lock.busy) return Failed(Fault::System, e, target);  // the journal stays (see above)
         return PutBack(h, have_old, old, journal, e, progress);
     }
-    At(Step::InPlaceWritten, journal);
-    if (!journal.empty()) ::unlink(journal.c_str());
+    At(Step::InPlaceWritten, journal.path);
+    journal.Remove(false);
     return {Fault::None, 0, target};
 }
 

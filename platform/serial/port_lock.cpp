@@ -16,6 +16,8 @@
 #include <set>
 #include <utility>
 
+#include "platform/file/resolved_path.h"
+
 namespace serial {
 
 namespace {
@@ -116,14 +118,15 @@ enum class LockState {
     Live,        // names a live process (pid)
 };
 
-// What the entry at a lock file's place is (st: what was found there). Never opened
-// through a link nor anything but a regular file, and never waited on.
-LockState LookAtLock(const std::string& file, long& pid, struct stat& st) {
+// What the entry at a lock file's place, name in the held lock folder, is (st: what was found
+// there). Never opened through a link nor anything but a regular file, and never waited on.
+LockState LookAtLock(int folder, const std::string& name, long& pid, struct stat& st) {
     pid = 0;
     st = {};
-    if (::lstat(file.c_str(), &st) != 0) return errno == ENOENT ? LockState::Gone : LockState::Stale;
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? LockState::Gone : LockState::Stale;
     if (!S_ISREG(st.st_mode)) return LockState::NotALock;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         // Gone, or replaced by a link meanwhile: looked at again.
         if (errno == ENOENT || errno == ELOOP) return LockState::Gone;
@@ -242,10 +245,20 @@ bool PortLock::Acquire(const std::string& device, PortHolder& holder) {
     note_.clear();
     const std::string folder = LockDirectory();
     if (folder.empty()) return true;
-    const std::string file = folder + (folder.back() == '/' ? "" : "/") + LockFileName(device);
+    // The folder walked once and held: whatever another user puts on its way later (its name
+    // swapped for a link) changes nothing this lock makes, looks at or removes.
+    whole_file::ResolvedPath where;
+    whole_file::Resolve(folder + "/.", whole_file::Links::Judged, where);
+    if (where.result.fault == whole_file::Fault::ForeignLink) {
+        note_ = "no lock: another user's link on the way to the lock folder, " + where.result.target;
+        return true;
+    }
+    if (!where.result || where.folder < 0) return true;  // missing or closed to this user: no lock kept
+    const std::string name = LockFileName(device);
+    const std::string file = folder + (folder.back() == '/' ? "" : "/") + name;
     // Three rounds: a lock that vanishes or is found stale is tried again.
     for (int round = 0; round < 3; ++round) {
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        const int fd = whole_file::CreateFileIn(where.folder, name);
         if (fd >= 0) {
             // Every user must read the process id, whatever this user's mask.
             ::fchmod(fd, 0644);
@@ -257,10 +270,12 @@ bool PortLock::Acquire(const std::string& device, PortHolder& holder) {
             ::close(fd);
             if (!written || !known) {
                 // A half-written lock would stop others until it grows old.
-                ::unlink(file.c_str());
+                if (known) whole_file::RemoveIfStill(where.folder, name, st);
                 return true;
             }
             file_ = file;
+            name_ = name;
+            folder_ = std::exchange(where.folder, -1);
             dev_ = st.st_dev;
             ino_ = st.st_ino;
             Own().Add(dev_, ino_);
@@ -269,7 +284,7 @@ bool PortLock::Acquire(const std::string& device, PortHolder& holder) {
         if (errno != EEXIST) return true;  // folder closed to this user or read-only: no lock kept
         long pid = 0;
         struct stat st{};
-        const LockState state = LookAtLock(file, pid, st);
+        const LockState state = LookAtLock(where.folder, name, pid, st);
         switch (state) {
             case LockState::Gone: continue;
             case LockState::Live:
@@ -285,8 +300,10 @@ bool PortLock::Acquire(const std::string& device, PortHolder& holder) {
             case LockState::NotALock:
             case LockState::Stale:
                 if (before_removing_stale) before_removing_stale(file);
-                // Gone meanwhile (another program took it away): tried again.
-                if (::unlink(file.c_str()) == 0 || errno == ENOENT) continue;
+                // Removed where it is still what was looked at; gone or another one put there
+                // meanwhile (another program took it away): tried again.
+                errno = 0;
+                if (whole_file::RemoveIfStill(where.folder, name, st) || errno == 0 || errno == ENOENT) continue;
                 // Not this user's to remove: the port is used without a lock.
                 note_ = (state == LockState::NotALock ? "no lock: not a lock file in its place, "
                                                       : "no lock: a stale lock file, ") +
@@ -301,13 +318,16 @@ void PortLock::Release() {
     if (file_.empty()) return;
     // Only the file this lock made, still naming this process: another program may have
     // taken the name over meanwhile.
-    struct stat st{}, seen{};
+    struct stat seen{};
     long pid = 0;
-    if (::lstat(file_.c_str(), &st) == 0 && st.st_dev == dev_ && st.st_ino == ino_ &&
-        LookAtLock(file_, pid, seen) == LockState::Live && pid == ::getpid())
-        ::unlink(file_.c_str());
+    if (LookAtLock(folder_, name_, pid, seen) == LockState::Live && pid == ::getpid() && seen.st_dev == dev_ &&
+        seen.st_ino == ino_)
+        whole_file::RemoveIfStill(folder_, name_, seen);
     Own().Remove(dev_, ino_);
+    ::close(folder_);
+    folder_ = -1;
     file_.clear();
+    name_.clear();
 }
 
 }  // namespace serial

@@ -4,7 +4,10 @@
 // characters and a line end), and finding the program that holds a device when it is
 // in use. A lock folder that is missing or closed to this user keeps no lock: the
 // port then works without one. Lock files are never waited on: only a regular file is
-// looked into, never through a link, and without blocking.
+// looked into, never through a link, and without blocking. The lock folder's path is walked
+// once, as a save walks it (another user's link in a folder others may write is not
+// followed: no lock then), and the lock file is made, looked at and removed in the folder
+// held, never by its path.
 #include <sys/types.h>
 
 #include <ctime>
@@ -77,6 +80,8 @@ public:
 
 private:
     std::string file_;
+    std::string name_;  // in the lock folder, held (folder_) from Acquire to Release
+    int folder_ = -1;
     dev_t dev_ = 0;
     ino_t ino_ = 0;
     std::string note_;

@@ -20,6 +20,8 @@
 
 #include "platform/file/whole_file.h"
 #include "support/as_user.h"
+#include "support/planted_link.h"
+#include "support/repeated.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -141,6 +143,109 @@ TEST(SaveJournal, TheSuperuserTakesNoFolderOfAnotherUser) {
     EXPECT_EQ(testing_support::FolderListing(home + "/.local/state/kyt-saves"), std::vector<std::string>{});
 }
 
+// The way to the state folder is judged as a save walks it: the journals' folder is taken only
+// where no one but the user and the superuser could swap a name on the way. Each row: how the
+// state folder is reached, and whether it is taken (and so made).
+TEST(SaveJournal, IsTakenOnlyWhereNoOneElseCanSwapAFolderOnTheWay) {
+    if (::geteuid() != 0) GTEST_SKIP() << "folders of several users need the superuser";
+    using testing_support::kMember;
+    using testing_support::kOtherMember;
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const auto folder = [&](const std::string& name, const Account& owner, gid_t group, mode_t mode) {
+        fs::create_directory(dir.path() / name);
+        ASSERT_EQ(::chown(dir.file(name).c_str(), owner.uid, group), 0);
+        ASSERT_EQ(::chmod(dir.file(name).c_str(), mode), 0);
+    };
+    folder("sticky", testing_support::kSuperuser, 0, 01777);  // as /tmp
+    folder("sticky/own", kMember, kMember.gid, 0700);
+    folder("sticky/others", kOtherMember, kOtherMember.gid, 0755);
+    folder("team", testing_support::kTeamLeader, testing_support::kTeamGroup, 02770);
+    folder("leaders", testing_support::kTeamLeader, testing_support::kTeamLeader.gid, 0755);
+    folder("own", kMember, kMember.gid, 0755);
+    for (const char* name : {"sticky/others/own", "team/own", "leaders/own", "own/real", "own/aim"})
+        folder(name, kMember, kMember.gid, 0700);
+    testing_support::LinkOf(kMember, dir.file("own/real"), dir.file("sticky/own/link"));
+    testing_support::LinkOf(kOtherMember, dir.file("own/aim"), dir.file("sticky/planted"));
+    const struct {
+        const char* state;  // XDG_STATE_HOME below the test's folder
+        bool taken;
+        const char* made;  // where the state folder is then
+    } rows[] = {
+        {"sticky/own/state", true, "sticky/own/state"},
+        {"sticky/own/link/state", true, "own/real/state"},  // the user's own link
+        {"sticky/planted/state", false, "own/aim/state"},   // another user's link
+        {"sticky/others/own/state", false, "sticky/others/own/state"},  // in another user's folder
+        {"team/own/state", false, "team/own/state"},        // in a folder the team may write
+        {"leaders/own/state", false, "leaders/own/state"},  // in another user's folder
+    };
+    EXPECT_TRUE(RunAs(kMember, [&] {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.state);
+            StateHome env(dir.file(row.state).c_str(), nullptr);
+            EXPECT_EQ(whole_file::JournalFolder(true), row.taken ? dir.file(row.state) + "/kyt-saves" : "");
+            EXPECT_EQ(fs::is_directory(dir.file(row.made) + "/kyt-saves"), row.taken);
+            EXPECT_EQ(fs::exists(dir.file(row.made)), row.taken);
+        }
+    }));
+}
+
+// The state folder lies in a team's folder, and another member swaps it for a link of theirs
+// in a loop, to the user's private folder and to a folder of their own the user may write,
+// while the user saves a file in place over and over: every save goes through (without a
+// journal: the way to the state folder can be swapped), and nothing is made in either folder.
+TEST(SaveJournal, AStateFolderSwappedForAMembersLinkGetsNoJournalAnywhere) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a team's folders and another member's link need the superuser";
+    using testing_support::kMember;
+    using testing_support::kOtherMember;
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string own = fs::path(testing_support::PrivateFile(dir.path(), kMember, "notes.txt", [](const std::string& p) {
+                                         WriteFile(p, "n");
+                                     })).parent_path().string();
+    testing_support::MakeTeamFolder(dir.path() / "team", testing_support::TeamFolders()[0]);
+    const std::string state = dir.file("team/state");
+    fs::create_directory(state);
+    ASSERT_EQ(::chown(state.c_str(), kMember.uid, kMember.gid), 0);
+    ASSERT_EQ(::chmod(state.c_str(), 0700), 0);
+    const std::string theirs = dir.file("theirs");
+    fs::create_directory(theirs);
+    ASSERT_EQ(::chown(theirs.c_str(), kOtherMember.uid, testing_support::kTeamGroup), 0);
+    ASSERT_EQ(::chmod(theirs.c_str(), 02770), 0);
+    // A file of the superuser's that all may write, in its folder: saved in place.
+    fs::create_directory(dir.path() / "data");
+    const std::string file = dir.file("data/list.txt");
+    WriteFile(file, "start\n");
+    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+    int turn = 0;
+    testing_support::Repeated swapping(kOtherMember, [&] {
+        const std::string away = state + ".away" + std::to_string(++turn);
+        if (::rename(state.c_str(), away.c_str()) != 0) return true;
+        (void)::symlink((turn % 2 ? own : theirs).c_str(), state.c_str());
+        (void)::unlink(state.c_str());
+        // Where the user made a state folder anew meanwhile, that one is taken away next.
+        if (::rename(away.c_str(), state.c_str()) != 0) (void)::rmdir(away.c_str());
+        return true;
+    });
+    ASSERT_TRUE(swapping.Running());
+    EXPECT_TRUE(RunAs(kMember, [&] {
+        StateHome env(state.c_str(), nullptr);
+        for (int i = 0; i < 1000; ++i) {
+            const whole_file::Result saved = whole_file::Write(file, "save " + std::to_string(i) + "\n");
+            ASSERT_TRUE(saved) << saved.Text();
+        }
+    }));
+    EXPECT_GT(swapping.Stop(), 0);
+    EXPECT_EQ(testing_support::ReadFile(file), "save 999\n");
+    struct stat st;
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u) << "saved in place";
+    EXPECT_EQ(testing_support::FolderListing(own), std::vector<std::string>{"notes.txt"});
+    EXPECT_EQ(testing_support::FolderListing(theirs), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::FolderListing(dir.path() / "team"), std::vector<std::string>{"state"});
+    EXPECT_EQ(testing_support::FolderListing(state), std::vector<std::string>{});
+}
+
 // A state folder of this process's own, for the journals of the tests below.
 class JournalOfAFile : public ::testing::Test {
 protected:
@@ -169,12 +274,12 @@ protected:
 // hold; the journal is the file's under its device and number.
 TEST_F(JournalOfAFile, HoldsTheOldAndTheNewContent) {
     const std::string old_bytes("old\0\nline\n", 10), new_bytes = std::string("new\n") + std::string(70000, '\0') + "x";
-    const std::string journal = whole_file::WriteJournal(file, fd, st, old_bytes, new_bytes);
+    const std::string journal = whole_file::WriteJournal(file, fd, st, old_bytes, new_bytes).path;
     ASSERT_NE(journal, "");
     EXPECT_EQ(Listing(), std::vector<std::string>{fs::path(journal).filename().string()});
     whole_file::Journal j;
     ASSERT_TRUE(whole_file::JournalOf(fd, st, j));
-    EXPECT_EQ(j.path, journal);
+    EXPECT_EQ(j.file.path, journal);
     EXPECT_EQ(j.target, file);
     EXPECT_EQ(j.old_bytes, old_bytes);
     EXPECT_EQ(j.new_bytes, new_bytes);
@@ -182,7 +287,7 @@ TEST_F(JournalOfAFile, HoldsTheOldAndTheNewContent) {
     // A relative path is kept as the folder it was meant in gives it.
     const fs::path here = fs::current_path();
     fs::current_path(dir.path());
-    ASSERT_NE(whole_file::WriteJournal("list.tsv", fd, st, "a", "b"), "");
+    ASSERT_NE(whole_file::WriteJournal("list.tsv", fd, st, "a", "b").path, "");
     fs::current_path(here);
     ASSERT_TRUE(whole_file::JournalOf(fd, st, j));
     EXPECT_EQ(j.target, file);
@@ -193,9 +298,9 @@ TEST_F(JournalOfAFile, HoldsTheOldAndTheNewContent) {
 TEST_F(JournalOfAFile, TwoFilesOfOneNumberOnTwoFileSystemsKeepTheirJournalsApart) {
     struct stat other = st;
     other.st_dev = st.st_dev ^ 0x10;
-    ASSERT_NE(whole_file::WriteJournal(file, fd, st, "old", "this file's"), "");
+    ASSERT_NE(whole_file::WriteJournal(file, fd, st, "old", "this file's").path, "");
     EXPECT_FALSE(whole_file::JournalLeft(other));
-    ASSERT_NE(whole_file::WriteJournal(file, fd, other, "old", "the other's"), "");
+    ASSERT_NE(whole_file::WriteJournal(file, fd, other, "old", "the other's").path, "");
     EXPECT_EQ(Listing().size(), 2u);
     whole_file::Journal j;
     ASSERT_TRUE(whole_file::JournalOf(fd, st, j));
@@ -209,7 +314,7 @@ TEST_F(JournalOfAFile, TwoFilesOfOneNumberOnTwoFileSystemsKeepTheirJournalsApart
 // is not possible; the same number with another birth time is a new file), one of the older
 // format, one cut off while it was written: none is applied, each is removed.
 TEST_F(JournalOfAFile, OnlyAWholeJournalOfThisFormatForThisVeryFileIsRead) {
-    const std::string journal = whole_file::WriteJournal(file, fd, st, "old\n", "new\n");
+    const std::string journal = whole_file::WriteJournal(file, fd, st, "old\n", "new\n").path;
     ASSERT_NE(journal, "");
     const std::string written = testing_support::ReadFile(journal);
     whole_file::Journal j;
@@ -282,7 +387,7 @@ TEST_F(JournalOfAFile, OnlyAWholeJournalOfThisFormatForThisVeryFileIsRead) {
 // A part of a journal whose writing was cut off goes; one that a running save is writing
 // (it holds its lock) stays.
 TEST_F(JournalOfAFile, PartsOfJournalsGoOnlyWhereNoSaveWritesThem) {
-    ASSERT_NE(whole_file::WriteJournal(file, fd, st, "old\n", "new\n"), "");
+    ASSERT_NE(whole_file::WriteJournal(file, fd, st, "old\n", "new\n").path, "");
     const std::string journal = Listing().front();
     const std::string cut = dir.file("state/kyt-saves/" + journal + ".part1"),
                       running = dir.file("state/kyt-saves/" + journal + ".part2");
@@ -306,8 +411,8 @@ TEST_F(JournalOfAFile, PartsOfJournalsGoOnlyWhereNoSaveWritesThem) {
 // write goes on, that stamp and that a write follows (its own stamp is not known yet); after
 // it, the stamp it left. A record from before the system started again is not trusted.
 TEST_F(JournalOfAFile, TheRecordOfTheSavesWritesIsReadBack) {
-    const std::string journal = whole_file::WriteJournal(file, fd, st, "old\n", "new content\n");
-    ASSERT_NE(journal, "");
+    const whole_file::JournalFile journal = whole_file::WriteJournal(file, fd, st, "old\n", "new content\n");
+    ASSERT_NE(journal.path, "");
     struct stat found, written;
     ASSERT_EQ(::fstat(fd, &found), 0);
     whole_file::Journal j;
@@ -349,7 +454,7 @@ void StartWhileThePartIsWritten(const std::string& part) {
 TEST_F(JournalOfAFile, AStartLeavesAJournalBeingWritten) {
     gPartStayed = false;
     whole_file::SetJournalPartHookForTest(StartWhileThePartIsWritten);
-    const std::string journal = whole_file::WriteJournal(file, fd, st, "old\n", "new\n");
+    const std::string journal = whole_file::WriteJournal(file, fd, st, "old\n", "new\n").path;
     whole_file::SetJournalPartHookForTest(nullptr);
     EXPECT_TRUE(gPartStayed);
     ASSERT_NE(journal, "");
@@ -366,8 +471,8 @@ TEST_F(JournalOfAFile, TheFolderListsEachJournalWithItsFile) {
     WriteFile(second, "old\n");
     struct stat st2;
     ASSERT_EQ(::stat(second.c_str(), &st2), 0);
-    ASSERT_NE(whole_file::WriteJournal(file, fd, st, "old\n", "new\n"), "");
-    ASSERT_NE(whole_file::WriteJournal(second, fd, st2, "old\n", "new\n"), "");
+    ASSERT_NE(whole_file::WriteJournal(file, fd, st, "old\n", "new\n").path, "");
+    ASSERT_NE(whole_file::WriteJournal(second, fd, st2, "old\n", "new\n").path, "");
     WriteFile(dir.file("state/kyt-saves/1.2.kyt-journal"), "kyt save journal 1\n" + file + "\n4\nnew\n");
     WriteFile(dir.file("state/kyt-saves/notes.txt"), "mine\n");
     std::vector<whole_file::LeftJournal> left = whole_file::LeftJournals();

@@ -34,9 +34,8 @@ struct Allowed {
     const char* why;
 };
 const Allowed kAllowed[] = {
-    {"platform/file/", {}, "the file layer: paths walked once from held folders; the journal in the user's own folder"},
+    {"platform/file/", {}, "the file layer: paths walked once from held folders"},
     {"platform/dao/", {}, "the data sets' layer: the engine's files opened in the held folder through its VFS"},
-    {"platform/serial/port_lock.cpp", {"open", "unlink"}, "serial ports' lock files, in the system's lock folder"},
     {"platform/system/shell.cpp", {"open"}, "/dev/null as the standard streams of a program started"},
 };
 

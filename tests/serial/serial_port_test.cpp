@@ -28,6 +28,8 @@
 #include "serial/other_program.h"
 #include "serial/pty.h"
 #include "support/as_user.h"
+#include "support/planted_link.h"
+#include "support/repeated.h"
 #include "support/temp_dir.h"
 #include "support/utc_zone.h"
 
@@ -762,6 +764,54 @@ TEST(SerialPortExclusive, TheOwnLockFileIsReadableWholeAndRemovedOnlyWhileItIsOw
             EXPECT_TRUE(Exists(lock));
         }
     }));
+}
+
+// The lock folder lies in a team's folder, and another member swaps it for a link of theirs
+// to the user's private folder in a loop while the user takes and gives back a port's lock
+// over and over: each lock is made in the lock folder or not at all (another member's link on
+// the way: the port then goes without a lock, and says why), never in the private folder.
+TEST(SerialPortExclusive, ALockFolderSwappedForAMembersLinkGetsNoLockElsewhere) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a team's folders and another member's link need the superuser";
+    using testing_support::kMember;
+    testing_support::TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string own = std::filesystem::path(testing_support::PrivateFile(dir.path(), kMember, "notes.txt",
+                                                                               [](const std::string& p) {
+                                                                                   testing_support::WriteFile(p, "n");
+                                                                               }))
+                                .parent_path()
+                                .string();
+    testing_support::MakeTeamFolder(dir.path() / "team", testing_support::TeamFolders()[0]);
+    const std::string folder = dir.file("team/locks"), away = dir.file("team/locks.away");
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+    ::setenv("KYT_LOCK_DIR", folder.c_str(), 1);
+    testing_support::Repeated swapping(testing_support::kOtherMember, [&] {
+        if (::rename(folder.c_str(), away.c_str()) != 0) return false;
+        (void)::symlink(own.c_str(), folder.c_str());
+        (void)::unlink(folder.c_str());
+        return ::rename(away.c_str(), folder.c_str()) == 0;
+    });
+    ASSERT_TRUE(swapping.Running());
+    EXPECT_TRUE(testing_support::RunAs(kMember, [&] {
+        int locked = 0, elsewhere = 0;
+        for (int i = 0; i < 2000; ++i) {
+            serial::PortLock lock;
+            serial::PortHolder holder;
+            ASSERT_TRUE(lock.Acquire("/dev/ttyS9", holder));
+            if (!lock.File().empty()) ++locked;
+            // Else the folder was away that moment, or another member's link stood there.
+            else if (!lock.Note().empty())
+                EXPECT_EQ(lock.Note(), "no lock: another user's link on the way to the lock folder, " + folder);
+            if (testing_support::FolderListing(own) != Lines{"notes.txt"}) ++elsewhere;
+        }
+        EXPECT_GT(locked, 0);
+        EXPECT_EQ(elsewhere, 0);
+    }));
+    ::unsetenv("KYT_LOCK_DIR");
+    EXPECT_GT(swapping.Stop(), 0);
+    EXPECT_EQ(testing_support::FolderListing(own), Lines{"notes.txt"});
+    EXPECT_EQ(testing_support::FolderListing(folder), Lines{});
 }
 
 TEST(SerialPortExclusive, EveryNameOfADeviceSharesOneLockFile) {

@@ -97,7 +97,7 @@ std::string JournalOfRemovedFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     struct stat st;
     if (fd < 0 || ::fstat(fd, &st) != 0) throw std::runtime_error("open " + path);
-    const std::string journal = whole_file::WriteJournal(path, fd, st, "", "cut off\n");
+    const std::string journal = whole_file::WriteJournal(path, fd, st, "", "cut off\n").path;
     ::close(fd);
     ::unlink(path.c_str());
     if (journal.empty()) throw std::runtime_error("no journal for " + path);
