@@ -9,6 +9,7 @@
 #include "platform/system/ui_service.h"
 #include "printing/drucker.h"
 #include "qt/painter_surface.h"
+#include "qt/qt_settings_folder.h"
 #include "qt/qt_ui_service.h"
 #include "qt/view.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     sys::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromStdString(sys::AppTitle()));
+    // Qt's own settings (the file dialogs' state) only in a folder of the user's own, held.
+    qtview::KeepQtSettingsInOwnFolder();
     qtview::QtUiService service;
     service.FollowLanguage([] { return static_cast<int>(LangId); });
     sys::SetUi(&service);

@@ -16,10 +16,13 @@
 #include "frame/mod01.h"
 #include "frame/settings.h"
 #include "platform/system/system.h"
+#include "qt/qt_settings_folder.h"
 
 int main(int argc, char** argv) {
     sys::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
+    // Qt's own settings (the file dialogs' state) only in a folder of the user's own, held.
+    qtview::KeepQtSettingsInOwnFolder();
     // The interface language of the main program, from the same per-user setting.
     Einstellung_LangId_lesen();
     const int sprache = LangId;

@@ -19,6 +19,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/file/own_folder.h"
 #include "platform/file/resolved_path.h"
 #include "platform/file/whole_file.h"
 
@@ -62,69 +63,17 @@ int OpenAt(int at, const char* name, int flags, mode_t mode = 0) {
     return fd;
 }
 
-// The journals' folder, held (open for reading, listing and syncing), and its text.
-struct Held {
-    Held() = default;
-    ~Held() {
-        if (fd >= 0) ::close(fd);
-    }
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-    int fd = -1;
-    std::string path;
-};
+using Held = OwnFolder;
 
 // Holds the user's folder of journals, made when missing where make says so (below
-// XDG_STATE_HOME that folder too; below the home folder ~/.local/state): the folders above
-// the state folder are walked as a save walks them and taken only where no one but this user
-// and the superuser could swap a name on the way; the state folder and the folders below it
-// are entered name by name, never through a link, each this user's and writable by no one
-// else, the journals' own folder closed to everyone else (made so where make says so).
+// XDG_STATE_HOME that folder too; below the home folder ~/.local/state), closed to everyone
+// else (made so where make says so).
 bool HoldJournalFolder(bool make, Held& out) {
     bool own_base = false;
-    const std::string text = StateHome(own_base);
-    if (text.empty()) return false;
-    std::filesystem::path base = std::filesystem::path(text).lexically_normal();
-    if (!base.has_filename()) base = base.parent_path();
-    if (!base.has_filename() || base.filename() == "..") return false;
-    ResolvedPath up;
-    Resolve((base.parent_path() / ".").string(), Links::Judged, up);
-    if (!up.result || up.folder < 0 || !up.swappable.empty()) return false;
-    std::vector<std::string> names{base.filename().string()};
-    if (!own_base) names.insert(names.end(), {".local", "state"});
-    names.emplace_back("kyt-saves");
-    const uid_t me = ::geteuid();
-    int at = up.folder;
-    struct stat above = up.st;
-    std::filesystem::path done = base.parent_path();
-    bool ok = true;
-    for (std::size_t i = 0; ok && i < names.size(); ++i) {
-        const char* name = names[i].c_str();
-        const bool last = i + 1 == names.size();
-        int fd = OpenAt(at, name, O_PATH | O_NOFOLLOW);
-        // The home folder itself is never made.
-        if (fd < 0 && errno == ENOENT && make && (i > 0 || own_base) && (::mkdirat(at, name, 0700) == 0 || errno == EEXIST))
-            fd = OpenAt(at, name, O_PATH | O_NOFOLLOW);
-        struct stat st;
-        ok = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == me && !OthersMaySwap(above, st) &&
-             (last || (st.st_mode & 022) == 0);
-        if (ok && last) {
-            const int real = OpenFolder(fd);
-            ok = real >= 0 && ((st.st_mode & 077) == 0 || (make && ::fchmod(real, 0700) == 0));
-            if (ok) {
-                out.fd = real;
-                out.path = (done / names[i]).string();
-            } else if (real >= 0) {
-                ::close(real);
-            }
-        }
-        if (at != up.folder) ::close(at);
-        at = fd;
-        above = st;
-        done /= names[i];
-    }
-    if (at >= 0 && at != up.folder) ::close(at);
-    return ok;
+    const std::string base = StateHome(own_base);
+    return HoldOwnFolder(base, own_base, own_base ? std::vector<std::string>{"kyt-saves"}
+                                                  : std::vector<std::string>{".local", "state", "kyt-saves"},
+                         make, 077, make, out);
 }
 
 // Named by the file's device and number: two files of one number on two file systems keep
