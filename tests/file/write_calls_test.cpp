@@ -37,6 +37,7 @@ const Allowed kAllowed[] = {
     {"platform/file/", {}, "the file layer: paths walked once from held folders"},
     {"platform/dao/", {}, "the data sets' layer: the engine's files opened in the held folder through its VFS"},
     {"platform/system/shell.cpp", {"open"}, "/dev/null as the standard streams of a program started"},
+    {"qt/qt_settings_folder.cpp", {"QSettings"}, "Qt's own settings file, named to Qt in the folder the walk holds"},
 };
 
 // A call that writes by path: the call as written (its name with what qualifies it) at line.
