@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <thread>
 #include <utility>
@@ -65,15 +66,68 @@ int OpenAt(int at, const char* name, int flags, mode_t mode = 0) {
 
 using Held = OwnFolder;
 
+// The journals' folder as this process last held it, for the saves that follow: whether no
+// one else could swap a name on its way can be changed only by the user or the superuser (the
+// folders' owners), so the folder is taken again while its path, as the system looks it up
+// now, still leads to it and it is still the user's alone; else it is walked anew. A save
+// then looks the path up once instead of walking it name by name from the root.
+struct LastHeld {
+    std::mutex mutex;
+    uid_t uid = 0;
+    std::string base;
+    bool own_base = false;
+    Held folder;
+};
+
+LastHeld& Last() {
+    static LastHeld* last = new LastHeld;  // never destroyed: saves may run as the program ends
+    return *last;
+}
+
+// Whether the held folder is the one the path leads to now, the user's alone.
+bool StillThere(const Held& folder, uid_t me) {
+    struct stat named, held;
+    return ::stat(folder.path.c_str(), &named) == 0 && ::fstat(folder.fd, &held) == 0 &&
+           named.st_dev == held.st_dev && named.st_ino == held.st_ino && held.st_uid == me &&
+           (held.st_mode & 077) == 0;
+}
+
+bool Copy(const Held& from, Held& to) {
+    const int fd = ::fcntl(from.fd, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return false;
+    Held copy;
+    copy.fd = fd;
+    copy.path = from.path;
+    to = std::move(copy);
+    return true;
+}
+
 // Holds the user's folder of journals, made when missing where make says so (below
 // XDG_STATE_HOME that folder too; below the home folder ~/.local/state), closed to everyone
 // else (made so where make says so).
 bool HoldJournalFolder(bool make, Held& out) {
     bool own_base = false;
     const std::string base = StateHome(own_base);
-    return HoldOwnFolder(base, own_base, own_base ? std::vector<std::string>{"kyt-saves"}
-                                                  : std::vector<std::string>{".local", "state", "kyt-saves"},
-                         make, 077, make, out);
+    const uid_t me = ::geteuid();
+    LastHeld& last = Last();
+    const std::lock_guard<std::mutex> hold(last.mutex);
+    if (last.folder.fd >= 0 && last.uid == me && last.own_base == own_base && last.base == base &&
+        StillThere(last.folder, me))
+        return Copy(last.folder, out);
+    last.folder = Held();
+    Held folder;
+    if (!HoldOwnFolder(base, own_base,
+                       own_base ? std::vector<std::string>{"kyt-saves"}
+                                : std::vector<std::string>{".local", "state", "kyt-saves"},
+                       make, 077, make, folder))
+        return false;
+    if (Copy(folder, last.folder)) {
+        last.uid = me;
+        last.base = base;
+        last.own_base = own_base;
+    }
+    out = std::move(folder);
+    return true;
 }
 
 // Named by the file's device and number: two files of one number on two file systems keep

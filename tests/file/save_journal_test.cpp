@@ -270,6 +270,31 @@ protected:
     struct stat st {};
 };
 
+// The journals' folder as the last save held it is taken again only while its path still
+// leads to it and it is the user's alone: moved away and made anew, the new one takes the
+// journal; put back as a link of the user's own, none is written; opened to others, it is
+// closed again.
+TEST_F(JournalOfAFile, AFolderChangedSinceTheLastJournalIsJudgedAnew) {
+    const std::string journals = dir.file("state/kyt-saves"), away = dir.file("away");
+    ASSERT_NE(whole_file::WriteJournal(file, fd, st, "old\n", "new\n").path, "");
+    ASSERT_EQ(::rename(journals.c_str(), away.c_str()), 0);
+    const whole_file::JournalFile anew = whole_file::WriteJournal(file, fd, st, "old\n", "newer\n");
+    EXPECT_EQ(anew.path, journals + "/" + testing_support::FolderListing(away).front());
+    EXPECT_EQ(Listing(), testing_support::FolderListing(away));
+    fs::remove_all(journals);
+    fs::create_directory_symlink(away, journals);
+    EXPECT_EQ(whole_file::WriteJournal(file, fd, st, "old\n", "newest\n").path, "");
+    ASSERT_EQ(::unlink(journals.c_str()), 0);
+    ASSERT_EQ(::rename(away.c_str(), journals.c_str()), 0);
+    ASSERT_NE(whole_file::WriteJournal(file, fd, st, "old\n", "new\n").path, "");
+    ASSERT_EQ(::chmod(journals.c_str(), 0755), 0);
+    ASSERT_NE(whole_file::WriteJournal(file, fd, st, "old\n", "new\n").path, "");
+    EXPECT_EQ(ModeOf(journals), 0700u);
+    whole_file::Journal j;
+    ASSERT_TRUE(whole_file::JournalOf(fd, st, j));
+    EXPECT_EQ(j.new_bytes, "new\n");
+}
+
 // Read back as written: the old content, the new one and the file's path, whatever bytes they
 // hold; the journal is the file's under its device and number.
 TEST_F(JournalOfAFile, HoldsTheOldAndTheNewContent) {
