@@ -66,39 +66,41 @@ int OpenAt(int at, const char* name, int flags, mode_t mode = 0) {
 
 using Held = OwnFolder;
 
-// The journals' folder as this process last held it, for the saves that follow: whether no
+// The journals' folder as this process last judged it, for the saves that follow: whether no
 // one else could swap a name on its way can be changed only by the user or the superuser (the
-// folders' owners), so the folder is taken again while its path, as the system looks it up
-// now, still leads to it and it is still the user's alone; else it is walked anew. A save
-// then looks the path up once instead of walking it name by name from the root.
-struct LastHeld {
+// folders' owners), so the folder the path leads to now is taken where it is that very folder
+// (its device and number) and still the user's alone; else the path is walked anew. A save
+// then looks the path up once instead of walking it name by name from the root, and no
+// descriptor is kept between saves.
+struct LastJudged {
     std::mutex mutex;
     uid_t uid = 0;
     std::string base;
     bool own_base = false;
-    Held folder;
+    std::string path;  // "" for none
+    dev_t dev = 0;
+    ino_t ino = 0;
 };
 
-LastHeld& Last() {
-    static LastHeld* last = new LastHeld;  // never destroyed: saves may run as the program ends
+LastJudged& Last() {
+    static LastJudged* last = new LastJudged;  // never destroyed: saves may run as the program ends
     return *last;
 }
 
-// Whether the held folder is the one the path leads to now, the user's alone.
-bool StillThere(const Held& folder, uid_t me) {
-    struct stat named, held;
-    return ::stat(folder.path.c_str(), &named) == 0 && ::fstat(folder.fd, &held) == 0 &&
-           named.st_dev == held.st_dev && named.st_ino == held.st_ino && held.st_uid == me &&
-           (held.st_mode & 077) == 0;
-}
-
-bool Copy(const Held& from, Held& to) {
-    const int fd = ::fcntl(from.fd, F_DUPFD_CLOEXEC, 0);
+// The folder the last judged one's path leads to now, where it is that folder, the user's alone.
+bool Again(const LastJudged& last, uid_t me, Held& out) {
+    const int fd = ::open(last.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat held;
     if (fd < 0) return false;
-    Held copy;
-    copy.fd = fd;
-    copy.path = from.path;
-    to = std::move(copy);
+    if (::fstat(fd, &held) != 0 || held.st_dev != last.dev || held.st_ino != last.ino || held.st_uid != me ||
+        (held.st_mode & 077) != 0) {
+        ::close(fd);
+        return false;
+    }
+    Held folder;
+    folder.fd = fd;
+    folder.path = last.path;
+    out = std::move(folder);
     return true;
 }
 
@@ -109,23 +111,25 @@ bool HoldJournalFolder(bool make, Held& out) {
     bool own_base = false;
     const std::string base = StateHome(own_base);
     const uid_t me = ::geteuid();
-    LastHeld& last = Last();
+    LastJudged& last = Last();
     const std::lock_guard<std::mutex> hold(last.mutex);
-    if (last.folder.fd >= 0 && last.uid == me && last.own_base == own_base && last.base == base &&
-        StillThere(last.folder, me))
-        return Copy(last.folder, out);
-    last.folder = Held();
+    if (!last.path.empty() && last.uid == me && last.own_base == own_base && last.base == base && Again(last, me, out))
+        return true;
+    last.path.clear();
     Held folder;
+    struct stat st;
     if (!HoldOwnFolder(base, own_base,
                        own_base ? std::vector<std::string>{"kyt-saves"}
                                 : std::vector<std::string>{".local", "state", "kyt-saves"},
-                       make, 077, make, folder))
+                       make, 077, make, folder) ||
+        ::fstat(folder.fd, &st) != 0)
         return false;
-    if (Copy(folder, last.folder)) {
-        last.uid = me;
-        last.base = base;
-        last.own_base = own_base;
-    }
+    last.uid = me;
+    last.base = base;
+    last.own_base = own_base;
+    last.path = folder.path;
+    last.dev = st.st_dev;
+    last.ino = st.st_ino;
     out = std::move(folder);
     return true;
 }
