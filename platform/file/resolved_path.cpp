@@ -121,12 +121,19 @@ std::string ResolvedPath::Beside(const std::string& other) const { return (fs::p
 
 bool OthersMayWrite(const struct stat& folder) { return (folder.st_mode & (S_ISVTX | S_IWGRP | S_IWOTH)) != 0; }
 
-bool OthersMaySwap(const struct stat& folder, const struct stat& name) {
-    const uid_t me = ::geteuid();
+namespace {
+
+bool OthersMaySwapFor(uid_t me, const struct stat& folder, const struct stat& name) {
     const auto trusted = [me](uid_t id) { return id == me || id == 0; };
     if (!trusted(folder.st_uid)) return true;
     if ((folder.st_mode & (S_IWGRP | S_IWOTH)) == 0) return false;
     return (folder.st_mode & S_ISVTX) == 0 || !trusted(name.st_uid);
+}
+
+}  // namespace
+
+bool OthersMaySwap(const struct stat& folder, const struct stat& name) {
+    return OthersMaySwapFor(::geteuid(), folder, name);
 }
 
 // In a folder other users may write, only a link of this user or of the folder's owner is
@@ -171,8 +178,9 @@ void Walk(const std::string& path, Links links, const mode_t* make, ResolvedPath
         return true;
     };
     // Notes the folder the walk stands in where someone else could swap the name passed there.
-    auto pass = [&done, &swappable, &here](const struct stat& name) {
-        if (OthersMaySwap(here, name)) swappable = done.empty() ? std::string(".") : done.string();
+    const uid_t me = ::geteuid();
+    auto pass = [&done, &swappable, &here, me](const struct stat& name) {
+        if (OthersMaySwapFor(me, here, name)) swappable = done.empty() ? std::string(".") : done.string();
     };
     dir.Reset(OpenAt(AT_FDCWD, whole.is_absolute() ? "/" : ".", O_PATH | O_DIRECTORY));
     if (dir.Get() < 0 || !stand(nullptr)) return fail(Fault::System, errno, {});

@@ -116,6 +116,13 @@ bool HoldJournalFolder(bool make, Held& out) {
     if (!last.path.empty() && last.uid == me && last.own_base == own_base && last.base == base && Again(last, me, out))
         return true;
     last.path.clear();
+    // Where nothing is to be made, a folder the path does not lead to is not walked to: a look
+    // for journals finds none (only the user and the superuser could hide a folder on a way
+    // that is taken).
+    struct stat there;
+    if (!make && !base.empty() &&
+        ::stat((base + (own_base ? "/kyt-saves" : "/.local/state/kyt-saves")).c_str(), &there) != 0 && errno == ENOENT)
+        return false;
     Held folder;
     struct stat st;
     if (!HoldOwnFolder(base, own_base,
