@@ -785,6 +785,18 @@ TEST(SerialPortExclusive, ALockFolderSwappedForAMembersLinkGetsNoLockElsewhere) 
     const std::string folder = dir.file("team/locks"), away = dir.file("team/locks.away");
     std::filesystem::create_directory(folder);
     ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+    // Another member's link standing there: no lock, and the port says why.
+    const std::string planted = dir.file("team/planted");
+    testing_support::LinkOf(testing_support::kOtherMember, own, planted);
+    ::setenv("KYT_LOCK_DIR", planted.c_str(), 1);
+    EXPECT_TRUE(testing_support::RunAs(kMember, [&] {
+        serial::PortLock lock;
+        serial::PortHolder holder;
+        ASSERT_TRUE(lock.Acquire("/dev/ttyS9", holder));
+        EXPECT_EQ(lock.File(), "");
+        EXPECT_EQ(lock.Note(), "no lock: another user's link on the way to the lock folder, " + planted);
+    }));
+    EXPECT_EQ(testing_support::FolderListing(own), Lines{"notes.txt"});
     ::setenv("KYT_LOCK_DIR", folder.c_str(), 1);
     testing_support::Repeated swapping(testing_support::kOtherMember, [&] {
         if (::rename(folder.c_str(), away.c_str()) != 0) return false;
