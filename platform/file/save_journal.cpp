@@ -15,7 +15,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <random>
 #include <thread>
 #include <utility>
@@ -71,9 +70,9 @@ using Held = OwnFolder;
 // folders' owners), so the folder the path leads to now is taken where it is that very folder
 // (its device and number) and still the user's alone; else the path is walked anew. A save
 // then looks the path up once instead of walking it name by name from the root, and no
-// descriptor is kept between saves.
+// descriptor is kept between saves. Each thread keeps its own: no lock that a fork could
+// leave held.
 struct LastJudged {
-    std::mutex mutex;
     uid_t uid = 0;
     std::string base;
     bool own_base = false;
@@ -83,7 +82,7 @@ struct LastJudged {
 };
 
 LastJudged& Last() {
-    static LastJudged* last = new LastJudged;  // never destroyed: saves may run as the program ends
+    thread_local LastJudged* last = new LastJudged;  // never destroyed: saves may run as the program ends
     return *last;
 }
 
@@ -112,7 +111,6 @@ bool HoldJournalFolder(bool make, Held& out) {
     const std::string base = StateHome(own_base);
     const uid_t me = ::geteuid();
     LastJudged& last = Last();
-    const std::lock_guard<std::mutex> hold(last.mutex);
     if (!last.path.empty() && last.uid == me && last.own_base == own_base && last.base == base && Again(last, me, out))
         return true;
     last.path.clear();

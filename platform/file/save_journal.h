@@ -19,7 +19,10 @@
 // folders aside where the name passed is the user's or the superuser's), and the state
 // folder, the folders below it and the journals' folder are the user's own, no link; the
 // journals are then made, synced, renamed and removed in that folder, held, never by their
-// path. Where the user has no such folder, a save in place goes without a journal.
+// path. A folder so judged is taken again by later saves while its path leads to that very
+// folder (its device and number) and it is still the user's alone: only the user and the
+// superuser could have changed its way since. Where the user has no such folder, a save in
+// place goes without a journal.
 #include <sys/stat.h>
 
 #include <string>
