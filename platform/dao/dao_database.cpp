@@ -16,10 +16,31 @@ namespace dao {
 
 namespace detail {
 
+namespace {
+
+// The refusal of what lies beside db's data set, named with who left it and why.
+[[noreturn]] void RaiseUnused(sqlite3* db, const Leftover& left) {
+    using Reason = ReadOnlyError::Reason;
+    switch (left.why) {
+    case Why::NotRegular: RaiseLeftover(left.file, left.by, Reason::LeftoverNotRegular, left.kind);
+    case Why::MoreNames: RaiseLeftover(left.file, left.by, Reason::LeftoverMoreNames);
+    case Why::MayNotWrite: RaiseLeftover(left.file, left.by, Reason::ForeignLeftover);
+    case Why::SuperJournal: RaiseLeftover(left.file, left.by, Reason::SuperJournal);
+    case Why::CannotRollBack: break;
+    }
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    throw UnfinishedSaveError(file ? ShownName(file) : std::string(), left.file, left.by);
+}
+
+}  // namespace
+
 void RaiseSqlite(sqlite3* db, int rc, Doing doing, std::string_view name) {
-    // The engine was refused a file another user left beside the data set: named.
+    // The engine was refused a file another user left beside the data set, or a hot journal this
+    // user cannot roll back awaits: named.
     if ((rc & 0xFF) == SQLITE_CANTOPEN)
-        if (const Leftover left = RefusedLeftover(db)) RaiseLeftover(left.file, left.by, left.regular);
+        if (const Leftover left = RefusedLeftover(db)) RaiseUnused(db, left);
+    if (rc == SQLITE_READONLY_ROLLBACK)
+        if (const Leftover left = HotJournal(db)) RaiseUnused(db, left);
     // The engine follows no link where it keeps the journals: one another user planted there is
     // why it failed, and is named.
     if (const std::string link = PlantedJournalLink(db); !link.empty()) RaiseForeignLink(link);
@@ -58,7 +79,7 @@ void DatabaseImpl::RequireWritable() const {
     if (!foreignLink.empty()) RaiseForeignLink(foreignLink);
     if (!sharedFolder.empty()) RaiseSharedFolder(path, sharedFolder);
     if (db && sqlite3_get_autocommit(db))
-        if (const Leftover left = UnusedLeftover(where, db)) RaiseLeftover(left.file, left.by, left.regular);
+        if (const Leftover left = UnusedLeftover(where, db)) RaiseUnused(db, left);
 }
 
 void DatabaseImpl::Close() noexcept {
