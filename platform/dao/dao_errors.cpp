@@ -169,6 +169,11 @@ void RaiseCannotOpen(const std::string& path, int error, mode_t kind) {
     throw vb::VbError(errCannotOpenFile, "The database engine cannot open the file " + Quoted(path) + ": " + why + ".");
 }
 
+void RaiseNotADatabase(const std::string& path, mode_t kind) {
+    throw vb::VbError(errUnrecognizedFormat, "Unrecognized database format " + Quoted(path) + ". It is " +
+                                                 KindText(kind, false) + ", not a database.");
+}
+
 void RaiseInvalidPath(const std::string& path, int error) {
     throw vb::VbError(errInvalidPath,
                       Quoted(path) + " isn't a valid path for a database: " + whole_file::SystemReason(error, false) + ".");

@@ -120,6 +120,9 @@ private:
 // (error), or, for what is no regular file, its kind (kind: its type bits).
 [[noreturn]] void RaiseCannotOpen(const std::string& path, int error, mode_t kind = 0);
 
+// Raises 3343 for what is no regular file at a database's name, named by its kind (type bits).
+[[noreturn]] void RaiseNotADatabase(const std::string& path, mode_t kind);
+
 // Raises 3044 for a path on which no database can be made: as given, with the system's reason.
 [[noreturn]] void RaiseInvalidPath(const std::string& path, int error);
 
