@@ -30,6 +30,7 @@ namespace {
 sqlite3_vfs gHeld;
 sqlite3_vfs* gUnix = nullptr;
 std::atomic<bool> gNoProc{false};
+void (*gBesideRace)(int, const char*) = nullptr;
 
 }  // namespace
 
@@ -143,7 +144,9 @@ int OpenBeside(int folder, const char* name, int flags, mode_t mode, const DataS
         }
         // What lies there now may differ from what was looked at: no link is followed, nothing
         // blocks, and the descriptor opened is judged again.
+        if (gBesideRace) gBesideRace(folder, name);
         const int fd = OpenAt(folder, name, how, 0);
+        if (gBesideRace) gBesideRace(folder, name);
         if (fd < 0) {
             if (errno == ENOENT && (flags & O_CREAT)) continue;
             return -1;
@@ -231,7 +234,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
 int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
     *out = 0;
     std::string_view suffix;
-    std::string leaf;
+    std::string leaf, name_of_data_set;
     int folder;
     DataSet ds;
     {
@@ -241,18 +244,16 @@ int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
         if (!main) return SQLITE_OK;
         folder = main->folder;
         ds = DataSetOf(*main);
+        name_of_data_set = main->engine_name;
     }
+    bool made, refused;
+    const int fd = OpenBeside(folder, leaf.c_str(), O_RDONLY, 0, ds, name_of_data_set.c_str(), made, refused);
+    if (fd < 0) return SQLITE_OK;
     struct stat st;
-    if (::fstatat(folder, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_size == 0 || Judge(st, ds) != Use::Trusted)
-        return SQLITE_OK;
-    if (suffix == "-journal") {
-        const int fd = OpenAt(folder, leaf.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0);
-        if (fd < 0) return SQLITE_OK;
-        const bool usable = ::fstat(fd, &st) == 0 && Judge(st, ds) == Use::Trusted && !NamesSuperJournal(fd, st.st_size);
-        ::close(fd);
-        if (!usable) return SQLITE_OK;
-    }
+    const bool usable = ::fstat(fd, &st) == 0 && st.st_size > 0 &&
+                        (suffix != "-journal" || !NamesSuperJournal(fd, st.st_size));
+    ::close(fd);
+    if (!usable) return SQLITE_OK;
     const int mode = flags == SQLITE_ACCESS_READWRITE ? R_OK | W_OK : flags == SQLITE_ACCESS_READ ? R_OK : 0;
     *out = mode == 0 || ::faccessat(folder, leaf.c_str(), mode, AT_EACCESS) == 0;
     return SQLITE_OK;
@@ -312,6 +313,8 @@ std::string EngineName(const whole_file::ResolvedPath& where) {
 }
 
 void SetNoProcForTest(bool no_proc) { gNoProc.store(no_proc); }
+
+void SetBesideRaceForTest(void (*race)(int folder, const char* name)) { gBesideRace = race; }
 
 namespace {
 

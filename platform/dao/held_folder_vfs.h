@@ -60,6 +60,10 @@ void CloseDataSetFile(int fd);
 // Tests only: from now on the system gives no way into a held folder (as without /proc).
 void SetNoProcForTest(bool no_proc);
 
+// Tests only: race runs (nullptr: nothing) just after the layer has looked at a file beside a
+// data set (name in folder) and just after it opened what lies there, before it is judged.
+void SetBesideRaceForTest(void (*race)(int folder, const char* name));
+
 // The same as a URI of the file opened for reading only as it stands: no journal of it rolled
 // back and no file made beside it.
 std::string ReadOnlyUri(const std::string& engine_name);
