@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "hot_journal.h"
 #include "planted_journal.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/held_folder_vfs.h"
 #include "support/as_user.h"
 #include "support/own_accounts.h"
 #include "support/planted_link.h"
@@ -82,6 +84,26 @@ TEST(DaoUnfinishedSave, AReaderWhoCannotRollBackASaveCutOffIsToldWhoseSaveAwaits
             EXPECT_EQ(Rows(db), std::vector<int>{1});
         }));
     }
+}
+
+// A member's save through the layer, cut off: its journal has the data set's mode, whatever the
+// member's mask, so that every other user who may write the data set can roll it back.
+TEST(DaoUnfinishedSave, AJournalIsMadeWithTheDataSetsModeSoThatEveryWriterCanRollItBack) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a team's members need the superuser";
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const Scene scene{"", &kTeamLeader, kTeamGroup, 02770, &kMember, kTeamGroup, 0660, &kTeamLeader};
+    const std::string data = Make(scene, dir.path() / "shared"), journal = data + "-journal";
+    ASSERT_TRUE(dao_test::LeaveHotJournal(data, &kOtherMember, "UPDATE t SET a = 5", dao::detail::HeldFolderVfs()));
+    struct stat st;
+    ASSERT_EQ(::stat(journal.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0660u);
+    EXPECT_EQ(st.st_gid, kTeamGroup);
+    EXPECT_TRUE(testing_support::RunAs(kTeamLeader, [&] {
+        dao::Database db = dao::DBEngine.Workspaces(0).OpenDatabase(data);
+        EXPECT_EQ(Rows(db), std::vector<int>{1});
+    }));
+    EXPECT_FALSE(std::filesystem::exists(journal));
 }
 
 }  // namespace
