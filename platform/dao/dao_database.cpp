@@ -304,7 +304,8 @@ std::shared_ptr<DatabaseImpl> Connect(const std::string& path, void (*check)(Fil
                 RaiseForeignLink(impl->foreignLink);
             check(kind, type, path);
         } else {
-            check(Inspect(where, type), type, path);
+            const FileKind kind = Inspect(where, type);
+            check(kind, type, path);
             if (const std::string link = PlantedJournalLink(where); !link.empty()) RaiseForeignLink(link);
         }
         const std::string engine = EngineName(where);
@@ -319,7 +320,6 @@ std::shared_ptr<DatabaseImpl> Connect(const std::string& path, void (*check)(Fil
         const bool link_now = where.folder >= 0 &&
                               ::fstatat(where.folder, where.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
                               S_ISLNK(st.st_mode);
-        if (error != SQLITE_CANTOPEN_SYMLINK && !link_now) break;
         // What was put in the data set's place since its kind was looked at is named by its kind.
         if ((error & 0xFF) == SQLITE_CANTOPEN && where.folder >= 0 &&
             ::fstatat(where.folder, where.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode) &&
@@ -327,6 +327,7 @@ std::shared_ptr<DatabaseImpl> Connect(const std::string& path, void (*check)(Fil
             if (S_ISDIR(st.st_mode)) RaiseCannotOpen(path, 0, S_IFDIR);
             RaiseNotADatabase(path, st.st_mode & S_IFMT);
         }
+        if (error != SQLITE_CANTOPEN_SYMLINK && !link_now) break;
     }
     if (!impl->db) RaiseSqlite(nullptr, error, Doing::Open, path);
     sqlite3_extended_result_codes(impl->db, 1);
