@@ -270,8 +270,8 @@ int EngineUnlink(const char* path) {
 }
 
 // Calls the layer never lets the engine make on its behalf: its names stand as they are (no
-// link of them read), it makes and removes no folder, and its journals' folders are synced
-// here.
+// link of them read), it makes and removes no folder, and it syncs no folder by name (the
+// folders of the journals made here are synced through the held folder).
 template <typename Result, typename... Args>
 struct Refused;
 template <typename Result, typename... Args>
