@@ -210,7 +210,16 @@ FileKind Inspect(const whole_file::ResolvedPath& where, mode_t& kind) {
     struct stat sb {};
     char head[32] = {};
     const ssize_t got = ReadDataSetStart(where.folder, where.name, sb, head, sizeof head);
-    if (got < 0) return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? FileKind::Missing : FileKind::Unreadable;
+    if (got < 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) return FileKind::Missing;
+        // A socket cannot be opened at all: its kind is told all the same.
+        if (errno == ENXIO && ::fstatat(where.folder, where.name.c_str(), &sb, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISSOCK(sb.st_mode)) {
+            kind = S_IFSOCK;
+            return FileKind::NotRegular;
+        }
+        return FileKind::Unreadable;
+    }
     if (S_ISDIR(sb.st_mode)) return FileKind::Directory;
     if (!S_ISREG(sb.st_mode)) {
         kind = sb.st_mode & S_IFMT;
