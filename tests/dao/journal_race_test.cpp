@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -39,8 +37,7 @@ using testing_support::TempDir;
 
 dao::Workspace Ws() { return dao::DBEngine.Workspaces(0); }
 
-constexpr unsigned kWatchdogSeconds = 60;
-const Account kNoMember{1004, 1004, {1004}};
+using dao_test::kNoMember;
 
 // Swaps what lies at the journal's name with "swapped in" beside it, each time the layer has
 // looked at it and each time it has opened it: in for the open, out again after.
@@ -81,29 +78,18 @@ TEST(DaoJournalRace, WhatIsSwappedInAtAJournalsNameBetweenTheLookAndTheOpenIsNev
         } else {
             dao_test::FileOf(kNoMember, swapped, crafted, 0666);
         }
-        std::fflush(stdout);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::alarm(kWatchdogSeconds);
-            dao::detail::SetBesideRaceForTest(SwapAtTheJournal);
-            const bool ok = testing_support::RunAs(*scene.reader, [&] {
-                try {
-                    dao::Database db = Ws().OpenDatabase(data);
-                    const std::vector<int> rows = Rows(db);
-                    EXPECT_TRUE(rows == std::vector<int>{1} || rows == std::vector<int>{5}) << rows.size();
-                    db.Close();
-                } catch (const vb::VbError& e) {
-                    std::printf("refused: %d %s\n", e.number(), e.description().c_str());
-                }
-            });
-            ::_exit(ok ? 0 : 1);
-        }
-        int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-        EXPECT_FALSE(WIFSIGNALED(status)) << "still waiting when the watchdog ended it";
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        dao::detail::SetBesideRaceForTest(SwapAtTheJournal);
+        EXPECT_TRUE(dao_test::WithinItsWait(*scene.reader, [&] {
+            try {
+                dao::Database db = Ws().OpenDatabase(data);
+                const std::vector<int> rows = Rows(db);
+                EXPECT_TRUE(rows == std::vector<int>{1} || rows == std::vector<int>{5}) << rows.size();
+                db.Close();
+            } catch (const vb::VbError& e) {
+                std::printf("refused: %d %s\n", e.number(), e.description().c_str());
+            }
+        }));
+        dao::detail::SetBesideRaceForTest(nullptr);
         const std::vector<int> rows = dao_test::EngineRows("file:" + data + "?immutable=1");
         EXPECT_TRUE(rows == std::vector<int>{1} || rows == std::vector<int>{5}) << "the crafted rows were taken in";
         if (c.in == SwappedIn::Link) EXPECT_TRUE(ReadFile(notes) == crafted);

@@ -68,6 +68,16 @@ TEST(DaoNamedByKind, APathEndingInASlashIsToldByTheSystemsReasonWithThePathAsTyp
     EXPECT_EQ(testing_support::FolderListing(dir.path()), std::vector<std::string>{"d.mdb"});
 }
 
+enum Kind { Fifo, DeviceOrSocket, Folder };
+
+// Makes what is no regular file of kind at path; how it is named.
+std::string Prepare(Kind kind, const std::string& path) {
+    if (kind == Fifo) return ::mkfifo(path.c_str(), 0600) == 0 ? "a FIFO" : "";
+    if (kind == Folder) return fs::create_directory(path) ? "a folder" : "";
+    const fs::file_type made = testing_support::MakeDeviceOrSocket(path);
+    return made == fs::file_type::character ? "a device" : made == fs::file_type::socket ? "a socket" : "";
+}
+
 std::string gPutInPlace, gInPlaceOf;
 
 // Just before the engine opens the data set: what was prepared takes its name.
@@ -78,26 +88,14 @@ void PutInTheDataSetsPlace(whole_file::Step step, const std::string&) {
 }
 
 TEST(DaoNamedByKind, WhatIsNoRegularFileAtADataSetsNameIsNamedByItsKind) {
-    enum Kind { Fifo, DeviceOrSocket, Folder };
     for (const bool raced : {false, true}) {
         for (const Kind kind : {Fifo, DeviceOrSocket, Folder}) {
             TempDir dir;
             const std::string data = dir.file("d.mdb"), prepared = raced ? dir.file("prepared") : data;
             if (raced) dao_test::MakeDataSet(data);
-            std::string told_as;
-            int number = dao::errUnrecognizedFormat;
-            if (kind == Fifo) {
-                ASSERT_EQ(::mkfifo(prepared.c_str(), 0600), 0);
-                told_as = "a FIFO";
-            } else if (kind == DeviceOrSocket) {
-                const fs::file_type made = testing_support::MakeDeviceOrSocket(prepared);
-                ASSERT_NE(made, fs::file_type::not_found);
-                told_as = made == fs::file_type::character ? "a device" : "a socket";
-            } else {
-                ASSERT_TRUE(fs::create_directory(prepared));
-                told_as = "a folder";
-                number = dao::errCannotOpenFile;
-            }
+            const std::string told_as = Prepare(kind, prepared);
+            ASSERT_FALSE(told_as.empty());
+            const int number = kind == Folder ? dao::errCannotOpenFile : dao::errUnrecognizedFormat;
             SCOPED_TRACE(told_as + (raced ? ", put in the data set's place after its kind was looked at" : ""));
             gPutInPlace = raced ? prepared : std::string();
             gInPlaceOf = data;
@@ -114,23 +112,12 @@ TEST(DaoNamedByKind, WhatIsNoRegularFileAtADataSetsNameIsNamedByItsKind) {
 
 // The same beside a data set, at its journal's name: every write is refused naming the kind.
 TEST(DaoNamedByKind, WhatIsNoRegularFileBesideADataSetIsNamedByItsKind) {
-    enum Kind { Fifo, DeviceOrSocket, Folder };
     for (const Kind kind : {Fifo, DeviceOrSocket, Folder}) {
         TempDir dir;
         const std::string data = dir.file("d.mdb"), journal = data + "-journal";
         dao_test::MakeDataSet(data);
-        std::string told_as;
-        if (kind == Fifo) {
-            ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0);
-            told_as = "a FIFO";
-        } else if (kind == DeviceOrSocket) {
-            const fs::file_type made = testing_support::MakeDeviceOrSocket(journal);
-            ASSERT_NE(made, fs::file_type::not_found);
-            told_as = made == fs::file_type::character ? "a device" : "a socket";
-        } else {
-            ASSERT_TRUE(fs::create_directory(journal));
-            told_as = "a folder";
-        }
+        const std::string told_as = Prepare(kind, journal);
+        ASSERT_FALSE(told_as.empty());
         SCOPED_TRACE(told_as);
         dao::Database db = Ws().OpenDatabase(data);
         EXPECT_EQ(dao_test::Rows(db), std::vector<int>{1});

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,26 @@ namespace fs = std::filesystem;
 using Reason = dao::ReadOnlyError::Reason;
 using testing_support::Account;
 using testing_support::ReadFile;
+
+// A user of no group but its own, who may do to a team's data set only what all may.
+inline const Account kNoMember{1004, 1004, {1004}};
+
+// Runs body as account in a child that a watchdog ends if it still waits after a minute (longer
+// than any open, read or write of a small data set takes on a busy machine); whether it passed.
+inline bool WithinItsWait(const Account& account, const std::function<void()>& body) {
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        ::alarm(60);
+        ::_exit(testing_support::RunAs(account, body) ? 0 : 1);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    EXPECT_FALSE(WIFSIGNALED(status)) << "still waiting when the watchdog ended it";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 // The rows of "t" ("a" of each) as the engine reads them from the database named (a path or a
 // URI), without the layer.

@@ -6,7 +6,6 @@
 // stays as it was. This program never makes a super-journal (it attaches no second database).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,6 +33,7 @@ using dao_test::ExpectEveryWriteRefused;
 using dao_test::Make;
 using dao_test::Rows;
 using dao_test::Scene;
+using dao_test::WithinItsWait;
 using testing_support::Account;
 using testing_support::kMember;
 using testing_support::kOtherMember;
@@ -44,8 +44,6 @@ using testing_support::ReadFile;
 using testing_support::TempDir;
 
 dao::Workspace Ws() { return dao::DBEngine.Workspaces(0); }
-
-constexpr unsigned kWatchdogSeconds = 60;
 
 // The record the engine writes at a journal's end to name a super-journal, as its journal format
 // lays it out: a page number, the name, the name's length and checksum (the sum of its bytes),
@@ -59,22 +57,6 @@ std::string SuperJournalRecord(const std::string& name) {
     for (const char c : name) sum += static_cast<std::uint32_t>(static_cast<signed char>(c));
     return be32(0x40000000u / 4096 + 1) + name + be32(static_cast<std::uint32_t>(name.size())) + be32(sum) +
            std::string("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
-}
-
-// Runs body as account in a child whose watchdog ends it if it still waits; whether it passed.
-bool WithinItsWait(const Account& account, const std::function<void()>& body) {
-    std::fflush(stdout);
-    const pid_t child = ::fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        ::alarm(kWatchdogSeconds);
-        ::_exit(testing_support::RunAs(account, body) ? 0 : 1);
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    EXPECT_FALSE(WIFSIGNALED(status)) << "still waiting when the watchdog ended it";
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 enum class Named { OwnersFile, SuperusersFile, Fifo };

@@ -31,7 +31,7 @@ using testing_support::kTeamLeader;
 using testing_support::ReadFile;
 using testing_support::TempDir;
 
-const Account kNoMember{1004, 1004, {1004}};
+using dao_test::kNoMember;
 
 TEST(DaoUnfinishedSave, AReaderWhoCannotRollBackASaveCutOffIsToldWhoseSaveAwaitsAndWhoMustOpenItFirst) {
     if (::geteuid() != 0) GTEST_SKIP() << "another member's journal needs the superuser";
