@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "every_write.h"
+#include "hot_journal.h"
 #include "platform/dao/held_folder_vfs.h"
 #include "platform/file/resolved_path.h"
 #include "support/temp_dir.h"
@@ -109,6 +110,28 @@ TEST(DaoOneRule, OnlyTheDataSetsOwnFilesBesideItAreReachedThroughTheLayer) {
         EXPECT_FALSE(fs::exists(dir.file("d.mdb-journal")));
         sqlite3_close(db);
     }
+}
+
+// A data set another program put in write-ahead-log mode: its log and shared-memory file are its
+// own, opened, used and removed through the layer as the engine asks.
+TEST(DaoOneRule, ADataSetInWriteAheadLogModeIsReadAndWrittenWithItsOwnLogAndSharedMemory) {
+    TempDir dir;
+    const std::string data = dir.file("d.mdb");
+    dao_test::MakeDataSet(data);
+    ASSERT_EQ(dao_test::Engine(data, "PRAGMA journal_mode = WAL"), SQLITE_OK);
+    {
+        dao::Database db = dao::DBEngine.Workspaces(0).OpenDatabase(data);
+        dao_test::EveryWrite().front().write(db);
+        EXPECT_TRUE(fs::exists(data + "-wal"));
+        EXPECT_TRUE(fs::exists(data + "-shm"));
+        EXPECT_EQ(dao_test::Rows(db), (std::vector<int>{1, 2}));
+        db.Close();
+    }
+    EXPECT_FALSE(fs::exists(data + "-wal"));
+    EXPECT_FALSE(fs::exists(data + "-shm"));
+    EXPECT_EQ(dao_test::Check(data), "ok");
+    dao::Database again = dao::DBEngine.Workspaces(0).OpenDatabase(data);
+    EXPECT_EQ(dao_test::Rows(again), (std::vector<int>{1, 2}));
 }
 
 }  // namespace
