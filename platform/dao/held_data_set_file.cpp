@@ -236,6 +236,10 @@ int EngineOpen(const char* path, int flags, int mode) {
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         return fd;
     }
+    // The engine keeps the standard descriptors' numbers, where free, from its files by the
+    // null device opened for reading: nothing is read from or written to it.
+    if (std::strcmp(path, "/dev/null") == 0 && (flags & (O_ACCMODE | O_CREAT)) == O_RDONLY)
+        return gOpen(path, flags, mode);
     int folder;
     std::string leaf;
     DataSet ds;

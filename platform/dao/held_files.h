@@ -22,9 +22,6 @@ inline constexpr char kProcFolders[] = "/proc/self/fd/";
 inline constexpr const char* kBeside[] = {"-journal", "-wal", "-shm"};
 inline constexpr int kSectorSize = 4096;  // the engine's own for files it knows nothing of
 
-// The engine's own file access, which the layer wraps.
-sqlite3_vfs* EngineVfs();
-
 // The database file of a data set, as the engine opened it: the engine's own file follows this
 // one in the same memory. A data set opened by its path has its own folder held here too, so
 // that what lies beside it is opened in the folder it was opened in.

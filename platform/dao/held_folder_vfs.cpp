@@ -34,8 +34,6 @@ void (*gBesideRace)(int, const char*) = nullptr;
 
 }  // namespace
 
-sqlite3_vfs* EngineVfs() { return gUnix; }
-
 State& TheState() {
     static State* const state = new State;
     return *state;

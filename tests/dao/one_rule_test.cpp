@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -132,6 +134,31 @@ TEST(DaoOneRule, ADataSetInWriteAheadLogModeIsReadAndWrittenWithItsOwnLogAndShar
     EXPECT_EQ(dao_test::Check(data), "ok");
     dao::Database again = dao::DBEngine.Workspaces(0).OpenDatabase(data);
     EXPECT_EQ(dao_test::Rows(again), (std::vector<int>{1, 2}));
+}
+
+// A program started with its standard input closed: the engine keeps that number free from the
+// data set's file by the null device, which it may open.
+TEST(DaoOneRule, ADataSetOpensWithTheStandardInputClosed) {
+    TempDir dir;
+    const std::string data = dir.file("d.mdb");
+    dao_test::MakeDataSet(data);
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(0);
+        int code = 1;
+        try {
+            dao::Database db = dao::DBEngine.Workspaces(0).OpenDatabase(data);
+            if (dao_test::Rows(db) == std::vector<int>{1}) code = 0;
+        } catch (const vb::VbError& e) {
+            std::printf("%d: %s\n", e.number(), e.description().c_str());
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace
