@@ -295,6 +295,11 @@ const char* HeldFolderVfs() {
         gHeld.xOpen = Open;
         gHeld.xAccess = Access;
         gHeld.xDelete = Delete;
+        // No library is loaded by name either.
+        gHeld.xDlOpen = [](sqlite3_vfs*, const char*) -> void* { return nullptr; };
+        gHeld.xDlError = [](sqlite3_vfs*, int size, char* out) {
+            if (size > 0) sqlite3_snprintf(size, out, "no library is loaded through this layer");
+        };
         return sqlite3_vfs_register(&gHeld, 0) == SQLITE_OK;
     }();
     return registered ? gHeld.zName : nullptr;

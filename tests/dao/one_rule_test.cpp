@@ -1,8 +1,9 @@
 // The layer answers every file access the engine asks of it by one rule, default deny: only the
 // data set's own journal, write-ahead log and shared-memory file in its held folder exist for it
 // (judged), are opened and removed; any other name, a super-journal's too, is refused to open,
-// reported absent and never removed; the engine's unnamed temporary files aside. Asked of the
-// layer directly, for a data set opened in its held folder and one opened by its path.
+// reported absent and never removed, and no library is loaded by its name; the engine's unnamed
+// temporary files aside. Asked of the layer directly, for a data set opened in its held folder
+// and one opened by its path.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -108,6 +109,7 @@ TEST(DaoOneRule, OnlyTheDataSetsOwnFilesBesideItAreReachedThroughTheLayer) {
             EXPECT_NE(vfs->xDelete(vfs, (folder + "/" + kept).c_str(), 0), SQLITE_OK);
             EXPECT_TRUE(fs::exists(dir.file(kept)));
         }
+        EXPECT_EQ(vfs->xDlOpen(vfs, "libc.so.6"), nullptr) << "a library loaded by its name";
         EXPECT_EQ(vfs->xDelete(vfs, (folder + "/d.mdb-journal").c_str(), 0), SQLITE_OK);
         EXPECT_FALSE(fs::exists(dir.file("d.mdb-journal")));
         sqlite3_close(db);
@@ -159,6 +161,31 @@ TEST(DaoOneRule, ADataSetOpensWithTheStandardInputClosed) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// The engine's own unnamed temporary files (a temporary table, a large sort, a transaction's
+// statement journal spilled to a file) are made in its temporary folder as it chooses.
+TEST(DaoOneRule, TheEnginesUnnamedTemporaryFilesAreItsOwn) {
+    TempDir dir;
+    const std::string data = dir.file("d.mdb");
+    dao_test::MakeDataSet(data);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(data.c_str(), &db, SQLITE_OPEN_READWRITE, dao::detail::HeldFolderVfs()), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db,
+                           "PRAGMA temp_store = FILE; PRAGMA cache_size = 2;"
+                           "CREATE TEMP TABLE x AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "  WHERE i < 20000) SELECT i, randomblob(100) AS b FROM n;"
+                           "CREATE TABLE big AS SELECT b FROM x ORDER BY b;"
+                           "BEGIN; UPDATE big SET b = randomblob(120); SAVEPOINT s; UPDATE big SET b = zeroblob(90);"
+                           "RELEASE s; COMMIT;",
+                           nullptr, nullptr, &error),
+              SQLITE_OK)
+        << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    EXPECT_EQ(dao_test::Check(data), "ok");
+    EXPECT_EQ(testing_support::FolderListing(dir.path()), std::vector<std::string>{"d.mdb"});
 }
 
 }  // namespace
