@@ -246,7 +246,12 @@ int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
     }
     bool made, refused;
     const int fd = OpenBeside(folder, leaf.c_str(), O_RDONLY, 0, ds, name_of_data_set.c_str(), made, refused);
-    if (fd < 0) return SQLITE_OK;
+    if (fd < 0) {
+        // One that may be used but that this user may not read is there all the same: the data
+        // set is not read past a save it may have to roll back.
+        *out = !refused && errno == EACCES;
+        return SQLITE_OK;
+    }
     struct stat st;
     const bool usable = ::fstat(fd, &st) == 0 && st.st_size > 0 &&
                         (suffix != "-journal" || !NamesSuperJournal(fd, st.st_size));

@@ -150,12 +150,17 @@ int OpenJournal(MainFile& main, const std::string& leaf, sqlite3_file* file, int
             return SQLITE_READONLY_DIRECTORY;  // the folder is closed to new files
         // One this user may not write is read, as the engine's own open does; a hot journal
         // read only cannot be rolled back, which the engine then says.
+        int last = e;
         if (write && e != EISDIR && e != ELOOP) {
             const bool hot = !(flags & SQLITE_OPEN_CREATE);  // opened to be rolled back
             fd = OpenBeside(folder, name, O_RDONLY, 0, ds, data_set, made, refused);
+            last = errno;
             flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
             if (hot && fd >= 0 && ::fstat(fd, &st) == 0) Refuse(data_set, name, st, Why::CannotRollBack);
         }
+        // One this user may not even read cannot be rolled back either.
+        if (fd < 0 && !refused && last == EACCES && ::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+            Refuse(data_set, name, st, Why::CannotRollBack);
     }
     if (fd < 0) return SQLITE_CANTOPEN;
     struct stat st;

@@ -42,6 +42,7 @@ TEST(DaoUnfinishedSave, AReaderWhoCannotRollBackASaveCutOffIsToldWhoseSaveAwaits
     } cases[] = {
         {"a reader who may not write the data set", &kNoMember, 0},
         {"the owner, who may not write the journal", &kMember, 0644},
+        {"the owner, who may not even read the journal", &kMember, 0600},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
