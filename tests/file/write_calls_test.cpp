@@ -2,17 +2,25 @@
 // folders (platform/file), or through the data sets' layer, which opens the engine's files in
 // the folder such a walk holds (platform/dao): no other source of the program (the main
 // program and the conductor program, not the developers' tools) creates, opens for writing,
-// renames, removes, changes the rights of or makes a folder by a path string. The sources are
-// scanned for such calls, their comments and literals blanked first; the few places that write
-// by path by their nature are named in one table, each with its reason.
+// renames, removes, changes the rights of or makes a folder by a path string, nor starts a
+// program or a shell that could. The sources are scanned for such calls, their comments and
+// literals blanked first; the few calls that write by path by their nature are named in one
+// table, each with its reason. What no spelling can hide is checked in the compiled objects
+// (write_symbols.sh, run by ctest over the programs' objects; tested here on planted objects).
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,7 +35,12 @@ const char* const kProgram[] = {"frame", "engines", "input",       "results",  "
                                 "printing", "excel", "measurement", "platform", "qt",           "app"};
 const char* const kTools[] = {"app/templates/", "app/demo_env/"};
 
-// The places that write by path, the calls they may make that way (none named: any), and why.
+// Files of those folders that are data, not code; every other file is scanned, whatever its
+// name ends in (a header, an .inl, ...).
+bool DataFile(const fs::path& p) { return p.extension() == ".tsv" || p.filename() == "CMakeLists.txt"; }
+
+// The places that write by path, the calls they may make that way, and why. A call is named as
+// the source writes it (its blanks folded), once for each time it is made; none named: any.
 struct Allowed {
     const char* place;  // a file, or a folder ending in '/'
     std::vector<std::string> calls;
@@ -36,8 +49,13 @@ struct Allowed {
 const Allowed kAllowed[] = {
     {"platform/file/", {}, "the file layer: paths walked once from held folders; the journal in the user's own folder"},
     {"platform/dao/", {}, "the data sets' layer: the engine's files opened in the held folder through its VFS"},
-    {"platform/serial/port_lock.cpp", {"open", "unlink"}, "serial ports' lock files, in the system's lock folder"},
-    {"platform/system/shell.cpp", {"open"}, "/dev/null as the standard streams of a program started"},
+    {"platform/serial/port_lock.cpp",
+     {"::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644)",
+      "::unlink(file.c_str())", "::unlink(file.c_str())", "::unlink(file_.c_str())"},
+     "serial ports' lock files in the system's lock folder: made new, and removed when half written, stale or "
+     "given back"},
+    {"platform/system/shell.cpp", {"::open(\"/dev/null\", O_RDWR)", "::execv(program.c_str(), argv.data())"},
+     "starting the conductor program or the desktop's opener is its job, with /dev/null as its standard streams"},
 };
 
 // A call that writes by path: the call as written (its name with what qualifies it) at line.
@@ -45,6 +63,7 @@ struct Hit {
     std::string name;  // the function or type: "open", "create_directories", "ofstream", ...
     std::string call;  // as the source qualifies it: "std::filesystem::create_directories", ...
     int line = 0;
+    std::string text;  // the whole call with its arguments, blanks folded: "::unlink(file.c_str())"
 };
 
 // The source with its comments blanked (text), and also the insides of its string and
@@ -122,14 +141,19 @@ Blanked Blank(const std::string& s) {
     return b;
 }
 
-// The text between the parenthesis at open and its match (to the end where there is none).
-std::string Inside(const std::string& code, std::size_t open) {
+// Where the parenthesis at open closes (the end where it does not).
+std::size_t Close(const std::string& code, std::size_t open) {
     int depth = 0;
     for (std::size_t i = open; i < code.size(); ++i) {
         if (code[i] == '(') ++depth;
-        if (code[i] == ')' && --depth == 0) return code.substr(open + 1, i - open - 1);
+        if (code[i] == ')' && --depth == 0) return i;
     }
-    return code.substr(open + 1);
+    return code.size();
+}
+
+// The text between the parenthesis at open and its match (to the end where there is none).
+std::string Inside(const std::string& code, std::size_t open) {
+    return code.substr(open + 1, Close(code, open) - open - 1);
 }
 
 // The arguments of a call, split at the commas outside brackets.
@@ -146,12 +170,29 @@ std::vector<std::string> Arguments(const std::string& inside) {
     return args;
 }
 
+// Text with every run of blanks one space, and none inside its parentheses' ends.
+std::string Folded(const std::string& s) {
+    std::string out;
+    for (const char c : s) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!out.empty() && out.back() != ' ' && out.back() != '(') out += ' ';
+        } else {
+            if (c == ')' && !out.empty() && out.back() == ' ') out.pop_back();
+            out += c;
+        }
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
 // What stands before a name at pos: "." or "->" (a member), "::" alone (global), or the
-// qualifier ("std::", "QFile::", "std::filesystem::"); before a plain name, the word before it.
+// qualifier ("std::", "QFile::", "std::filesystem::"); before a plain name, the word before it,
+// or the character where there is no word.
 struct Before {
     bool member = false;
     std::string qualifier;
-    std::string word;        // a plain name's previous word ("return", a type, ...)
+    std::string word;        // the previous word ("return", "using", a type, ...)
+    char mark = 0;           // else the character before ('&', '(', ',', '=', ...)
     std::size_t receiver_end = std::string::npos;  // a member's: where its object ends
 };
 
@@ -172,26 +213,26 @@ Before Preceding(const std::string& code, std::size_t pos) {
         b.receiver_end = i - 2;
         return b;
     }
+    // A name written right before "::" qualifies; one a blank apart does not ("return ::unlink").
     while (i > 1 && code[i - 1] == ':' && code[i - 2] == ':') {
         i -= 2;
         b.qualifier.insert(0, "::");
-        skip_blanks();
         std::size_t start = i;
         while (start > 0 && Word(code[start - 1])) --start;
+        if (start == i) break;
         b.qualifier.insert(0, code.substr(start, i - start));
         i = start;
-        skip_blanks();
     }
-    if (b.qualifier.empty()) {
-        std::size_t start = i;
-        while (start > 0 && Word(code[start - 1])) --start;
-        b.word = code.substr(start, i - start);
-    }
+    skip_blanks();
+    std::size_t start = i;
+    while (start > 0 && Word(code[start - 1])) --start;
+    b.word = code.substr(start, i - start);
+    if (b.word.empty() && i > 0) b.mark = code[i - 1];
     return b;
 }
 
-// The object a member is called on (ending at end): its last name, and whether it is made
-// there from a type (QFile(path), QDir(), QDir::current()).
+// The object a member is called on (ending at end): its last name, with the type it is made
+// from where it is made there (QFile(path), QDir::current(), std::make_unique<QFile>(name)).
 std::string Receiver(const std::string& code, std::size_t end) {
     std::size_t i = end;
     while (i > 0 && std::isspace(static_cast<unsigned char>(code[i - 1]))) --i;
@@ -204,34 +245,62 @@ std::string Receiver(const std::string& code, std::size_t end) {
         }
         while (i > 0 && std::isspace(static_cast<unsigned char>(code[i - 1]))) --i;
     }
+    const std::size_t stop = i;
+    if (i > 0 && code[i - 1] == '>') {
+        int depth = 0;
+        while (i > 0) {
+            --i;
+            if (code[i] == '>') ++depth;
+            if (code[i] == '<' && --depth == 0) break;
+        }
+    }
     std::size_t start = i;
     while (start > 0 && (Word(code[start - 1]) || code[start - 1] == ':')) --start;
-    return code.substr(start, i - start);
+    return code.substr(start, stop - start);
 }
 
-// A name given to the file system's namespace.
-const std::regex kFilesystemAlias(R"(namespace\s+(\w+)\s*=\s*(?:::)?(?:std::)?filesystem\b)");
-// Qt's file and folder types, and a variable of those types that a source declares.
-const std::regex kQtFileTypes(R"(\b(QFile|QSaveFile|QTemporaryFile|QFileDevice|QDir)\b)");
-const std::regex kQtFileVariable(
-    R"(\b(?:QFile|QSaveFile|QTemporaryFile|QFileDevice|QDir)\s*[*&]*\s*([A-Za-z_]\w*)\s*[({=;,)\[])");
+// A name given to the file system's namespace, the namespace used whole, and one of its
+// names used alone.
+const std::string kFilesystem = R"((?:::)?(?:std::)?(?:experimental::)?filesystem)";
+const std::regex kFilesystemAlias(R"(namespace\s+(\w+)\s*=\s*)" + kFilesystem + R"(\b)");
+const std::regex kUsingNamespace(R"(\busing\s+namespace\s+((?:::)?[\w:]+))");
+const std::regex kUsingName(R"(\busing\s+((?:::)?[\w:]+::)(\w+)\s*;)");
+
+// The types whose members a scan tells apart, and a variable of such a type that a source
+// declares (QFile f(name), std::unique_ptr<QFile> f_, auto f = std::make_unique<QFile>(name)).
+const std::string kKnownTypes =
+    R"((QFile|QSaveFile|QTemporaryFile|QFileDevice|QDir|QImageReader|QMovie|QSvgGenerator|QTextDocumentWriter|)"
+    R"(QImageWriter|QPdfWriter|(?:basic_|w)?[io]?fstream|(?:basic_|w)?filebuf))";
+const std::regex kKnownType(R"(\b)" + kKnownTypes + R"(\b)");
+const std::regex kDeclared(R"(\b)" + kKnownTypes + R"(\b(?:\s*<[^<>;]*>)?\s*>?\s*[*&]*\s*([A-Za-z_]\w*)\s*[({=;,)\[])");
+const std::regex kMade(R"(\b([A-Za-z_]\w*)\s*=\s*(?:new\s+|(?:std::)?make_(?:unique|shared)\s*<\s*)(?:std::)?)" +
+                       kKnownTypes + R"(\b)");
+// Qt's file and folder types; the types whose setFileName only names what is then read or
+// opened as the mode says; the streams that read unless told otherwise.
+const std::set<std::string> kQtFileTypes{"QFile", "QSaveFile", "QTemporaryFile", "QFileDevice", "QDir"};
+const std::set<std::string> kNamingOnly{"QFile", "QFileDevice", "QTemporaryFile", "QImageReader", "QMovie"};
+const std::set<std::string> kReadingStreams{"ifstream", "wifstream", "basic_ifstream"};
 
 // The names a scan looks at, each judged by what stands around it.
 const std::regex kNames(
     R"(\b(w?o?fstream|basic_o?fstream|QSaveFile|QTemporaryFile|QLockFile|QSettings|QPdfWriter|QImageWriter|)"
+    R"(QTextDocumentWriter|QProcess|)"
     R"(fopen|fopen64|freopen|open|open64|openat|openat64|creat|creat64|rename|renameat|renameat2|unlink|unlinkat|)"
     R"(remove|rmdir|mkdir|mkdirat|chmod|lchmod|fchmodat|chown|lchown|fchownat|truncate|truncate64|link|linkat|)"
     R"(symlink|symlinkat|mkfifo|mkfifoat|mknod|mknodat|utime|utimes|lutimes|utimensat|mkstemp|mkostemp|mkstemps|)"
     R"(mkdtemp|tmpnam|tempnam|sqlite3_open|sqlite3_open16|sqlite3_open_v2|zip_open|create_directory|)"
+    R"(system|popen|posix_spawn|posix_spawnp|posix_spawn_file_actions_addopen|execv|execve|execvp|execvpe|execl|)"
+    R"(execle|execlp|fexecve|syscall|dlsym|dlvsym|)"
     R"(create_directories|create_hard_link|create_symlink|create_directory_symlink|copy|copy_file|copy_symlink|)"
     R"(remove_all|permissions|resize_file|last_write_time|mkpath|rmpath|removeRecursively|setPermissions|)"
-    R"(moveToTrash|resize|setOutputFileName|setStandardOutputFile|setStandardErrorFile|save|save_file)\b)");
+    R"(moveToTrash|resize|setOutputFileName|setStandardOutputFile|setStandardErrorFile|setFileName|save|)"
+    R"(save_file)\b)");
 
 // Types that write the file they are given by name.
 const std::set<std::string> kWriterTypes{"ofstream",  "fstream",   "wofstream",  "wfstream",     "basic_ofstream",
                                          "basic_fstream", "QSaveFile", "QTemporaryFile", "QLockFile", "QSettings"};
 // Types that write either the device they are given or a file they are given by name.
-const std::set<std::string> kDeviceWriterTypes{"QPdfWriter", "QImageWriter"};
+const std::set<std::string> kDeviceWriterTypes{"QPdfWriter", "QImageWriter", "QTextDocumentWriter"};
 
 // Whether a device writer type whose name ends at after is made there (QPdfWriter w(x),
 // QPdfWriter(x), make_unique<QPdfWriter>(x)) from anything but a device: a pointer taken with &
@@ -255,13 +324,18 @@ bool MadeFromAName(const std::string& code, std::size_t after, const std::set<st
                         (a.size() > 6 && a.compare(a.size() - 6, 6, ".get()") == 0);
     return !device;
 }
-// Calls of the C library and the system that write by the path they are given.
+// Calls of the C library and the system that write by the path they are given, or start a
+// program (which may write anything), or reach any of them: called, or only named (a pointer
+// taken, a macro given the name), each is one.
 const std::set<std::string> kPathCalls{
     "freopen", "creat",    "creat64",  "rename",    "renameat",  "renameat2",    "unlink",         "unlinkat",
     "rmdir",   "mkdir",    "mkdirat",  "chmod",     "lchmod",    "fchmodat",     "chown",          "lchown",
     "fchownat", "truncate", "truncate64", "link",   "linkat",    "symlink",      "symlinkat",      "mkfifo",
     "mkfifoat", "mknod",   "mknodat",  "utime",     "utimes",    "lutimes",      "utimensat",      "mkstemp",
-    "mkostemp", "mkstemps", "mkdtemp", "tmpnam",    "tempnam",   "sqlite3_open", "sqlite3_open16", "sqlite3_open_v2"};
+    "mkostemp", "mkstemps", "mkdtemp", "tmpnam",    "tempnam",   "sqlite3_open", "sqlite3_open16", "sqlite3_open_v2",
+    "system",  "popen",    "posix_spawn", "posix_spawnp", "posix_spawn_file_actions_addopen", "execv", "execve",
+    "execvp",  "execvpe",  "execl",    "execle",    "execlp",    "fexecve",      "syscall",        "dlsym",
+    "dlvsym"};
 const std::set<std::string> kFilesystemWrites{
     "create_directory", "create_directories", "create_hard_link", "create_symlink", "create_directory_symlink",
     "copy", "copy_file", "copy_symlink", "remove", "remove_all", "rename", "permissions", "resize_file"};
@@ -280,33 +354,116 @@ bool DeclaresIt(const std::string& word) {
     return !word.empty() && !kCallers.count(word) && !std::isdigit(static_cast<unsigned char>(word[0]));
 }
 
-// A source of Qt's, whose save(name) writes an image or a picture by its name.
-const std::regex kQtHeader(R"(#\s*include\s*<Q)");
 // Open flags that write, and a mode that does.
 const std::regex kWriteFlags(R"(\bO_(WRONLY|RDWR|CREAT|TRUNC|APPEND|TMPFILE)\b)");
 const std::regex kReadFlags(R"(\bO_(RDONLY|PATH)\b)");
 const std::regex kWriteModes(
     R"(\b(WriteOnly|ReadWrite|Append|Truncate|NewOnly)\b|\bios(_base)?::(out|app|trunc)\b)");
+// The words of a mode written out: a stream's flags and Qt's. What is left of a mode without
+// them (a variable, a call) may be any mode.
+const std::regex kQtModeWords(R"(\b(ReadOnly|WriteOnly|ReadWrite|Append|Truncate|Text|Unbuffered|NewOnly|)"
+                              R"(ExistingOnly|NotOpen)\b)");
+const std::regex kModeWords(R"((?:std::)?(?:ios_base|ios)::(?:in|out|binary|ate|app|trunc|noreplace)\b|)"
+                            R"((?:(?:QIODevice|QIODeviceBase|QFile|QFileDevice)::)?\b(?:ReadOnly|WriteOnly|ReadWrite|)"
+                            R"(Append|Truncate|Text|Unbuffered|NewOnly|ExistingOnly|NotOpen)\b|[|()\s])");
 
-// Every call of source that writes by path.
-std::vector<Hit> WritesByPath(const std::string& source) {
+// Whether a mode may write: one written out says so; any other may.
+bool ModeMayWrite(const std::string& mode) {
+    return std::regex_search(mode, kWriteModes) || !std::regex_replace(mode, kModeWords, "").empty();
+}
+
+// Whether a member open of an object of type (empty: unknown) writes by name.
+bool MemberOpenWrites(const std::string& type, const std::vector<std::string>& args, const std::string& inside) {
+    if (args.empty()) return false;  // a dialog's open()
+    const bool mode_first = std::regex_search(args[0], kQtModeWords);
+    // Qt's file opened on a descriptor or a FILE, open(fd, mode, flags): no name.
+    if (args.size() > 1 && !mode_first &&
+        (std::regex_search(inside, kQtModeWords) || inside.find("Handle") != std::string::npos))
+        return false;
+    // Qt's open(mode) or open(mode, permissions).
+    if (mode_first || kQtFileTypes.count(type)) return ModeMayWrite(inside);
+    // A stream's or a buffer's open(name, mode).
+    if (args.size() > 1) return ModeMayWrite(inside.substr(args[0].size() + 1));
+    // open(name): a stream that reads, one that writes, or what the mode may be on an unknown object.
+    if (kReadingStreams.count(type)) return false;
+    return type.empty() || type.find("fstream") != std::string::npos || type.find("filebuf") != std::string::npos;
+}
+
+// Whether a source brings in Qt: one of Qt's headers, or one of the project's that does at
+// any depth (resolved against the source root and the source's own folder).
+bool BringsQt(const std::string& text, const fs::path& folder) {
+    static std::map<std::string, bool> known;  // a project header: whether it does
+    static const std::regex kInclude(R"((?:^|\n)[ \t]*#[ \t]*include[ \t]*[<"]([^>"\n]+)[>"])");
+    for (std::sregex_iterator it(text.begin(), text.end(), kInclude), end; it != end; ++it) {
+        const std::string name = (*it)[1].str();
+        if (name.front() == 'Q') return true;
+        for (const fs::path& base : {fs::path(KYT_SOURCE_DIR), folder}) {
+            std::error_code ec;
+            const fs::path header = fs::weakly_canonical(base / name, ec);
+            if (ec || !fs::is_regular_file(header, ec)) continue;
+            const auto seen = known.find(header.string());
+            if (seen == known.end()) {
+                known[header.string()] = false;  // a header that includes itself brings nothing more
+                known[header.string()] =
+                    BringsQt(Blank(testing_support::ReadFile(header.string())).text, header.parent_path());
+            }
+            if (known[header.string()]) return true;
+            break;
+        }
+    }
+    return false;
+}
+
+// Every call of source that writes by path; folder: where its own includes are found.
+std::vector<Hit> WritesByPath(const std::string& source, const fs::path& folder = KYT_SOURCE_DIR) {
     const Blanked b = Blank(source);
     const std::string& code = b.code;
-    const bool qt = std::regex_search(source, kQtHeader);
-    std::set<std::string> filesystem{"std::filesystem::", "filesystem::"};
+    const bool qt = BringsQt(b.text, folder);
+    // The file system's namespace as qualified here, and its names used unqualified.
+    std::set<std::string> filesystem{"std::filesystem::", "filesystem::", "::std::filesystem::",
+                                     "std::experimental::filesystem::"};
     for (std::sregex_iterator it(code.begin(), code.end(), kFilesystemAlias), end; it != end; ++it)
         filesystem.insert((*it)[1].str() + "::");
+    auto filesystem_namespace = [&](std::string n) {
+        if (n.rfind("::", 0) == 0) n.erase(0, 2);
+        return filesystem.count(n + "::") > 0 || std::regex_match(n, std::regex(kFilesystem));
+    };
+    bool filesystem_used = false;
+    std::set<std::string> filesystem_names;
+    for (std::sregex_iterator it(code.begin(), code.end(), kUsingNamespace), end; it != end; ++it)
+        filesystem_used = filesystem_used || filesystem_namespace((*it)[1].str());
+    for (std::sregex_iterator it(code.begin(), code.end(), kUsingName), end; it != end; ++it) {
+        std::string n = (*it)[1].str();
+        if (filesystem_namespace(n.substr(0, n.size() - 2))) filesystem_names.insert((*it)[2].str());
+    }
+    // The variables of the types told apart, and the Qt files among them.
+    std::map<std::string, std::string> variables;
+    for (std::sregex_iterator it(code.begin(), code.end(), kDeclared), end; it != end; ++it)
+        variables[(*it)[2].str()] = (*it)[1].str();
+    for (std::sregex_iterator it(code.begin(), code.end(), kMade), end; it != end; ++it)
+        variables[(*it)[1].str()] = (*it)[2].str();
     std::set<std::string> qt_files;
-    for (std::sregex_iterator it(code.begin(), code.end(), kQtFileVariable), end; it != end; ++it)
-        qt_files.insert((*it)[1].str());
+    for (const auto& [variable, type] : variables)
+        if (kQtFileTypes.count(type)) qt_files.insert(variable);
+    auto type_of = [&](const std::string& receiver) {
+        std::smatch m;
+        if (std::regex_search(receiver, m, kKnownType)) return m[1].str();
+        const std::size_t colon = receiver.rfind(':');
+        const auto v = variables.find(colon == std::string::npos ? receiver : receiver.substr(colon + 1));
+        return v == variables.end() ? std::string() : v->second;
+    };
 
     std::vector<Hit> hits;
     std::size_t line_start = 0;
     int line = 1;
+    bool define = false;  // the line is (part of) a macro's definition
+    std::set<std::string> own;  // names the source declares itself: a parameter "open", a variable "link"
     while (line_start <= code.size()) {
         std::size_t line_end = code.find('\n', line_start);
         if (line_end == std::string::npos) line_end = code.size();
         const std::string text = code.substr(line_start, line_end - line_start);
+        static const std::regex kDefine(R"(^\s*#\s*define\b)");
+        define = define || std::regex_search(text, kDefine);
         for (std::sregex_iterator it(text.begin(), text.end(), kNames), end; it != end; ++it) {
             const std::string name = (*it)[1].str();
             const std::size_t pos = line_start + static_cast<std::size_t>(it->position(1));
@@ -318,43 +475,55 @@ std::vector<Hit> WritesByPath(const std::string& source) {
             const std::vector<std::string> args = Arguments(inside);
             const bool plain = !before.member && (before.qualifier.empty() || before.qualifier == "::" ||
                                                   before.qualifier == "std::");
+            // A plain name not called, yet reached: its address taken, given to a function, a
+            // variable or a macro, or named in a macro's definition (not as the macro's name).
+            const bool named = !call && (!before.qualifier.empty() || before.word == "return" ||
+                                         std::string("&(,={").find(before.mark ? before.mark : ' ') !=
+                                             std::string::npos ||
+                                         (define && before.word != "define"));
+            const bool declared = (before.qualifier.empty() && DeclaresIt(before.word) &&
+                                   !(define && before.word != "define")) ||
+                                  (before.mark == '*' && after < code.size() && code[after] == ')');
+            if (declared && !call) own.insert(name);
+            if (before.word == "using") continue;  // a name brought in: its calls are judged
             bool writes = false;
             if (kDeviceWriterTypes.count(name)) {
                 // Given a device (a file already open: its descriptor's) it writes no name; given
                 // anything else it may be a name. Mentioned as a type only, it makes nothing.
                 writes = !before.member && MadeFromAName(code, after, qt_files);
-            } else if (kWriterTypes.count(name)) {
-                writes = !before.member;
+            } else if (kWriterTypes.count(name) || name == "QProcess") {
+                writes = !before.member;  // a program started may write anything
             } else if (before.member) {
-                const std::string receiver = Receiver(code, before.receiver_end);
-                const std::size_t colon = receiver.rfind(':');
-                const bool qt_file = std::regex_search(receiver, kQtFileTypes) ||
-                                     qt_files.count(colon == std::string::npos ? receiver : receiver.substr(colon + 1));
+                const std::string type = type_of(Receiver(code, before.receiver_end));
                 if (!call) writes = false;
                 else if (kQtFolderWrites.count(name) || kOutputNames.count(name)) writes = true;
-                else if (kQtFileWrites.count(name)) writes = qt_file;
-                else if (name == "open" && args.size() > 1 && inside.find("QIODevice::") != std::string::npos)
-                    writes = false;  // a Qt file opened on a descriptor or stream: no name
-                else if (name == "open") writes = std::regex_search(inside, kWriteModes) ||
-                                                  (qt_file && inside.find("ReadOnly") == std::string::npos);
+                else if (kQtFileWrites.count(name)) writes = kQtFileTypes.count(type) > 0;
+                else if (name == "setFileName") writes = !kNamingOnly.count(type);
+                else if (name == "open") writes = MemberOpenWrites(type, args, inside);
                 else if (name == "save") writes = qt && !args.empty();
-            } else if (!call) {
-                writes = false;
             } else if (filesystem.count(before.qualifier)) {
                 writes = kFilesystemWrites.count(name) || (name == "last_write_time" && args.size() > 1);
             } else if (before.qualifier == "QFile::" || before.qualifier == "QFileDevice::") {
                 writes = kQtFileWrites.count(name) > 0;
-            } else if (plain && !(before.qualifier.empty() && DeclaresIt(before.word))) {
-                if (kPathCalls.count(name)) {
-                    writes = true;
+            } else if (plain && !declared && (call || (named && !(before.qualifier.empty() && own.count(name))))) {
+                // Unqualified, a file system's writer is found through its path's namespace too.
+                const bool filesystem_name = before.qualifier.empty() &&
+                                             (filesystem_used || filesystem_names.count(name));
+                if (kPathCalls.count(name) || !call) {
+                    writes = kPathCalls.count(name) || name == "remove" || name.rfind("open") != std::string::npos ||
+                             (filesystem_name && kFilesystemWrites.count(name));
                 } else if (name == "remove") {
-                    writes = args.size() == 1;  // std::remove(first, last, value) moves elements
+                    writes = args.size() < 3 || filesystem_name;  // std::remove(first, last, value) moves elements
+                } else if (name == "copy") {
+                    writes = args.size() == 2 || filesystem_name;  // std::copy(first, last, out) copies elements
+                } else if (kFilesystemWrites.count(name)) {
+                    writes = before.qualifier.empty();
                 } else if (name == "open" || name == "open64" || name == "openat" || name == "openat64") {
                     writes = std::regex_search(inside, kWriteFlags) || !std::regex_search(inside, kReadFlags);
                 } else if (name == "fopen" || name == "fopen64") {
                     // The mode from the text, whose literals are kept: a literal without w, a or +
                     // reads; any other mode may write.
-                    const std::vector<std::string> raw = Arguments(Inside(b.text, after));
+                    const std::vector<std::string> raw = Arguments(b.text.substr(after + 1, Close(code, after) - after - 1));
                     const std::string mode = raw.size() > 1 ? raw[1] : std::string();
                     const std::size_t q = mode.find('"');
                     writes = q == std::string::npos || mode.find_first_of("wa+", q) != std::string::npos;
@@ -363,8 +532,13 @@ std::vector<Hit> WritesByPath(const std::string& source) {
                 }
             }
             if (!writes) continue;
-            hits.push_back({name, before.member ? "." + name : before.qualifier + name, line});
+            Hit hit{name, before.member ? "." + name : before.qualifier + name, line, {}};
+            hit.text = hit.call;
+            if (call) hit.text += "(" + Folded(b.text.substr(after + 1, Close(code, after) - after - 1)) + ")";
+            hits.push_back(hit);
         }
+        define = define && !text.empty() && text.find_last_not_of(" \t") != std::string::npos &&
+                 text[text.find_last_not_of(" \t")] == '\\';
         if (line_end == code.size()) break;
         line_start = line_end + 1;
         ++line;
@@ -372,14 +546,10 @@ std::vector<Hit> WritesByPath(const std::string& source) {
     return hits;
 }
 
-// The allowed place of a file's call, or nullptr.
-const Allowed* AllowedFor(const std::string& file, const std::string& name) {
-    for (const Allowed& a : kAllowed) {
-        const std::string place = a.place;
-        const bool here = place.back() == '/' ? file.rfind(place, 0) == 0 : file == place;
-        if (here && (a.calls.empty() || std::count(a.calls.begin(), a.calls.end(), name))) return &a;
-    }
-    return nullptr;
+// Whether an allowed place holds file.
+bool Holds(const Allowed& a, const std::string& file) {
+    const std::string place = a.place;
+    return place.back() == '/' ? file.rfind(place, 0) == 0 : file == place;
 }
 
 struct Found {
@@ -387,49 +557,179 @@ struct Found {
     Hit hit;
 };
 
-// Every call of the programs' sources that writes by path, and how many files were read.
-std::vector<Found> ScanProgram(std::size_t& files) {
-    const fs::path root = KYT_SOURCE_DIR;
+// What the table makes of the calls found: those it allows nowhere, and what it allows that
+// is not there ("place: call", or "place" for a place allowed any call).
+struct Judged {
+    std::vector<Found> outside;
+    std::vector<std::string> stale;
+};
+
+Judged Judge(const std::vector<Found>& found) {
+    Judged j;
+    std::map<const Allowed*, std::vector<std::string>> left;
+    std::set<const Allowed*> used;
+    for (const Allowed& a : kAllowed) left[&a] = a.calls;
+    for (const Found& f : found) {
+        bool allowed = false;
+        for (const Allowed& a : kAllowed) {
+            if (!Holds(a, f.file)) continue;
+            std::vector<std::string>& calls = left[&a];
+            const auto c = std::find(calls.begin(), calls.end(), f.hit.text);
+            if (a.calls.empty() || c != calls.end()) {
+                if (c != calls.end()) calls.erase(c);
+                used.insert(&a);
+                allowed = true;
+                break;
+            }
+        }
+        if (!allowed) j.outside.push_back(f);
+    }
+    for (const Allowed& a : kAllowed) {
+        if (a.calls.empty() && !used.count(&a)) j.stale.push_back(a.place);
+        for (const std::string& c : left[&a]) j.stale.push_back(std::string(a.place) + ": " + c);
+    }
+    return j;
+}
+
+// Every call of the programs' sources that writes by path, and the files read; scanned once
+// for all the tests.
+struct Scanned {
     std::vector<Found> found;
-    files = 0;
+    std::set<std::string> files;  // relative to the source root
+};
+
+Scanned ScanProgram() {
+    const fs::path root = KYT_SOURCE_DIR;
+    Scanned scanned;
+    auto& [found, files] = scanned;
     for (const char* folder : kProgram) {
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(root / folder)) {
-            const std::string ext = e.path().extension().string();
-            if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".hpp" && ext != ".cc")) continue;
+            if (!e.is_regular_file() || DataFile(e.path())) continue;
             const std::string file = e.path().lexically_relative(root).generic_string();
             if (std::any_of(std::begin(kTools), std::end(kTools), [&](const char* t) { return file.rfind(t, 0) == 0; }))
                 continue;
-            ++files;
-            for (const Hit& h : WritesByPath(testing_support::ReadFile(e.path().string()))) found.push_back({file, h});
+            files.insert(file);
+            for (const Hit& h : WritesByPath(testing_support::ReadFile(e.path().string()), e.path().parent_path()))
+                found.push_back({file, h});
         }
     }
-    return found;
+    return scanned;
+}
+
+const Scanned& Program() {
+    static const Scanned scanned = ScanProgram();
+    return scanned;
+}
+
+std::string Listed(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += "\n  " + l;
+    return s;
 }
 
 TEST(WriteCalls, NoSourceOfTheProgramsWritesByPathOutsideTheFileLayers) {
-    std::size_t files = 0;
-    std::string outside;
-    for (const Found& f : ScanProgram(files))
-        if (!AllowedFor(f.file, f.hit.name))
-            outside += "\n  " + f.file + ":" + std::to_string(f.hit.line) + ": " + f.hit.call;
-    EXPECT_GT(files, 300u) << "the programs' sources were not found under " << KYT_SOURCE_DIR;
+    std::vector<std::string> outside;
+    for (const Found& f : Judge(Program().found).outside)
+        outside.push_back(f.file + ":" + std::to_string(f.hit.line) + ": " + f.hit.text);
+    EXPECT_GT(Program().files.size(), 300u) << "the programs' sources were not found under " << KYT_SOURCE_DIR;
     EXPECT_TRUE(outside.empty()) << "calls that write by path outside the file layer (platform/file) and the data "
                                     "sets' layer (platform/dao), whose walk they should use instead:"
-                                 << outside;
+                                 << Listed(outside);
 }
 
-// The table names only places that are there and write by path with what they are allowed.
+// The table names only calls that are there, as often as they are made, and places that
+// write by path.
 TEST(WriteCalls, EachAllowedPlaceIsThereAndWritesByPath) {
-    std::size_t files = 0;
-    const std::vector<Found> found = ScanProgram(files);
-    for (const Allowed& a : kAllowed) {
-        SCOPED_TRACE(a.place);
-        EXPECT_TRUE(fs::exists(fs::path(KYT_SOURCE_DIR) / a.place));
-        EXPECT_TRUE(std::any_of(found.begin(), found.end(),
-                                [&](const Found& f) { return AllowedFor(f.file, f.hit.name) == &a; }))
-            << "allowed, yet writes nothing by path: take it out of the table";
-    }
+    const Judged judged = Judge(Program().found);
+    for (const Allowed& a : kAllowed) EXPECT_TRUE(fs::exists(fs::path(KYT_SOURCE_DIR) / a.place)) << a.place;
+    EXPECT_TRUE(judged.stale.empty()) << "allowed, yet not made: take it out of the table" << Listed(judged.stale);
 }
+
+// The table allows a call by its text, as often as it names it: another call of the same
+// function in an allowed file, or the same call once more, is outside it; so is a call whose
+// text an allowed file's call only begins with.
+TEST(WriteCalls, TheTableAllowsTheCallsItNamesAndNoOthers) {
+    const auto hit = [](const char* file, const char* text) {
+        const std::string t = text;
+        return Found{file, Hit{"", t.substr(0, t.find('(')), 1, t}};
+    };
+    static const struct {
+        std::vector<Found> found;
+        std::vector<std::string> outside;  // "file: call"
+    } kCases[] = {
+        {{hit("platform/system/shell.cpp", "::open(\"/dev/null\", O_RDWR)")}, {}},
+        {{hit("platform/system/shell.cpp", "::open(\"/tmp/log\", O_WRONLY | O_CREAT, 0644)")},
+         {"platform/system/shell.cpp: ::open(\"/tmp/log\", O_WRONLY | O_CREAT, 0644)"}},
+        {{hit("platform/system/shell.cpp", "::open(\"/dev/null\", O_RDWR)"),
+          hit("platform/system/shell.cpp", "::open(\"/dev/null\", O_RDWR)")},
+         {"platform/system/shell.cpp: ::open(\"/dev/null\", O_RDWR)"}},
+        {{hit("platform/system/shell.cpp", "::system(\"xdg-open x > log\")")},
+         {"platform/system/shell.cpp: ::system(\"xdg-open x > log\")"}},
+        {{hit("platform/serial/port_lock.cpp", "::unlink(file.c_str())"),
+          hit("platform/serial/port_lock.cpp", "::unlink(file.c_str())"),
+          hit("platform/serial/port_lock.cpp", "::unlink(file.c_str())")},
+         {"platform/serial/port_lock.cpp: ::unlink(file.c_str())"}},
+        {{hit("platform/serial/port_lock.cpp", "::unlink(device.c_str())"),
+          hit("platform/serial/port_lock.cpp", "::rename(file.c_str(), other.c_str())")},
+         {"platform/serial/port_lock.cpp: ::unlink(device.c_str())",
+          "platform/serial/port_lock.cpp: ::rename(file.c_str(), other.c_str())"}},
+        {{hit("platform/serial/port_names.cpp", "::unlink(file.c_str())"),
+          hit("platform/file/whole_file.cpp", "::renameat(d, a, d, b)"),
+          hit("platform/dao/held_folder_vfs.cpp", "::unlinkat(d, n, 0)")},
+         {"platform/serial/port_names.cpp: ::unlink(file.c_str())"}},
+    };
+    for (const auto& c : kCases) {
+        std::vector<std::string> outside;
+        for (const Found& f : Judge(c.found).outside) outside.push_back(f.file + ": " + f.hit.text);
+        EXPECT_EQ(outside, c.outside);
+    }
+    // What is allowed and not found is told: each call as often as it is missing.
+    const Judged nothing = Judge({hit("platform/serial/port_lock.cpp", "::unlink(file.c_str())")});
+    EXPECT_EQ(std::count(nothing.stale.begin(), nothing.stale.end(), "platform/serial/port_lock.cpp: ::unlink(file.c_str())"),
+              1);
+    EXPECT_EQ(std::count(nothing.stale.begin(), nothing.stale.end(), "platform/file/"), 1);
+    EXPECT_EQ(std::count(nothing.stale.begin(), nothing.stale.end(), "platform/system/shell.cpp: ::open(\"/dev/null\", O_RDWR)"),
+              1);
+}
+
+// Every file of the programs' folders is read as code, whatever its name ends in, but their data.
+TEST(WriteCalls, EveryFileButDataIsScanned) {
+    for (const char* f : {"a.cpp", "a.h", "a.inl", "a.ipp", "a.tpp", "a.hh", "a.cxx", "a.c", "a.inc", "a", "a.txt"})
+        EXPECT_FALSE(DataFile(f)) << f;
+    for (const char* f : {"seildb_leiter.tsv", "CMakeLists.txt"}) EXPECT_TRUE(DataFile(f)) << f;
+}
+
+#ifdef KYT_PROGRAM_SOURCES
+// Every source compiled into the two programs is scanned, and every header of the project
+// that a scanned file includes.
+TEST(WriteCalls, EverySourceOfTheProgramsIsScanned) {
+    const fs::path root = KYT_SOURCE_DIR;
+    const std::set<std::string>& files = Program().files;
+    std::vector<std::string> missed;
+    std::istringstream compiled(testing_support::ReadFile(KYT_PROGRAM_SOURCES));
+    std::size_t count = 0;
+    for (std::string path; std::getline(compiled, path);) {
+        if (path.empty() || fs::path(path).lexically_relative(KYT_BINARY_DIR).native().rfind("..", 0) != 0) continue;
+        ++count;
+        const std::string file = fs::path(path).lexically_relative(root).generic_string();
+        if (!files.count(file)) missed.push_back(file);
+    }
+    static const std::regex kQuoted(R"re((?:^|\n)[ \t]*#[ \t]*include[ \t]*"([^"\n]+)")re");
+    for (const std::string& file : files) {
+        const std::string text = Blank(testing_support::ReadFile((root / file).string())).text;
+        for (std::sregex_iterator it(text.begin(), text.end(), kQuoted), end; it != end; ++it)
+            for (const fs::path& base : {root, (root / file).parent_path()}) {
+                const fs::path header = (base / (*it)[1].str()).lexically_normal();
+                if (!fs::is_regular_file(header)) continue;
+                if (!files.count(header.lexically_relative(root).generic_string()))
+                    missed.push_back(header.lexically_relative(root).generic_string() + " (included by " + file + ")");
+                break;
+            }
+    }
+    EXPECT_GT(count, 300u) << "the programs' sources were not listed in " << KYT_PROGRAM_SOURCES;
+    EXPECT_TRUE(missed.empty()) << "built into the programs, yet not scanned:" << Listed(missed);
+}
+#endif
 
 // The scan itself, on sources of one statement or a few: what writes by path is named with its
 // line, and reads, calls of other kinds and what comments and literals hold are not.
@@ -462,6 +762,56 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
         {"zip_t* z = zip_open(p, ZIP_CREATE, &e);", {"zip_open"}},
         {"int n = 1'000; ::unlink(p); char c = 'x';", {"::unlink"}},
         {"auto s = R\"(a)\";\n::unlink(p);", {"::unlink"}},
+        // Programs and shells started, which may write anything.
+        {"FILE* p = popen(\"ls > list\", \"r\");\nstd::system(\"date > now\");", {"popen", "std::system"}},
+        {"QProcess::execute(\"sh\", {\"-c\", \"date > now\"});", {"QProcess"}},
+        {"posix_spawn_file_actions_addopen(&fa, 1, p, O_WRONLY | O_CREAT, 0644);\n::posix_spawn(&pid, p, &fa, 0, v, e);",
+         {"posix_spawn_file_actions_addopen", "::posix_spawn"}},
+        // Every call of the system's that writes by path, starts a program or reaches one.
+        {"::creat(p, 0600); ::rename(a, b); ::renameat(d, a, d, b); ::renameat2(d, a, d, b, 0);\n"
+         "::unlink(p); ::unlinkat(d, p, 0); ::rmdir(p); ::mkdir(p, 0700); ::mkdirat(d, p, 0700);\n"
+         "::chmod(p, 0600); ::lchmod(p, 0600); ::fchmodat(d, p, 0600, 0); ::chown(p, u, g); ::lchown(p, u, g);\n"
+         "::fchownat(d, p, u, g, 0); ::truncate(p, 0); ::link(a, b); ::linkat(d, a, d, b, 0); ::symlink(a, b);\n"
+         "::symlinkat(a, d, b); ::mkfifo(p, 0600); ::mkfifoat(d, p, 0600); ::mknod(p, m, 0); ::mknodat(d, p, m, 0);\n"
+         "::utime(p, t); ::utimes(p, t); ::lutimes(p, t); ::utimensat(d, p, t, 0); ::mkstemp(t); ::mkostemp(t, 0);\n"
+         "::mkstemps(t, 4); ::mkdtemp(t); ::tmpnam(b); ::tempnam(d, x); ::freopen(p, m, stdout);\n"
+         "::execv(p, v); ::execve(p, v, e); ::execvp(p, v); ::execvpe(p, v, e); ::execl(p, a, nullptr);\n"
+         "::execle(p, a, nullptr, e); ::execlp(p, a, nullptr); ::fexecve(fd, v, e); ::syscall(SYS_unlink, p);\n"
+         "::dlsym(RTLD_DEFAULT, n);",
+         {"::creat",   "::rename",  "::renameat", "::renameat2", "::unlink",   "::unlinkat", "::rmdir",
+          "::mkdir",   "::mkdirat", "::chmod",    "::lchmod",    "::fchmodat", "::chown",    "::lchown",
+          "::fchownat", "::truncate", "::link",   "::linkat",    "::symlink",  "::symlinkat", "::mkfifo",
+          "::mkfifoat", "::mknod",  "::mknodat",  "::utime",     "::utimes",   "::lutimes",  "::utimensat",
+          "::mkstemp", "::mkostemp", "::mkstemps", "::mkdtemp",  "::tmpnam",   "::tempnam",  "::freopen",
+          "::execv",   "::execve",  "::execvp",   "::execvpe",   "::execl",    "::execle",   "::execlp",
+          "::fexecve", "::syscall", "::dlsym"}},
+        // The file system's writers unqualified: its namespace used, one name used, or found
+        // through the path's own namespace.
+        {"using namespace std::filesystem;\ncreate_directories(p);\ncopy_file(a, b);\nremove_all(p);\n"
+         "copy(a, b, copy_options::recursive);",
+         {"create_directories", "copy_file", "remove_all", "copy"}},
+        {"namespace fs = std::filesystem;\nusing namespace fs;\npermissions(p, perms::owner_all);", {"permissions"}},
+        {"using std::filesystem::copy;\ncopy(a, b, o);", {"copy"}},
+        {"create_directory(p);\ncopy(a, b);\nremove(p, ec);\nauto f = &std::filesystem::remove_all;",
+         {"create_directory", "copy", "remove", "std::filesystem::remove_all"}},
+        // Named, not called: a pointer taken, a macro given the name or defined as it.
+        {"auto gone = &::unlink;\ngone(p);\nreturn ::rename(a, b);", {"::unlink", "::rename"}},
+        {"int (*f)(const char*) = unlink;\nstd::function<int(const char*, mode_t)> g(mkdir);", {"unlink", "mkdir"}},
+        {"#define GONE(fn, p) fn(p)\nGONE(unlink, p);", {"unlink"}},
+        {"#define RM ::unlink\nRM(p);\n#define MK \\\n  mkdir\nMK(p, 0700);", {"::unlink", "mkdir"}},
+        // Modes that write.
+        {"fopen(p, \"a\"); fopen(p, \"r+\"); fopen(p, \"ab\"); fopen(p, \"rb+\");",
+         {"fopen", "fopen", "fopen", "fopen"}},
+        {"QFile f(name);\nf.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner);", {".open"}},
+        {"std::make_unique<QFile>(name)->open(mode);\nstd::make_unique<QFile>(name)->remove();", {".open", ".remove"}},
+        {"auto f = std::make_unique<QFile>(name);\nf->open(flags);", {".open"}},
+        {"std::filebuf fb;\nfb.open(name, mode);\nstd::filebuf b2;\nb2.open(name, std::ios_base::out);",
+         {".open", ".open"}},
+        // Qt's writers of a file they are given by name.
+        {"#include \"qt/qt_convert.h\"\nimage.save(path);", {".save"}},
+        {"QTextDocumentWriter writer(path);\nQTextDocumentWriter(path, \"odf\").write(doc);",
+         {"QTextDocumentWriter", "QTextDocumentWriter"}},
+        {"QSvgGenerator svg;\nsvg.setFileName(path);\nwriter->setFileName(path);", {".setFileName", ".setFileName"}},
         // Reads, and what only looks like a write.
         {"std::ifstream in(\"x\");\nstd::getline(in, s);", {}},
         {"QFile f(p);\nf.open(QIODevice::ReadOnly);", {}},
@@ -482,6 +832,11 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
         {"const char* s = \"std::filesystem::remove(p); ::unlink(p)\";\nchar c = '(';", {}},
         {"auto s = R\"x(QDir().mkpath(d); \" ::unlink(p))x\";", {}},
         {"ShellOpen(path);\nSpawnDetached(\"xdg-open\", {\"xdg-open\", arg});", {}},
+        {"void Hook(int (*open)(const std::string&));\nhook.store(open);\nbool link = false;\nif (link) return;", {}},
+        {"QFile f(p);\nf.setFileName(q);\nf.open(QIODevice::ReadOnly);\nQImageReader r;\nr.setFileName(q);", {}},
+        {"std::filebuf fb;\nfb.open(name, std::ios::in | std::ios::binary);\nstd::ifstream in;\nin.open(p);", {}},
+        {"dialog->open();\nauto e = std::system_category();\nstd::copy(a, b, c);", {}},
+        {"#include <QPainter>\nQFile out;\nout.open(fd, mode, QFileDevice::AutoCloseHandle);", {}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.source);
