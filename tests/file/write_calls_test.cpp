@@ -850,4 +850,138 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
     EXPECT_EQ(hits[0].line, 5);
 }
 
+#if defined(KYT_WRITE_SYMBOLS) && defined(KYT_NM) && defined(KYT_CXX)
+// The object check (write_symbols.sh, run by ctest over the programs' objects), on objects
+// compiled here from planted sources: each call of a watched function is named with its object,
+// however the source spells it, and the allowance lets through exactly what it names.
+class WriteSymbols : public ::testing::Test {
+protected:
+    // Compiles source as CMake would (build/CMakeFiles/probe.dir/<name>.o) and lists the object.
+    void Compile(const std::string& name, const std::string& source) {
+        const fs::path src = dir_.path() / "src" / name;
+        const fs::path obj = dir_.path() / "build/CMakeFiles/probe.dir" / (name + ".o");
+        fs::create_directories(src.parent_path());
+        fs::create_directories(obj.parent_path());
+        testing_support::WriteFile(src.string(), source);
+        const auto [status, output] =
+            Run(std::string(KYT_CXX) + " -std=c++20 -O2 -c '" + src.string() + "' -o '" + obj.string() + "'");
+        ASSERT_EQ(status, 0) << output;
+        objects_ += obj.string() + "\n";
+    }
+
+    // The check's exit status and what it says, with the allowance given.
+    std::pair<int, std::string> Check(const std::string& allowed) {
+        testing_support::WriteFile(dir_.file("allowed.tsv"), "# object\tfunction\twhy\n" + allowed);
+        testing_support::WriteFile(dir_.file("objects.txt"), objects_);
+        return Run("bash '" KYT_WRITE_SYMBOLS "' '" KYT_NM "' '" + dir_.file("allowed.tsv") + "' '" +
+                   dir_.file("objects.txt") + "' '" + (dir_.path() / "build").string() + "'");
+    }
+
+    static std::pair<int, std::string> Run(const std::string& command) {
+        std::string output;
+        FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+        if (!p) return {-1, "not started: " + command};
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) output.append(buf, n);
+        const int status = ::pclose(p);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    }
+
+    testing_support::TempDir dir_;
+    std::string objects_;
+};
+
+TEST_F(WriteSymbols, EachPlantedCallIsNamedWithItsObject) {
+    static const struct {
+        const char* name;
+        const char* source;
+        std::vector<std::string> named;  // "object: function" lines, sorted
+    } kPlanted[] = {
+        {"plain.cpp", "#include <unistd.h>\nint Gone(const char* p) { return ::unlink(p); }\n",
+         {"plain.cpp: unlink"}},
+        {"pointer.cpp",
+         "#include <unistd.h>\nint (*volatile gone)(const char*) = &::unlink;\n"
+         "int Gone(const char* p) { return gone(p); }\n",
+         {"pointer.cpp: unlink"}},
+        {"macro.cpp",
+         "#include <sys/stat.h>\n#define JOIN(a, b) a##b\n"
+         "int Make(const char* p) { return JOIN(mk, dir)(p, 0700); }\n",
+         {"macro.cpp: mkdir"}},
+        {"shell.cpp",
+         "#include <cstdio>\n#include <cstdlib>\n#include <unistd.h>\n#include <sys/syscall.h>\n"
+         "int Run() { std::FILE* f = popen(\"date > now\", \"r\"); return std::system(\"date > now\") + (f != nullptr); }\n"
+         "long Gone(const char* p) { return syscall(SYS_unlink, p); }\n",
+         {"shell.cpp: popen", "shell.cpp: syscall", "shell.cpp: system"}},
+        {"folders/made.cpp",
+         "#include <filesystem>\nusing namespace std::filesystem;\n"
+         "void Make(const path& p) { create_directories(p); remove_all(p / \"old\"); }\n"
+         "bool There(const path& p) { return exists(p); }\n",
+         {"folders/made.cpp: std::filesystem::create_directories(std::filesystem::__cxx11::path const&)",
+          "folders/made.cpp: std::filesystem::remove_all(std::filesystem::__cxx11::path const&)"}},
+        // Qt's image saved by name, and not on a device (Qt's own declarations, the same names).
+        {"image.cpp",
+         "class QString;\nclass QIODevice;\nclass QImage {\npublic:\n"
+         "    bool save(const QString& name, const char* format = nullptr, int quality = -1) const;\n"
+         "    bool save(QIODevice* device, const char* format = nullptr, int quality = -1) const;\n};\n"
+         "bool Keep(const QImage& i, const QString& n, QIODevice* d) { return i.save(n) && i.save(d); }\n",
+         {"image.cpp: QImage::save(QString const&, char const*, int) const"}},
+        {"reads.cpp",
+         "#include <fstream>\n#include <string>\n#include <sys/stat.h>\n"
+         "std::string First(const std::string& p) { std::ifstream in(p); std::string s; std::getline(in, s); "
+         "return s; }\nbool Folder(const char* p) { struct stat st; return ::stat(p, &st) == 0; }\n",
+         {}},
+    };
+    for (const auto& p : kPlanted) Compile(p.name, p.source);
+    const auto [status, output] = Check("");
+    EXPECT_EQ(status, 1) << output;
+    std::vector<std::string> expected, named;
+    for (const auto& p : kPlanted) expected.insert(expected.end(), p.named.begin(), p.named.end());
+    std::sort(expected.begin(), expected.end());
+    std::istringstream lines(output);
+    for (std::string l; std::getline(lines, l);)
+        if (l.rfind("  ", 0) == 0) named.push_back(l.substr(2));
+    EXPECT_EQ(named, expected) << output;
+}
+
+TEST_F(WriteSymbols, TheAllowanceLetsThroughWhatItNamesAndNoMore) {
+    Compile("planted/one.cpp", "#include <unistd.h>\nint Gone(const char* p) { return ::unlink(p); }\n");
+    Compile("planted/two.cpp",
+            "#include <cstdio>\n#include <unistd.h>\n"
+            "int Moved(const char* a, const char* b) { return std::rename(a, b) + ::unlink(a); }\n");
+    static const struct {
+        const char* allowed;
+        int status;
+        std::vector<std::string> said;  // lines that must be in what it says
+    } kCases[] = {
+        {"planted/\t*\tall of it\n", 0, {}},
+        {"planted/one.cpp\tunlink\tthis one\nplanted/two.cpp\tunlink\tand this\nplanted/two.cpp\trename\tand this\n",
+         0, {}},
+        // Another function of an allowed object, or the allowed function in another object.
+        {"planted/one.cpp\tunlink\tthis one\nplanted/two.cpp\tunlink\tand this\n", 1, {"  planted/two.cpp: rename"}},
+        {"planted/one.cpp\tunlink\tthis one\nplanted/two.cpp\trename\tand this\n", 1, {"  planted/two.cpp: unlink"}},
+        // A file's allowance is for that file, not for one whose name it begins.
+        {"planted/one\tunlink\tnot a folder\nplanted/two.cpp\tunlink\tx\nplanted/two.cpp\trename\tx\n", 1,
+         {"  planted/one.cpp: unlink"}},
+        // An allowance that nothing needs is stale.
+        {"planted/\t*\tall of it\nplanted/one.cpp\tmkdir\tno more\n", 1,
+         {"allowed, yet not needed by planted/one.cpp: mkdir"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.allowed);
+        const auto [status, output] = Check(c.allowed);
+        EXPECT_EQ(status, c.status) << output;
+        for (const std::string& s : c.said) EXPECT_NE(output.find(s), std::string::npos) << output;
+    }
+}
+
+// Nothing listed, or an object not built, is no pass.
+TEST_F(WriteSymbols, NoObjectsAreNoPass) {
+    EXPECT_EQ(Check("").first, 1);
+    objects_ = (dir_.path() / "build/CMakeFiles/probe.dir/missing.cpp.o").string() + "\n";
+    const auto [status, output] = Check("");
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(output.find("missing.cpp.o: not built"), std::string::npos) << output;
+}
+#endif
+
 }  // namespace
