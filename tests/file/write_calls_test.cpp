@@ -509,9 +509,14 @@ std::vector<Hit> WritesByPath(const std::string& source, const fs::path& folder 
                 // Unqualified, a file system's writer is found through its path's namespace too.
                 const bool filesystem_name = before.qualifier.empty() &&
                                              (filesystem_used || filesystem_names.count(name));
-                if (kPathCalls.count(name) || !call) {
-                    writes = kPathCalls.count(name) || name == "remove" || name.rfind("open") != std::string::npos ||
-                             (filesystem_name && kFilesystemWrites.count(name));
+                if (kPathCalls.count(name)) {
+                    writes = true;
+                } else if (!call) {
+                    // Only named: what it is called with later is not seen, so an opening or a
+                    // remove may be one that writes.
+                    static const std::set<std::string> kOpenings{"remove", "open", "open64", "openat", "openat64",
+                                                                 "fopen", "fopen64", "zip_open"};
+                    writes = kOpenings.count(name) || (filesystem_name && kFilesystemWrites.count(name));
                 } else if (name == "remove") {
                     writes = args.size() < 3 || filesystem_name;  // std::remove(first, last, value) moves elements
                 } else if (name == "copy") {
@@ -797,6 +802,7 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
         // Named, not called: a pointer taken, a macro given the name or defined as it.
         {"auto gone = &::unlink;\ngone(p);\nreturn ::rename(a, b);", {"::unlink", "::rename"}},
         {"int (*f)(const char*) = unlink;\nstd::function<int(const char*, mode_t)> g(mkdir);", {"unlink", "mkdir"}},
+        {"auto o = &::open;\nFILE* (*f)(const char*, const char*) = fopen;", {"::open", "fopen"}},
         {"#define GONE(fn, p) fn(p)\nGONE(unlink, p);", {"unlink"}},
         {"#define RM ::unlink\nRM(p);\n#define MK \\\n  mkdir\nMK(p, 0700);", {"::unlink", "mkdir"}},
         // Modes that write.
