@@ -16,7 +16,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -235,25 +234,22 @@ Before Preceding(const std::string& code, std::size_t pos) {
 // from where it is made there (QFile(path), QDir::current(), std::make_unique<QFile>(name)).
 std::string Receiver(const std::string& code, std::size_t end) {
     std::size_t i = end;
-    while (i > 0 && std::isspace(static_cast<unsigned char>(code[i - 1]))) --i;
-    if (i > 0 && code[i - 1] == ')') {
+    // Back over the brackets that close at i, to where they open.
+    auto back_over = [&](char open, char close) {
         int depth = 0;
         while (i > 0) {
             --i;
-            if (code[i] == ')') ++depth;
-            if (code[i] == '(' && --depth == 0) break;
+            if (code[i] == close) ++depth;
+            if (code[i] == open && --depth == 0) break;
         }
+    };
+    while (i > 0 && std::isspace(static_cast<unsigned char>(code[i - 1]))) --i;
+    if (i > 0 && code[i - 1] == ')') {
+        back_over('(', ')');
         while (i > 0 && std::isspace(static_cast<unsigned char>(code[i - 1]))) --i;
     }
     const std::size_t stop = i;
-    if (i > 0 && code[i - 1] == '>') {
-        int depth = 0;
-        while (i > 0) {
-            --i;
-            if (code[i] == '>') ++depth;
-            if (code[i] == '<' && --depth == 0) break;
-        }
-    }
+    if (i > 0 && code[i - 1] == '>') back_over('<', '>');
     std::size_t start = i;
     while (start > 0 && (Word(code[start - 1]) || code[start - 1] == ':')) --start;
     return code.substr(start, stop - start);
