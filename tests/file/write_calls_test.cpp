@@ -483,12 +483,25 @@ std::vector<Hit> WritesByPath(const std::string& source, const fs::path& folder 
             if (declared && !call) own.insert(name);
             if (before.word == "using") continue;  // a name brought in: its calls are judged
             bool writes = false;
+            // The call as named, and where its arguments open (npos: no call).
+            std::string shown = before.member ? "." + name : before.qualifier + name;
+            std::size_t args_at = call ? after : std::string::npos;
             if (kDeviceWriterTypes.count(name)) {
                 // Given a device (a file already open: its descriptor's) it writes no name; given
                 // anything else it may be a name. Mentioned as a type only, it makes nothing.
                 writes = !before.member && MadeFromAName(code, after, qt_files);
+            } else if ((kWriterTypes.count(name) || name == "QProcess") && code.compare(after, 2, "::") == 0) {
+                // Through "::" its static functions write or start a program (QProcess::execute,
+                // QSettings::setPath, QTemporaryFile::createNativeFile), not its constants.
+                std::size_t m = after + 2, open = m;
+                while (m < code.size() && std::isspace(static_cast<unsigned char>(code[m]))) ++m;
+                for (open = m; open < code.size() && Word(code[open]);) ++open;
+                shown += "::" + code.substr(m, open - m);
+                while (open < code.size() && std::isspace(static_cast<unsigned char>(code[open]))) ++open;
+                writes = !before.member && open < code.size() && code[open] == '(';
+                args_at = open;
             } else if (kWriterTypes.count(name) || name == "QProcess") {
-                writes = !before.member;  // a program started may write anything
+                writes = !before.member;  // made or declared; a program started may write anything
             } else if (before.member) {
                 const std::string type = type_of(Receiver(code, before.receiver_end));
                 if (!call) writes = false;
@@ -533,9 +546,9 @@ std::vector<Hit> WritesByPath(const std::string& source, const fs::path& folder 
                 }
             }
             if (!writes) continue;
-            Hit hit{name, before.member ? "." + name : before.qualifier + name, line, {}};
-            hit.text = hit.call;
-            if (call) hit.text += "(" + Folded(b.text.substr(after + 1, Close(code, after) - after - 1)) + ")";
+            Hit hit{name, shown, line, shown};
+            if (args_at != std::string::npos)
+                hit.text += "(" + Folded(b.text.substr(args_at + 1, Close(code, args_at) - args_at - 1)) + ")";
             hits.push_back(hit);
         }
         define = define && !text.empty() && text.find_last_not_of(" \t") != std::string::npos &&
@@ -765,7 +778,10 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
         {"auto s = R\"(a)\";\n::unlink(p);", {"::unlink"}},
         // Programs and shells started, which may write anything.
         {"FILE* p = popen(\"ls > list\", \"r\");\nstd::system(\"date > now\");", {"popen", "std::system"}},
-        {"QProcess::execute(\"sh\", {\"-c\", \"date > now\"});", {"QProcess"}},
+        {"QProcess::execute(\"sh\", {\"-c\", \"date > now\"});\nQProcess p;\np.start(program);",
+         {"QProcess::execute", "QProcess"}},
+        {"QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);\nQSettings s;",
+         {"QSettings::setPath", "QSettings"}},
         {"posix_spawn_file_actions_addopen(&fa, 1, p, O_WRONLY | O_CREAT, 0644);\n::posix_spawn(&pid, p, &fa, 0, v, e);",
          {"posix_spawn_file_actions_addopen", "::posix_spawn"}},
         // Every call of the system's that writes by path, starts a program or reaches one.
