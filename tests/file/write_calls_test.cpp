@@ -385,29 +385,55 @@ bool MemberOpenWrites(const std::string& type, const std::vector<std::string>& a
     return type.empty() || type.find("fstream") != std::string::npos || type.find("filebuf") != std::string::npos;
 }
 
-// Whether a source brings in Qt: one of Qt's headers, or one of the project's that does at
-// any depth (resolved against the source root and the source's own folder).
-bool BringsQt(const std::string& text, const fs::path& folder) {
-    static std::map<std::string, bool> known;  // a project header: whether it does
+// The project's headers that text includes (resolved against the source root and the
+// source's own folder), and whether it includes one of Qt's.
+std::vector<fs::path> Included(const std::string& text, const fs::path& folder, bool& qt) {
     static const std::regex kInclude(R"((?:^|\n)[ \t]*#[ \t]*include[ \t]*[<"]([^>"\n]+)[>"])");
+    std::vector<fs::path> headers;
+    qt = false;
     for (std::sregex_iterator it(text.begin(), text.end(), kInclude), end; it != end; ++it) {
         const std::string name = (*it)[1].str();
-        if (name.front() == 'Q') return true;
+        if (name.front() == 'Q') qt = true;
         for (const fs::path& base : {fs::path(KYT_SOURCE_DIR), folder}) {
             std::error_code ec;
             const fs::path header = fs::weakly_canonical(base / name, ec);
             if (ec || !fs::is_regular_file(header, ec)) continue;
-            const auto seen = known.find(header.string());
-            if (seen == known.end()) {
-                known[header.string()] = false;  // a header that includes itself brings nothing more
-                known[header.string()] =
-                    BringsQt(Blank(testing_support::ReadFile(header.string())).text, header.parent_path());
-            }
-            if (known[header.string()]) return true;
+            headers.push_back(header);
             break;
         }
     }
-    return false;
+    return headers;
+}
+
+// A project header's text with its comments blanked, read once.
+const Blanked& Header(const fs::path& header) {
+    static std::map<std::string, Blanked> read;
+    auto [it, fresh] = read.try_emplace(header.string());
+    if (fresh) it->second = Blank(testing_support::ReadFile(header.string()));
+    return it->second;
+}
+
+// Whether a source brings in Qt: one of Qt's headers, or one of the project's that does at
+// any depth.
+bool BringsQt(const std::string& text, const fs::path& folder) {
+    static std::map<std::string, bool> known;  // a project header: whether it does
+    bool qt = false;
+    for (const fs::path& header : Included(text, folder, qt)) {
+        if (qt) break;
+        // A header that includes itself brings nothing more.
+        auto [it, fresh] = known.try_emplace(header.string(), false);
+        if (fresh) it->second = BringsQt(Header(header).text, header.parent_path());
+        qt = it->second;
+    }
+    return qt;
+}
+
+// The variables of the types told apart that code declares.
+void Variables(const std::string& code, std::map<std::string, std::string>& variables) {
+    for (std::sregex_iterator it(code.begin(), code.end(), kDeclared), end; it != end; ++it)
+        variables[(*it)[2].str()] = (*it)[1].str();
+    for (std::sregex_iterator it(code.begin(), code.end(), kMade), end; it != end; ++it)
+        variables[(*it)[1].str()] = (*it)[2].str();
 }
 
 // Every call of source that writes by path; folder: where its own includes are found.
@@ -432,12 +458,17 @@ std::vector<Hit> WritesByPath(const std::string& source, const fs::path& folder 
         std::string n = (*it)[1].str();
         if (filesystem_namespace(n.substr(0, n.size() - 2))) filesystem_names.insert((*it)[2].str());
     }
-    // The variables of the types told apart, and the Qt files among them.
+    // The variables of the types told apart, here and in the headers included here (a class's
+    // members), and the Qt files among them.
     std::map<std::string, std::string> variables;
-    for (std::sregex_iterator it(code.begin(), code.end(), kDeclared), end; it != end; ++it)
-        variables[(*it)[2].str()] = (*it)[1].str();
-    for (std::sregex_iterator it(code.begin(), code.end(), kMade), end; it != end; ++it)
-        variables[(*it)[1].str()] = (*it)[2].str();
+    bool qt_header = false;
+    static std::map<std::string, std::map<std::string, std::string>> members;  // a header's, found once
+    for (const fs::path& header : Included(b.text, folder, qt_header)) {
+        auto [it, fresh] = members.try_emplace(header.string());
+        if (fresh) Variables(Header(header).code, it->second);
+        variables.insert(it->second.begin(), it->second.end());
+    }
+    Variables(code, variables);
     std::set<std::string> qt_files;
     for (const auto& [variable, type] : variables)
         if (kQtFileTypes.count(type)) qt_files.insert(variable);
@@ -854,6 +885,8 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
         {"QFile f(p);\nf.setFileName(q);\nf.open(QIODevice::ReadOnly);\nQImageReader r;\nr.setFileName(q);", {}},
         {"std::filebuf fb;\nfb.open(name, std::ios::in | std::ios::binary);\nstd::ifstream in;\nin.open(p);", {}},
         {"dialog->open();\nauto e = std::system_category();\nstd::copy(a, b, c);", {}},
+        {"#include \"tests/file/write_calls_members.h\"\nin_.open(path);\nfile_->setFileName(name);", {}},
+        {"in_.open(path);\nfile_->setFileName(name);", {".open", ".setFileName"}},
         {"#include <QPainter>\nQFile out;\nout.open(fd, mode, QFileDevice::AutoCloseHandle);", {}},
     };
     for (const auto& c : kCases) {
