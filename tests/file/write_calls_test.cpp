@@ -994,6 +994,95 @@ TEST_F(WriteSymbols, EachPlantedCallIsNamedWithItsObject) {
     EXPECT_EQ(named, expected) << output;
 }
 
+// Every function the check watches, each reached from an object of its own kind: the system's
+// by their C names, the file system's and Qt's by their C++ ones (Qt's declared here as Qt
+// declares them, up to their arguments' types).
+TEST_F(WriteSymbols, EveryWatchedFunctionIsNamed) {
+    static const char* const kSystem[] = {
+        "unlink",     "unlinkat",    "rename",     "renameat",  "renameat2",  "remove",      "rmdir",
+        "mkdir",      "mkdirat",     "chmod",      "lchmod",    "fchmodat",   "chown",       "lchown",
+        "fchownat",   "link",        "linkat",     "symlink",   "symlinkat",  "truncate",    "truncate64",
+        "creat",      "creat64",     "mkfifo",     "mkfifoat",  "mknod",      "mknodat",     "utime",
+        "utimes",     "lutimes",     "utimensat",  "mkstemp",   "mkstemp64",  "mkostemp",    "mkostemp64",
+        "mkstemps",   "mkostemps",   "mkdtemp",    "tmpnam",    "tempnam",    "sqlite3_open", "sqlite3_open16",
+        "sqlite3_open_v2", "popen",  "system",     "posix_spawn", "posix_spawnp", "posix_spawn_file_actions_addopen",
+        "syscall",    "execv",       "execve",     "execvp",    "execvpe",    "execl",       "execle",
+        "execlp",     "fexecve",     "dlsym",      "dlvsym"};
+    std::string c = "extern \"C\" {\n";
+    std::string taken = "extern void (*const every[])();\nvoid (*const every[])() = {";
+    for (const char* f : kSystem) {
+        c += std::string("void ") + f + "();\n";
+        taken += std::string(f) + ", ";
+    }
+    Compile("every_c.cpp", c + "}\n" + taken + "};\n");
+    static const char* const kQt =
+        "class QString;\nclass QStringList;\nclass QIODevice;\n"
+        "struct QFile { bool remove(); static bool remove(const QString&); bool rename(const QString&);\n"
+        "  bool copy(const QString&); bool link(const QString&); bool setPermissions(int); bool resize(long long);\n"
+        "  bool moveToTrash(); };\n"
+        "struct QFileDevice { bool setPermissions(int); bool resize(long long); };\n"
+        "struct QDir { bool mkdir(const QString&) const; bool mkpath(const QString&) const;\n"
+        "  bool rmdir(const QString&) const; bool rmpath(const QString&) const; bool removeRecursively();\n"
+        "  bool remove(const QString&); bool rename(const QString&, const QString&); };\n"
+        "struct QSaveFile { QSaveFile(const QString&); };\nstruct QLockFile { QLockFile(const QString&); };\n"
+        "struct QTemporaryFile { QTemporaryFile(const QString&); };\n"
+        "struct QTemporaryDir { QTemporaryDir(const QString&); };\n"
+        "struct QSettings { QSettings(const QString&, int); };\n"
+        "struct QPdfWriter { QPdfWriter(const QString&); };\n"
+        "struct QImageWriter { QImageWriter(const QString&, const char*); void setFileName(const QString&); };\n"
+        "struct QTextDocumentWriter { QTextDocumentWriter(const QString&, const char*);\n"
+        "  void setFileName(const QString&); };\n"
+        "struct QSvgGenerator { void setFileName(const QString&); };\n"
+        "struct QImage { bool save(const QString&, const char*, int) const; };\n"
+        "struct QPixmap { bool save(const QString&, const char*, int) const; };\n"
+        "struct QPicture { bool save(const QString&); };\n"
+        "struct QPrinter { void setOutputFileName(const QString&); };\n"
+        "struct QProcess { void start(const QString&, const QStringList&); void startCommand(const QString&);\n"
+        "  static bool startDetached(const QString&, const QStringList&);\n"
+        "  static int execute(const QString&, const QStringList&); };\n"
+        "void Qt(const QString& s, const QStringList& l, QFile& f, QFileDevice& d, QDir& dir, QImageWriter& iw,\n"
+        "        QTextDocumentWriter& tw, QSvgGenerator& svg, const QImage& i, const QPixmap& px, QPicture& pic,\n"
+        "        QPrinter& pr, QProcess& p) {\n"
+        "  f.remove(); QFile::remove(s); f.rename(s); f.copy(s); f.link(s); f.setPermissions(0); f.resize(0);\n"
+        "  f.moveToTrash(); d.setPermissions(0); d.resize(0); dir.mkdir(s); dir.mkpath(s); dir.rmdir(s);\n"
+        "  dir.rmpath(s); dir.removeRecursively(); dir.remove(s); dir.rename(s, s); QSaveFile a(s); QLockFile b(s);\n"
+        "  QTemporaryFile c(s); QTemporaryDir e(s); QSettings g(s, 0); QPdfWriter h(s); QImageWriter j(s, nullptr);\n"
+        "  QTextDocumentWriter k(s, nullptr); iw.setFileName(s); tw.setFileName(s); svg.setFileName(s);\n"
+        "  i.save(s, nullptr, -1); px.save(s, nullptr, -1); pic.save(s); pr.setOutputFileName(s); p.start(s, l);\n"
+        "  p.startCommand(s); QProcess::startDetached(s, l); QProcess::execute(s, l);\n}\n";
+    static const char* const kFilesystem =
+        "#include <cstdint>\n#include <filesystem>\nnamespace fs = std::filesystem;\n"
+        "void Fs(const fs::path& p) {\n"
+        "  fs::create_directory(p); fs::create_directories(p); fs::create_hard_link(p, p); fs::create_symlink(p, p);\n"
+        "  fs::create_directory_symlink(p, p); fs::copy(p, p); fs::copy_file(p, p); fs::copy_symlink(p, p);\n"
+        "  fs::remove(p); fs::remove_all(p); fs::rename(p, p); fs::permissions(p, fs::perms::owner_all);\n"
+        "  fs::resize_file(p, 0); fs::last_write_time(p, fs::file_time_type());\n}\n";
+    Compile("every_qt.cpp", kQt);
+    Compile("every_fs.cpp", kFilesystem);
+    const auto [status, output] = Check("");
+    EXPECT_EQ(status, 1) << output;
+    std::vector<std::string> expected;
+    for (const char* f : kSystem) expected.push_back(std::string("  every_c.cpp: ") + f + "\n");
+    for (const char* f : {"QFile::remove()", "QFile::remove(QString const&)", "QFile::rename(", "QFile::copy(",
+                          "QFile::link(", "QFile::setPermissions(", "QFile::resize(", "QFile::moveToTrash(",
+                          "QFileDevice::setPermissions(", "QFileDevice::resize(", "QDir::mkdir(", "QDir::mkpath(",
+                          "QDir::rmdir(", "QDir::rmpath(", "QDir::removeRecursively(", "QDir::remove(",
+                          "QDir::rename(", "QSaveFile::QSaveFile(", "QLockFile::QLockFile(",
+                          "QTemporaryFile::QTemporaryFile(", "QTemporaryDir::QTemporaryDir(", "QSettings::QSettings(",
+                          "QPdfWriter::QPdfWriter(QString", "QImageWriter::QImageWriter(QString",
+                          "QTextDocumentWriter::QTextDocumentWriter(QString", "QImageWriter::setFileName(",
+                          "QTextDocumentWriter::setFileName(", "QSvgGenerator::setFileName(", "QImage::save(QString",
+                          "QPixmap::save(QString", "QPicture::save(QString", "QPrinter::setOutputFileName(",
+                          "QProcess::start(", "QProcess::startCommand(", "QProcess::startDetached(",
+                          "QProcess::execute("})
+        expected.push_back(std::string("  every_qt.cpp: ") + f);
+    for (const char* f : {"create_directory(", "create_directories(", "create_hard_link(", "create_symlink(",
+                          "create_directory_symlink(", "copy(", "copy_file(", "copy_symlink(", "remove(",
+                          "remove_all(", "rename(", "permissions(", "resize_file(", "last_write_time("})
+        expected.push_back(std::string("  every_fs.cpp: std::filesystem::") + f);
+    for (const std::string& e : expected) EXPECT_NE(output.find(e), std::string::npos) << e << " not named in\n" << output;
+}
+
 TEST_F(WriteSymbols, TheAllowanceLetsThroughWhatItNamesAndNoMore) {
     Compile("planted/one.cpp", "#include <unistd.h>\nint Gone(const char* p) { return ::unlink(p); }\n");
     Compile("planted/two.cpp",
