@@ -825,14 +825,16 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
          "::mkstemps(t, 4); ::mkdtemp(t); ::tmpnam(b); ::tempnam(d, x); ::freopen(p, m, stdout);\n"
          "::execv(p, v); ::execve(p, v, e); ::execvp(p, v); ::execvpe(p, v, e); ::execl(p, a, nullptr);\n"
          "::execle(p, a, nullptr, e); ::execlp(p, a, nullptr); ::fexecve(fd, v, e); ::syscall(SYS_unlink, p);\n"
-         "::dlsym(RTLD_DEFAULT, n);",
+         "::dlsym(RTLD_DEFAULT, n); ::creat64(p, 0600); ::truncate64(p, 0); ::sqlite3_open(p, &db);\n"
+         "::sqlite3_open16(p, &db); ::posix_spawnp(&pid, p, &fa, 0, v, e); ::dlvsym(h, n, x);",
          {"::creat",   "::rename",  "::renameat", "::renameat2", "::unlink",   "::unlinkat", "::rmdir",
           "::mkdir",   "::mkdirat", "::chmod",    "::lchmod",    "::fchmodat", "::chown",    "::lchown",
           "::fchownat", "::truncate", "::link",   "::linkat",    "::symlink",  "::symlinkat", "::mkfifo",
           "::mkfifoat", "::mknod",  "::mknodat",  "::utime",     "::utimes",   "::lutimes",  "::utimensat",
           "::mkstemp", "::mkostemp", "::mkstemps", "::mkdtemp",  "::tmpnam",   "::tempnam",  "::freopen",
           "::execv",   "::execve",  "::execvp",   "::execvpe",   "::execl",    "::execle",   "::execlp",
-          "::fexecve", "::syscall", "::dlsym"}},
+          "::fexecve", "::syscall", "::dlsym",    "::creat64",   "::truncate64", "::sqlite3_open", "::sqlite3_open16",
+          "::posix_spawnp", "::dlvsym"}},
         // The file system's writers unqualified: its namespace used, one name used, or found
         // through the path's own namespace.
         {"using namespace std::filesystem;\ncreate_directories(p);\ncopy_file(a, b);\nremove_all(p);\n"
