@@ -568,7 +568,8 @@ std::vector<Hit> WritesByPath(const std::string& source, const fs::path& folder 
                 } else if (name == "fopen" || name == "fopen64") {
                     // The mode from the text, whose literals are kept: a literal without w, a or +
                     // reads; any other mode may write.
-                    const std::vector<std::string> raw = Arguments(b.text.substr(after + 1, Close(code, after) - after - 1));
+                    const std::vector<std::string> raw =
+                        Arguments(b.text.substr(after + 1, Close(code, after) - after - 1));
                     const std::string mode = raw.size() > 1 ? raw[1] : std::string();
                     const std::size_t q = mode.find('"');
                     writes = q == std::string::npos || mode.find_first_of("wa+", q) != std::string::npos;
@@ -730,11 +731,10 @@ TEST(WriteCalls, TheTableAllowsTheCallsItNamesAndNoOthers) {
     }
     // What is allowed and not found is told: each call as often as it is missing.
     const Judged nothing = Judge({hit("platform/serial/port_lock.cpp", "::unlink(file.c_str())")});
-    EXPECT_EQ(std::count(nothing.stale.begin(), nothing.stale.end(), "platform/serial/port_lock.cpp: ::unlink(file.c_str())"),
-              1);
-    EXPECT_EQ(std::count(nothing.stale.begin(), nothing.stale.end(), "platform/file/"), 1);
-    EXPECT_EQ(std::count(nothing.stale.begin(), nothing.stale.end(), "platform/system/shell.cpp: ::open(\"/dev/null\", O_RDWR)"),
-              1);
+    const auto told = [&](const std::string& s) { return std::count(nothing.stale.begin(), nothing.stale.end(), s); };
+    EXPECT_EQ(told("platform/serial/port_lock.cpp: ::unlink(file.c_str())"), 1);
+    EXPECT_EQ(told("platform/file/"), 1);
+    EXPECT_EQ(told("platform/system/shell.cpp: ::open(\"/dev/null\", O_RDWR)"), 1);
 }
 
 // Every file of the programs' folders is read as code, whatever its name ends in, but their data.
@@ -813,7 +813,8 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
          {"QProcess::execute", "QProcess"}},
         {"QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);\nQSettings s;",
          {"QSettings::setPath", "QSettings"}},
-        {"posix_spawn_file_actions_addopen(&fa, 1, p, O_WRONLY | O_CREAT, 0644);\n::posix_spawn(&pid, p, &fa, 0, v, e);",
+        {"posix_spawn_file_actions_addopen(&fa, 1, p, O_WRONLY | O_CREAT, 0644);\n"
+         "::posix_spawn(&pid, p, &fa, 0, v, e);",
          {"posix_spawn_file_actions_addopen", "::posix_spawn"}},
         // Every call of the system's that writes by path, starts a program or reaches one.
         {"::creat(p, 0600); ::rename(a, b); ::renameat(d, a, d, b); ::renameat2(d, a, d, b, 0);\n"
@@ -962,7 +963,8 @@ TEST_F(WriteSymbols, EachPlantedCallIsNamedWithItsObject) {
          {"macro.cpp: mkdir"}},
         {"shell.cpp",
          "#include <cstdio>\n#include <cstdlib>\n#include <unistd.h>\n#include <sys/syscall.h>\n"
-         "int Run() { std::FILE* f = popen(\"date > now\", \"r\"); return std::system(\"date > now\") + (f != nullptr); }\n"
+         "int Run() { std::FILE* f = popen(\"date > now\", \"r\");\n"
+         "  return std::system(\"date > now\") + (f != nullptr); }\n"
          "long Gone(const char* p) { return syscall(SYS_unlink, p); }\n",
          {"shell.cpp: popen", "shell.cpp: syscall", "shell.cpp: system"}},
         {"folders/made.cpp",
@@ -1082,7 +1084,8 @@ TEST_F(WriteSymbols, EveryWatchedFunctionIsNamed) {
                           "create_directory_symlink(", "copy(", "copy_file(", "copy_symlink(", "remove(",
                           "remove_all(", "rename(", "permissions(", "resize_file(", "last_write_time("})
         expected.push_back(std::string("  every_fs.cpp: std::filesystem::") + f);
-    for (const std::string& e : expected) EXPECT_NE(output.find(e), std::string::npos) << e << " not named in\n" << output;
+    for (const std::string& e : expected)
+        EXPECT_NE(output.find(e), std::string::npos) << e << " not named in\n" << output;
 }
 
 TEST_F(WriteSymbols, TheAllowanceLetsThroughWhatItNamesAndNoMore) {
