@@ -283,7 +283,8 @@ const std::regex kNames(
     R"(QTextDocumentWriter|QProcess|)"
     R"(fopen|fopen64|freopen|open|open64|openat|openat64|creat|creat64|rename|renameat|renameat2|unlink|unlinkat|)"
     R"(remove|rmdir|mkdir|mkdirat|chmod|lchmod|fchmodat|chown|lchown|fchownat|truncate|truncate64|link|linkat|)"
-    R"(symlink|symlinkat|mkfifo|mkfifoat|mknod|mknodat|utime|utimes|lutimes|utimensat|mkstemp|mkostemp|mkstemps|)"
+    R"(symlink|symlinkat|mkfifo|mkfifoat|mknod|mknodat|utime|utimes|lutimes|utimensat|mkstemp|mkstemp64|mkostemp|)"
+    R"(mkostemp64|mkstemps|mkostemps|)"
     R"(mkdtemp|tmpnam|tempnam|sqlite3_open|sqlite3_open16|sqlite3_open_v2|zip_open|create_directory|)"
     R"(system|popen|posix_spawn|posix_spawnp|posix_spawn_file_actions_addopen|execv|execve|execvp|execvpe|execl|)"
     R"(execle|execlp|fexecve|syscall|dlsym|dlvsym|)"
@@ -328,7 +329,8 @@ const std::set<std::string> kPathCalls{
     "rmdir",   "mkdir",    "mkdirat",  "chmod",     "lchmod",    "fchmodat",     "chown",          "lchown",
     "fchownat", "truncate", "truncate64", "link",   "linkat",    "symlink",      "symlinkat",      "mkfifo",
     "mkfifoat", "mknod",   "mknodat",  "utime",     "utimes",    "lutimes",      "utimensat",      "mkstemp",
-    "mkostemp", "mkstemps", "mkdtemp", "tmpnam",    "tempnam",   "sqlite3_open", "sqlite3_open16", "sqlite3_open_v2",
+    "mkstemp64", "mkostemp", "mkostemp64", "mkstemps", "mkostemps", "mkdtemp", "tmpnam",    "tempnam",
+    "sqlite3_open", "sqlite3_open16", "sqlite3_open_v2",
     "system",  "popen",    "posix_spawn", "posix_spawnp", "posix_spawn_file_actions_addopen", "execv", "execve",
     "execvp",  "execvpe",  "execl",    "execle",    "execlp",    "fexecve",      "syscall",        "dlsym",
     "dlvsym"};
@@ -776,6 +778,20 @@ TEST(WriteCalls, EverySourceOfTheProgramsIsScanned) {
 }
 #endif
 
+// The system's calls that write by path, start a program or find any function by its name, as
+// the tests know them, apart from the scan's lists and the object check's: each must be named
+// by both.
+const char* const kSystemWriters[] = {
+    "unlink",     "unlinkat",    "rename",     "renameat",  "renameat2",  "remove",      "rmdir",
+    "mkdir",      "mkdirat",     "chmod",      "lchmod",    "fchmodat",   "chown",       "lchown",
+    "fchownat",   "link",        "linkat",     "symlink",   "symlinkat",  "truncate",    "truncate64",
+    "creat",      "creat64",     "mkfifo",     "mkfifoat",  "mknod",      "mknodat",     "utime",
+    "utimes",     "lutimes",     "utimensat",  "mkstemp",   "mkstemp64",  "mkostemp",    "mkostemp64",
+    "mkstemps",   "mkostemps",   "mkdtemp",    "tmpnam",    "tempnam",    "sqlite3_open", "sqlite3_open16",
+    "sqlite3_open_v2", "popen",  "system",     "posix_spawn", "posix_spawnp", "posix_spawn_file_actions_addopen",
+    "syscall",    "execv",       "execve",     "execvp",    "execvpe",    "execl",       "execle",
+    "execlp",     "fexecve",     "dlsym",      "dlvsym"};
+
 // The scan itself, on sources of one statement or a few: what writes by path is named with its
 // line, and reads, calls of other kinds and what comments and literals hold are not.
 TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
@@ -816,26 +832,7 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
         {"posix_spawn_file_actions_addopen(&fa, 1, p, O_WRONLY | O_CREAT, 0644);\n"
          "::posix_spawn(&pid, p, &fa, 0, v, e);",
          {"posix_spawn_file_actions_addopen", "::posix_spawn"}},
-        // Every call of the system's that writes by path, starts a program or reaches one.
-        {"::creat(p, 0600); ::rename(a, b); ::renameat(d, a, d, b); ::renameat2(d, a, d, b, 0);\n"
-         "::unlink(p); ::unlinkat(d, p, 0); ::rmdir(p); ::mkdir(p, 0700); ::mkdirat(d, p, 0700);\n"
-         "::chmod(p, 0600); ::lchmod(p, 0600); ::fchmodat(d, p, 0600, 0); ::chown(p, u, g); ::lchown(p, u, g);\n"
-         "::fchownat(d, p, u, g, 0); ::truncate(p, 0); ::link(a, b); ::linkat(d, a, d, b, 0); ::symlink(a, b);\n"
-         "::symlinkat(a, d, b); ::mkfifo(p, 0600); ::mkfifoat(d, p, 0600); ::mknod(p, m, 0); ::mknodat(d, p, m, 0);\n"
-         "::utime(p, t); ::utimes(p, t); ::lutimes(p, t); ::utimensat(d, p, t, 0); ::mkstemp(t); ::mkostemp(t, 0);\n"
-         "::mkstemps(t, 4); ::mkdtemp(t); ::tmpnam(b); ::tempnam(d, x); ::freopen(p, m, stdout);\n"
-         "::execv(p, v); ::execve(p, v, e); ::execvp(p, v); ::execvpe(p, v, e); ::execl(p, a, nullptr);\n"
-         "::execle(p, a, nullptr, e); ::execlp(p, a, nullptr); ::fexecve(fd, v, e); ::syscall(SYS_unlink, p);\n"
-         "::dlsym(RTLD_DEFAULT, n); ::creat64(p, 0600); ::truncate64(p, 0); ::sqlite3_open(p, &db);\n"
-         "::sqlite3_open16(p, &db); ::posix_spawnp(&pid, p, &fa, 0, v, e); ::dlvsym(h, n, x);",
-         {"::creat",   "::rename",  "::renameat", "::renameat2", "::unlink",   "::unlinkat", "::rmdir",
-          "::mkdir",   "::mkdirat", "::chmod",    "::lchmod",    "::fchmodat", "::chown",    "::lchown",
-          "::fchownat", "::truncate", "::link",   "::linkat",    "::symlink",  "::symlinkat", "::mkfifo",
-          "::mkfifoat", "::mknod",  "::mknodat",  "::utime",     "::utimes",   "::lutimes",  "::utimensat",
-          "::mkstemp", "::mkostemp", "::mkstemps", "::mkdtemp",  "::tmpnam",   "::tempnam",  "::freopen",
-          "::execv",   "::execve",  "::execvp",   "::execvpe",   "::execl",    "::execle",   "::execlp",
-          "::fexecve", "::syscall", "::dlsym",    "::creat64",   "::truncate64", "::sqlite3_open", "::sqlite3_open16",
-          "::posix_spawnp", "::dlvsym"}},
+        {"FILE* f = ::freopen(p, \"w\", stdout);", {"::freopen"}},
         // The file system's writers unqualified: its namespace used, one name used, or found
         // through the path's own namespace.
         {"using namespace std::filesystem;\ncreate_directories(p);\ncopy_file(a, b);\nremove_all(p);\n"
@@ -897,6 +894,12 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
         std::vector<std::string> calls;
         for (const Hit& h : WritesByPath(c.source)) calls.push_back(h.call);
         EXPECT_EQ(calls, c.calls);
+    }
+    for (const char* f : kSystemWriters) {
+        SCOPED_TRACE(f);
+        std::vector<std::string> calls;
+        for (const Hit& h : WritesByPath(std::string("::") + f + "(p, x);")) calls.push_back(h.call);
+        EXPECT_EQ(calls, std::vector<std::string>{std::string("::") + f});
     }
     // Lines are counted as the source has them, past comments and literals of several lines.
     const std::vector<Hit> hits = WritesByPath("/* one\ntwo */ auto s = R\"(three\nfour)\";\n\nstd::ofstream o(p);");
@@ -1002,19 +1005,9 @@ TEST_F(WriteSymbols, EachPlantedCallIsNamedWithItsObject) {
 // by their C names, the file system's and Qt's by their C++ ones (Qt's declared here as Qt
 // declares them, up to their arguments' types).
 TEST_F(WriteSymbols, EveryWatchedFunctionIsNamed) {
-    static const char* const kSystem[] = {
-        "unlink",     "unlinkat",    "rename",     "renameat",  "renameat2",  "remove",      "rmdir",
-        "mkdir",      "mkdirat",     "chmod",      "lchmod",    "fchmodat",   "chown",       "lchown",
-        "fchownat",   "link",        "linkat",     "symlink",   "symlinkat",  "truncate",    "truncate64",
-        "creat",      "creat64",     "mkfifo",     "mkfifoat",  "mknod",      "mknodat",     "utime",
-        "utimes",     "lutimes",     "utimensat",  "mkstemp",   "mkstemp64",  "mkostemp",    "mkostemp64",
-        "mkstemps",   "mkostemps",   "mkdtemp",    "tmpnam",    "tempnam",    "sqlite3_open", "sqlite3_open16",
-        "sqlite3_open_v2", "popen",  "system",     "posix_spawn", "posix_spawnp", "posix_spawn_file_actions_addopen",
-        "syscall",    "execv",       "execve",     "execvp",    "execvpe",    "execl",       "execle",
-        "execlp",     "fexecve",     "dlsym",      "dlvsym"};
     std::string c = "extern \"C\" {\n";
     std::string taken = "extern void (*const every[])();\nvoid (*const every[])() = {";
-    for (const char* f : kSystem) {
+    for (const char* f : kSystemWriters) {
         c += std::string("void ") + f + "();\n";
         taken += std::string(f) + ", ";
     }
@@ -1066,7 +1059,7 @@ TEST_F(WriteSymbols, EveryWatchedFunctionIsNamed) {
     const auto [status, output] = Check("");
     EXPECT_EQ(status, 1) << output;
     std::vector<std::string> expected;
-    for (const char* f : kSystem) expected.push_back(std::string("  every_c.cpp: ") + f + "\n");
+    for (const char* f : kSystemWriters) expected.push_back(std::string("  every_c.cpp: ") + f + "\n");
     for (const char* f : {"QFile::remove()", "QFile::remove(QString const&)", "QFile::rename(", "QFile::copy(",
                           "QFile::link(", "QFile::setPermissions(", "QFile::resize(", "QFile::moveToTrash(",
                           "QFileDevice::setPermissions(", "QFileDevice::resize(", "QDir::mkdir(", "QDir::mkpath(",
