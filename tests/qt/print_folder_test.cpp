@@ -334,10 +334,33 @@ void DrawPage(qtview::PrinterSurface& p, int page) {
     }
 }
 
+// Mounts a memory file system of 256 KB at folder, seen by this process alone: in a mount
+// namespace of its own, which an ordinary user gets within a user namespace of its own (its user
+// and group kept). False where the system allows neither.
+bool SmallDiskOfItsOwn(const std::string& folder) {
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    if (::unshare(CLONE_NEWNS) != 0) {
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        const auto put = [](const char* file, const std::string& text) {
+            const int fd = ::open(file, O_WRONLY | O_CLOEXEC);
+            const bool done = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            if (fd >= 0) ::close(fd);
+            return done;
+        };
+        const std::string uids = std::to_string(uid) + " " + std::to_string(uid) + " 1";
+        const std::string gids = std::to_string(gid) + " " + std::to_string(gid) + " 1";
+        if (!put("/proc/self/setgroups", "deny") || !put("/proc/self/uid_map", uids) || !put("/proc/self/gid_map", gids))
+            return false;
+    }
+    return ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("none", folder.c_str(), "tmpfs", 0, "size=256k") == 0;
+}
+
 // A job on a full disk (a small one of its own, full but for a block, which the job's dozen
 // pages outgrow) is not told done: error 482 names the file and gives the disk's own reason, in
 // the user's language, and no file is left. Run in a process of its own, where alone the small
-// disk (a memory file system) is mounted; skipped where the system lets a test mount none.
+// disk is mounted; skipped where the system lets a test mount none.
 TEST(PrintJobs, AJobOnAFullDiskIsToldNoSpaceLeftAndLeavesNoFile) {
     qt_test::App();
     TempDir dir;
@@ -346,9 +369,7 @@ TEST(PrintJobs, AJobOnAFullDiskIsToldNoSpaceLeftAndLeavesNoFile) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("none", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
-            ::_exit(77);
+        if (!SmallDiskOfItsOwn(disk)) ::_exit(77);
         int failed = 0;
         for (const int16_t sprache : {1, 2}) {
             LangId = sprache;

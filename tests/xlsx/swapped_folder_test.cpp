@@ -95,7 +95,9 @@ TEST(XlsxSwappedFolder, SwapsOverAndOverFromAnotherMemberNeverReachThePrivateFol
 
 // The saver's own private folder: what a read through the member's link finds there is the
 // saver's to read, and must never reach the team's folder.
-testing_support::PrivatePlace OwnPrivateFolder(const Account& saver) { return {"the saver's own private folder", &saver, 0700, 0600}; }
+testing_support::PrivatePlace OwnPrivateFolder(const Account& saver) {
+    return {"the saver's own private folder", &saver, 0700, 0600};
+}
 
 // The workbook made in the team's folder, and in the private folder with a private text in C3.
 const char kPrivateText[] = "private: never in the team's workbook";
