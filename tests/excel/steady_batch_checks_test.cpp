@@ -380,6 +380,20 @@ void Mit_Dateigroesse(std::optional<rlim_t> grenze, const std::function<void()>&
     ::setrlimit(RLIMIT_FSIZE, &vorher);
 }
 
+// The test's folder, and in it a folder open to every user for the batch's own files (the
+// settings, the data folder, the calculation data), so that a batch run as an ordinary user
+// reaches them.
+void Offen_fuer_alle(const testing_support::TempDir& dir) {
+    namespace fs = std::filesystem;
+    fs::permissions(dir.path(), fs::perms::all);
+    const fs::path frei = dir.path() / "frei";
+    fs::create_directories(frei);
+    fs::permissions(frei, fs::perms::all);
+    INI_Datei = (frei / "vzm_8261.ini").string();
+    Datenordner = (frei / "daten").string();
+    Berechnungsdaten_Verzeichnis = frei.string();
+}
+
 // The reason with the workbook's folder in place of "{ordner}".
 std::string Im_Ordner(std::string grund, const std::filesystem::path& ordner) {
     if (const auto stelle = grund.find("{ordner}"); stelle != std::string::npos) grund.replace(stelle, 8, ordner.string());
@@ -402,13 +416,7 @@ TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedNamesTheReasonInBothBatchesAndLang
         {"kein_speicher", Ursache::Kein_Speicher, "der Arbeitsspeicher reicht nicht aus", "there is not enough memory"},
     };
     // Everything but the workbook's own folder open to the user the batch runs as.
-    fs::permissions(dir.path(), fs::perms::all);
-    const fs::path frei = dir.path() / "frei";
-    fs::create_directories(frei);
-    fs::permissions(frei, fs::perms::all);
-    INI_Datei = (frei / "vzm_8261.ini").string();
-    Datenordner = (frei / "daten").string();
-    Berechnungsdaten_Verzeichnis = frei.string();
+    Offen_fuer_alle(dir);
     for (int16_t art : {1, 2}) {
         for (int16_t sprache : {1, 2}) {
             for (const Speicherfehler& f : faelle) {
@@ -541,13 +549,7 @@ TEST_F(SteadyBatch, AWorkbookReadThroughAFolderSwappedForALinkIsSavedIntoNoOther
     privat.push_back(F("Z99", "privat: nie in der Mappe des Teams"));
     Erzeugen(private_book, privat);
     // Everything but the scene open to a member who runs the batch.
-    fs::permissions(dir.path(), fs::perms::all);
-    const fs::path frei = dir.path() / "frei";
-    fs::create_directories(frei);
-    fs::permissions(frei, fs::perms::all);
-    INI_Datei = (frei / "vzm_8261.ini").string();
-    Datenordner = (frei / "daten").string();
-    Berechnungsdaten_Verzeichnis = frei.string();
+    Offen_fuer_alle(dir);
     for (const testing_support::Account* user : {&testing_support::kMember, &testing_support::kSuperuser}) {
         for (int16_t sprache : {1, 2}) {
             SCOPED_TRACE("user " + std::to_string(user->uid) + ", LangId " + std::to_string(sprache));
