@@ -26,15 +26,27 @@ constexpr int32_t kPrinterError = 482;
 std::string Schreibschutz_Grund(const dao::ReadOnlyError& e) {
     const bool deutsch = LangId == 1;
     using Reason = dao::ReadOnlyError::Reason;
-    if (e.reason() == Reason::ForeignLeftover || e.reason() == Reason::LeftoverNotRegular) {
-        const bool gewoehnlich = e.reason() == Reason::ForeignLeftover;
-        const std::string keine = whole_file::Reason({whole_file::Fault::NotRegular}, deutsch);
+    if (e.reason() == Reason::ForeignLeftover || e.reason() == Reason::LeftoverNotRegular ||
+        e.reason() == Reason::LeftoverMoreNames || e.reason() == Reason::SuperJournal) {
+        std::string warum;
+        if (e.reason() == Reason::ForeignLeftover)
+            warum = deutsch ? ", der die Datenbank nicht schreiben darf" : ", who may not write the database";
+        else if (e.reason() == Reason::LeftoverNotRegular)
+            warum = (deutsch ? "; es ist " : "; it is ") + dao::KindText(e.kind(), deutsch);
+        else if (e.reason() == Reason::LeftoverMoreNames)
+            warum = deutsch ? "; es hat mehr als einen Namen, und wer einen davon schreiben darf, kann seinen Inhalt "
+                              "bestimmt haben"
+                            : "; it has more than one name, and whoever may write any of them could have chosen its "
+                              "content";
+        else
+            warum = deutsch ? "; dieses Journal nennt ein übergeordnetes Journal, wie es dieses Programm nie anlegt, "
+                              "und wird nicht abgespielt; nichts, was es nennt, wird geöffnet oder gelöscht"
+                            : "; this journal names a super-journal, which this program never makes, and is not played "
+                              "back; nothing it names is opened or removed";
         if (deutsch)
             return "Neben der Datenbank liegt \"" + e.file() + "\", hinterlassen vom Benutzer \"" + e.by() + "\"" +
-                   (gewoehnlich ? ", der die Datenbank nicht schreiben darf" : "; es ist " + keine) +
-                   ". Es wird nicht verwendet, und es wird nichts geschrieben. Die Datenbank bleibt unverändert.";
-        return "Beside the database lies \"" + e.file() + "\", left by the user \"" + e.by() + "\"" +
-               (gewoehnlich ? ", who may not write the database" : "; it is " + keine) +
+                   warum + ". Es wird nicht verwendet, und es wird nichts geschrieben. Die Datenbank bleibt unverändert.";
+        return "Beside the database lies \"" + e.file() + "\", left by the user \"" + e.by() + "\"" + warum +
                ". It is not used, and nothing is written. The database is left as it was.";
     }
     if (e.reason() == Reason::SharedFolder)
@@ -67,10 +79,24 @@ std::string Schreibschutz_Grund(const dao::ReadOnlyError& e) {
 constexpr char Schreibschutz_Titel_de[] = "Datenbank nicht beschreibbar";
 constexpr char Schreibschutz_Titel_en[] = "Database cannot be written";
 
+// A data set a cut-off save of another user awaits, which this user may not finish.
+std::string Abgebrochene_Speicherung(const dao::UnfinishedSaveError& e) {
+    if (LangId == 1)
+        return "Die Datenbank \"" + e.file() + "\" kann nicht geöffnet werden: Eine Speicherung des Benutzers \"" +
+               e.by() + "\" wurde abgebrochen, und ihr Journal \"" + e.journal() +
+               "\" muss von einem Benutzer zurückgespielt werden, der die Datenbank schreiben darf. Ein solcher "
+               "Benutzer muss die Datenbank zuerst öffnen.";
+    return "The database \"" + e.file() + "\" cannot be opened: a save of the user \"" + e.by() +
+           "\" was cut off, and its journal \"" + e.journal() +
+           "\" must be rolled back by a user who may write the database. Such a user must open the database first.";
+}
+
 // The error's description, in the user's language where the error brings its reason.
 std::string Beschreibung(const vb::VbError& fehler) {
     if (const auto* schreibschutz = dynamic_cast<const dao::ReadOnlyError*>(&fehler))
         return Schreibschutz_Grund(*schreibschutz);
+    if (const auto* abgebrochen = dynamic_cast<const dao::UnfinishedSaveError*>(&fehler))
+        return Abgebrochene_Speicherung(*abgebrochen);
     return fehler.description();
 }
 

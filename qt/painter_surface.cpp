@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -16,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -24,6 +24,7 @@
 #include "frame/mod01.h"
 #include "platform/file/system_reason.h"
 #include "platform/vb/vb_error.h"
+#include "qt/pdf_job_file.h"
 #include "qt/qt_convert.h"
 
 namespace qtview {
@@ -31,6 +32,8 @@ namespace qtview {
 const char* const kPdfPrinterName = "PDF";
 
 namespace {
+
+std::atomic<bool> painterFailure{false};
 
 Qt::PenStyle PenStyleOf(int drawStyle) {
     switch (drawStyle) {
@@ -299,6 +302,11 @@ void PrinterSurface::BeginPdfFile() {
     const std::string folder = folder_.empty() ? PrintFolder() : folder_;
     whole_file::MakeFolders(folder, 0777, jobFolder_);
     if (!jobFolder_.result) RefuseJob(folder, jobFolder_.result);
+    // A folder this user may not write is told at once with the system's reason, whatever a
+    // file system answers first to a name made there (a name taken, or the folder closed). A
+    // system that cannot be asked this way leaves it to the file's creation.
+    if (::faccessat(jobFolder_.folder, "", W_OK | X_OK, AT_EACCESS | AT_EMPTY_PATH) != 0)
+        if (const int e = errno; e != EINVAL && e != ENOSYS) RefuseJob(folder, {whole_file::Fault::System, e, folder});
     // A name of its own for every job: an earlier job's file is never replaced, even by a
     // second program running at once.
     const QDir dir(Q(folder));
@@ -316,26 +324,18 @@ void PrinterSurface::BeginPdfFile() {
         RefuseJob(folder, {whole_file::Fault::System, e, folder});
     }
     currentFile_ = S(dir.filePath(Q(jobName_)));
-    file_ = std::make_unique<QFile>();
-    file_->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    file_ = std::make_unique<JobFile>(fd);
     pdf_ = std::make_unique<QPdfWriter>(file_.get());
     pdf_->setCreator(QStringLiteral("KYT"));
     device_ = pdf_.get();
 }
 
 // Ends the job's PDF file: the writer first (it writes the file's end), then the file. 0 where
-// every byte reached the file, else the system's error of the write that failed (a full disk).
+// every byte reached the file, else the system's error of the call that failed (a full disk: a
+// write, or the close where a network folder reports it only then).
 int PrinterSurface::EndPdfFile() {
     pdf_.reset();
-    int error = 0;
-    if (file_) {
-        errno = 0;
-        const bool flushed = file_->flush();
-        const int e = errno;
-        if (!flushed || file_->error() != QFileDevice::NoError) error = e != 0 ? e : EIO;
-        file_->close();
-        if (error == 0 && file_->error() != QFileDevice::NoError) error = EIO;
-    }
+    const int error = file_ ? file_->Finish() : 0;
     file_.reset();
     return error;
 }
@@ -362,7 +362,7 @@ void PrinterSurface::BeginJob() {
     device_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     ApplyOrientation();
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(device_)) {
+    if (painterFailure.load() || !painter_->begin(device_)) {
         painter_.reset();
         RemovePdfFile();
         printer_.reset();
@@ -411,5 +411,7 @@ void PrinterSurface::AbortJob() {
 }
 
 void PrinterSurface::DoCls(int32_t) {}
+
+void SetPainterFailureForTest(bool fail) { painterFailure.store(fail); }
 
 }  // namespace qtview

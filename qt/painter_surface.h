@@ -12,12 +12,13 @@
 #include "platform/file/resolved_path.h"
 #include "platform/draw/surface.h"
 
-class QFile;
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
 
 namespace qtview {
+
+class JobFile;
 
 // Device pixels per twip and the width of one DrawWidth unit in device pixels.
 struct PaintScale {
@@ -137,11 +138,15 @@ private:
     std::string jobName_;
     struct stat jobFile_ {};
     std::unique_ptr<QPrinter> printer_;  // an installed printer's job
-    std::unique_ptr<QFile> file_;        // a PDF job's file, on its descriptor
+    std::unique_ptr<JobFile> file_;      // a PDF job's file, on its descriptor
     std::unique_ptr<QPdfWriter> pdf_;
     QPagedPaintDevice* device_ = nullptr;  // the job's: printer_ or pdf_
     std::unique_ptr<QPainter> painter_;
     std::vector<std::string> files_;
 };
+
+// Tests only: the painter of a job fails to start (as on a device it cannot paint); false
+// lets it start again.
+void SetPainterFailureForTest(bool fail);
 
 }  // namespace qtview

@@ -9,6 +9,7 @@ pkgs=(cmake g++ make pkg-config
       libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation xvfb xauth poppler-utils
       openbox libxcb1-dev
+      libnss-wrapper
       python3 python3-openpyxl)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -16,10 +16,31 @@ namespace dao {
 
 namespace detail {
 
+namespace {
+
+// The refusal of what lies beside db's data set, named with who left it and why.
+[[noreturn]] void RaiseUnused(sqlite3* db, const Leftover& left) {
+    using Reason = ReadOnlyError::Reason;
+    switch (left.why) {
+    case Why::NotRegular: RaiseLeftover(left.file, left.by, Reason::LeftoverNotRegular, left.kind);
+    case Why::MoreNames: RaiseLeftover(left.file, left.by, Reason::LeftoverMoreNames);
+    case Why::MayNotWrite: RaiseLeftover(left.file, left.by, Reason::ForeignLeftover);
+    case Why::SuperJournal: RaiseLeftover(left.file, left.by, Reason::SuperJournal);
+    case Why::CannotRollBack: break;
+    }
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    throw UnfinishedSaveError(file ? ShownName(file) : std::string(), left.file, left.by);
+}
+
+}  // namespace
+
 void RaiseSqlite(sqlite3* db, int rc, Doing doing, std::string_view name) {
-    // The engine was refused a file another user left beside the data set: named.
+    // The engine was refused a file another user left beside the data set, or a hot journal this
+    // user cannot roll back awaits: named.
     if ((rc & 0xFF) == SQLITE_CANTOPEN)
-        if (const Leftover left = RefusedLeftover(db)) RaiseLeftover(left.file, left.by, left.regular);
+        if (const Leftover left = RefusedLeftover(db)) RaiseUnused(db, left);
+    if (rc == SQLITE_READONLY_ROLLBACK)
+        if (const Leftover left = HotJournal(db)) RaiseUnused(db, left);
     // The engine follows no link where it keeps the journals: one another user planted there is
     // why it failed, and is named.
     if (const std::string link = PlantedJournalLink(db); !link.empty()) RaiseForeignLink(link);
@@ -58,7 +79,7 @@ void DatabaseImpl::RequireWritable() const {
     if (!foreignLink.empty()) RaiseForeignLink(foreignLink);
     if (!sharedFolder.empty()) RaiseSharedFolder(path, sharedFolder);
     if (db && sqlite3_get_autocommit(db))
-        if (const Leftover left = UnusedLeftover(where, db)) RaiseLeftover(left.file, left.by, left.regular);
+        if (const Leftover left = UnusedLeftover(where, db)) RaiseUnused(db, left);
 }
 
 void DatabaseImpl::Close() noexcept {
@@ -177,9 +198,11 @@ void TableDefImpl::LoadFields() {
 
 namespace {
 
-enum class FileKind { Missing, Directory, Unreadable, Empty, SQLite, Access, Other };
+enum class FileKind { Missing, Directory, Unreadable, Empty, SQLite, Access, Other, NotRegular };
 
-FileKind Inspect(const whole_file::ResolvedPath& where) {
+// What lies at the walk's name (kind: its type bits where it is no regular file).
+FileKind Inspect(const whole_file::ResolvedPath& where, mode_t& kind) {
+    kind = 0;
     if (!where.exists) return FileKind::Missing;
     if (where.name.empty()) return FileKind::Directory;
     // Read without blocking, before the engine opens it: a FIFO or device named as a database
@@ -187,9 +210,21 @@ FileKind Inspect(const whole_file::ResolvedPath& where) {
     struct stat sb {};
     char head[32] = {};
     const ssize_t got = ReadDataSetStart(where.folder, where.name, sb, head, sizeof head);
-    if (got < 0) return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? FileKind::Missing : FileKind::Unreadable;
+    if (got < 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) return FileKind::Missing;
+        // A socket cannot be opened at all: its kind is told all the same.
+        if (errno == ENXIO && ::fstatat(where.folder, where.name.c_str(), &sb, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISSOCK(sb.st_mode)) {
+            kind = S_IFSOCK;
+            return FileKind::NotRegular;
+        }
+        return FileKind::Unreadable;
+    }
     if (S_ISDIR(sb.st_mode)) return FileKind::Directory;
-    if (!S_ISREG(sb.st_mode)) return FileKind::Other;  // no database
+    if (!S_ISREG(sb.st_mode)) {
+        kind = sb.st_mode & S_IFMT;
+        return FileKind::NotRegular;  // no database
+    }
     if (got == 0) return FileKind::Empty;
     if (got >= 16 && std::memcmp(head, "SQLite format 3\0", 16) == 0) return FileKind::SQLite;
     if (got >= 19 && (std::memcmp(head + 4, "Standard Jet DB", 15) == 0 ||
@@ -257,7 +292,7 @@ sqlite3* ConnectAt(whole_file::ResolvedPath& where, const std::string& engine, b
 // and its journals by a path others may change. Where the file is made a link meanwhile,
 // the path is walked again. check tells what the file holds (an error raised), before the
 // engine opens it. walked, where given, is the walk already made (the first try takes it).
-std::shared_ptr<DatabaseImpl> Connect(const std::string& path, void (*check)(FileKind, const std::string&),
+std::shared_ptr<DatabaseImpl> Connect(const std::string& path, void (*check)(FileKind, mode_t, const std::string&),
                                       whole_file::ResolvedPath* walked = nullptr) {
     auto impl = std::make_shared<DatabaseImpl>();
     impl->path = path;
@@ -267,16 +302,19 @@ std::shared_ptr<DatabaseImpl> Connect(const std::string& path, void (*check)(Fil
         whole_file::ResolvedPath& where = attempt == 0 && walked ? *walked : fresh;
         if (&where == &fresh) whole_file::Resolve(path, whole_file::Links::Judged, where);
         const bool foreign = where.result.fault == whole_file::Fault::ForeignLink;
-        if (!where.result && !foreign) Raise(errCannotOpenFile, path);  // a loop of links
+        // A loop of links, a file where a folder is meant ("d.mdb/"): the system's reason.
+        if (!where.result && !foreign) RaiseCannotOpen(path, where.result.error);
         impl->foreignLink = foreign ? where.result.target : std::string();
+        mode_t type = 0;
         if (foreign) {
             whole_file::Resolve(path, whole_file::Links::Followed, where);
-            const FileKind kind = where.result ? Inspect(where) : FileKind::Unreadable;
+            const FileKind kind = where.result ? Inspect(where, type) : FileKind::Unreadable;
             if (kind == FileKind::Missing || kind == FileKind::Unreadable || kind == FileKind::Directory)
                 RaiseForeignLink(impl->foreignLink);
-            check(kind, path);
+            check(kind, type, path);
         } else {
-            check(Inspect(where), path);
+            const FileKind kind = Inspect(where, type);
+            check(kind, type, path);
             if (const std::string link = PlantedJournalLink(where); !link.empty()) RaiseForeignLink(link);
         }
         const std::string engine = EngineName(where);
@@ -291,6 +329,13 @@ std::shared_ptr<DatabaseImpl> Connect(const std::string& path, void (*check)(Fil
         const bool link_now = where.folder >= 0 &&
                               ::fstatat(where.folder, where.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
                               S_ISLNK(st.st_mode);
+        // What was put in the data set's place since its kind was looked at is named by its kind.
+        if ((error & 0xFF) == SQLITE_CANTOPEN && where.folder >= 0 &&
+            ::fstatat(where.folder, where.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode) &&
+            !S_ISLNK(st.st_mode)) {
+            if (S_ISDIR(st.st_mode)) RaiseCannotOpen(path, 0, S_IFDIR);
+            RaiseNotADatabase(path, st.st_mode & S_IFMT);
+        }
         if (error != SQLITE_CANTOPEN_SYMLINK && !link_now) break;
     }
     if (!impl->db) RaiseSqlite(nullptr, error, Doing::Open, path);
@@ -308,11 +353,13 @@ std::string Message3343Access(const std::string& path) {
            "SQLite 3 files.";
 }
 
-// A database file, or the error of what stands there instead.
-void RequireDatabase(FileKind kind, const std::string& path) {
+// A database file, or the error of what stands there instead (type: the type bits of what is
+// no regular file).
+void RequireDatabase(FileKind kind, mode_t type, const std::string& path) {
     switch (kind) {
     case FileKind::Missing: Raise(errFileNotFound, path);
-    case FileKind::Directory:
+    case FileKind::Directory: RaiseCannotOpen(path, 0, S_IFDIR);
+    case FileKind::NotRegular: RaiseNotADatabase(path, type);
     case FileKind::Unreadable: Raise(errCannotOpenFile, path);
     case FileKind::Access: throw vb::VbError(errUnrecognizedFormat, Message3343Access(path));
     case FileKind::Empty:
@@ -324,7 +371,7 @@ void RequireDatabase(FileKind kind, const std::string& path) {
 }
 
 // A file just made, empty: the engine writes its header.
-void RequireMade(FileKind kind, const std::string& path) {
+void RequireMade(FileKind kind, mode_t, const std::string& path) {
     if (kind == FileKind::Missing) Raise(errFileNotFound, path);
 }
 
@@ -340,6 +387,12 @@ Database Workspace::OpenDatabase(const std::string& path) const {
 Database Workspace::CreateDatabase(const std::string& path, std::string_view, int32_t) const {
     namespace fs = std::filesystem;
     std::error_code ec;
+    if (!path.empty() && path.back() == '/') {
+        // A folder is meant: no file is made there; what lies at the name tells the reason.
+        struct stat st;
+        const bool there = ::stat(path.substr(0, path.find_last_not_of('/') + 1).c_str(), &st) == 0;
+        RaiseInvalidPath(path, there && !S_ISDIR(st.st_mode) ? ENOTDIR : EISDIR);
+    }
     if (fs::exists(fs::symlink_status(path, ec))) Raise(errDatabaseExists);
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty() && !fs::is_directory(parent, ec)) Raise(errInvalidPath, parent.string());

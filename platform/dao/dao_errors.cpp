@@ -1,5 +1,6 @@
 #include "platform/dao/dao_errors.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -84,7 +85,7 @@ void Raise(int32_t number, std::string_view name) {
 namespace {
 
 std::string ReadOnlyText(ReadOnlyError::Reason reason, const std::string& file, const std::string& folder,
-                         const std::string& by) {
+                         const std::string& by, mode_t kind) {
     if (reason == ReadOnlyError::Reason::File)
         return "Cannot update. Database or object is read-only: the file " + Quoted(file) + " is write-protected.";
     if (reason == ReadOnlyError::Reason::ForeignLink)
@@ -95,7 +96,16 @@ std::string ReadOnlyText(ReadOnlyError::Reason reason, const std::string& file, 
                Quoted(by) + ", who may not write the database.";
     if (reason == ReadOnlyError::Reason::LeftoverNotRegular)
         return "Cannot update. Database or object is read-only: " + Quoted(file) + " beside it, left by the user " +
-               Quoted(by) + ", is " + whole_file::Reason({whole_file::Fault::NotRegular}, false) + ".";
+               Quoted(by) + ", is " + KindText(kind, false) + ".";
+    if (reason == ReadOnlyError::Reason::LeftoverMoreNames)
+        return "Cannot update. Database or object is read-only: " + Quoted(file) + " beside it, left by the user " +
+               Quoted(by) + ", has more than one name, and whoever may write any of them could have chosen its "
+               "content.";
+    if (reason == ReadOnlyError::Reason::SuperJournal)
+        return "Cannot update. Database or object is read-only: the journal " + Quoted(file) +
+               " beside it, left by the user " + Quoted(by) +
+               ", names a super-journal, which this program never makes: it is not played back, and nothing it "
+               "names is opened or removed.";
     if (reason == ReadOnlyError::Reason::SharedFolder)
         return "Cannot update. Database or object is read-only: " + Quoted(file) + " lies in the folder " +
                Quoted(folder) + ", which other users may write, and this system offers no safe way to write it there.";
@@ -105,11 +115,34 @@ std::string ReadOnlyText(ReadOnlyError::Reason reason, const std::string& file, 
 
 }  // namespace
 
-ReadOnlyError::ReadOnlyError(Reason reason, std::string file, std::string folder, std::string by)
-    : vb::VbError(errReadOnly, ReadOnlyText(reason, file, folder, by)),
+ReadOnlyError::ReadOnlyError(Reason reason, std::string file, std::string folder, std::string by, mode_t kind)
+    : vb::VbError(errReadOnly, ReadOnlyText(reason, file, folder, by, kind)),
       reason_(reason),
       file_(std::move(file)),
       folder_(std::move(folder)),
+      by_(std::move(by)),
+      kind_(kind) {}
+
+std::string KindText(mode_t kind, bool german) {
+    switch (kind & S_IFMT) {
+    case S_IFIFO: return german ? "ein FIFO" : "a FIFO";
+    case S_IFCHR:
+    case S_IFBLK: return german ? "ein Gerät" : "a device";
+    case S_IFSOCK: return german ? "ein Socket" : "a socket";
+    case S_IFDIR: return german ? "ein Ordner" : "a folder";
+    case S_IFLNK: return german ? "eine Verknüpfung" : "a link";
+    default: return whole_file::Reason({whole_file::Fault::NotRegular}, german);
+    }
+}
+
+UnfinishedSaveError::UnfinishedSaveError(std::string file, std::string journal, std::string by)
+    : vb::VbError(errCannotOpenFile,
+                  "The database engine cannot open the file " + Quoted(file) + ": a save of the user " + Quoted(by) +
+                      " was cut off, and its journal " + Quoted(journal) +
+                      " must be rolled back by a user who may write the database. Such a user must open the database "
+                      "first."),
+      file_(std::move(file)),
+      journal_(std::move(journal)),
       by_(std::move(by)) {}
 
 void RaiseReadOnly(const std::string& file, bool file_read_only, bool folder) {
@@ -127,9 +160,23 @@ void RaiseForeignLink(const std::string& link) {
     throw ReadOnlyError(ReadOnlyError::Reason::ForeignLink, link, std::filesystem::path(link).parent_path().string());
 }
 
-void RaiseLeftover(const std::string& file, const std::string& by, bool regular) {
-    throw ReadOnlyError(regular ? ReadOnlyError::Reason::ForeignLeftover : ReadOnlyError::Reason::LeftoverNotRegular,
-                        file, std::filesystem::path(file).parent_path().string(), by);
+void RaiseLeftover(const std::string& file, const std::string& by, ReadOnlyError::Reason reason, mode_t kind) {
+    throw ReadOnlyError(reason, file, std::filesystem::path(file).parent_path().string(), by, kind);
+}
+
+void RaiseCannotOpen(const std::string& path, int error, mode_t kind) {
+    const std::string why = kind != 0 ? "it is " + KindText(kind, false) : whole_file::SystemReason(error, false);
+    throw vb::VbError(errCannotOpenFile, "The database engine cannot open the file " + Quoted(path) + ": " + why + ".");
+}
+
+void RaiseNotADatabase(const std::string& path, mode_t kind) {
+    throw vb::VbError(errUnrecognizedFormat, "Unrecognized database format " + Quoted(path) + ". It is " +
+                                                 KindText(kind, false) + ", not a database.");
+}
+
+void RaiseInvalidPath(const std::string& path, int error) {
+    throw vb::VbError(errInvalidPath,
+                      Quoted(path) + " isn't a valid path for a database: " + whole_file::SystemReason(error, false) + ".");
 }
 
 void RaiseSharedFolder(const std::string& file, const std::string& folder) {

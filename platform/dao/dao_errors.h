@@ -1,6 +1,8 @@
 #pragma once
 // The engine's error numbers, raised as vb::VbError so that the central error
 // protocol sees the numbers it knows.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -50,21 +52,54 @@ inline constexpr int32_t errConversion = 3421;
 // that link), which nothing is written through; or another user left a file beside it
 // under the name of its journal, write-ahead log or shared-memory file (file() names it,
 // by() who left it: the user's name, else the number), a regular file of a user who may not
-// write the database (ForeignLeftover) or no regular file at all (LeftoverNotRegular); or the
+// write the database (ForeignLeftover), no regular file at all (LeftoverNotRegular, kind() its
+// type bits where known), a regular file with more than one name, whose content whoever may
+// write any of its names could have chosen (LeftoverMoreNames), or a journal that names a
+// super-journal, which this program never makes (SuperJournal); or the
 // database lies in a folder other users may write (folder() names it) and the system offers
 // no safe way to write it there (SharedFolder: no view of a program's open files).
 class ReadOnlyError : public vb::VbError {
 public:
-    enum class Reason { File, Folder, ForeignLink, ForeignLeftover, LeftoverNotRegular, SharedFolder };
-    ReadOnlyError(Reason reason, std::string file, std::string folder, std::string by = {});
+    enum class Reason {
+        File,
+        Folder,
+        ForeignLink,
+        ForeignLeftover,
+        LeftoverNotRegular,
+        SharedFolder,
+        LeftoverMoreNames,
+        SuperJournal,
+    };
+    ReadOnlyError(Reason reason, std::string file, std::string folder, std::string by = {}, mode_t kind = 0);
     Reason reason() const { return reason_; }
     const std::string& file() const { return file_; }
     const std::string& folder() const { return folder_; }
     const std::string& by() const { return by_; }
+    mode_t kind() const { return kind_; }
 
 private:
     Reason reason_;
     std::string file_, folder_, by_;
+    mode_t kind_;
+};
+
+// What a file that is no regular file is, by its type bits: "a FIFO", "a device", "a socket",
+// "a folder", "a link"; "not a regular file" where the kind is not known (0).
+std::string KindText(mode_t kind, bool german);
+
+// Error 3051 for a data set that a save cut off awaits: its journal, left by a user who may
+// write the data set, must be rolled back before anyone reads it, and this user may not write
+// the data set or the journal. file() names the data set, journal() the journal, by() whose it
+// is: a user who may write the data set must open it first.
+class UnfinishedSaveError : public vb::VbError {
+public:
+    UnfinishedSaveError(std::string file, std::string journal, std::string by);
+    const std::string& file() const { return file_; }
+    const std::string& journal() const { return journal_; }
+    const std::string& by() const { return by_; }
+
+private:
+    std::string file_, journal_, by_;
 };
 
 // Raises 3027 for a write the database refused as read-only: by the file when it was opened
@@ -76,9 +111,20 @@ private:
 // of another user in a folder others may write.
 [[noreturn]] void RaiseForeignLink(const std::string& link);
 
-// Raises 3027 for a write refused because user by left file beside the database, a regular
-// file (regular) of a user who may not write the database, or no regular file.
-[[noreturn]] void RaiseLeftover(const std::string& file, const std::string& by, bool regular);
+// Raises 3027 for a write refused because user by left file beside the database, for reason
+// (one of the leftovers' reasons above; kind: the type bits of what is no regular file).
+[[noreturn]] void RaiseLeftover(const std::string& file, const std::string& by, ReadOnlyError::Reason reason,
+                                mode_t kind = 0);
+
+// Raises 3051 for a file the system refused the database: its path as given, the system's reason
+// (error), or, for what is no regular file, its kind (kind: its type bits).
+[[noreturn]] void RaiseCannotOpen(const std::string& path, int error, mode_t kind = 0);
+
+// Raises 3343 for what is no regular file at a database's name, named by its kind (type bits).
+[[noreturn]] void RaiseNotADatabase(const std::string& path, mode_t kind);
+
+// Raises 3044 for a path on which no database can be made: as given, with the system's reason.
+[[noreturn]] void RaiseInvalidPath(const std::string& path, int error);
 
 // Raises 3027 for a write of the database file refused because it lies in, or is reached
 // through, the folder others may write, where the system offers no safe way to write it.

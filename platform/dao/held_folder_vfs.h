@@ -9,14 +9,19 @@
 //
 // What lies beside a data set in its held folder under the names of its journal ("-journal"),
 // write-ahead log ("-wal") and shared-memory file ("-shm") is used only where it is a regular
-// file whose owner may write the data set the engine has open: its owner, this process's user,
-// the superuser, or a user whose rights on that file (mode and access list; a group by the
-// system's account database) let it write. Anything else, another user's file or no regular
-// file at all, is never opened in a way that can block and never used: the engine is told that
-// there is no journal and no write-ahead log (a read reads the data set as it stands), and an
-// open of it is refused at the moment the engine opens it, judged by the very descriptor the
-// engine then gets (journals and write-ahead logs are opened here and handed to the engine
-// as they are; the engine's own open of the shared-memory file is judged as it happens).
+// file of one name whose owner may write the data set the engine has open (who_may_write.h).
+// Anything else, another user's file, a file with another name, or no regular file at all, is
+// never opened in a way that can block and never used: the engine is told that there is no
+// journal and no write-ahead log (a read reads the data set as it stands), and an open of it is
+// refused at the moment the engine opens it, judged by the very descriptor the engine then gets
+// (journals and write-ahead logs are opened here and handed to the engine as they are; the
+// engine's own open of the shared-memory file is judged as it happens). A journal that names a
+// super-journal is never played and nothing it names is looked at.
+//
+// One rule answers every file access of the engine, default deny: the data set and those three
+// files beside it, judged; the engine's unnamed temporary files; any other name is refused to
+// open, reported absent and never removed, whether the engine asks the layer or makes the
+// system call itself.
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -31,7 +36,8 @@ namespace dao::detail {
 // The layer's name for sqlite3_open_v2 (registered at the first call); nullptr where the
 // engine's file access gives no way to judge what it opens. A data set opened by its path goes
 // through it too, as the engine's own file access opens one, so that every data set file the
-// engine has open is known here (ReadDataSetStart).
+// engine has open is known here (ReadDataSetStart), and what lies beside it is judged as in a
+// held folder: its own folder, opened as the engine opens it.
 const char* HeldFolderVfs();
 
 // The name the engine is given for the file of the walk (its folder held, its last name);
@@ -54,6 +60,10 @@ void CloseDataSetFile(int fd);
 // Tests only: from now on the system gives no way into a held folder (as without /proc).
 void SetNoProcForTest(bool no_proc);
 
+// Tests only: race runs (nullptr: nothing) just after the layer has looked at a file beside a
+// data set (name in folder) and just after it opened what lies there, before it is judged.
+void SetBesideRaceForTest(void (*race)(int folder, const char* name));
+
 // The same as a URI of the file opened for reading only as it stands: no journal of it rolled
 // back and no file made beside it.
 std::string ReadOnlyUri(const std::string& engine_name);
@@ -71,13 +81,26 @@ std::string ShownName(const std::string& engine_name);
 std::string PlantedJournalLink(sqlite3* db);
 std::string PlantedJournalLink(const whole_file::ResolvedPath& where);
 
+// Why a file beside a data set is not used.
+enum class Why {
+    NotRegular,      // no regular file (a FIFO, a device, a socket, a folder)
+    MoreNames,       // a regular file with another name: whoever may write any of its names could
+                     // have chosen its content
+    MayNotWrite,     // a regular file of a user who may not write the data set
+    SuperJournal,    // a journal naming a super-journal, which this program never makes: never
+                     // played, and nothing it names is opened, read, waited on or removed
+    CannotRollBack,  // a hot journal of a user who may write the data set, which this user may
+                     // not roll back (it or the data set not writable)
+};
+
 // A file beside a data set under one of those names that is not used (see above): its path as
 // shown, who left it (the user's name where the account database has one, else the number),
-// and whether it is a regular file; file "" for none.
+// why, and its kind (its type bits); file "" for none.
 struct Leftover {
     std::string file;
     std::string by;
-    bool regular = false;
+    Why why = Why::MayNotWrite;
+    mode_t kind = S_IFREG;
     explicit operator bool() const { return !file.empty(); }
 };
 
@@ -86,5 +109,9 @@ Leftover UnusedLeftover(const whole_file::ResolvedPath& where, sqlite3* db);
 
 // The file beside db's data set the engine was last refused to open, once.
 Leftover RefusedLeftover(sqlite3* db);
+
+// The journal beside db's data set, as one that this user cannot roll back (CannotRollBack);
+// file "" where there is none.
+Leftover HotJournal(sqlite3* db);
 
 }  // namespace dao::detail

@@ -73,9 +73,15 @@ double Surface::TextHeight(std::string_view text) const {
 }
 
 void Surface::StartDrawing() {
-    if (!jobOpen_) {
-        jobOpen_ = true;
+    if (jobOpen_) return;
+    jobOpen_ = true;
+    // A job that could not start is none: the next drawing call starts it anew, and is told
+    // again, instead of drawing into a job that never began.
+    try {
         BeginJob();
+    } catch (...) {
+        jobOpen_ = false;
+        throw;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,16 @@
 
 namespace whole_file {
 
+// A file read to be written back: the folder it was read from and the file itself, as the read
+// found them (device and inode).
+struct FileRead {
+    struct stat folder {};
+    struct stat file {};
+};
+
 struct Held {
     ResolvedPath where;    // the path walked once: its last folder held, the name in it
+    const FileRead* only = nullptr;  // where given, any other file the walk reaches is refused
     Result examined;       // the file meant (target), or why it is refused
     bool exists = false;   // false: there is no such file yet, nothing is open
     int fd = -1;           // the file open for writing, locked where lock.Held()
@@ -44,6 +53,18 @@ Result ReadHeld(const Held& h, std::size_t max_bytes, std::string& bytes);
 
 // Removes the copies that interrupted writes of the resolved file left in its held folder.
 void RemoveStaleCopiesOf(const ResolvedPath& where);
+
+// Reads the open file fd (path names it in the result) whole, as Read reads a path: waiting
+// for a save in place, never past max_bytes, only a regular file. The read's lock stays on fd.
+Result ReadWhole(int fd, const std::string& path, std::size_t max_bytes, std::string& bytes);
+
+// WriteMade, only into the file read: where the walk reaches another file (or the file through
+// another folder), NotTheFileRead, and where it reaches none, System ENOENT, before make is
+// asked. After a write, left
+// holds the file it left under the name (open O_PATH: the same file, or the copy put in its
+// place), -1 where another program put another one there at once.
+Result WriteBack(const std::string& path, const FileRead& read, const std::function<std::string_view()>& make,
+                 int& left);
 
 // After WriteHeld: reads what the name in the held folder holds, where it is the file the save
 // wrote (else Busy: another program put a file there since).

@@ -42,6 +42,8 @@ constexpr Own_reason kOwn[] = {
     {Fault::TooLarge, "zu groß", "too large"},
     {Fault::Busy, "ein anderes Programm speichert die Datei gerade", "another program is saving the file"},
     {Fault::InUse, "ein anderes Programm verwendet die Datei", "another program is using the file"},
+    {Fault::NotTheFileRead, "der Pfad führt nicht mehr zu der Datei, die gelesen wurde",
+     "the path no longer leads to the file that was read"},
 };
 
 }  // namespace

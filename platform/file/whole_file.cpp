@@ -617,6 +617,13 @@ Held::~Held() {
 
 namespace {
 
+// Whether the walk reached the file read, in the folder it was read from.
+bool IsTheFileRead(const ResolvedPath& where, const FileRead& read) {
+    struct stat folder;
+    return where.exists && SameFile(where.st, read.file) && ::fstat(where.folder, &folder) == 0 &&
+           SameFile(folder, read.folder);
+}
+
 // One walk of path for a save (its links judged): the folder it ends in held, the file examined;
 // the step told where the file may be written.
 void Walk(const std::string& path, Held& h) {
@@ -629,6 +636,10 @@ void Walk(const std::string& path, Held& h) {
     }
     Resolve(path, Links::Judged, h.where);
     h.examined = Examine(h.where, h.exists);
+    // A file read to be written back is written only where the path still leads to it, in the
+    // folder it was read from: never into another file, nor made anew where it is gone.
+    if (h.examined && h.only && !IsTheFileRead(h.where, *h.only))
+        h.examined = h.exists ? Failed(Fault::NotTheFileRead, 0, path) : Failed(Fault::System, ENOENT, path);
     h.lock.file = h.examined.target;
     if (h.examined) At(Step::Walked, h.examined.target);
 }
@@ -742,6 +753,7 @@ std::string Result::Text() const {
         case Fault::InUse: return "another program is using the file";
         case Fault::TooLarge: return "too large";
         case Fault::Missing: return std::strerror(ENOENT);
+        case Fault::NotTheFileRead: return "the path no longer leads to the file that was read";
         case Fault::System: return std::strerror(error ? error : EIO);
     }
     return {};
@@ -766,11 +778,28 @@ Result Write(const std::string& path, std::string_view bytes) {
     return WriteMade(path, [bytes] { return bytes; });
 }
 
-Result WriteMade(const std::string& path, const std::function<std::string_view()>& make) {
+namespace {
+
+// The file the held save left under the name, open O_PATH: -1 where another is there already.
+int HoldWritten(const Held& h) {
+    struct stat written, named;
+    if (::fstat(h.new_lock >= 0 ? h.new_lock : h.fd, &written) != 0) return -1;
+    const int fd = ::openat(h.where.folder, h.where.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0 && (::fstat(fd, &named) != 0 || !SameFile(named, written))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// WriteMade; where only is given, into that file alone (WriteBack).
+Result WriteMadeInto(const std::string& path, const FileRead* only, const std::function<std::string_view()>& make,
+                     int* left) {
     std::string_view bytes;
     bool made = false;
     for (int attempt = 0; attempt < 100; ++attempt) {
         Held h;
+        h.only = only;
         Walk(path, h);
         if (!made) {
             // Made once, for the file the walk found fit, and written by that walk.
@@ -783,9 +812,22 @@ Result WriteMade(const std::string& path, const std::function<std::string_view()
         Result r = WriteHeld(h, bytes, raced);
         // Copies of killed writes go once this one is done, still under its lock.
         if (r && !raced) RemoveStaleCopiesOf(h.where);
+        if (r && !raced && left) *left = HoldWritten(h);
         if (!raced) return r;
     }
     return Failed(Fault::System, EAGAIN, path);
+}
+
+}  // namespace
+
+Result WriteMade(const std::string& path, const std::function<std::string_view()>& make) {
+    return WriteMadeInto(path, nullptr, make, nullptr);
+}
+
+Result WriteBack(const std::string& path, const FileRead& read, const std::function<std::string_view()>& make,
+                 int& left) {
+    left = -1;
+    return WriteMadeInto(path, &read, make, &left);
 }
 
 void RemoveStaleCopies(const std::string& path) {
@@ -818,13 +860,9 @@ void RemoveStaleJournals() {
 
 namespace {
 
-// Read, ReadStart and ReadNow: the file under its content lock, whole (a longer one is
-// TooLarge) or its first max_bytes; waiting for a save in the way, or not (Busy at once).
-Result ReadLocked(const std::string& path, std::size_t max_bytes, std::string& bytes, bool whole, bool wait) {
+// ReadLocked, of the file open as fd (opened without blocking).
+Result ReadFrom(int fd, const std::string& path, std::size_t max_bytes, std::string& bytes, bool whole, bool wait) {
     bytes.clear();
-    // Without blocking: a FIFO in the file's place would wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return Failed(errno == ENOENT ? Fault::Missing : Fault::System, errno, path);
     struct stat st;
     Result r{Fault::None, 0, path};
     if (::fstat(fd, &st) != 0) r = Failed(Fault::System, errno, path);
@@ -861,8 +899,19 @@ Result ReadLocked(const std::string& path, std::size_t max_bytes, std::string& b
             bytes.append(buffer, static_cast<std::size_t>(n));
         }
     }
-    ::close(fd);
     if (!r) bytes.clear();
+    return r;
+}
+
+// Read, ReadStart and ReadNow: the file under its content lock, whole (a longer one is
+// TooLarge) or its first max_bytes; waiting for a save in the way, or not (Busy at once).
+Result ReadLocked(const std::string& path, std::size_t max_bytes, std::string& bytes, bool whole, bool wait) {
+    bytes.clear();
+    // Without blocking: a FIFO in the file's place would wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return Failed(errno == ENOENT ? Fault::Missing : Fault::System, errno, path);
+    const Result r = ReadFrom(fd, path, max_bytes, bytes, whole, wait);
+    ::close(fd);
     return r;
 }
 
@@ -878,6 +927,10 @@ Result ReadStart(const std::string& path, std::size_t max_bytes, std::string& by
 
 Result ReadNow(const std::string& path, std::size_t max_bytes, std::string& bytes) {
     return ReadLocked(path, max_bytes, bytes, true, false);
+}
+
+Result ReadWhole(int fd, const std::string& path, std::size_t max_bytes, std::string& bytes) {
+    return ReadFrom(fd, path, max_bytes, bytes, true, true);
 }
 
 void SyncFolder(const std::string& folder) { SyncFolderAt(AT_FDCWD, folder.c_str()); }

@@ -49,6 +49,7 @@ enum class Fault {
     InUse,        // only readers held the file (no writer) for longer than the wait
     TooLarge,     // reading: larger than the caller's limit
     Missing,      // reading: there is no such file
+    NotTheFileRead,  // writing back a file read (read_back.h): its path leads to another file now
     System,       // a system call failed; the error number is in Result::error
 };
 

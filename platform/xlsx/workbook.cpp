@@ -138,6 +138,7 @@ OpenFault FaultOf(Damage kind) {
                    {whole_file::Fault::NotRegular, SaveFault::NotRegular},
                    {whole_file::Fault::ForeignLink, SaveFault::ForeignLink},
                    {whole_file::Fault::Busy, SaveFault::Refused},
+                   {whole_file::Fault::NotTheFileRead, SaveFault::Refused},
                    {whole_file::Fault::InUse, SaveFault::Refused}};
     SaveFault fault = SaveFault::System;
     for (const auto& f : kFaults)
@@ -156,7 +157,9 @@ std::shared_ptr<BookState> Read(const std::string& fullName, std::shared_ptr<App
     if (!std::filesystem::is_regular_file(fullName, ec)) NotFound(fullName);
     whole_file::RemoveStaleCopies(fullName);
     std::string bytes;
-    const whole_file::Result r = whole_file::Read(fullName, kMaxFileSize, bytes);
+    // Read by a walk that follows every link, and held: the save writes this very file or none.
+    whole_file::ReadBack file;
+    const whole_file::Result r = file.Read(fullName, kMaxFileSize, bytes);
     static_assert(kMaxFileSize == size_t{256} << 20, "the message names the limit");
     if (r.fault == whole_file::Fault::TooLarge) RefuseDamaged(fullName, DamageError(Damage::FileTooLarge, {}));
     if (r.fault == whole_file::Fault::Missing || r.fault == whole_file::Fault::NotRegular) NotFound(fullName);
@@ -168,6 +171,7 @@ std::shared_ptr<BookState> Read(const std::string& fullName, std::shared_ptr<App
     auto book = std::make_shared<BookState>();
     book->app = std::move(app);
     book->fullName = fullName;
+    book->file = std::move(file);
     book->name = std::filesystem::path(fullName).filename().string();
     try {
         book->package = ZipPackage::Load(std::move(bytes));
@@ -286,11 +290,13 @@ void BookState::WriteChanges() {
     if (!Dirty()) return;
     // The workbook's path is walked once: the new archive is made only for a file that walk
     // found fit (a read-only workbook is refused first: the rename would succeed in a writable
-    // folder), and written through that same walk, to the workbook a link leads to.
+    // folder) and found to be the workbook that was read (where the path now leads to another
+    // file, what was read from one file would go into another), and written through that same
+    // walk, to the workbook a link leads to.
     std::set<std::string> removed;
     std::unique_ptr<ZipPackage> saved;
     bool made = false;
-    const whole_file::Result r = whole_file::WriteMade(fullName, [&]() -> std::string_view {
+    const whole_file::Result r = file.Write(fullName, [&]() -> std::string_view {
         made = true;
         saved = Rebuilt(removed);
         return saved->Bytes();
@@ -366,6 +372,7 @@ std::unique_ptr<ZipPackage> BookState::Rebuilt(std::set<std::string>& removed) {
 
 void BookState::Release() {
     closed = true;
+    file.Release();
     package.reset();
     workbookDoc.reset();
     sharedStrings.clear();

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file/read_back.h"
 #include "platform/xlsx/xlsx.h"
 
 namespace xlsx::detail {
@@ -190,6 +191,8 @@ struct BookState {
     bool closed = false;
     std::string fullName;
     std::string name;
+    // The file read, held until the save: the save writes it or nothing.
+    whole_file::ReadBack file;
 
     std::unique_ptr<ZipPackage> package;
     std::string workbookPart;

@@ -45,14 +45,15 @@ inline std::string Check(const std::string& path) {
 // to "pad", in rollback-journal mode with a cache too small for what it writes, so that its
 // uncommitted pages reach the file, and is killed before its commit: its journal holds the
 // pages as they were. True where it did (the writer ended as planned); the journal is then hot.
+// vfs: the engine's file access the writer uses (nullptr: the engine's own).
 inline bool LeaveHotJournal(const std::string& path, const testing_support::Account* account = nullptr,
-                            const std::string& change = "") {
+                            const std::string& change = "", const char* vfs = nullptr) {
     const pid_t writer = ::fork();
     if (writer < 0) return false;
     if (writer == 0) {
         if (account && !testing_support::Become(*account)) ::_exit(2);
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) ::_exit(3);
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, vfs) != SQLITE_OK) ::_exit(3);
         const std::string sql =
             "PRAGMA cache_size = 2; BEGIN; " + change +
             "; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100)"

@@ -7,9 +7,7 @@
 // write is refused with 3027 naming the file and who left it. A hot journal of a user who may
 // write the data set is still rolled back.
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,10 +23,12 @@
 
 #include "every_write.h"
 #include "hot_journal.h"
+#include "planted_journal.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/held_folder_vfs.h"
 #include "platform/file/whole_file.h"
 #include "support/as_user.h"
+#include "support/own_accounts.h"
 #include "support/planted_link.h"
 #include "support/temp_dir.h"
 #include "support/together.h"
@@ -57,98 +57,13 @@ using dao_test::Rows;
 // still waiting then waits on a FIFO, and is ended, which fails the test instead of hanging it.
 constexpr unsigned kWatchdogSeconds = 60;
 
-// The rows of "t" ("a" of each) as the engine reads them from the database named (a path or a
-// URI), without the layer.
-std::vector<int> EngineRows(const std::string& name) {
-    std::vector<int> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT a FROM t ORDER BY rowid", -1, &st, nullptr) == SQLITE_OK)
-            while (sqlite3_step(st) == SQLITE_ROW) rows.push_back(sqlite3_column_int(st, 0));
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return rows;
-}
-
-// The bytes of a hot journal another member made for the data set at path: on a copy of it,
-// whose rows it changed to 666 and 667 and then changed again in a transaction it was killed
-// in. Rolled back into the data set, it gives it those rows: checked on a second copy.
-std::string PlantedJournal(const std::string& path, const fs::path& scratch) {
-    fs::create_directories(scratch / "made");
-    fs::create_directories(scratch / "check");
-    const std::string copy = (scratch / "made/d.mdb").string(), check = (scratch / "check/d.mdb").string();
-    fs::copy_file(path, copy);
-    EXPECT_EQ(dao_test::Engine(copy, "UPDATE t SET a = 666; INSERT INTO t VALUES (667)"), SQLITE_OK);
-    EXPECT_TRUE(dao_test::LeaveHotJournal(copy, nullptr, "UPDATE t SET a = 0"));
-    const std::string journal = ReadFile(copy + "-journal");
-    fs::copy_file(path, check);
-    testing_support::WriteFile(check + "-journal", journal);
-    EXPECT_EQ(dao_test::Engine(check, "SELECT count(*) FROM t"), SQLITE_OK);  // rolls it back
-    EXPECT_EQ(EngineRows(check), (std::vector<int>{666, 667})) << "no journal that would plant rows";
-    return journal;
-}
-
-// Makes path a file of account's with bytes, of mode.
-void FileOf(const Account& account, const std::string& path, const std::string& bytes, mode_t mode) {
-    testing_support::WriteFile(path, bytes);
-    EXPECT_EQ(::chown(path.c_str(), account.uid, account.gid), 0);
-    EXPECT_EQ(::chmod(path.c_str(), mode), 0);
-}
-
-// Makes path a FIFO of account's, open to all.
-void FifoOf(const Account& account, const std::string& path) {
-    ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
-    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
-    ASSERT_EQ(::lchown(path.c_str(), account.uid, account.gid), 0);
-}
-
-// Every write, a transaction's start too, refused with 3027 naming file, left by user 1002.
-void ExpectEveryWriteRefused(dao::Database& db, const std::string& file, Reason reason) {
-    std::vector<dao_test::Write> writes = dao_test::EveryWrite();
-    writes.push_back({"begin a transaction", [](dao::Database& d) { d.BeginTrans(); }});
-    for (const dao_test::Write& w : writes) {
-        SCOPED_TRACE(w.what);
-        try {
-            w.write(db);
-            ADD_FAILURE() << "written with " << file << " beside the data set";
-        } catch (const dao::ReadOnlyError& e) {
-            EXPECT_EQ(e.number(), dao::errReadOnly);
-            EXPECT_EQ(e.reason(), reason) << e.description();
-            EXPECT_EQ(e.file(), file);
-            EXPECT_EQ(e.by(), "1002");
-            EXPECT_NE(e.description().find("'" + file + "'"), std::string::npos) << e.description();
-            EXPECT_NE(e.description().find("'1002'"), std::string::npos) << e.description();
-        } catch (const vb::VbError& e) {
-            ADD_FAILURE() << e.number() << ": " << e.description();
-        }
-    }
-}
-
-// A folder of kind for a data set "d.mdb" made in it, of owner and group with mode.
-struct Scene {
-    const char* what;
-    const Account* folder_owner;
-    gid_t folder_group;
-    mode_t folder_mode;
-    const Account* owner;
-    gid_t group;
-    mode_t mode;
-    const Account* reader;
-};
-
-// The folder at path, and the data set in it; its path.
-std::string Make(const Scene& scene, const fs::path& folder) {
-    fs::create_directory(folder);
-    EXPECT_EQ(::chown(folder.c_str(), scene.folder_owner->uid, scene.folder_group), 0);
-    EXPECT_EQ(::chmod(folder.c_str(), scene.folder_mode), 0);
-    const std::string data = (folder / "d.mdb").string();
-    MakeDataSet(data);
-    EXPECT_EQ(::chown(data.c_str(), scene.owner->uid, scene.group), 0);
-    EXPECT_EQ(::chmod(data.c_str(), scene.mode), 0);
-    return data;
-}
+using dao_test::EngineRows;
+using dao_test::ExpectEveryWriteRefused;
+using dao_test::FifoOf;
+using dao_test::FileOf;
+using dao_test::Make;
+using dao_test::PlantedJournal;
+using dao_test::Scene;
 
 // A team's folder (2770): the data set of a member, which the other members may only read; a
 // sticky folder all may write (1777): the superuser's data set, read by the superuser.
@@ -159,22 +74,30 @@ const Scene kStickyFolder{"the superuser's data set in a sticky folder all may w
 
 // Another member's real hot journal with rows of its own, planted beside the data set (a
 // regular file of its own, open to all): the data set's rows are read as they were, every
-// write is refused naming the journal and its owner, and neither file changes.
+// write is refused naming the journal and its owner (by name, or by number where the account
+// database has no such user), and neither file changes.
 TEST(DaoLeftover, AHotJournalOfAUserWhoMayNotWriteTheDataSetIsNeverRolledBack) {
     if (::geteuid() != 0) GTEST_SKIP() << "another user's journal needs the superuser";
-    for (const Scene* scene : {&kTeamFolder, &kStickyFolder}) {
-        SCOPED_TRACE(scene->what);
+    const Account nobody{testing_support::kNoAccount, testing_support::kNoAccount, {testing_support::kNoAccount}};
+    const struct {
+        const Account* planter;
+        std::string by;
+    } planters[] = {{&kOtherMember, testing_support::kSecondUserName},
+                    {&nobody, std::to_string(testing_support::kNoAccount)}};
+    for (const Scene* scene : {&kTeamFolder, &kStickyFolder})
+    for (const auto& p : planters) {
+        SCOPED_TRACE(std::string(scene->what) + ", left by " + p.by);
         TempDir dir;
         ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
         const std::string data = Make(*scene, dir.path() / "shared");
         const std::string planted = PlantedJournal(data, dir.path() / "scratch");
         const std::string journal = data + "-journal", before = ReadFile(data);
-        FileOf(kOtherMember, journal, planted, 0666);
+        FileOf(*p.planter, journal, planted, 0666);
 
         EXPECT_TRUE(testing_support::RunAs(*scene->reader, [&] {
             dao::Database db = Ws().OpenDatabase(data);
             EXPECT_EQ(Rows(db), std::vector<int>{1});
-            ExpectEveryWriteRefused(db, journal, Reason::ForeignLeftover);
+            ExpectEveryWriteRefused(db, journal, Reason::ForeignLeftover, p.by);
             EXPECT_EQ(Rows(db), std::vector<int>{1});
             db.Close();
         }));
@@ -300,7 +223,7 @@ TEST(DaoLeftover, AFifoAtAJournalsNameIsNeverWaitedOn) {
                 EXPECT_FALSE(c.read) << e.description();
                 EXPECT_EQ(e.reason(), Reason::LeftoverNotRegular) << e.description();
                 EXPECT_EQ(e.file(), fifo);
-                EXPECT_EQ(e.by(), "1002");
+                EXPECT_EQ(e.by(), testing_support::kSecondUserName);
             } catch (const vb::VbError& e) {
                 ADD_FAILURE() << e.number() << ": " << e.description();
             }
@@ -361,42 +284,23 @@ TEST(DaoLeftover, AFifoPutInTheDataSetsPlaceJustBeforeTheEngineOpensItIsNeverWai
     gReplacedByFifo.clear();
 }
 
-// The account of the system's user 33 with its groups by the account database, where it is a
-// user whose own group is 33 (a system account on many systems).
-bool SystemUser33(Account& account) {
-    struct passwd* entry = ::getpwuid(33);
-    if (!entry || entry->pw_gid != 33) return false;
-    int count = 64;
-    std::vector<gid_t> groups(static_cast<std::size_t>(count));
-    if (::getgrouplist(entry->pw_name, entry->pw_gid, groups.data(), &count) < 0) return false;
-    groups.resize(static_cast<std::size_t>(count));
-    account = Account{33, 33, groups};
-    return true;
-}
-
 // A writer who may write the data set, killed in the middle of a save: its hot journal (left
 // open to all, so that the reader may finish it) is rolled back by a reader who may write the
 // data set: the rows are as they were before the save, and the journal is gone. The writer is a
 // member of the data set's group by the account database, or the data set's owner.
 TEST(DaoLeftover, AHotJournalOfAUserWhoMayWriteTheDataSetIsRolledBack) {
     if (::geteuid() != 0) GTEST_SKIP() << "another user's journal needs the superuser";
-    Account web{};
-    const bool have_web = SystemUser33(web);
     const struct {
         const char* what;
         const Account* writer;
         Scene scene;
     } cases[] = {
-        {"a member of the data set's group by the account database", &web,
-         {"", &kMember, 33, 02770, &kMember, 33, 0664, &kMember}},
+        {"a member of the data set's group by the account database", &kTeamLeader,
+         {"", &kMember, kTeamGroup, 02770, &kMember, kTeamGroup, 0664, &kMember}},
         {"the data set's owner", &kMember, {"", &kTeamLeader, kTeamGroup, 02770, &kMember, kTeamGroup, 0664, &kOtherMember}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.writer == &web && !have_web) {
-            std::printf("skipped: there is no system user 33 of group 33\n");
-            continue;
-        }
         TempDir dir;
         ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
         const std::string data = Make(c.scene, dir.path() / "shared");

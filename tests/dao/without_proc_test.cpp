@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "every_write.h"
+#include "hot_journal.h"
+#include "planted_journal.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/held_folder_vfs.h"
 #include "support/as_user.h"
@@ -25,6 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::FolderListing;
 using testing_support::kMember;
+using testing_support::kOtherMember;
+using testing_support::kTeamLeader;
 using testing_support::kTeamGroup;
 using testing_support::ReadFile;
 using testing_support::TempDir;
@@ -141,6 +145,71 @@ TEST_F(DaoWithoutProc, ADataSetInAFolderNoOtherUserMayWriteIsWrittenByItsPath) {
         }
     }));
     EXPECT_EQ(FolderListing(dir.file("own")), (std::vector<std::string>{"d.mdb", "new.mdb"}));
+}
+
+// A save of another member who may write the data set, cut off, left its hot journal: without
+// /proc the data set in the team's folder is read as it stands, by whatever path it is reached
+// (".." too, from the member's own folder in the team's folder), the journal is never played, and
+// every write is refused naming the team's folder.
+TEST_F(DaoWithoutProc, AJournalBesideADataSetInAFolderOthersMayWriteIsNeverPlayed) {
+    const std::string team = Folder("team", kTeamLeader.uid, kTeamGroup, 02770);
+    Folder("team/own", kMember.uid, kTeamGroup, 0700);
+    const std::string data = team + "/d.mdb", journal = data + "-journal";
+    MembersDataSet(data);
+    ASSERT_TRUE(dao_test::LeaveHotJournal(data, &kOtherMember, "UPDATE t SET a = 5"));
+    const std::string data_before = ReadFile(data), journal_before = ReadFile(journal);
+    const std::vector<int> as_it_stands = dao_test::EngineRows("file:" + data + "?immutable=1");
+    ASSERT_EQ(as_it_stands, std::vector<int>{5}) << "the save never reached the file";
+    const struct {
+        const char* what;
+        std::string path;
+    } paths[] = {
+        {"by its path", data},
+        {"through the member's own folder and back", team + "/own/../d.mdb"},
+        {"from the member's own folder in it", "../d.mdb"},
+    };
+    for (const auto& p : paths) {
+        SCOPED_TRACE(p.what);
+        EXPECT_TRUE(AsMemberWithoutProc([&] {
+            ASSERT_EQ(::chdir((team + "/own").c_str()), 0);
+            dao::Database db = Ws().OpenDatabase(p.path);
+            EXPECT_EQ(Rows(db), as_it_stands);
+            try {
+                dao_test::EveryWrite().front().write(db);
+                ADD_FAILURE() << "written by its path";
+            } catch (const dao::ReadOnlyError& e) {
+                EXPECT_EQ(e.reason(), dao::ReadOnlyError::Reason::SharedFolder) << e.description();
+            }
+            db.Close();
+        }));
+        EXPECT_TRUE(ReadFile(data) == data_before) << "the data set changed";
+        EXPECT_TRUE(ReadFile(journal) == journal_before) << "the journal changed";
+    }
+}
+
+// A data set opened by its path has what lies beside it judged as in a held folder, its own: a
+// crafted journal of the member's own, hard-linked from its notes where the journal goes, has a
+// second name and is never played.
+TEST_F(DaoWithoutProc, WhatLiesBesideADataSetOpenedByItsPathIsJudgedToo) {
+    Folder("own", kMember.uid, kMember.gid, 0755);
+    const std::string data = dir.file("own/d.mdb"), notes = dir.file("own/notes"), journal = data + "-journal";
+    MembersDataSet(data);
+    const std::string crafted = dao_test::PlantedJournal(data, dir.path() / "scratch");
+    dao_test::FileOf(kMember, notes, crafted, 0600);
+    ASSERT_EQ(::link(notes.c_str(), journal.c_str()), 0);
+    const std::string before = ReadFile(data);
+    EXPECT_TRUE(AsMemberWithoutProc([&] {
+        // Walked from the test's folder: the temporary folder it lies in is one others may write.
+        ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+        dao::Database db = Ws().OpenDatabase("own/d.mdb");
+        EXPECT_EQ(Rows(db), std::vector<int>{1});
+        dao_test::ExpectEveryWriteRefused(db, "own/d.mdb-journal", dao::ReadOnlyError::Reason::LeftoverMoreNames,
+                                          testing_support::kFirstUserName);
+        EXPECT_EQ(Rows(db), std::vector<int>{1});
+        db.Close();
+    }));
+    EXPECT_TRUE(ReadFile(data) == before) << "the data set changed";
+    EXPECT_TRUE(ReadFile(notes) == crafted) << "the notes changed";
 }
 
 }  // namespace

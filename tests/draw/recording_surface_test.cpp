@@ -1,6 +1,8 @@
 // The drawing surface's job, page and position rules, on the recording surface.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/draw/plot.h"
 #include "platform/draw/recording_surface.h"
 
@@ -8,6 +10,31 @@ namespace {
 
 using draw::Op;
 using draw::RecordingSurface;
+
+// A printer whose job cannot start the first time (its file refused, say): that job is none, and
+// the next printout starts a job of its own and is printed whole.
+TEST(PrintJob, AJobThatCouldNotStartIsNoneAndTheNextPrintoutStartsAnew) {
+    struct Refusing : RecordingSurface {
+        Refusing() : RecordingSurface(11906, 16838, true) {}
+        int refusals = 1;
+        void BeginJob() override {
+            if (refusals-- > 0) throw std::runtime_error("refused");
+            RecordingSurface::BeginJob();
+        }
+    } printer;
+    EXPECT_THROW(printer.Print("Kopf"), std::runtime_error);
+    EXPECT_FALSE(printer.JobOpen());
+    printer.EndDoc();
+    EXPECT_TRUE(printer.Jobs().empty());
+
+    printer.Print("Kopf");
+    printer.Line(0, 0, 100, 100);
+    EXPECT_TRUE(printer.JobOpen());
+    printer.EndDoc();
+    ASSERT_EQ(printer.Jobs().size(), 1u);
+    ASSERT_EQ(printer.Jobs()[0].pages.size(), 1u);
+    EXPECT_EQ(printer.Jobs()[0].pages[0].ops.size(), 2u);
+}
 
 TEST(PrintJob, StartsWithTheFirstDrawingCallAndEndsOnce) {
     auto printer = RecordingSurface::Printer();

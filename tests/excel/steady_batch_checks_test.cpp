@@ -19,6 +19,7 @@
 #include "platform/ui/scripted_modal.h"
 #include "support/as_user.h"
 #include "support/planted_link.h"
+#include "support/swapped_folder.h"
 #include "transient_workbook.h"
 
 using namespace excel_test;
@@ -379,6 +380,20 @@ void Mit_Dateigroesse(std::optional<rlim_t> grenze, const std::function<void()>&
     ::setrlimit(RLIMIT_FSIZE, &vorher);
 }
 
+// The test's folder, and in it a folder open to every user for the batch's own files (the
+// settings, the data folder, the calculation data), so that a batch run as an ordinary user
+// reaches them.
+void Offen_fuer_alle(const testing_support::TempDir& dir) {
+    namespace fs = std::filesystem;
+    fs::permissions(dir.path(), fs::perms::all);
+    const fs::path frei = dir.path() / "frei";
+    fs::create_directories(frei);
+    fs::permissions(frei, fs::perms::all);
+    INI_Datei = (frei / "vzm_8261.ini").string();
+    Datenordner = (frei / "daten").string();
+    Berechnungsdaten_Verzeichnis = frei.string();
+}
+
 // The reason with the workbook's folder in place of "{ordner}".
 std::string Im_Ordner(std::string grund, const std::filesystem::path& ordner) {
     if (const auto stelle = grund.find("{ordner}"); stelle != std::string::npos) grund.replace(stelle, 8, ordner.string());
@@ -401,13 +416,7 @@ TEST_F(SteadyBatch, AWorkbookThatCannotBeSavedNamesTheReasonInBothBatchesAndLang
         {"kein_speicher", Ursache::Kein_Speicher, "der Arbeitsspeicher reicht nicht aus", "there is not enough memory"},
     };
     // Everything but the workbook's own folder open to the user the batch runs as.
-    fs::permissions(dir.path(), fs::perms::all);
-    const fs::path frei = dir.path() / "frei";
-    fs::create_directories(frei);
-    fs::permissions(frei, fs::perms::all);
-    INI_Datei = (frei / "vzm_8261.ini").string();
-    Datenordner = (frei / "daten").string();
-    Berechnungsdaten_Verzeichnis = frei.string();
+    Offen_fuer_alle(dir);
     for (int16_t art : {1, 2}) {
         for (int16_t sprache : {1, 2}) {
             for (const Speicherfehler& f : faelle) {
@@ -520,6 +529,69 @@ TEST_F(SteadyBatch, AWorkbookReachedThroughAnotherMembersLinkIsNotSavedAndTheRea
             EXPECT_EQ(testing_support::FolderListing(privat_ordner), std::vector<std::string>{"mappe.xlsx"});
             EXPECT_EQ(testing_support::FolderListing(team),
                       std::vector<std::string>{folder_link ? "sub" : "mappe.xlsx"});
+        }
+    }
+}
+
+// The batch's workbook lies in the user's folder "team/sub", which another member swaps for its
+// link to the user's own private folder as the batch opens the workbook, and back while the batch
+// computes: the batch reads the private workbook, but neither it nor its results go into the
+// team's: the save is refused naming the path, in the user's language, and both workbooks stay
+// byte for byte as they were. A member's batch and the superuser's.
+TEST_F(SteadyBatch, AWorkbookReadThroughAFolderSwappedForALinkIsSavedIntoNoOtherFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a team's folders and another member's link need the superuser";
+    namespace fs = std::filesystem;
+    // The team's workbook and the private one, with a private text where the batch reads nothing.
+    const std::string team_book = dir.file("team_mappe.xlsx");
+    const std::string private_book = dir.file("private_mappe.xlsx");
+    Erzeugen(team_book, Mit_Zeilen(Fix_Webs(), 2));
+    std::vector<Zelle> privat = Mit_Zeilen(Fix_Webs(), 2);
+    privat.push_back(F("Z99", "privat: nie in der Mappe des Teams"));
+    Erzeugen(private_book, privat);
+    // Everything but the scene open to a member who runs the batch.
+    Offen_fuer_alle(dir);
+    for (const testing_support::Account* user : {&testing_support::kMember, &testing_support::kSuperuser}) {
+        for (int16_t sprache : {1, 2}) {
+            SCOPED_TRACE("user " + std::to_string(user->uid) + ", LangId " + std::to_string(sprache));
+            const testing_support::PrivatePlace own{"the user's own private folder", user, 0700, 0600};
+            testing_support::SwapScene scene(testing_support::TeamFolders()[0], own, "mappe.xlsx",
+                                             &testing_support::kMember, [&](const std::string& pfad) {
+                                                 fs::copy_file(pfad.find("/private/") == std::string::npos
+                                                                   ? team_book
+                                                                   : private_book,
+                                                               pfad);
+                                             });
+            const std::string pfad = scene.Saved();
+            const std::string vorher = testing_support::ReadFile(pfad);
+            ASSERT_TRUE(testing_support::RunAs(testing_support::kOtherMember, [&] { EXPECT_TRUE(scene.Swap()); }));
+            EXPECT_TRUE(testing_support::RunAs(*user, [&] {
+                LangId = sprache;
+                Excel_Berechnungsart = 1;
+                ui.messages.clear();
+                // Once the workbook is open, the folder is swapped back (who swaps changes nothing).
+                bool zurueck = false;
+                ui.beiDoEvents = [&] {
+                    if (!zurueck && !Excel_Arbeitsmappe.IsNothing()) zurueck = scene.Swap();
+                };
+                Starten(pfad);
+                ui.beiDoEvents = nullptr;
+                EXPECT_TRUE(zurueck);
+                ASSERT_EQ(ui.messages.size(), 1u);
+                EXPECT_EQ(ui.messages[0].prompt,
+                          sprache == 1
+                              ? "Die Berechnungsergebnisse konnten nicht gespeichert werden in der Excel-Arbeitsmappe:" +
+                                    nl + pfad + nl +
+                                    "Grund: der Pfad führt nicht mehr zu der Datei, die gelesen wurde." + nl + nl +
+                                    "Die Arbeitsmappe wurde ohne die Ergebnisse geschlossen."
+                              : "The results could not be saved in the excel workbook:" + nl + pfad + nl +
+                                    "Reason: the path no longer leads to the file that was read." + nl + nl +
+                                    "The workbook was closed without the results.");
+                EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Stopp_nicht_gespeichert(sprache))) << Fortschritt_Text1;
+            }));
+            EXPECT_EQ(scene.SaversFolderNow(), scene.Sub());
+            EXPECT_TRUE(testing_support::ReadFile(pfad) == vorher) << "the team's workbook changed";
+            EXPECT_EQ(testing_support::FolderListing(scene.Sub()), std::vector<std::string>{"mappe.xlsx"});
+            EXPECT_EQ(scene.PrivateNow(), scene.PrivateBefore());
         }
     }
 }

@@ -2,17 +2,24 @@
 // folders (platform/file), or through the data sets' layer, which opens the engine's files in
 // the folder such a walk holds (platform/dao): no other source of the program (the main
 // program and the conductor program, not the developers' tools) creates, opens for writing,
-// renames, removes, changes the rights of or makes a folder by a path string. The sources are
-// scanned for such calls, their comments and literals blanked first; the few places that write
-// by path by their nature are named in one table, each with its reason.
+// renames, removes, changes the rights of or makes a folder by a path string, nor starts a
+// program or a shell that could. The sources are scanned for such calls, their comments and
+// literals blanked first; the few calls that write by path by their nature are named in one
+// table, each with its reason. What no spelling can hide is checked in the compiled objects
+// (write_symbols.sh, run by ctest over the programs' objects; tested here on planted objects).
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,7 +34,12 @@ const char* const kProgram[] = {"frame", "engines", "input",       "results",  "
                                 "printing", "excel", "measurement", "platform", "qt",           "app"};
 const char* const kTools[] = {"app/templates/", "app/demo_env/"};
 
-// The places that write by path, the calls they may make that way (none named: any), and why.
+// Files of those folders that are data, not code; every other file is scanned, whatever its
+// name ends in (a header, an .inl, ...).
+bool DataFile(const fs::path& p) { return p.extension() == ".tsv" || p.filename() == "CMakeLists.txt"; }
+
+// The places that write by path, the calls they may make that way, and why. A call is named as
+// the source writes it (its blanks folded), once for each time it is made; none named: any.
 struct Allowed {
     const char* place;  // a file, or a folder ending in '/'
     std::vector<std::string> calls;
@@ -36,8 +48,12 @@ struct Allowed {
 const Allowed kAllowed[] = {
     {"platform/file/", {}, "the file layer: paths walked once from held folders"},
     {"platform/dao/", {}, "the data sets' layer: the engine's files opened in the held folder through its VFS"},
-    {"platform/system/shell.cpp", {"open"}, "/dev/null as the standard streams of a program started"},
-    {"qt/qt_settings_folder.cpp", {"QSettings"}, "Qt's own settings file, named to Qt in the folder the walk holds"},
+    {"platform/system/shell.cpp", {"::open(\"/dev/null\", O_RDWR)", "::execv(program.c_str(), argv.data())"},
+     "starting the conductor program or the desktop's opener is its job, with /dev/null as its standard streams"},
+    {"qt/qt_settings_folder.cpp", {"QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path)",
+      "QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path)"},
+     "Qt's own settings file: Qt is named the folder the walk holds (through /proc) or a place where nothing can be "
+     "made"},
 };
 
 // A call that writes by path: the call as written (its name with what qualifies it) at line.
@@ -45,6 +61,7 @@ struct Hit {
     std::string name;  // the function or type: "open", "create_directories", "ofstream", ...
     std::string call;  // as the source qualifies it: "std::filesystem::create_directories", ...
     int line = 0;
+    std::string text;  // the whole call with its arguments, blanks folded: "::unlink(file.c_str())"
 };
 
 // The source with its comments blanked (text), and also the insides of its string and
@@ -122,14 +139,19 @@ Blanked Blank(const std::string& s) {
     return b;
 }
 
-// The text between the parenthesis at open and its match (to the end where there is none).
-std::string Inside(const std::string& code, std::size_t open) {
+// Where the parenthesis at open closes (the end where it does not).
+std::size_t Close(const std::string& code, std::size_t open) {
     int depth = 0;
     for (std::size_t i = open; i < code.size(); ++i) {
         if (code[i] == '(') ++depth;
-        if (code[i] == ')' && --depth == 0) return code.substr(open + 1, i - open - 1);
+        if (code[i] == ')' && --depth == 0) return i;
     }
-    return code.substr(open + 1);
+    return code.size();
+}
+
+// The text between the parenthesis at open and its match (to the end where there is none).
+std::string Inside(const std::string& code, std::size_t open) {
+    return code.substr(open + 1, Close(code, open) - open - 1);
 }
 
 // The arguments of a call, split at the commas outside brackets.
@@ -146,12 +168,29 @@ std::vector<std::string> Arguments(const std::string& inside) {
     return args;
 }
 
+// Text with every run of blanks one space, and none inside its parentheses' ends.
+std::string Folded(const std::string& s) {
+    std::string out;
+    for (const char c : s) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!out.empty() && out.back() != ' ' && out.back() != '(') out += ' ';
+        } else {
+            if (c == ')' && !out.empty() && out.back() == ' ') out.pop_back();
+            out += c;
+        }
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
 // What stands before a name at pos: "." or "->" (a member), "::" alone (global), or the
-// qualifier ("std::", "QFile::", "std::filesystem::"); before a plain name, the word before it.
+// qualifier ("std::", "QFile::", "std::filesystem::"); before a plain name, the word before it,
+// or the character where there is no word.
 struct Before {
     bool member = false;
     std::string qualifier;
-    std::string word;        // a plain name's previous word ("return", a type, ...)
+    std::string word;        // the previous word ("return", "using", a type, ...)
+    char mark = 0;           // else the character before ('&', '(', ',', '=', ...)
     std::size_t receiver_end = std::string::npos;  // a member's: where its object ends
 };
 
@@ -172,66 +211,92 @@ Before Preceding(const std::string& code, std::size_t pos) {
         b.receiver_end = i - 2;
         return b;
     }
+    // A name written right before "::" qualifies; one a blank apart does not ("return ::unlink").
     while (i > 1 && code[i - 1] == ':' && code[i - 2] == ':') {
         i -= 2;
         b.qualifier.insert(0, "::");
-        skip_blanks();
         std::size_t start = i;
         while (start > 0 && Word(code[start - 1])) --start;
+        if (start == i) break;
         b.qualifier.insert(0, code.substr(start, i - start));
         i = start;
-        skip_blanks();
     }
-    if (b.qualifier.empty()) {
-        std::size_t start = i;
-        while (start > 0 && Word(code[start - 1])) --start;
-        b.word = code.substr(start, i - start);
-    }
+    skip_blanks();
+    std::size_t start = i;
+    while (start > 0 && Word(code[start - 1])) --start;
+    b.word = code.substr(start, i - start);
+    if (b.word.empty() && i > 0) b.mark = code[i - 1];
     return b;
 }
 
-// The object a member is called on (ending at end): its last name, and whether it is made
-// there from a type (QFile(path), QDir(), QDir::current()).
+// The object a member is called on (ending at end): its last name, with the type it is made
+// from where it is made there (QFile(path), QDir::current(), std::make_unique<QFile>(name)).
 std::string Receiver(const std::string& code, std::size_t end) {
     std::size_t i = end;
-    while (i > 0 && std::isspace(static_cast<unsigned char>(code[i - 1]))) --i;
-    if (i > 0 && code[i - 1] == ')') {
+    // Back over the brackets that close at i, to where they open.
+    auto back_over = [&](char open, char close) {
         int depth = 0;
         while (i > 0) {
             --i;
-            if (code[i] == ')') ++depth;
-            if (code[i] == '(' && --depth == 0) break;
+            if (code[i] == close) ++depth;
+            if (code[i] == open && --depth == 0) break;
         }
+    };
+    while (i > 0 && std::isspace(static_cast<unsigned char>(code[i - 1]))) --i;
+    if (i > 0 && code[i - 1] == ')') {
+        back_over('(', ')');
         while (i > 0 && std::isspace(static_cast<unsigned char>(code[i - 1]))) --i;
     }
+    const std::size_t stop = i;
+    if (i > 0 && code[i - 1] == '>') back_over('<', '>');
     std::size_t start = i;
     while (start > 0 && (Word(code[start - 1]) || code[start - 1] == ':')) --start;
-    return code.substr(start, i - start);
+    return code.substr(start, stop - start);
 }
 
-// A name given to the file system's namespace.
-const std::regex kFilesystemAlias(R"(namespace\s+(\w+)\s*=\s*(?:::)?(?:std::)?filesystem\b)");
-// Qt's file and folder types, and a variable of those types that a source declares.
-const std::regex kQtFileTypes(R"(\b(QFile|QSaveFile|QTemporaryFile|QFileDevice|QDir)\b)");
-const std::regex kQtFileVariable(
-    R"(\b(?:QFile|QSaveFile|QTemporaryFile|QFileDevice|QDir)\s*[*&]*\s*([A-Za-z_]\w*)\s*[({=;,)\[])");
+// A name given to the file system's namespace, the namespace used whole, and one of its
+// names used alone.
+const std::string kFilesystem = R"((?:::)?(?:std::)?(?:experimental::)?filesystem)";
+const std::regex kFilesystemAlias(R"(namespace\s+(\w+)\s*=\s*)" + kFilesystem + R"(\b)");
+const std::regex kUsingNamespace(R"(\busing\s+namespace\s+((?:::)?[\w:]+))");
+const std::regex kUsingName(R"(\busing\s+((?:::)?[\w:]+::)(\w+)\s*;)");
+
+// The types whose members a scan tells apart, and a variable of such a type that a source
+// declares (QFile f(name), std::unique_ptr<QFile> f_, auto f = std::make_unique<QFile>(name)).
+const std::string kKnownTypes =
+    R"((QFile|QSaveFile|QTemporaryFile|QFileDevice|QDir|QImageReader|QMovie|QSvgGenerator|QTextDocumentWriter|)"
+    R"(QImageWriter|QPdfWriter|(?:basic_|w)?[io]?fstream|(?:basic_|w)?filebuf))";
+const std::regex kKnownType(R"(\b)" + kKnownTypes + R"(\b)");
+const std::regex kDeclared(R"(\b)" + kKnownTypes + R"(\b(?:\s*<[^<>;]*>)?\s*>?\s*[*&]*\s*([A-Za-z_]\w*)\s*[({=;,)\[])");
+const std::regex kMade(R"(\b([A-Za-z_]\w*)\s*=\s*(?:new\s+|(?:std::)?make_(?:unique|shared)\s*<\s*)(?:std::)?)" +
+                       kKnownTypes + R"(\b)");
+// Qt's file and folder types; the types whose setFileName only names what is then read or
+// opened as the mode says; the streams that read unless told otherwise.
+const std::set<std::string> kQtFileTypes{"QFile", "QSaveFile", "QTemporaryFile", "QFileDevice", "QDir"};
+const std::set<std::string> kNamingOnly{"QFile", "QFileDevice", "QTemporaryFile", "QImageReader", "QMovie"};
+const std::set<std::string> kReadingStreams{"ifstream", "wifstream", "basic_ifstream"};
 
 // The names a scan looks at, each judged by what stands around it.
 const std::regex kNames(
     R"(\b(w?o?fstream|basic_o?fstream|QSaveFile|QTemporaryFile|QLockFile|QSettings|QPdfWriter|QImageWriter|)"
+    R"(QTextDocumentWriter|QProcess|)"
     R"(fopen|fopen64|freopen|open|open64|openat|openat64|creat|creat64|rename|renameat|renameat2|unlink|unlinkat|)"
     R"(remove|rmdir|mkdir|mkdirat|chmod|lchmod|fchmodat|chown|lchown|fchownat|truncate|truncate64|link|linkat|)"
-    R"(symlink|symlinkat|mkfifo|mkfifoat|mknod|mknodat|utime|utimes|lutimes|utimensat|mkstemp|mkostemp|mkstemps|)"
+    R"(symlink|symlinkat|mkfifo|mkfifoat|mknod|mknodat|utime|utimes|lutimes|utimensat|mkstemp|mkstemp64|mkostemp|)"
+    R"(mkostemp64|mkstemps|mkostemps|)"
     R"(mkdtemp|tmpnam|tempnam|sqlite3_open|sqlite3_open16|sqlite3_open_v2|zip_open|create_directory|)"
+    R"(system|popen|posix_spawn|posix_spawnp|posix_spawn_file_actions_addopen|execv|execve|execvp|execvpe|execl|)"
+    R"(execle|execlp|fexecve|syscall|dlsym|dlvsym|)"
     R"(create_directories|create_hard_link|create_symlink|create_directory_symlink|copy|copy_file|copy_symlink|)"
     R"(remove_all|permissions|resize_file|last_write_time|mkpath|rmpath|removeRecursively|setPermissions|)"
-    R"(moveToTrash|resize|setOutputFileName|setStandardOutputFile|setStandardErrorFile|save|save_file)\b)");
+    R"(moveToTrash|resize|setOutputFileName|setStandardOutputFile|setStandardErrorFile|setFileName|save|)"
+    R"(save_file)\b)");
 
 // Types that write the file they are given by name.
 const std::set<std::string> kWriterTypes{"ofstream",  "fstream",   "wofstream",  "wfstream",     "basic_ofstream",
                                          "basic_fstream", "QSaveFile", "QTemporaryFile", "QLockFile", "QSettings"};
 // Types that write either the device they are given or a file they are given by name.
-const std::set<std::string> kDeviceWriterTypes{"QPdfWriter", "QImageWriter"};
+const std::set<std::string> kDeviceWriterTypes{"QPdfWriter", "QImageWriter", "QTextDocumentWriter"};
 
 // Whether a device writer type whose name ends at after is made there (QPdfWriter w(x),
 // QPdfWriter(x), make_unique<QPdfWriter>(x)) from anything but a device: a pointer taken with &
@@ -255,13 +320,19 @@ bool MadeFromAName(const std::string& code, std::size_t after, const std::set<st
                         (a.size() > 6 && a.compare(a.size() - 6, 6, ".get()") == 0);
     return !device;
 }
-// Calls of the C library and the system that write by the path they are given.
+// Calls of the C library and the system that write by the path they are given, or start a
+// program (which may write anything), or reach any of them: called, or only named (a pointer
+// taken, a macro given the name), each is one.
 const std::set<std::string> kPathCalls{
     "freopen", "creat",    "creat64",  "rename",    "renameat",  "renameat2",    "unlink",         "unlinkat",
     "rmdir",   "mkdir",    "mkdirat",  "chmod",     "lchmod",    "fchmodat",     "chown",          "lchown",
     "fchownat", "truncate", "truncate64", "link",   "linkat",    "symlink",      "symlinkat",      "mkfifo",
     "mkfifoat", "mknod",   "mknodat",  "utime",     "utimes",    "lutimes",      "utimensat",      "mkstemp",
-    "mkostemp", "mkstemps", "mkdtemp", "tmpnam",    "tempnam",   "sqlite3_open", "sqlite3_open16", "sqlite3_open_v2"};
+    "mkstemp64", "mkostemp", "mkostemp64", "mkstemps", "mkostemps", "mkdtemp", "tmpnam",    "tempnam",
+    "sqlite3_open", "sqlite3_open16", "sqlite3_open_v2",
+    "system",  "popen",    "posix_spawn", "posix_spawnp", "posix_spawn_file_actions_addopen", "execv", "execve",
+    "execvp",  "execvpe",  "execl",    "execle",    "execlp",    "fexecve",      "syscall",        "dlsym",
+    "dlvsym"};
 const std::set<std::string> kFilesystemWrites{
     "create_directory", "create_directories", "create_hard_link", "create_symlink", "create_directory_symlink",
     "copy", "copy_file", "copy_symlink", "remove", "remove_all", "rename", "permissions", "resize_file"};
@@ -280,33 +351,147 @@ bool DeclaresIt(const std::string& word) {
     return !word.empty() && !kCallers.count(word) && !std::isdigit(static_cast<unsigned char>(word[0]));
 }
 
-// A source of Qt's, whose save(name) writes an image or a picture by its name.
-const std::regex kQtHeader(R"(#\s*include\s*<Q)");
 // Open flags that write, and a mode that does.
 const std::regex kWriteFlags(R"(\bO_(WRONLY|RDWR|CREAT|TRUNC|APPEND|TMPFILE)\b)");
 const std::regex kReadFlags(R"(\bO_(RDONLY|PATH)\b)");
 const std::regex kWriteModes(
     R"(\b(WriteOnly|ReadWrite|Append|Truncate|NewOnly)\b|\bios(_base)?::(out|app|trunc)\b)");
+// The words of a mode written out: a stream's flags and Qt's. What is left of a mode without
+// them (a variable, a call) may be any mode.
+const std::regex kQtModeWords(R"(\b(ReadOnly|WriteOnly|ReadWrite|Append|Truncate|Text|Unbuffered|NewOnly|)"
+                              R"(ExistingOnly|NotOpen)\b)");
+const std::regex kModeWords(R"((?:std::)?(?:ios_base|ios)::(?:in|out|binary|ate|app|trunc|noreplace)\b|)"
+                            R"((?:(?:QIODevice|QIODeviceBase|QFile|QFileDevice)::)?\b(?:ReadOnly|WriteOnly|ReadWrite|)"
+                            R"(Append|Truncate|Text|Unbuffered|NewOnly|ExistingOnly|NotOpen)\b|[|()\s])");
 
-// Every call of source that writes by path.
-std::vector<Hit> WritesByPath(const std::string& source) {
+// Whether a mode may write: one written out says so; any other may.
+bool ModeMayWrite(const std::string& mode) {
+    return std::regex_search(mode, kWriteModes) || !std::regex_replace(mode, kModeWords, "").empty();
+}
+
+// Whether a member open of an object of type (empty: unknown) writes by name.
+bool MemberOpenWrites(const std::string& type, const std::vector<std::string>& args, const std::string& inside) {
+    if (args.empty()) return false;  // a dialog's open()
+    const bool mode_first = std::regex_search(args[0], kQtModeWords);
+    // Qt's file opened on a descriptor or a FILE, open(fd, mode, flags): no name.
+    if (args.size() > 1 && !mode_first &&
+        (std::regex_search(inside, kQtModeWords) || inside.find("Handle") != std::string::npos))
+        return false;
+    // Qt's open(mode) or open(mode, permissions).
+    if (mode_first || kQtFileTypes.count(type)) return ModeMayWrite(inside);
+    // A stream's or a buffer's open(name, mode).
+    if (args.size() > 1) return ModeMayWrite(inside.substr(args[0].size() + 1));
+    // open(name): a stream that reads, one that writes, or what the mode may be on an unknown object.
+    if (kReadingStreams.count(type)) return false;
+    return type.empty() || type.find("fstream") != std::string::npos || type.find("filebuf") != std::string::npos;
+}
+
+// The project's headers that text includes (resolved against the source root and the
+// source's own folder), and whether it includes one of Qt's.
+std::vector<fs::path> Included(const std::string& text, const fs::path& folder, bool& qt) {
+    static const std::regex kInclude(R"((?:^|\n)[ \t]*#[ \t]*include[ \t]*[<"]([^>"\n]+)[>"])");
+    std::vector<fs::path> headers;
+    qt = false;
+    for (std::sregex_iterator it(text.begin(), text.end(), kInclude), end; it != end; ++it) {
+        const std::string name = (*it)[1].str();
+        if (name.front() == 'Q') qt = true;
+        for (const fs::path& base : {fs::path(KYT_SOURCE_DIR), folder}) {
+            std::error_code ec;
+            const fs::path header = fs::weakly_canonical(base / name, ec);
+            if (ec || !fs::is_regular_file(header, ec)) continue;
+            headers.push_back(header);
+            break;
+        }
+    }
+    return headers;
+}
+
+// A project header's text with its comments blanked, read once.
+const Blanked& Header(const fs::path& header) {
+    static std::map<std::string, Blanked> read;
+    auto [it, fresh] = read.try_emplace(header.string());
+    if (fresh) it->second = Blank(testing_support::ReadFile(header.string()));
+    return it->second;
+}
+
+// Whether a source brings in Qt: one of Qt's headers, or one of the project's that does at
+// any depth.
+bool BringsQt(const std::string& text, const fs::path& folder) {
+    static std::map<std::string, bool> known;  // a project header: whether it does
+    bool qt = false;
+    for (const fs::path& header : Included(text, folder, qt)) {
+        if (qt) break;
+        // A header that includes itself brings nothing more.
+        auto [it, fresh] = known.try_emplace(header.string(), false);
+        if (fresh) it->second = BringsQt(Header(header).text, header.parent_path());
+        qt = it->second;
+    }
+    return qt;
+}
+
+// The variables of the types told apart that code declares.
+void Variables(const std::string& code, std::map<std::string, std::string>& variables) {
+    for (std::sregex_iterator it(code.begin(), code.end(), kDeclared), end; it != end; ++it)
+        variables[(*it)[2].str()] = (*it)[1].str();
+    for (std::sregex_iterator it(code.begin(), code.end(), kMade), end; it != end; ++it)
+        variables[(*it)[1].str()] = (*it)[2].str();
+}
+
+// Every call of source that writes by path; folder: where its own includes are found.
+std::vector<Hit> WritesByPath(const std::string& source, const fs::path& folder = KYT_SOURCE_DIR) {
     const Blanked b = Blank(source);
     const std::string& code = b.code;
-    const bool qt = std::regex_search(source, kQtHeader);
-    std::set<std::string> filesystem{"std::filesystem::", "filesystem::"};
+    const bool qt = BringsQt(b.text, folder);
+    // The file system's namespace as qualified here, and its names used unqualified.
+    std::set<std::string> filesystem{"std::filesystem::", "filesystem::", "::std::filesystem::",
+                                     "std::experimental::filesystem::"};
     for (std::sregex_iterator it(code.begin(), code.end(), kFilesystemAlias), end; it != end; ++it)
         filesystem.insert((*it)[1].str() + "::");
+    auto filesystem_namespace = [&](std::string n) {
+        if (n.rfind("::", 0) == 0) n.erase(0, 2);
+        return filesystem.count(n + "::") > 0 || std::regex_match(n, std::regex(kFilesystem));
+    };
+    bool filesystem_used = false;
+    std::set<std::string> filesystem_names;
+    for (std::sregex_iterator it(code.begin(), code.end(), kUsingNamespace), end; it != end; ++it)
+        filesystem_used = filesystem_used || filesystem_namespace((*it)[1].str());
+    for (std::sregex_iterator it(code.begin(), code.end(), kUsingName), end; it != end; ++it) {
+        std::string n = (*it)[1].str();
+        if (filesystem_namespace(n.substr(0, n.size() - 2))) filesystem_names.insert((*it)[2].str());
+    }
+    // The variables of the types told apart, here and in the headers included here (a class's
+    // members), and the Qt files among them.
+    std::map<std::string, std::string> variables;
+    bool qt_header = false;
+    static std::map<std::string, std::map<std::string, std::string>> members;  // a header's, found once
+    for (const fs::path& header : Included(b.text, folder, qt_header)) {
+        auto [it, fresh] = members.try_emplace(header.string());
+        if (fresh) Variables(Header(header).code, it->second);
+        variables.insert(it->second.begin(), it->second.end());
+    }
+    Variables(code, variables);
     std::set<std::string> qt_files;
-    for (std::sregex_iterator it(code.begin(), code.end(), kQtFileVariable), end; it != end; ++it)
-        qt_files.insert((*it)[1].str());
+    for (const auto& [variable, type] : variables)
+        if (kQtFileTypes.count(type)) qt_files.insert(variable);
+    auto type_of = [&](const std::string& receiver) {
+        std::smatch m;
+        if (std::regex_search(receiver, m, kKnownType)) return m[1].str();
+        const std::size_t colon = receiver.rfind(':');
+        const auto v = variables.find(colon == std::string::npos ? receiver : receiver.substr(colon + 1));
+        return v == variables.end() ? std::string() : v->second;
+    };
 
     std::vector<Hit> hits;
     std::size_t line_start = 0;
     int line = 1;
+    bool define = false;  // the line is (part of) a macro's definition
+    std::set<std::string> own;  // names the source declares itself: a parameter "open", a variable "link"
     while (line_start <= code.size()) {
         std::size_t line_end = code.find('\n', line_start);
         if (line_end == std::string::npos) line_end = code.size();
         const std::string text = code.substr(line_start, line_end - line_start);
+        static const std::regex kDefine(R"(^\s*#\s*define\b)");
+        define = define || std::regex_search(text, kDefine);
         for (std::sregex_iterator it(text.begin(), text.end(), kNames), end; it != end; ++it) {
             const std::string name = (*it)[1].str();
             const std::size_t pos = line_start + static_cast<std::size_t>(it->position(1));
@@ -318,43 +503,74 @@ std::vector<Hit> WritesByPath(const std::string& source) {
             const std::vector<std::string> args = Arguments(inside);
             const bool plain = !before.member && (before.qualifier.empty() || before.qualifier == "::" ||
                                                   before.qualifier == "std::");
+            // A plain name not called, yet reached: its address taken, given to a function, a
+            // variable or a macro, or named in a macro's definition (not as the macro's name).
+            const bool named = !call && (!before.qualifier.empty() || before.word == "return" ||
+                                         std::string("&(,={").find(before.mark ? before.mark : ' ') !=
+                                             std::string::npos ||
+                                         (define && before.word != "define"));
+            const bool declared = (before.qualifier.empty() && DeclaresIt(before.word) &&
+                                   !(define && before.word != "define")) ||
+                                  (before.mark == '*' && after < code.size() && code[after] == ')');
+            if (declared && !call) own.insert(name);
+            if (before.word == "using") continue;  // a name brought in: its calls are judged
             bool writes = false;
+            // The call as named, and where its arguments open (npos: no call).
+            std::string shown = before.member ? "." + name : before.qualifier + name;
+            std::size_t args_at = call ? after : std::string::npos;
             if (kDeviceWriterTypes.count(name)) {
                 // Given a device (a file already open: its descriptor's) it writes no name; given
                 // anything else it may be a name. Mentioned as a type only, it makes nothing.
                 writes = !before.member && MadeFromAName(code, after, qt_files);
-            } else if (kWriterTypes.count(name)) {
-                writes = !before.member;
+            } else if ((kWriterTypes.count(name) || name == "QProcess") && code.compare(after, 2, "::") == 0) {
+                // Through "::" its static functions write or start a program (QProcess::execute,
+                // QSettings::setPath, QTemporaryFile::createNativeFile), not its constants.
+                std::size_t m = after + 2, open = m;
+                while (m < code.size() && std::isspace(static_cast<unsigned char>(code[m]))) ++m;
+                for (open = m; open < code.size() && Word(code[open]);) ++open;
+                shown += "::" + code.substr(m, open - m);
+                while (open < code.size() && std::isspace(static_cast<unsigned char>(code[open]))) ++open;
+                writes = !before.member && open < code.size() && code[open] == '(';
+                args_at = open;
+            } else if (kWriterTypes.count(name) || name == "QProcess") {
+                writes = !before.member;  // made or declared; a program started may write anything
             } else if (before.member) {
-                const std::string receiver = Receiver(code, before.receiver_end);
-                const std::size_t colon = receiver.rfind(':');
-                const bool qt_file = std::regex_search(receiver, kQtFileTypes) ||
-                                     qt_files.count(colon == std::string::npos ? receiver : receiver.substr(colon + 1));
+                const std::string type = type_of(Receiver(code, before.receiver_end));
                 if (!call) writes = false;
                 else if (kQtFolderWrites.count(name) || kOutputNames.count(name)) writes = true;
-                else if (kQtFileWrites.count(name)) writes = qt_file;
-                else if (name == "open" && args.size() > 1 && inside.find("QIODevice::") != std::string::npos)
-                    writes = false;  // a Qt file opened on a descriptor or stream: no name
-                else if (name == "open") writes = std::regex_search(inside, kWriteModes) ||
-                                                  (qt_file && inside.find("ReadOnly") == std::string::npos);
+                else if (kQtFileWrites.count(name)) writes = kQtFileTypes.count(type) > 0;
+                else if (name == "setFileName") writes = !kNamingOnly.count(type);
+                else if (name == "open") writes = MemberOpenWrites(type, args, inside);
                 else if (name == "save") writes = qt && !args.empty();
-            } else if (!call) {
-                writes = false;
             } else if (filesystem.count(before.qualifier)) {
                 writes = kFilesystemWrites.count(name) || (name == "last_write_time" && args.size() > 1);
             } else if (before.qualifier == "QFile::" || before.qualifier == "QFileDevice::") {
                 writes = kQtFileWrites.count(name) > 0;
-            } else if (plain && !(before.qualifier.empty() && DeclaresIt(before.word))) {
+            } else if (plain && !declared && (call || (named && !(before.qualifier.empty() && own.count(name))))) {
+                // Unqualified, a file system's writer is found through its path's namespace too.
+                const bool filesystem_name = before.qualifier.empty() &&
+                                             (filesystem_used || filesystem_names.count(name));
                 if (kPathCalls.count(name)) {
                     writes = true;
+                } else if (!call) {
+                    // Only named: what it is called with later is not seen, so an opening or a
+                    // remove may be one that writes.
+                    static const std::set<std::string> kOpenings{"remove", "open", "open64", "openat", "openat64",
+                                                                 "fopen", "fopen64", "zip_open"};
+                    writes = kOpenings.count(name) || (filesystem_name && kFilesystemWrites.count(name));
                 } else if (name == "remove") {
-                    writes = args.size() == 1;  // std::remove(first, last, value) moves elements
+                    writes = args.size() < 3 || filesystem_name;  // std::remove(first, last, value) moves elements
+                } else if (name == "copy") {
+                    writes = args.size() == 2 || filesystem_name;  // std::copy(first, last, out) copies elements
+                } else if (kFilesystemWrites.count(name)) {
+                    writes = before.qualifier.empty();
                 } else if (name == "open" || name == "open64" || name == "openat" || name == "openat64") {
                     writes = std::regex_search(inside, kWriteFlags) || !std::regex_search(inside, kReadFlags);
                 } else if (name == "fopen" || name == "fopen64") {
                     // The mode from the text, whose literals are kept: a literal without w, a or +
                     // reads; any other mode may write.
-                    const std::vector<std::string> raw = Arguments(Inside(b.text, after));
+                    const std::vector<std::string> raw =
+                        Arguments(b.text.substr(after + 1, Close(code, after) - after - 1));
                     const std::string mode = raw.size() > 1 ? raw[1] : std::string();
                     const std::size_t q = mode.find('"');
                     writes = q == std::string::npos || mode.find_first_of("wa+", q) != std::string::npos;
@@ -363,8 +579,13 @@ std::vector<Hit> WritesByPath(const std::string& source) {
                 }
             }
             if (!writes) continue;
-            hits.push_back({name, before.member ? "." + name : before.qualifier + name, line});
+            Hit hit{name, shown, line, shown};
+            if (args_at != std::string::npos)
+                hit.text += "(" + Folded(b.text.substr(args_at + 1, Close(code, args_at) - args_at - 1)) + ")";
+            hits.push_back(hit);
         }
+        define = define && !text.empty() && text.find_last_not_of(" \t") != std::string::npos &&
+                 text[text.find_last_not_of(" \t")] == '\\';
         if (line_end == code.size()) break;
         line_start = line_end + 1;
         ++line;
@@ -372,14 +593,10 @@ std::vector<Hit> WritesByPath(const std::string& source) {
     return hits;
 }
 
-// The allowed place of a file's call, or nullptr.
-const Allowed* AllowedFor(const std::string& file, const std::string& name) {
-    for (const Allowed& a : kAllowed) {
-        const std::string place = a.place;
-        const bool here = place.back() == '/' ? file.rfind(place, 0) == 0 : file == place;
-        if (here && (a.calls.empty() || std::count(a.calls.begin(), a.calls.end(), name))) return &a;
-    }
-    return nullptr;
+// Whether an allowed place holds file.
+bool Holds(const Allowed& a, const std::string& file) {
+    const std::string place = a.place;
+    return place.back() == '/' ? file.rfind(place, 0) == 0 : file == place;
 }
 
 struct Found {
@@ -387,49 +604,193 @@ struct Found {
     Hit hit;
 };
 
-// Every call of the programs' sources that writes by path, and how many files were read.
-std::vector<Found> ScanProgram(std::size_t& files) {
-    const fs::path root = KYT_SOURCE_DIR;
+// What the table makes of the calls found: those it allows nowhere, and what it allows that
+// is not there ("place: call", or "place" for a place allowed any call).
+struct Judged {
+    std::vector<Found> outside;
+    std::vector<std::string> stale;
+};
+
+Judged Judge(const std::vector<Found>& found) {
+    Judged j;
+    std::map<const Allowed*, std::vector<std::string>> left;
+    std::set<const Allowed*> used;
+    for (const Allowed& a : kAllowed) left[&a] = a.calls;
+    for (const Found& f : found) {
+        bool allowed = false;
+        for (const Allowed& a : kAllowed) {
+            if (!Holds(a, f.file)) continue;
+            std::vector<std::string>& calls = left[&a];
+            const auto c = std::find(calls.begin(), calls.end(), f.hit.text);
+            if (a.calls.empty() || c != calls.end()) {
+                if (c != calls.end()) calls.erase(c);
+                used.insert(&a);
+                allowed = true;
+                break;
+            }
+        }
+        if (!allowed) j.outside.push_back(f);
+    }
+    for (const Allowed& a : kAllowed) {
+        if (a.calls.empty() && !used.count(&a)) j.stale.push_back(a.place);
+        for (const std::string& c : left[&a]) j.stale.push_back(std::string(a.place) + ": " + c);
+    }
+    return j;
+}
+
+// Every call of the programs' sources that writes by path, and the files read; scanned once
+// for all the tests.
+struct Scanned {
     std::vector<Found> found;
-    files = 0;
+    std::set<std::string> files;  // relative to the source root
+};
+
+Scanned ScanProgram() {
+    const fs::path root = KYT_SOURCE_DIR;
+    Scanned scanned;
+    auto& [found, files] = scanned;
     for (const char* folder : kProgram) {
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(root / folder)) {
-            const std::string ext = e.path().extension().string();
-            if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".hpp" && ext != ".cc")) continue;
+            if (!e.is_regular_file() || DataFile(e.path())) continue;
             const std::string file = e.path().lexically_relative(root).generic_string();
             if (std::any_of(std::begin(kTools), std::end(kTools), [&](const char* t) { return file.rfind(t, 0) == 0; }))
                 continue;
-            ++files;
-            for (const Hit& h : WritesByPath(testing_support::ReadFile(e.path().string()))) found.push_back({file, h});
+            files.insert(file);
+            for (const Hit& h : WritesByPath(testing_support::ReadFile(e.path().string()), e.path().parent_path()))
+                found.push_back({file, h});
         }
     }
-    return found;
+    return scanned;
+}
+
+const Scanned& Program() {
+    static const Scanned scanned = ScanProgram();
+    return scanned;
+}
+
+std::string Listed(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += "\n  " + l;
+    return s;
 }
 
 TEST(WriteCalls, NoSourceOfTheProgramsWritesByPathOutsideTheFileLayers) {
-    std::size_t files = 0;
-    std::string outside;
-    for (const Found& f : ScanProgram(files))
-        if (!AllowedFor(f.file, f.hit.name))
-            outside += "\n  " + f.file + ":" + std::to_string(f.hit.line) + ": " + f.hit.call;
-    EXPECT_GT(files, 300u) << "the programs' sources were not found under " << KYT_SOURCE_DIR;
+    std::vector<std::string> outside;
+    for (const Found& f : Judge(Program().found).outside)
+        outside.push_back(f.file + ":" + std::to_string(f.hit.line) + ": " + f.hit.text);
+    EXPECT_GT(Program().files.size(), 300u) << "the programs' sources were not found under " << KYT_SOURCE_DIR;
     EXPECT_TRUE(outside.empty()) << "calls that write by path outside the file layer (platform/file) and the data "
                                     "sets' layer (platform/dao), whose walk they should use instead:"
-                                 << outside;
+                                 << Listed(outside);
 }
 
-// The table names only places that are there and write by path with what they are allowed.
+// The table names only calls that are there, as often as they are made, and places that
+// write by path.
 TEST(WriteCalls, EachAllowedPlaceIsThereAndWritesByPath) {
-    std::size_t files = 0;
-    const std::vector<Found> found = ScanProgram(files);
-    for (const Allowed& a : kAllowed) {
-        SCOPED_TRACE(a.place);
-        EXPECT_TRUE(fs::exists(fs::path(KYT_SOURCE_DIR) / a.place));
-        EXPECT_TRUE(std::any_of(found.begin(), found.end(),
-                                [&](const Found& f) { return AllowedFor(f.file, f.hit.name) == &a; }))
-            << "allowed, yet writes nothing by path: take it out of the table";
-    }
+    const Judged judged = Judge(Program().found);
+    for (const Allowed& a : kAllowed) EXPECT_TRUE(fs::exists(fs::path(KYT_SOURCE_DIR) / a.place)) << a.place;
+    EXPECT_TRUE(judged.stale.empty()) << "allowed, yet not made: take it out of the table" << Listed(judged.stale);
 }
+
+// The table allows a call by its text, as often as it names it: another call of the same
+// function in an allowed file, or the same call once more, is outside it; so is a call whose
+// text an allowed file's call only begins with.
+TEST(WriteCalls, TheTableAllowsTheCallsItNamesAndNoOthers) {
+    const auto hit = [](const char* file, const char* text) {
+        const std::string t = text;
+        return Found{file, Hit{"", t.substr(0, t.find('(')), 1, t}};
+    };
+    static const struct {
+        std::vector<Found> found;
+        std::vector<std::string> outside;  // "file: call"
+    } kCases[] = {
+        {{hit("platform/system/shell.cpp", "::open(\"/dev/null\", O_RDWR)")}, {}},
+        {{hit("platform/system/shell.cpp", "::open(\"/tmp/log\", O_WRONLY | O_CREAT, 0644)")},
+         {"platform/system/shell.cpp: ::open(\"/tmp/log\", O_WRONLY | O_CREAT, 0644)"}},
+        {{hit("platform/system/shell.cpp", "::open(\"/dev/null\", O_RDWR)"),
+          hit("platform/system/shell.cpp", "::open(\"/dev/null\", O_RDWR)")},
+         {"platform/system/shell.cpp: ::open(\"/dev/null\", O_RDWR)"}},
+        {{hit("platform/system/shell.cpp", "::system(\"xdg-open x > log\")")},
+         {"platform/system/shell.cpp: ::system(\"xdg-open x > log\")"}},
+        {{hit("qt/qt_settings_folder.cpp", "QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path)"),
+          hit("qt/qt_settings_folder.cpp", "QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path)"),
+          hit("qt/qt_settings_folder.cpp", "QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path)")},
+         {"qt/qt_settings_folder.cpp: QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path)"}},
+        {{hit("platform/serial/port_lock.cpp", "::unlink(device.c_str())"),
+          hit("platform/serial/port_lock.cpp", "::rename(file.c_str(), other.c_str())")},
+         {"platform/serial/port_lock.cpp: ::unlink(device.c_str())",
+          "platform/serial/port_lock.cpp: ::rename(file.c_str(), other.c_str())"}},
+        {{hit("platform/serial/port_names.cpp", "::unlink(file.c_str())"),
+          hit("platform/file/whole_file.cpp", "::renameat(d, a, d, b)"),
+          hit("platform/dao/held_folder_vfs.cpp", "::unlinkat(d, n, 0)")},
+         {"platform/serial/port_names.cpp: ::unlink(file.c_str())"}},
+    };
+    for (const auto& c : kCases) {
+        std::vector<std::string> outside;
+        for (const Found& f : Judge(c.found).outside) outside.push_back(f.file + ": " + f.hit.text);
+        EXPECT_EQ(outside, c.outside);
+    }
+    // What is allowed and not found is told: each call as often as it is missing.
+    const Judged nothing = Judge({hit("qt/qt_settings_folder.cpp", "QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path)")});
+    const auto told = [&](const std::string& s) { return std::count(nothing.stale.begin(), nothing.stale.end(), s); };
+    EXPECT_EQ(told("qt/qt_settings_folder.cpp: QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path)"), 1);
+    EXPECT_EQ(told("qt/qt_settings_folder.cpp: QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path)"), 0);
+    EXPECT_EQ(told("platform/file/"), 1);
+    EXPECT_EQ(told("platform/system/shell.cpp: ::open(\"/dev/null\", O_RDWR)"), 1);
+}
+
+// Every file of the programs' folders is read as code, whatever its name ends in, but their data.
+TEST(WriteCalls, EveryFileButDataIsScanned) {
+    for (const char* f : {"a.cpp", "a.h", "a.inl", "a.ipp", "a.tpp", "a.hh", "a.cxx", "a.c", "a.inc", "a", "a.txt"})
+        EXPECT_FALSE(DataFile(f)) << f;
+    for (const char* f : {"seildb_leiter.tsv", "CMakeLists.txt"}) EXPECT_TRUE(DataFile(f)) << f;
+}
+
+#ifdef KYT_PROGRAM_SOURCES
+// Every source compiled into the two programs is scanned, and every header of the project
+// that a scanned file includes.
+TEST(WriteCalls, EverySourceOfTheProgramsIsScanned) {
+    const fs::path root = KYT_SOURCE_DIR;
+    const std::set<std::string>& files = Program().files;
+    std::vector<std::string> missed;
+    std::istringstream compiled(testing_support::ReadFile(KYT_PROGRAM_SOURCES));
+    std::size_t count = 0;
+    for (std::string path; std::getline(compiled, path);) {
+        if (path.empty() || fs::path(path).lexically_relative(KYT_BINARY_DIR).native().rfind("..", 0) != 0) continue;
+        ++count;
+        const std::string file = fs::path(path).lexically_relative(root).generic_string();
+        if (!files.count(file)) missed.push_back(file);
+    }
+    static const std::regex kQuoted(R"re((?:^|\n)[ \t]*#[ \t]*include[ \t]*"([^"\n]+)")re");
+    for (const std::string& file : files) {
+        const std::string text = Blank(testing_support::ReadFile((root / file).string())).text;
+        for (std::sregex_iterator it(text.begin(), text.end(), kQuoted), end; it != end; ++it)
+            for (const fs::path& base : {root, (root / file).parent_path()}) {
+                const fs::path header = (base / (*it)[1].str()).lexically_normal();
+                if (!fs::is_regular_file(header)) continue;
+                if (!files.count(header.lexically_relative(root).generic_string()))
+                    missed.push_back(header.lexically_relative(root).generic_string() + " (included by " + file + ")");
+                break;
+            }
+    }
+    EXPECT_GT(count, 300u) << "the programs' sources were not listed in " << KYT_PROGRAM_SOURCES;
+    EXPECT_TRUE(missed.empty()) << "built into the programs, yet not scanned:" << Listed(missed);
+}
+#endif
+
+// The system's calls that write by path, start a program or find any function by its name, as
+// the tests know them, apart from the scan's lists and the object check's: each must be named
+// by both.
+const char* const kSystemWriters[] = {
+    "unlink",     "unlinkat",    "rename",     "renameat",  "renameat2",  "remove",      "rmdir",
+    "mkdir",      "mkdirat",     "chmod",      "lchmod",    "fchmodat",   "chown",       "lchown",
+    "fchownat",   "link",        "linkat",     "symlink",   "symlinkat",  "truncate",    "truncate64",
+    "creat",      "creat64",     "mkfifo",     "mkfifoat",  "mknod",      "mknodat",     "utime",
+    "utimes",     "lutimes",     "utimensat",  "mkstemp",   "mkstemp64",  "mkostemp",    "mkostemp64",
+    "mkstemps",   "mkostemps",   "mkdtemp",    "tmpnam",    "tempnam",    "sqlite3_open", "sqlite3_open16",
+    "sqlite3_open_v2", "popen",  "system",     "posix_spawn", "posix_spawnp", "posix_spawn_file_actions_addopen",
+    "syscall",    "execv",       "execve",     "execvp",    "execvpe",    "execl",       "execle",
+    "execlp",     "fexecve",     "dlsym",      "dlvsym"};
 
 // The scan itself, on sources of one statement or a few: what writes by path is named with its
 // line, and reads, calls of other kinds and what comments and literals hold are not.
@@ -462,6 +823,44 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
         {"zip_t* z = zip_open(p, ZIP_CREATE, &e);", {"zip_open"}},
         {"int n = 1'000; ::unlink(p); char c = 'x';", {"::unlink"}},
         {"auto s = R\"(a)\";\n::unlink(p);", {"::unlink"}},
+        // Programs and shells started, which may write anything.
+        {"FILE* p = popen(\"ls > list\", \"r\");\nstd::system(\"date > now\");", {"popen", "std::system"}},
+        {"QProcess::execute(\"sh\", {\"-c\", \"date > now\"});\nQProcess p;\np.start(program);",
+         {"QProcess::execute", "QProcess"}},
+        {"QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);\nQSettings s;",
+         {"QSettings::setPath", "QSettings"}},
+        {"posix_spawn_file_actions_addopen(&fa, 1, p, O_WRONLY | O_CREAT, 0644);\n"
+         "::posix_spawn(&pid, p, &fa, 0, v, e);",
+         {"posix_spawn_file_actions_addopen", "::posix_spawn"}},
+        {"FILE* f = ::freopen(p, \"w\", stdout);", {"::freopen"}},
+        // The file system's writers unqualified: its namespace used, one name used, or found
+        // through the path's own namespace.
+        {"using namespace std::filesystem;\ncreate_directories(p);\ncopy_file(a, b);\nremove_all(p);\n"
+         "copy(a, b, copy_options::recursive);",
+         {"create_directories", "copy_file", "remove_all", "copy"}},
+        {"namespace fs = std::filesystem;\nusing namespace fs;\npermissions(p, perms::owner_all);", {"permissions"}},
+        {"using std::filesystem::copy;\ncopy(a, b, o);", {"copy"}},
+        {"create_directory(p);\ncopy(a, b);\nremove(p, ec);\nauto f = &std::filesystem::remove_all;",
+         {"create_directory", "copy", "remove", "std::filesystem::remove_all"}},
+        // Named, not called: a pointer taken, a macro given the name or defined as it.
+        {"auto gone = &::unlink;\ngone(p);\nreturn ::rename(a, b);", {"::unlink", "::rename"}},
+        {"int (*f)(const char*) = unlink;\nstd::function<int(const char*, mode_t)> g(mkdir);", {"unlink", "mkdir"}},
+        {"auto o = &::open;\nFILE* (*f)(const char*, const char*) = fopen;", {"::open", "fopen"}},
+        {"#define GONE(fn, p) fn(p)\nGONE(unlink, p);", {"unlink"}},
+        {"#define RM ::unlink\nRM(p);\n#define MK \\\n  mkdir\nMK(p, 0700);", {"::unlink", "mkdir"}},
+        // Modes that write.
+        {"fopen(p, \"a\"); fopen(p, \"r+\"); fopen(p, \"ab\"); fopen(p, \"rb+\");",
+         {"fopen", "fopen", "fopen", "fopen"}},
+        {"QFile f(name);\nf.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner);", {".open"}},
+        {"std::make_unique<QFile>(name)->open(mode);\nstd::make_unique<QFile>(name)->remove();", {".open", ".remove"}},
+        {"auto f = std::make_unique<QFile>(name);\nf->open(flags);", {".open"}},
+        {"std::filebuf fb;\nfb.open(name, mode);\nstd::filebuf b2;\nb2.open(name, std::ios_base::out);",
+         {".open", ".open"}},
+        // Qt's writers of a file they are given by name.
+        {"#include \"qt/qt_convert.h\"\nimage.save(path);", {".save"}},
+        {"QTextDocumentWriter writer(path);\nQTextDocumentWriter(path, \"odf\").write(doc);",
+         {"QTextDocumentWriter", "QTextDocumentWriter"}},
+        {"QSvgGenerator svg;\nsvg.setFileName(path);\nwriter->setFileName(path);", {".setFileName", ".setFileName"}},
         // Reads, and what only looks like a write.
         {"std::ifstream in(\"x\");\nstd::getline(in, s);", {}},
         {"QFile f(p);\nf.open(QIODevice::ReadOnly);", {}},
@@ -482,6 +881,13 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
         {"const char* s = \"std::filesystem::remove(p); ::unlink(p)\";\nchar c = '(';", {}},
         {"auto s = R\"x(QDir().mkpath(d); \" ::unlink(p))x\";", {}},
         {"ShellOpen(path);\nSpawnDetached(\"xdg-open\", {\"xdg-open\", arg});", {}},
+        {"void Hook(int (*open)(const std::string&));\nhook.store(open);\nbool link = false;\nif (link) return;", {}},
+        {"QFile f(p);\nf.setFileName(q);\nf.open(QIODevice::ReadOnly);\nQImageReader r;\nr.setFileName(q);", {}},
+        {"std::filebuf fb;\nfb.open(name, std::ios::in | std::ios::binary);\nstd::ifstream in;\nin.open(p);", {}},
+        {"dialog->open();\nauto e = std::system_category();\nstd::copy(a, b, c);", {}},
+        {"#include \"tests/file/write_calls_members.h\"\nin_.open(path);\nfile_->setFileName(name);", {}},
+        {"in_.open(path);\nfile_->setFileName(name);", {".open", ".setFileName"}},
+        {"#include <QPainter>\nQFile out;\nout.open(fd, mode, QFileDevice::AutoCloseHandle);", {}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.source);
@@ -489,10 +895,231 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
         for (const Hit& h : WritesByPath(c.source)) calls.push_back(h.call);
         EXPECT_EQ(calls, c.calls);
     }
+    for (const char* f : kSystemWriters) {
+        SCOPED_TRACE(f);
+        std::vector<std::string> calls;
+        for (const Hit& h : WritesByPath(std::string("::") + f + "(p, x);")) calls.push_back(h.call);
+        EXPECT_EQ(calls, std::vector<std::string>{std::string("::") + f});
+    }
     // Lines are counted as the source has them, past comments and literals of several lines.
     const std::vector<Hit> hits = WritesByPath("/* one\ntwo */ auto s = R\"(three\nfour)\";\n\nstd::ofstream o(p);");
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].line, 5);
 }
+
+#if defined(KYT_WRITE_SYMBOLS) && defined(KYT_NM) && defined(KYT_CXX)
+// The object check (write_symbols.sh, run by ctest over the programs' objects), on objects
+// compiled here from planted sources: each call of a watched function is named with its object,
+// however the source spells it, and the allowance lets through exactly what it names.
+class WriteSymbols : public ::testing::Test {
+protected:
+    // Compiles source as CMake would (build/CMakeFiles/probe.dir/<name>.o) and lists the object.
+    void Compile(const std::string& name, const std::string& source) {
+        const fs::path src = dir_.path() / "src" / name;
+        const fs::path obj = dir_.path() / "build/CMakeFiles/probe.dir" / (name + ".o");
+        fs::create_directories(src.parent_path());
+        fs::create_directories(obj.parent_path());
+        testing_support::WriteFile(src.string(), source);
+        const auto [status, output] =
+            Run(std::string(KYT_CXX) + " -std=c++20 -O2 -c '" + src.string() + "' -o '" + obj.string() + "'");
+        ASSERT_EQ(status, 0) << output;
+        objects_ += obj.string() + "\n";
+    }
+
+    // The check's exit status and what it says, with the allowance given.
+    std::pair<int, std::string> Check(const std::string& allowed) {
+        testing_support::WriteFile(dir_.file("allowed.tsv"), "# object\tfunction\twhy\n" + allowed);
+        testing_support::WriteFile(dir_.file("objects.txt"), objects_);
+        return Run("bash '" KYT_WRITE_SYMBOLS "' '" KYT_NM "' '" + dir_.file("allowed.tsv") + "' '" +
+                   dir_.file("objects.txt") + "' '" + (dir_.path() / "build").string() + "'");
+    }
+
+    static std::pair<int, std::string> Run(const std::string& command) {
+        std::string output;
+        FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+        if (!p) return {-1, "not started: " + command};
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) output.append(buf, n);
+        const int status = ::pclose(p);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    }
+
+    testing_support::TempDir dir_;
+    std::string objects_;
+};
+
+TEST_F(WriteSymbols, EachPlantedCallIsNamedWithItsObject) {
+    static const struct {
+        const char* name;
+        const char* source;
+        std::vector<std::string> named;  // "object: function" lines, sorted
+    } kPlanted[] = {
+        {"plain.cpp", "#include <unistd.h>\nint Gone(const char* p) { return ::unlink(p); }\n",
+         {"plain.cpp: unlink"}},
+        {"pointer.cpp",
+         "#include <unistd.h>\nint (*volatile gone)(const char*) = &::unlink;\n"
+         "int Gone(const char* p) { return gone(p); }\n",
+         {"pointer.cpp: unlink"}},
+        {"macro.cpp",
+         "#include <sys/stat.h>\n#define JOIN(a, b) a##b\n"
+         "int Make(const char* p) { return JOIN(mk, dir)(p, 0700); }\n",
+         {"macro.cpp: mkdir"}},
+        {"shell.cpp",
+         "#include <cstdio>\n#include <cstdlib>\n#include <unistd.h>\n#include <sys/syscall.h>\n"
+         "int Run() { std::FILE* f = popen(\"date > now\", \"r\");\n"
+         "  return std::system(\"date > now\") + (f != nullptr); }\n"
+         "long Gone(const char* p) { return syscall(SYS_unlink, p); }\n",
+         {"shell.cpp: popen", "shell.cpp: syscall", "shell.cpp: system"}},
+        {"folders/made.cpp",
+         "#include <filesystem>\nusing namespace std::filesystem;\n"
+         "void Make(const path& p) { create_directories(p); remove_all(p / \"old\"); }\n"
+         "bool There(const path& p) { return exists(p); }\n",
+         {"folders/made.cpp: std::filesystem::create_directories(std::filesystem::__cxx11::path const&)",
+          "folders/made.cpp: std::filesystem::remove_all(std::filesystem::__cxx11::path const&)"}},
+        // Qt's image saved by name, and not on a device (Qt's own declarations, the same names).
+        {"image.cpp",
+         "class QString;\nclass QIODevice;\nclass QImage {\npublic:\n"
+         "    bool save(const QString& name, const char* format = nullptr, int quality = -1) const;\n"
+         "    bool save(QIODevice* device, const char* format = nullptr, int quality = -1) const;\n};\n"
+         "bool Keep(const QImage& i, const QString& n, QIODevice* d) { return i.save(n) && i.save(d); }\n",
+         {"image.cpp: QImage::save(QString const&, char const*, int) const"}},
+        {"reads.cpp",
+         "#include <fstream>\n#include <string>\n#include <sys/stat.h>\n"
+         "std::string First(const std::string& p) { std::ifstream in(p); std::string s; std::getline(in, s); "
+         "return s; }\nbool Folder(const char* p) { struct stat st; return ::stat(p, &st) == 0; }\n",
+         {}},
+    };
+    for (const auto& p : kPlanted) Compile(p.name, p.source);
+    const auto [status, output] = Check("");
+    EXPECT_EQ(status, 1) << output;
+    std::vector<std::string> expected, named;
+    for (const auto& p : kPlanted) expected.insert(expected.end(), p.named.begin(), p.named.end());
+    std::sort(expected.begin(), expected.end());
+    std::istringstream lines(output);
+    for (std::string l; std::getline(lines, l);)
+        if (l.rfind("  ", 0) == 0) named.push_back(l.substr(2));
+    EXPECT_EQ(named, expected) << output;
+}
+
+// Every function the check watches, each reached from an object of its own kind: the system's
+// by their C names, the file system's and Qt's by their C++ ones (Qt's declared here as Qt
+// declares them, up to their arguments' types).
+TEST_F(WriteSymbols, EveryWatchedFunctionIsNamed) {
+    std::string c = "extern \"C\" {\n";
+    std::string taken = "extern void (*const every[])();\nvoid (*const every[])() = {";
+    for (const char* f : kSystemWriters) {
+        c += std::string("void ") + f + "();\n";
+        taken += std::string(f) + ", ";
+    }
+    Compile("every_c.cpp", c + "}\n" + taken + "};\n");
+    static const char* const kQt =
+        "class QString;\nclass QStringList;\nclass QIODevice;\n"
+        "struct QFile { bool remove(); static bool remove(const QString&); bool rename(const QString&);\n"
+        "  bool copy(const QString&); bool link(const QString&); bool setPermissions(int); bool resize(long long);\n"
+        "  bool moveToTrash(); };\n"
+        "struct QFileDevice { bool setPermissions(int); bool resize(long long); };\n"
+        "struct QDir { bool mkdir(const QString&) const; bool mkpath(const QString&) const;\n"
+        "  bool rmdir(const QString&) const; bool rmpath(const QString&) const; bool removeRecursively();\n"
+        "  bool remove(const QString&); bool rename(const QString&, const QString&); };\n"
+        "struct QSaveFile { QSaveFile(const QString&); };\nstruct QLockFile { QLockFile(const QString&); };\n"
+        "struct QTemporaryFile { QTemporaryFile(const QString&); };\n"
+        "struct QTemporaryDir { QTemporaryDir(const QString&); };\n"
+        "struct QSettings { QSettings(const QString&, int); };\n"
+        "struct QPdfWriter { QPdfWriter(const QString&); };\n"
+        "struct QImageWriter { QImageWriter(const QString&, const char*); void setFileName(const QString&); };\n"
+        "struct QTextDocumentWriter { QTextDocumentWriter(const QString&, const char*);\n"
+        "  void setFileName(const QString&); };\n"
+        "struct QSvgGenerator { void setFileName(const QString&); };\n"
+        "struct QImage { bool save(const QString&, const char*, int) const; };\n"
+        "struct QPixmap { bool save(const QString&, const char*, int) const; };\n"
+        "struct QPicture { bool save(const QString&); };\n"
+        "struct QPrinter { void setOutputFileName(const QString&); };\n"
+        "struct QProcess { void start(const QString&, const QStringList&); void startCommand(const QString&);\n"
+        "  static bool startDetached(const QString&, const QStringList&);\n"
+        "  static int execute(const QString&, const QStringList&); };\n"
+        "void Qt(const QString& s, const QStringList& l, QFile& f, QFileDevice& d, QDir& dir, QImageWriter& iw,\n"
+        "        QTextDocumentWriter& tw, QSvgGenerator& svg, const QImage& i, const QPixmap& px, QPicture& pic,\n"
+        "        QPrinter& pr, QProcess& p) {\n"
+        "  f.remove(); QFile::remove(s); f.rename(s); f.copy(s); f.link(s); f.setPermissions(0); f.resize(0);\n"
+        "  f.moveToTrash(); d.setPermissions(0); d.resize(0); dir.mkdir(s); dir.mkpath(s); dir.rmdir(s);\n"
+        "  dir.rmpath(s); dir.removeRecursively(); dir.remove(s); dir.rename(s, s); QSaveFile a(s); QLockFile b(s);\n"
+        "  QTemporaryFile c(s); QTemporaryDir e(s); QSettings g(s, 0); QPdfWriter h(s); QImageWriter j(s, nullptr);\n"
+        "  QTextDocumentWriter k(s, nullptr); iw.setFileName(s); tw.setFileName(s); svg.setFileName(s);\n"
+        "  i.save(s, nullptr, -1); px.save(s, nullptr, -1); pic.save(s); pr.setOutputFileName(s); p.start(s, l);\n"
+        "  p.startCommand(s); QProcess::startDetached(s, l); QProcess::execute(s, l);\n}\n";
+    static const char* const kFilesystem =
+        "#include <cstdint>\n#include <filesystem>\nnamespace fs = std::filesystem;\n"
+        "void Fs(const fs::path& p) {\n"
+        "  fs::create_directory(p); fs::create_directories(p); fs::create_hard_link(p, p); fs::create_symlink(p, p);\n"
+        "  fs::create_directory_symlink(p, p); fs::copy(p, p); fs::copy_file(p, p); fs::copy_symlink(p, p);\n"
+        "  fs::remove(p); fs::remove_all(p); fs::rename(p, p); fs::permissions(p, fs::perms::owner_all);\n"
+        "  fs::resize_file(p, 0); fs::last_write_time(p, fs::file_time_type());\n}\n";
+    Compile("every_qt.cpp", kQt);
+    Compile("every_fs.cpp", kFilesystem);
+    const auto [status, output] = Check("");
+    EXPECT_EQ(status, 1) << output;
+    std::vector<std::string> expected;
+    for (const char* f : kSystemWriters) expected.push_back(std::string("  every_c.cpp: ") + f + "\n");
+    for (const char* f : {"QFile::remove()", "QFile::remove(QString const&)", "QFile::rename(", "QFile::copy(",
+                          "QFile::link(", "QFile::setPermissions(", "QFile::resize(", "QFile::moveToTrash(",
+                          "QFileDevice::setPermissions(", "QFileDevice::resize(", "QDir::mkdir(", "QDir::mkpath(",
+                          "QDir::rmdir(", "QDir::rmpath(", "QDir::removeRecursively(", "QDir::remove(",
+                          "QDir::rename(", "QSaveFile::QSaveFile(", "QLockFile::QLockFile(",
+                          "QTemporaryFile::QTemporaryFile(", "QTemporaryDir::QTemporaryDir(", "QSettings::QSettings(",
+                          "QPdfWriter::QPdfWriter(QString", "QImageWriter::QImageWriter(QString",
+                          "QTextDocumentWriter::QTextDocumentWriter(QString", "QImageWriter::setFileName(",
+                          "QTextDocumentWriter::setFileName(", "QSvgGenerator::setFileName(", "QImage::save(QString",
+                          "QPixmap::save(QString", "QPicture::save(QString", "QPrinter::setOutputFileName(",
+                          "QProcess::start(", "QProcess::startCommand(", "QProcess::startDetached(",
+                          "QProcess::execute("})
+        expected.push_back(std::string("  every_qt.cpp: ") + f);
+    for (const char* f : {"create_directory(", "create_directories(", "create_hard_link(", "create_symlink(",
+                          "create_directory_symlink(", "copy(", "copy_file(", "copy_symlink(", "remove(",
+                          "remove_all(", "rename(", "permissions(", "resize_file(", "last_write_time("})
+        expected.push_back(std::string("  every_fs.cpp: std::filesystem::") + f);
+    for (const std::string& e : expected)
+        EXPECT_NE(output.find(e), std::string::npos) << e << " not named in\n" << output;
+}
+
+TEST_F(WriteSymbols, TheAllowanceLetsThroughWhatItNamesAndNoMore) {
+    Compile("planted/one.cpp", "#include <unistd.h>\nint Gone(const char* p) { return ::unlink(p); }\n");
+    Compile("planted/two.cpp",
+            "#include <cstdio>\n#include <unistd.h>\n"
+            "int Moved(const char* a, const char* b) { return std::rename(a, b) + ::unlink(a); }\n");
+    static const struct {
+        const char* allowed;
+        int status;
+        std::vector<std::string> said;  // lines that must be in what it says
+    } kCases[] = {
+        {"planted/\t*\tall of it\n", 0, {}},
+        {"planted/one.cpp\tunlink\tthis one\nplanted/two.cpp\tunlink\tand this\nplanted/two.cpp\trename\tand this\n",
+         0, {}},
+        // Another function of an allowed object, or the allowed function in another object.
+        {"planted/one.cpp\tunlink\tthis one\nplanted/two.cpp\tunlink\tand this\n", 1, {"  planted/two.cpp: rename"}},
+        {"planted/one.cpp\tunlink\tthis one\nplanted/two.cpp\trename\tand this\n", 1, {"  planted/two.cpp: unlink"}},
+        // A file's allowance is for that file, not for one whose name it begins.
+        {"planted/one\tunlink\tnot a folder\nplanted/two.cpp\tunlink\tx\nplanted/two.cpp\trename\tx\n", 1,
+         {"  planted/one.cpp: unlink"}},
+        // An allowance that nothing needs is stale.
+        {"planted/\t*\tall of it\nplanted/one.cpp\tmkdir\tno more\n", 1,
+         {"allowed, yet not needed by planted/one.cpp: mkdir"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.allowed);
+        const auto [status, output] = Check(c.allowed);
+        EXPECT_EQ(status, c.status) << output;
+        for (const std::string& s : c.said) EXPECT_NE(output.find(s), std::string::npos) << output;
+    }
+}
+
+// Nothing listed, or an object not built, is no pass.
+TEST_F(WriteSymbols, NoObjectsAreNoPass) {
+    EXPECT_EQ(Check("").first, 1);
+    objects_ = (dir_.path() / "build/CMakeFiles/probe.dir/missing.cpp.o").string() + "\n";
+    const auto [status, output] = Check("");
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(output.find("missing.cpp.o: not built"), std::string::npos) << output;
+}
+#endif
 
 }  // namespace

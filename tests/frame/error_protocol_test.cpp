@@ -1,6 +1,7 @@
 // The central error protocol: every number it knows, in both languages, with its
 // box (text, icon, title) and action code; the silent numbers; the 380 counter.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -379,6 +380,60 @@ TEST_F(ErrorProtocol, AWriteTheDatabaseRefusedIsToldInTheUsersLanguage) {
         EXPECT_EQ(ui.messages[0].title, f.title);
         EXPECT_EQ(ui.messages[0].style, sys::vbExclamation);
     }
+}
+
+// What lies beside the database that is not used, by why, and a save of another user cut off
+// that this user cannot finish, in each language.
+TEST_F(ErrorProtocol, WhatLiesBesideTheDatabaseAndASaveCutOffAreToldInTheUsersLanguage) {
+    const std::string datei = "/daten/Netz A/stcas.mdb-journal", ordner = "/daten/Netz A";
+    const std::string neben_de = "Neben der Datenbank liegt \"/daten/Netz A/stcas.mdb-journal\", hinterlassen vom "
+                                 "Benutzer \"zweiter\"; ";
+    const std::string neben_en = "Beside the database lies \"/daten/Netz A/stcas.mdb-journal\", left by the user "
+                                 "\"zweiter\"; ";
+    const std::string ende_de = ". Es wird nicht verwendet, und es wird nichts geschrieben. Die Datenbank bleibt "
+                                "unverändert.";
+    const std::string ende_en = ". It is not used, and nothing is written. The database is left as it was.";
+    using Reason = dao::ReadOnlyError::Reason;
+    const struct {
+        Reason reason;
+        mode_t kind;
+        const char* de;
+        const char* en;
+    } faelle[] = {
+        {Reason::LeftoverMoreNames, 0,
+         "es hat mehr als einen Namen, und wer einen davon schreiben darf, kann seinen Inhalt bestimmt haben",
+         "it has more than one name, and whoever may write any of them could have chosen its content"},
+        {Reason::SuperJournal, 0,
+         "dieses Journal nennt ein übergeordnetes Journal, wie es dieses Programm nie anlegt, und wird nicht "
+         "abgespielt; nichts, was es nennt, wird geöffnet oder gelöscht",
+         "this journal names a super-journal, which this program never makes, and is not played back; nothing it "
+         "names is opened or removed"},
+        {Reason::LeftoverNotRegular, S_IFIFO, "es ist ein FIFO", "it is a FIFO"},
+        {Reason::LeftoverNotRegular, S_IFSOCK, "es ist ein Socket", "it is a socket"},
+        {Reason::LeftoverNotRegular, S_IFCHR, "es ist ein Gerät", "it is a device"},
+        {Reason::LeftoverNotRegular, S_IFDIR, "es ist ein Ordner", "it is a folder"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.en);
+        const dao::ReadOnlyError fehler(f.reason, datei, ordner, "zweiter", f.kind);
+        Language(1);
+        EXPECT_EQ(Eigene_Fehlerbeschreibung(fehler), neben_de + f.de + ende_de);
+        Language(2);
+        EXPECT_EQ(Eigene_Fehlerbeschreibung(fehler), neben_en + f.en + ende_en);
+    }
+    const dao::UnfinishedSaveError abgebrochen("/daten/Netz A/stcas.mdb", datei, "zweiter");
+    EXPECT_EQ(abgebrochen.number(), 3051);
+    Language(1);
+    EXPECT_EQ(Eigene_Fehlerbeschreibung(abgebrochen),
+              "Die Datenbank \"/daten/Netz A/stcas.mdb\" kann nicht geöffnet werden: Eine Speicherung des Benutzers "
+              "\"zweiter\" wurde abgebrochen, und ihr Journal \"/daten/Netz A/stcas.mdb-journal\" muss von einem "
+              "Benutzer zurückgespielt werden, der die Datenbank schreiben darf. Ein solcher Benutzer muss die "
+              "Datenbank zuerst öffnen.");
+    Language(2);
+    EXPECT_EQ(Eigene_Fehlerbeschreibung(abgebrochen),
+              "The database \"/daten/Netz A/stcas.mdb\" cannot be opened: a save of the user \"zweiter\" was cut "
+              "off, and its journal \"/daten/Netz A/stcas.mdb-journal\" must be rolled back by a user who may write "
+              "the database. Such a user must open the database first.");
 }
 
 TEST_F(ErrorProtocol, AnyLanguageOtherThanGermanIsEnglish) {

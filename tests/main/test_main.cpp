@@ -2,6 +2,7 @@
 // saves written in place) goes to a temporary folder of this run, never to the home folder of
 // the user running the tests, and is removed at the end. A test binary started by a test
 // (a death test run again, a program under test) uses the folder of the run that started it.
+// Every test binary runs under the tests' own account database (support/own_accounts.h).
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -9,7 +10,10 @@
 #include <filesystem>
 #include <string>
 
+#include "support/own_accounts.h"
+
 int main(int argc, char** argv) {
+    testing_support::UseOwnAccounts(argv);
     testing::InitGoogleTest(&argc, argv);
     constexpr char kPrefix[] = "/tmp/kyt-test-state-";
     const char* inherited = std::getenv("XDG_STATE_HOME");
@@ -19,5 +23,6 @@ int main(int argc, char** argv) {
     const int result = RUN_ALL_TESTS();
     std::error_code ec;
     if (made) std::filesystem::remove_all(state, ec);
+    testing_support::ForgetOwnAccounts();
     return result;
 }

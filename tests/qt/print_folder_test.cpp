@@ -7,8 +7,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -23,6 +26,7 @@
 #include "platform/vb/vb_error.h"
 #include "printing/tbb_fixture.h"
 #include "qt/painter_surface.h"
+#include "qt/pdf_job_file.h"
 #include "qt_app.h"
 #include "support/as_user.h"
 #include "support/planted_link.h"
@@ -44,6 +48,10 @@ void Draw(qtview::PrinterSurface& p) {
     p.CurrentY = 1000;
     p.Print("Stromstärke 2345 A");
     p.Line(500, 500, 11000, 16000);
+}
+
+bool Endet_mit(const std::string& text, const std::string& ende) {
+    return text.size() >= ende.size() && text.compare(text.size() - ende.size(), ende.size(), ende) == 0;
 }
 
 bool IsPdf(const std::string& bytes) {
@@ -218,6 +226,25 @@ TEST(PrintJobs, AnAbandonedJobRemovesOnlyItsOwnFile) {
     EXPECT_TRUE(pdf.Files().empty());
 }
 
+// A job whose painter fails to start is refused (error 482) and removes the file it made.
+TEST(PrintJobs, AJobWhosePainterFailsToStartLeavesNoFile) {
+    qt_test::App();
+    TempDir dir;
+    qtview::PrinterSurface pdf{qtview::kPdfPrinterName};
+    pdf.SetOutputFolder(dir.path().string());
+    qtview::SetPainterFailureForTest(true);
+    int number = 0;
+    try {
+        Draw(pdf);
+    } catch (const vb::VbError& e) {
+        number = e.number();
+    }
+    qtview::SetPainterFailureForTest(false);
+    EXPECT_EQ(number, vb::errPrinter);
+    EXPECT_TRUE(FolderListing(dir.path()).empty());
+    EXPECT_TRUE(pdf.Files().empty());
+}
+
 // A job whose PDF file the disk does not take whole (a full disk; here the process's limit on a
 // file's size) is not told done: error 482 says why, in the user's language, and no part of the
 // file is left.
@@ -250,6 +277,163 @@ TEST(PrintJobs, AJobTheDiskDoesNotTakeWholeIsToldAndLeavesNoFile) {
         EXPECT_NE(told.find(sprache == 1 ? "konnte nicht geschrieben werden" : "could not be written"),
                   std::string::npos)
             << told;
+        EXPECT_TRUE(FolderListing(dir.path()).empty());
+        EXPECT_TRUE(pdf.Files().empty());
+    }
+    LangId = 1;
+}
+
+// A print folder the user may not write: the job is refused at once with the system's reason,
+// the folder named, in the user's language; nothing is made there.
+TEST(PrintJobs, APrintFolderTheUserMayNotWriteIsToldWhyAtOnce) {
+    qt_test::App();
+    TempDir dir;
+    ::chmod(dir.path().c_str(), 0755);
+    const std::string folder = dir.file("closed");
+    fs::create_directory(folder);
+    const testing_support::Account user = testing_support::BoundUser();
+    ASSERT_EQ(::chown(folder.c_str(), user.uid, user.gid), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    EXPECT_TRUE(testing_support::RunAs(user, [&] {
+        for (const int16_t sprache : {1, 2}) {
+            LangId = sprache;
+            qtview::PrinterSurface pdf{qtview::kPdfPrinterName};
+            pdf.SetOutputFolder(folder);
+            try {
+                Draw(pdf);
+                ADD_FAILURE() << "the job began";
+            } catch (const vb::VbError& e) {
+                EXPECT_EQ(e.number(), vb::errPrinter);
+                EXPECT_EQ(e.description(),
+                          sprache == 1 ? "Der Ausdruck kann nicht als PDF-Datei gespeichert werden: Ordner \"" + folder +
+                                             "\": keine Berechtigung (" + std::strerror(EACCES) + ")."
+                                       : "The printout cannot be saved as a PDF file: folder \"" + folder +
+                                             "\": " + std::strerror(EACCES) + ".");
+            }
+            EXPECT_TRUE(pdf.Files().empty());
+        }
+    }));
+    LangId = 1;
+    EXPECT_TRUE(FolderListing(folder).empty());
+}
+
+// The reason a job whose file did not take all of it gives after its file's name, by language.
+std::string NoSpaceLeft(int16_t sprache) {
+    const std::string reason = std::strerror(ENOSPC);
+    return sprache == 1 ? "\" konnte nicht geschrieben werden: kein Speicherplatz mehr (" + reason + ")."
+                        : "\" could not be written: " + reason + ".";
+}
+
+// A page of forty lines of text, each with a rule.
+void DrawPage(qtview::PrinterSurface& p, int page) {
+    for (int line = 0; line < 40; ++line) {
+        p.CurrentX = 500;
+        p.CurrentY = 500 + line * 300;
+        p.Print("Seite " + std::to_string(page) + ", Zeile " + std::to_string(line) + ": Stromstärke 2345 A, 80 °C");
+        p.Line(500, 700 + line * 300, 11000, 700 + line * 300);
+    }
+}
+
+// Mounts a memory file system of 256 KB at folder, seen by this process alone: in a mount
+// namespace of its own, which an ordinary user gets within a user namespace of its own (its user
+// and group kept). False where the system allows neither.
+bool SmallDiskOfItsOwn(const std::string& folder) {
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    if (::unshare(CLONE_NEWNS) != 0) {
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        const auto put = [](const char* file, const std::string& text) {
+            const int fd = ::open(file, O_WRONLY | O_CLOEXEC);
+            const bool done = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            if (fd >= 0) ::close(fd);
+            return done;
+        };
+        const std::string uids = std::to_string(uid) + " " + std::to_string(uid) + " 1";
+        const std::string gids = std::to_string(gid) + " " + std::to_string(gid) + " 1";
+        if (!put("/proc/self/setgroups", "deny") || !put("/proc/self/uid_map", uids) || !put("/proc/self/gid_map", gids))
+            return false;
+    }
+    return ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("none", folder.c_str(), "tmpfs", 0, "size=256k") == 0;
+}
+
+// A job on a full disk (a small one of its own, full but for a block, which the job's dozen
+// pages outgrow) is not told done: error 482 names the file and gives the disk's own reason, in
+// the user's language, and no file is left. Run in a process of its own, where alone the small
+// disk is mounted; skipped where the system lets a test mount none.
+TEST(PrintJobs, AJobOnAFullDiskIsToldNoSpaceLeftAndLeavesNoFile) {
+    qt_test::App();
+    TempDir dir;
+    const std::string disk = dir.file("disk");
+    fs::create_directory(disk);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!SmallDiskOfItsOwn(disk)) ::_exit(77);
+        int failed = 0;
+        for (const int16_t sprache : {1, 2}) {
+            LangId = sprache;
+            const std::string filler = disk + "/filler";
+            const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            const std::string block(4096, 'x');
+            while (fd >= 0 && ::write(fd, block.data(), block.size()) > 0) {
+            }
+            if (fd < 0 || ::ftruncate(fd, ::lseek(fd, 0, SEEK_CUR) - 4096) != 0) ::_exit(2);
+            ::close(fd);
+            qtview::PrinterSurface pdf{qtview::kPdfPrinterName};
+            pdf.SetOutputFolder(disk + "/jobs");
+            std::string told;
+            try {
+                for (int page = 1; page <= 12; ++page) {
+                    if (page > 1) pdf.NewPage();
+                    DrawPage(pdf, page);
+                }
+                pdf.EndDoc();
+            } catch (const vb::VbError& e) {
+                told = std::to_string(e.number()) + " " + e.description();
+            }
+            ::unlink(filler.c_str());
+            if (told.rfind("482 ", 0) != 0 || !Endet_mit(told, NoSpaceLeft(sprache))) {
+                std::printf("LangId %d: told \"%s\"\n", sprache, told.c_str());
+                ++failed;
+            }
+            if (!FolderListing(disk + "/jobs").empty() || !pdf.Files().empty()) {
+                std::printf("LangId %d: a file is left, or the job was told done\n", sprache);
+                ++failed;
+            }
+        }
+        std::fflush(stdout);
+        ::_exit(failed == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no memory file system of its own to be had";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    LangId = 1;
+}
+
+// A folder that tells a full disk only as the job's file is closed (a network folder): the job
+// says so all the same, with the disk's own reason, and leaves no file.
+TEST(PrintJobs, AFullDiskToldOnlyAtTheCloseIsToldNoSpaceLeft) {
+    qt_test::App();
+    for (const int16_t sprache : {1, 2}) {
+        SCOPED_TRACE(sprache);
+        LangId = sprache;
+        TempDir dir;
+        qtview::PrinterSurface pdf{qtview::kPdfPrinterName};
+        pdf.SetOutputFolder(dir.path().string());
+        Draw(pdf);
+        qtview::SetJobFileCloseFailureForTest(ENOSPC);
+        std::string told;
+        try {
+            pdf.EndDoc();
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), vb::errPrinter);
+            told = e.description();
+        }
+        qtview::SetJobFileCloseFailureForTest(0);
+        EXPECT_TRUE(Endet_mit(told, NoSpaceLeft(sprache))) << told;
         EXPECT_TRUE(FolderListing(dir.path()).empty());
         EXPECT_TRUE(pdf.Files().empty());
     }

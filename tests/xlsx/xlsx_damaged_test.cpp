@@ -130,7 +130,17 @@ TEST(XlsxSave, AFailedSaveKeepsTheChangesAndLeavesNoDebris) {
     EXPECT_VB_ERROR(book.Save(), xlsx::errApplication);
     EXPECT_FALSE(book.Saved());
 
+    // The folder made again holds no workbook: the one read is gone, and none is made from it.
     fs::create_directory(folder);
+    EXPECT_VB_ERROR(book.Save(), xlsx::errApplication);
+    EXPECT_FALSE(book.Saved());
+    EXPECT_TRUE(FolderListing(folder).empty());
+    app.Quit();
+
+    xlsx_test::WriteWorkbook(path, Sheets());
+    app = xlsx::Application::CreateObject();
+    book = app.Workbooks().Open(path);
+    book.Worksheets("fixed_input").Cells(1, 2).Value("result");
     book.Save();
     EXPECT_EQ(FolderListing(folder), std::vector<std::string>{"book.xlsx"});
     book.Worksheets("fixed_input").Cells(1, 3).Value(3);

@@ -4,6 +4,8 @@
 // gone.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -76,6 +78,70 @@ TEST(XlsxSaveWalk, TheSaveWritesTheWorkbookItsOneWalkFound) {
         EXPECT_EQ(gWalks, 1);
         EXPECT_EQ(CellOf(gFolder + ".moved/book.xlsx"), xlsx::Value(42));
         EXPECT_TRUE(CellOf(gFolder + "/book.xlsx").IsEmpty());
+    }
+}
+
+// Between the open and the save, the workbook's path comes to lead to another file: the save
+// writes nothing into it and is refused, naming the path; the workbook read (where it is still
+// there) and the other file stay as they were, and nothing is left beside them. A workbook
+// gone is not made anew from what was read.
+TEST(XlsxSaveWalk, AWorkbookWhosePathLeadsToAnotherFileNowIsNotSaved) {
+    static const struct {
+        const char* what;
+        void (*change)(const std::string& dir);  // dir holds sub/book.xlsx, read and changed
+        const char* other;                        // the file the path leads to now ("": none)
+        const char* read;                         // where the workbook read is now ("": gone)
+    } kCases[] = {
+        {"another program saved it, by a copy renamed over it",
+         [](const std::string& d) { NewBook(d + "/other.xlsx"); fs::rename(d + "/other.xlsx", d + "/sub/book.xlsx"); },
+         "sub/book.xlsx", ""},
+        {"moved away, another workbook put in its place",
+         [](const std::string& d) { fs::rename(d + "/sub/book.xlsx", d + "/moved.xlsx"); NewBook(d + "/sub/book.xlsx"); },
+         "sub/book.xlsx", "moved.xlsx"},
+        {"its folder moved away, another folder with a workbook put in its place",
+         [](const std::string& d) {
+             fs::rename(d + "/sub", d + "/sub.moved");
+             fs::create_directory(d + "/sub");
+             NewBook(d + "/sub/book.xlsx");
+         },
+         "sub/book.xlsx", "sub.moved/book.xlsx"},
+        {"its folder replaced by a link to another folder with a workbook",
+         [](const std::string& d) {
+             fs::rename(d + "/sub", d + "/sub.moved");
+             fs::create_directory(d + "/elsewhere");
+             NewBook(d + "/elsewhere/book.xlsx");
+             fs::create_directory_symlink("elsewhere", d + "/sub");
+         },
+         "elsewhere/book.xlsx", "sub.moved/book.xlsx"},
+        {"removed", [](const std::string& d) { fs::remove(d + "/sub/book.xlsx"); }, "", ""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string d = dir.path().string();
+        fs::create_directory(d + "/sub");
+        const std::string path = d + "/sub/book.xlsx";
+        NewBook(path);
+        xlsx::Application app = xlsx::Application::CreateObject();
+        xlsx::Workbook book = app.Workbooks().Open(path);
+        book.Worksheets("fixed_input").Cells(2, 3).Value(xlsx::Value(42));
+        c.change(d);
+        const std::string other = *c.other ? testing_support::ReadFile(d + "/" + c.other) : "";
+        const std::string read = *c.read ? testing_support::ReadFile(d + "/" + c.read) : "";
+        const auto listing = testing_support::FolderListing(d + "/sub");
+        try {
+            book.Save();
+            ADD_FAILURE() << "saved";
+        } catch (const xlsx::SaveError& e) {
+            const std::string why = *c.other ? "the path no longer leads to the file that was read"
+                                             : std::string(std::strerror(ENOENT));
+            EXPECT_EQ(e.description(), "The workbook \"" + path + "\" could not be saved: " + why + ".");
+        }
+        EXPECT_FALSE(book.Saved());
+        app.Quit();
+        if (*c.other) EXPECT_TRUE(testing_support::ReadFile(d + "/" + c.other) == other);
+        if (*c.read) EXPECT_TRUE(testing_support::ReadFile(d + "/" + c.read) == read);
+        EXPECT_EQ(testing_support::FolderListing(d + "/sub"), listing);
     }
 }
 
