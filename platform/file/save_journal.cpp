@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,24 +72,32 @@ using Held = OwnFolder;
 // (its device and number) and still the user's alone; else the path is walked anew. A save
 // then looks the path up once instead of walking it name by name from the root, and no
 // descriptor is kept between saves. Each thread keeps its own: no lock that a fork could
-// leave held.
+// leave held. Its texts are kept in place: the record needs no destruction, so a save may run
+// as the program or a thread ends, and nothing is left behind when a thread ends.
 struct LastJudged {
-    uid_t uid = 0;
-    std::string base;
-    bool own_base = false;
-    std::string path;  // "" for none
-    dev_t dev = 0;
-    ino_t ino = 0;
+    uid_t uid;
+    bool own_base;
+    char base[PATH_MAX];
+    char path[PATH_MAX];  // "" for none
+    dev_t dev;
+    ino_t ino;
 };
 
 LastJudged& Last() {
-    thread_local LastJudged* last = new LastJudged;  // never destroyed: saves may run as the program ends
-    return *last;
+    thread_local LastJudged last{};
+    return last;
+}
+
+// Keeps text in to (of PATH_MAX); false where it is too long to keep.
+bool Keep(char* to, const std::string& text) {
+    if (text.size() >= PATH_MAX) return false;
+    std::memcpy(to, text.c_str(), text.size() + 1);
+    return true;
 }
 
 // The folder the last judged one's path leads to now, where it is that folder, the user's alone.
 bool Again(const LastJudged& last, uid_t me, Held& out) {
-    const int fd = ::open(last.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(last.path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat held;
     if (fd < 0) return false;
     if (::fstat(fd, &held) != 0 || held.st_dev != last.dev || held.st_ino != last.ino || held.st_uid != me ||
@@ -111,9 +120,9 @@ bool HoldJournalFolder(bool make, Held& out) {
     const std::string base = StateHome(own_base);
     const uid_t me = ::geteuid();
     LastJudged& last = Last();
-    if (!last.path.empty() && last.uid == me && last.own_base == own_base && last.base == base && Again(last, me, out))
+    if (last.path[0] && last.uid == me && last.own_base == own_base && base == last.base && Again(last, me, out))
         return true;
-    last.path.clear();
+    last.path[0] = '\0';
     // Where nothing is to be made, a folder the path does not lead to is not walked to: a look
     // for journals finds none (only the user and the superuser could hide a folder on a way
     // that is taken).
@@ -129,12 +138,14 @@ bool HoldJournalFolder(bool make, Held& out) {
                        make, 077, make, folder) ||
         ::fstat(folder.fd, &st) != 0)
         return false;
-    last.uid = me;
-    last.base = base;
-    last.own_base = own_base;
-    last.path = folder.path;
-    last.dev = st.st_dev;
-    last.ino = st.st_ino;
+    if (Keep(last.base, base) && Keep(last.path, folder.path)) {
+        last.uid = me;
+        last.own_base = own_base;
+        last.dev = st.st_dev;
+        last.ino = st.st_ino;
+    } else {
+        last.path[0] = '\0';
+    }
     out = std::move(folder);
     return true;
 }

@@ -101,9 +101,11 @@ void UseOwnAccounts(char** argv) {
     const char* preload = std::getenv("LD_PRELOAD");
     ::setenv("LD_PRELOAD", (std::string("libnss_wrapper.so") + (preload && *preload ? std::string(":") + preload : "")).c_str(), 1);
 #if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer's run time then comes second in the list of libraries loaded first.
+    // The sanitizer's run time then comes second in the list of libraries loaded first, and it
+    // cannot have the wrapper load the C library for itself with its own symbols first.
     const char* asan = std::getenv("ASAN_OPTIONS");
     ::setenv("ASAN_OPTIONS", ((asan && *asan ? std::string(asan) + ":" : std::string()) + "verify_asan_link_order=0").c_str(), 1);
+    ::setenv("NSS_WRAPPER_DISABLE_DEEPBIND", "1", 1);
 #endif
     ::setenv(kFolderVariable, folder, 1);
     ::setenv(kOwnerVariable, std::to_string(::getpid()).c_str(), 1);  // exec keeps the process id
