@@ -312,12 +312,8 @@ const char* HeldFolderVfs() {
 
 std::string EngineName(const whole_file::ResolvedPath& where) {
     if (where.folder < 0 || where.name.empty() || gNoProc.load() || !HeldFolderVfs()) return {};
-    const std::string folder = kProcFolders + std::to_string(where.folder);
-    struct stat through, held;
-    if (::stat(folder.c_str(), &through) != 0 || ::fstat(where.folder, &held) != 0 ||
-        through.st_dev != held.st_dev || through.st_ino != held.st_ino)
-        return {};
-    return folder + "/" + where.name;
+    const std::string folder = whole_file::ThroughProc(where.folder);
+    return folder.empty() ? folder : folder + "/" + where.name;
 }
 
 void SetNoProcForTest(bool no_proc) { gNoProc.store(no_proc); }

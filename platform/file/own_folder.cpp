@@ -1,10 +1,12 @@
 #include "platform/file/own_folder.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -27,6 +29,14 @@ OwnFolder& OwnFolder::operator=(OwnFolder&& other) noexcept {
 }
 
 int OwnFolder::Release() { return std::exchange(fd, -1); }
+
+UserFolder UserFolderOf(const char* variable, const std::vector<std::string>& in_home) {
+    if (const char* own = std::getenv(variable); own && own[0] == '/') return {own, true, {}};
+    UserFolder home{{}, false, in_home};
+    if (const char* h = std::getenv("HOME"); h && h[0] == '/') home.base = h;
+    else if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_dir) home.base = pw->pw_dir;
+    return home;
+}
 
 bool HoldOwnFolder(const std::string& base, bool make_base, const std::vector<std::string>& below, bool make,
                    mode_t closed, bool close, OwnFolder& out) {

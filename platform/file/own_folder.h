@@ -27,6 +27,17 @@ struct OwnFolder {
     std::string path;  // its text: for messages and tests
 };
 
+// Where the user keeps what an XDG variable names (XDG_STATE_HOME, XDG_CONFIG_HOME): base is
+// the variable's absolute folder, which is the user's own to make (own_base); else the home
+// folder ($HOME, else the account's), with the folders standing in for it below (in_home, as
+// ".local", "state"). base "" where there is none.
+struct UserFolder {
+    std::string base;
+    bool own_base = false;
+    std::vector<std::string> below;
+};
+UserFolder UserFolderOf(const char* variable, const std::vector<std::string>& in_home);
+
 // Holds base (an absolute path) and the folders below it named by below, one in the next:
 // where make says so, each missing one is made (0700), base itself only where make_base says
 // so too. The last folder must not have the mode bits closed (its group's and others'); where

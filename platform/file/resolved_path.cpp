@@ -310,4 +310,13 @@ bool RemoveIfStill(int folder, const std::string& name, const struct stat& file)
            now.st_ino == file.st_ino && ::unlinkat(folder, name.c_str(), 0) == 0;
 }
 
+std::string ThroughProc(int folder) {
+    const std::string name = "/proc/self/fd/" + std::to_string(folder);
+    struct stat through, held;
+    if (::stat(name.c_str(), &through) != 0 || ::fstat(folder, &held) != 0 || through.st_dev != held.st_dev ||
+        through.st_ino != held.st_ino)
+        return {};
+    return name;
+}
+
 }  // namespace whole_file

@@ -107,4 +107,9 @@ bool MayFollow(const struct stat& link, const struct stat& folder);
 // one: -1 with errno where the folder may not be read.
 int OpenFolder(int folder);
 
+// The name of the held folder through the system's view of this process's open files
+// ("/proc/self/fd/<folder>"), for a library that opens by name: "" where that name does not
+// lead to that very folder (no /proc).
+std::string ThroughProc(int folder);
+
 }  // namespace whole_file

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -43,19 +42,6 @@ constexpr std::size_t kRecordSize = kBootSize + 2 + kStampFields * 21 + 1;
 constexpr std::size_t kMaxPath = 1 << 16;
 constexpr char kSuffix[] = ".kyt-journal";
 constexpr char kPart[] = ".kyt-journal.part";
-
-std::string StateHome(bool& own_base) {
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/') {
-        own_base = true;
-        return state;
-    }
-    own_base = false;
-    const char* home = std::getenv("HOME");
-    std::string h = home && home[0] == '/' ? home : "";
-    if (h.empty())
-        if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_dir) h = pw->pw_dir;
-    return h;
-}
 
 int OpenAt(int at, const char* name, int flags, mode_t mode = 0) {
     int fd;
@@ -116,8 +102,10 @@ bool Again(const LastJudged& last, uid_t me, Held& out) {
 // XDG_STATE_HOME that folder too; below the home folder ~/.local/state), closed to everyone
 // else (made so where make says so).
 bool HoldJournalFolder(bool make, Held& out) {
-    bool own_base = false;
-    const std::string base = StateHome(own_base);
+    UserFolder state = UserFolderOf("XDG_STATE_HOME", {".local", "state"});
+    const std::string& base = state.base;
+    const bool own_base = state.own_base;
+    state.below.push_back("kyt-saves");
     const uid_t me = ::geteuid();
     LastJudged& last = Last();
     if (last.path[0] && last.uid == me && last.own_base == own_base && base == last.base && Again(last, me, out))
@@ -127,15 +115,14 @@ bool HoldJournalFolder(bool make, Held& out) {
     // for journals finds none (only the user and the superuser could hide a folder on a way
     // that is taken).
     struct stat there;
-    if (!make && !base.empty() &&
-        ::stat((base + (own_base ? "/kyt-saves" : "/.local/state/kyt-saves")).c_str(), &there) != 0 && errno == ENOENT)
-        return false;
+    if (!make && !base.empty()) {
+        std::string path = base;
+        for (const std::string& name : state.below) path += "/" + name;
+        if (::stat(path.c_str(), &there) != 0 && errno == ENOENT) return false;
+    }
     Held folder;
     struct stat st;
-    if (!HoldOwnFolder(base, own_base,
-                       own_base ? std::vector<std::string>{"kyt-saves"}
-                                : std::vector<std::string>{".local", "state", "kyt-saves"},
-                       make, 077, make, folder) ||
+    if (!HoldOwnFolder(base, own_base, state.below, make, 077, make, folder) ||
         ::fstat(folder.fd, &st) != 0)
         return false;
     if (Keep(last.base, base) && Keep(last.path, folder.path)) {
