@@ -3,6 +3,8 @@
 #include "qt/painter_surface.h"
 #include "qt/qt_convert.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -167,11 +169,33 @@ private:
     bool only_ = false;
 };
 
+// Qt's own dialog deletes, renames, makes folders and takes dropped files by the text of the
+// shown folder's path, following every link, outside the program's walk: a member who swaps
+// the folder for a link while the user confirms would have the user's private files deleted.
+// Here the dialog only chooses a name. Its model refuses every write (Delete, Rename and drops
+// go through it); New Folder, which Qt makes without asking the model, is taken away. A
+// platform's own dialog would do all this out of reach: Qt's is always used.
+void OnlyChoosing(QFileDialog& dlg) {
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setOption(QFileDialog::ReadOnly, true);
+    for (QAction* newFolder : dlg.findChildren<QAction*>(QStringLiteral("qt_new_folder_action"))) {
+        QObject::disconnect(newFolder, nullptr, &dlg, nullptr);
+        newFolder->setEnabled(false);
+        newFolder->setVisible(false);
+    }
+    for (QAbstractButton* newFolder : dlg.findChildren<QAbstractButton*>(QStringLiteral("newFolderButton"))) {
+        QObject::disconnect(newFolder, nullptr, &dlg, nullptr);
+        newFolder->setEnabled(false);
+        newFolder->hide();
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> QtUiService::FileDialog(const sys::FileDialogRequest& r) {
     SyncLanguage();
     OwnedDialog<QFileDialog> dlg(DialogParent(), Q(r.title), Q(r.initDir));
+    OnlyChoosing(*dlg.get());
     dlg->setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg->setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QStringList filters;
@@ -183,8 +207,7 @@ std::optional<std::string> QtUiService::FileDialog(const sys::FileDialogRequest&
     if (r.executableFilter >= 1 && r.executableFilter <= filters.size()) {
         // A name pattern cannot say "may be run": while that entry is chosen, the files
         // listed are only those the user may run (folders stay, to go through). Qt's own
-        // dialog alone takes such a model.
-        dlg->setOption(QFileDialog::DontUseNativeDialog, true);
+        // dialog, used always, takes such a model.
         auto* runnable = new RunnableFiles(dlg.get());
         dlg->setProxyModel(runnable);
         const QString programs = filters[r.executableFilter - 1];
