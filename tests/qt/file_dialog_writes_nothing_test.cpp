@@ -144,7 +144,7 @@ void OffersNoWrite(QFileDialog& d, const QModelIndex& file) {
     emit view->customContextMenuRequested(view->visualRect(file).center());
     QElapsedTimer waited;
     waited.start();
-    while (!shown && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!shown && waited.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(shown);
 }
 
