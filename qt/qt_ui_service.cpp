@@ -173,7 +173,7 @@ private:
 // shown folder's path, following every link, outside the program's walk: a member who swaps
 // the folder for a link while the user confirms would have the user's private files deleted.
 // Here the dialog only chooses a name. Its model refuses every write (Delete, Rename and drops
-// go through it); New Folder, which Qt makes without asking the model, is taken away. A
+// go through it); New Folder, whose action Qt leaves enabled even so, is taken away. A
 // platform's own dialog would do all this out of reach: Qt's is always used.
 void OnlyChoosing(QFileDialog& dlg) {
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);

@@ -206,9 +206,16 @@ TEST(FileDialogWritesNothing, NoWayOfQtsDialogWritesThroughTheShownFolder) {
     const fs::path team = dir.path() / "team", moved = dir.path() / "team.moved", secret = dir.path() / "private",
                    elsewhere = dir.path() / "elsewhere";
     qtview::QtUiService ui;
-    for (const bool save : {false, true}) {
+    // The open and the save dialog, and the open dialog with an entry for programs (Qt's list
+    // through a model of the program's own), showing all files.
+    const struct {
+        const char* what;
+        bool save;
+        int programs;
+    } kinds[] = {{"open dialog", false, 0}, {"save dialog", true, 0}, {"open dialog for programs", false, 1}};
+    for (const auto& kind : kinds) {
         for (const Way& way : Ways()) {
-            SCOPED_TRACE(std::string(way.what) + (save ? ", save dialog" : ", open dialog"));
+            SCOPED_TRACE(std::string(way.what) + ", " + kind.what);
             for (const fs::path& folder : {team, moved, secret, elsewhere}) fs::remove_all(folder);
             for (const fs::path& folder : {team, secret, elsewhere}) fs::create_directory(folder);
             fs::permissions(secret, fs::perms::owner_all);
@@ -216,10 +223,11 @@ TEST(FileDialogWritesNothing, NoWayOfQtsDialogWritesThroughTheShownFolder) {
             testing_support::WriteFile((secret / "a.mdb").string(), "mine");
             testing_support::WriteFile((elsewhere / "dropped.mdb").string(), "dropped");
             sys::FileDialogRequest r;
-            r.save = save;
+            r.save = kind.save;
             r.title = "Datenbank";
-            r.filter = "Alle Dateien (*)|*";
-            r.filterIndex = 1;
+            r.filter = "Programme|*|Alle Dateien (*)|*";
+            r.filterIndex = 2;
+            r.executableFilter = kind.programs;
             r.initDir = team.string();
             bool ran = false;
             auto drive = [&](QFileDialog* d) {
