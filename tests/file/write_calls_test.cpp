@@ -1228,25 +1228,45 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
 // however the source spells it, and the allowance lets through exactly what it names.
 class WriteSymbols : public ::testing::Test {
 protected:
-    // Compiles source as CMake would (build/CMakeFiles/probe.dir/<name>.o) and lists the object.
-    void Compile(const std::string& name, const std::string& source) {
+    // Compiles source as CMake would (build/<folder>/CMakeFiles/<target>.dir/<name>.o) and lists
+    // the object; returns the object's path.
+    fs::path Compile(const std::string& name, const std::string& source, const std::string& target = "probe",
+                     const std::string& folder = "") {
         const fs::path src = dir_.path() / "src" / name;
-        const fs::path obj = dir_.path() / "build/CMakeFiles/probe.dir" / (name + ".o");
+        const fs::path obj = dir_.path() / "build" / folder / "CMakeFiles" / (target + ".dir") / (name + ".o");
         fs::create_directories(src.parent_path());
         fs::create_directories(obj.parent_path());
         testing_support::WriteFile(src.string(), source);
         const auto [status, output] =
             Run(std::string(KYT_CXX) + " -std=c++20 -O2 -c '" + src.string() + "' -o '" + obj.string() + "'");
-        ASSERT_EQ(status, 0) << output;
+        EXPECT_EQ(status, 0) << output;
         objects_ += obj.string() + "\n";
+        return obj;
     }
 
     // The check's exit status and what it says, with the allowance given.
-    std::pair<int, std::string> Check(const std::string& allowed) {
+    // The check's exit status and what it says, with the allowance given, on the objects
+    // compiled (or on the inputs given: link maps); with --inputs where told.
+    std::pair<int, std::string> Check(const std::string& allowed, const std::string& inputs = "",
+                                      const std::string& option = "") {
         testing_support::WriteFile(dir_.file("allowed.tsv"), "# object\tfunction\twhy\n" + allowed);
         testing_support::WriteFile(dir_.file("objects.txt"), objects_);
-        return Run("bash '" KYT_WRITE_SYMBOLS "' '" KYT_NM "' '" + dir_.file("allowed.tsv") + "' '" +
-                   dir_.file("objects.txt") + "' '" + (dir_.path() / "build").string() + "'");
+        return Run("bash '" KYT_WRITE_SYMBOLS "' " + option + " '" KYT_NM "' '" + dir_.file("allowed.tsv") + "' '" +
+                   (dir_.path() / "build").string() + "' " +
+                   (inputs.empty() ? "'" + dir_.file("objects.txt") + "'" : inputs));
+    }
+
+    // The lines of what the check says that name a call not allowed ("object: function"), or,
+    // with opens, an opener it leaves to the scan.
+    static std::vector<std::string> Named(const std::string& output, bool opens = false) {
+        std::vector<std::string> named;
+        std::istringstream lines(output);
+        for (std::string l; std::getline(lines, l);) {
+            if (l.rfind("  ", 0) != 0 || (l.rfind("  opens ", 0) == 0) != opens) continue;
+            named.push_back(l.substr(opens ? 8 : 2));
+        }
+        std::sort(named.begin(), named.end());
+        return named;
     }
 
     static std::pair<int, std::string> Run(const std::string& command) { return RunCommand(command); }
@@ -1283,13 +1303,15 @@ TEST_F(WriteSymbols, EachPlantedCallIsNamedWithItsObject) {
          "bool There(const path& p) { return exists(p); }\n",
          {"folders/made.cpp: std::filesystem::create_directories(std::filesystem::__cxx11::path const&)",
           "folders/made.cpp: std::filesystem::remove_all(std::filesystem::__cxx11::path const&)"}},
-        // Qt's image saved by name, and not on a device (Qt's own declarations, the same names).
+        // Qt's image saved by name, or on a device, which it opens where it is not open: a file
+        // given a name is opened by it (Qt's own declarations, the same names).
         {"image.cpp",
          "class QString;\nclass QIODevice;\nclass QImage {\npublic:\n"
          "    bool save(const QString& name, const char* format = nullptr, int quality = -1) const;\n"
          "    bool save(QIODevice* device, const char* format = nullptr, int quality = -1) const;\n};\n"
          "bool Keep(const QImage& i, const QString& n, QIODevice* d) { return i.save(n) && i.save(d); }\n",
-         {"image.cpp: QImage::save(QString const&, char const*, int) const"}},
+         {"image.cpp: QImage::save(QIODevice*, char const*, int) const",
+          "image.cpp: QImage::save(QString const&, char const*, int) const"}},
         {"reads.cpp",
          "#include <fstream>\n#include <string>\n#include <sys/stat.h>\n"
          "std::string First(const std::string& p) { std::ifstream in(p); std::string s; std::getline(in, s); "
@@ -1299,13 +1321,10 @@ TEST_F(WriteSymbols, EachPlantedCallIsNamedWithItsObject) {
     for (const auto& p : kPlanted) Compile(p.name, p.source);
     const auto [status, output] = Check("");
     EXPECT_EQ(status, 1) << output;
-    std::vector<std::string> expected, named;
+    std::vector<std::string> expected;
     for (const auto& p : kPlanted) expected.insert(expected.end(), p.named.begin(), p.named.end());
     std::sort(expected.begin(), expected.end());
-    std::istringstream lines(output);
-    for (std::string l; std::getline(lines, l);)
-        if (l.rfind("  ", 0) == 0) named.push_back(l.substr(2));
-    EXPECT_EQ(named, expected) << output;
+    EXPECT_EQ(Named(output), expected) << output;
 }
 
 // Every function the check watches, each reached from an object of its own kind: the system's
@@ -1328,17 +1347,33 @@ TEST_F(WriteSymbols, EveryWatchedFunctionIsNamed) {
         "struct QDir { bool mkdir(const QString&) const; bool mkpath(const QString&) const;\n"
         "  bool rmdir(const QString&) const; bool rmpath(const QString&) const; bool removeRecursively();\n"
         "  bool remove(const QString&); bool rename(const QString&, const QString&); };\n"
-        "struct QSaveFile { QSaveFile(const QString&); };\nstruct QLockFile { QLockFile(const QString&); };\n"
-        "struct QTemporaryFile { QTemporaryFile(const QString&); };\n"
+        "struct QSaveFile { QSaveFile(const QString&); void setFileName(const QString&); };\n"
+        "struct QLockFile { QLockFile(const QString&); };\n"
+        "struct QTemporaryFile { QTemporaryFile(const QString&); static QFile* createNativeFile(const QString&); };\n"
         "struct QTemporaryDir { QTemporaryDir(const QString&); };\n"
         "struct QSettings { QSettings(const QString&, int); };\n"
         "struct QPdfWriter { QPdfWriter(const QString&); };\n"
-        "struct QImageWriter { QImageWriter(const QString&, const char*); void setFileName(const QString&); };\n"
+        "struct QImageWriter { QImageWriter(const QString&, const char*); QImageWriter(QIODevice*, const char*);\n"
+        "  void setFileName(const QString&); void setDevice(QIODevice*); };\n"
         "struct QTextDocumentWriter { QTextDocumentWriter(const QString&, const char*);\n"
-        "  void setFileName(const QString&); };\n"
-        "struct QSvgGenerator { void setFileName(const QString&); };\n"
-        "struct QImage { bool save(const QString&, const char*, int) const; };\n"
-        "struct QPixmap { bool save(const QString&, const char*, int) const; };\n"
+        "  QTextDocumentWriter(QIODevice*, const char*); void setFileName(const QString&);\n"
+        "  void setDevice(QIODevice*); };\n"
+        "struct QSvgGenerator { void setFileName(const QString&); void setOutputDevice(QIODevice*); };\n"
+        "struct QImage { bool save(const QString&, const char*, int) const;\n"
+        "  bool save(QIODevice*, const char*, int) const; };\n"
+        "struct QPixmap { bool save(const QString&, const char*, int) const;\n"
+        "  bool save(QIODevice*, const char*, int) const; };\n"
+        "struct QModelIndex {};\nstruct QVariant;\nstruct QUrl;\n"
+        "struct QFileSystemModel { bool remove(const QModelIndex&); bool rmdir(const QModelIndex&);\n"
+        "  void mkdir(const QModelIndex&, const QString&); bool setData(const QModelIndex&, const QVariant&, int);\n"
+        "  void setReadOnly(bool); };\n"
+        "struct QLocalServer { static bool removeServer(const QString&); bool listen(const QString&); };\n"
+        "struct QDesktopServices { static bool openUrl(const QUrl&); };\n"
+        "struct QLibrary { QLibrary(const QString&); void setFileName(const QString&);\n"
+        "  void setFileNameAndVersion(const QString&, int); bool load();\n"
+        "  static void* resolve(const QString&, const char*); };\n"
+        "struct QPluginLoader { QPluginLoader(const QString&); void setFileName(const QString&); bool load();\n"
+        "  void* instance(); };\n"
         "struct QPicture { bool save(const QString&); };\n"
         "struct QPrinter { void setOutputFileName(const QString&); };\n"
         "struct QProcess { void start(const QString&, const QStringList&); void startCommand(const QString&);\n"
@@ -1346,14 +1381,21 @@ TEST_F(WriteSymbols, EveryWatchedFunctionIsNamed) {
         "  static int execute(const QString&, const QStringList&); };\n"
         "void Qt(const QString& s, const QStringList& l, QFile& f, QFileDevice& d, QDir& dir, QImageWriter& iw,\n"
         "        QTextDocumentWriter& tw, QSvgGenerator& svg, const QImage& i, const QPixmap& px, QPicture& pic,\n"
-        "        QPrinter& pr, QProcess& p) {\n"
+        "        QPrinter& pr, QProcess& p, QIODevice* dev, QSaveFile& sf, QFileSystemModel& fm, const QModelIndex& x,\n"
+        "        const QVariant& v, QLocalServer& ls, const QUrl& u, QLibrary& lib, QPluginLoader& pl) {\n"
         "  f.remove(); QFile::remove(s); f.rename(s); f.copy(s); f.link(s); f.setPermissions(0); f.resize(0);\n"
         "  f.moveToTrash(); d.setPermissions(0); d.resize(0); dir.mkdir(s); dir.mkpath(s); dir.rmdir(s);\n"
         "  dir.rmpath(s); dir.removeRecursively(); dir.remove(s); dir.rename(s, s); QSaveFile a(s); QLockFile b(s);\n"
         "  QTemporaryFile c(s); QTemporaryDir e(s); QSettings g(s, 0); QPdfWriter h(s); QImageWriter j(s, nullptr);\n"
         "  QTextDocumentWriter k(s, nullptr); iw.setFileName(s); tw.setFileName(s); svg.setFileName(s);\n"
         "  i.save(s, nullptr, -1); px.save(s, nullptr, -1); pic.save(s); pr.setOutputFileName(s); p.start(s, l);\n"
-        "  p.startCommand(s); QProcess::startDetached(s, l); QProcess::execute(s, l);\n}\n";
+        "  p.startCommand(s); QProcess::startDetached(s, l); QProcess::execute(s, l);\n"
+        "  sf.setFileName(s); QTemporaryFile::createNativeFile(s); QImageWriter jd(dev, nullptr); iw.setDevice(dev);\n"
+        "  QTextDocumentWriter kd(dev, nullptr); tw.setDevice(dev); svg.setOutputDevice(dev); i.save(dev, nullptr, -1);\n"
+        "  px.save(dev, nullptr, -1); fm.remove(x); fm.rmdir(x); fm.mkdir(x, s); fm.setData(x, v, 2);\n"
+        "  fm.setReadOnly(false); QLocalServer::removeServer(s); ls.listen(s); QDesktopServices::openUrl(u);\n"
+        "  QLibrary ln(s); lib.setFileName(s); lib.setFileNameAndVersion(s, 1); lib.load(); QLibrary::resolve(s, \"f\");\n"
+        "  QPluginLoader pn(s); pl.setFileName(s); pl.load(); pl.instance();\n}\n";
     static const char* const kFilesystem =
         "#include <cstdint>\n#include <filesystem>\nnamespace fs = std::filesystem;\n"
         "void Fs(const fs::path& p) {\n"
@@ -1378,7 +1420,16 @@ TEST_F(WriteSymbols, EveryWatchedFunctionIsNamed) {
                           "QTextDocumentWriter::setFileName(", "QSvgGenerator::setFileName(", "QImage::save(QString",
                           "QPixmap::save(QString", "QPicture::save(QString", "QPrinter::setOutputFileName(",
                           "QProcess::start(", "QProcess::startCommand(", "QProcess::startDetached(",
-                          "QProcess::execute("})
+                          "QProcess::execute(", "QSaveFile::setFileName(", "QTemporaryFile::createNativeFile(",
+                          "QImageWriter::QImageWriter(QIODevice", "QImageWriter::setDevice(",
+                          "QTextDocumentWriter::QTextDocumentWriter(QIODevice", "QTextDocumentWriter::setDevice(",
+                          "QSvgGenerator::setOutputDevice(", "QImage::save(QIODevice", "QPixmap::save(QIODevice",
+                          "QFileSystemModel::remove(", "QFileSystemModel::rmdir(", "QFileSystemModel::mkdir(",
+                          "QFileSystemModel::setData(", "QFileSystemModel::setReadOnly(",
+                          "QLocalServer::removeServer(", "QLocalServer::listen(QString", "QDesktopServices::openUrl(",
+                          "QLibrary::QLibrary(QString", "QLibrary::setFileName(", "QLibrary::setFileNameAndVersion(",
+                          "QLibrary::load(", "QLibrary::resolve(", "QPluginLoader::QPluginLoader(QString",
+                          "QPluginLoader::setFileName(", "QPluginLoader::load(", "QPluginLoader::instance("})
         expected.push_back(std::string("  every_qt.cpp: ") + f);
     for (const char* f : {"create_directory(", "create_directories(", "create_hard_link(", "create_symlink(",
                           "create_directory_symlink(", "copy(", "copy_file(", "copy_symlink(", "remove(",
@@ -1417,6 +1468,115 @@ TEST_F(WriteSymbols, TheAllowanceLetsThroughWhatItNamesAndNoMore) {
         EXPECT_EQ(status, c.status) << output;
         for (const std::string& s : c.said) EXPECT_NE(output.find(s), std::string::npos) << output;
     }
+}
+
+// The openers, whose meaning lies in their arguments, are each named as left to the scan, and
+// are no failure of the object check: the C library's (fortified and for large files too),
+// the archive's, Qt's file's open, and the streams made or opened.
+TEST_F(WriteSymbols, EveryOpenerIsLeftToTheScan) {
+    static const char* const kC[] = {"open",    "open64",   "__open_2", "__open64_2", "openat",  "openat64",
+                                     "__openat_2", "__openat64_2", "fopen", "fopen64", "freopen", "freopen64",
+                                     "zip_open"};
+    std::string c = "extern \"C\" {\n";
+    std::string taken = "extern void (*const every[])();\nvoid (*const every[])() = {";
+    for (const char* f : kC) {
+        c += std::string("void ") + f + "();\n";
+        taken += std::string(f) + ", ";
+    }
+    Compile("openers/c.cpp", c + "}\n" + taken + "};\n");
+    Compile("openers/qt.cpp",
+            "struct QFile { bool open(int); };\nstruct QFileDevice { bool open(int); };\n"
+            "struct QSaveFile { bool open(int); };\nstruct QTemporaryFile { bool open(int); };\n"
+            "bool Open(QFile& a, QFileDevice& b, QSaveFile& c, QTemporaryFile& d) {\n"
+            "  return a.open(1) && b.open(1) && c.open(1) && d.open(1); }\n");
+    Compile("openers/streams.cpp",
+            "#include <fstream>\n#include <string>\n"
+            "void Streams(const std::string& p) { std::ofstream o(p); std::fstream f(p); std::ifstream i(p); }\n");
+    const auto [status, output] = Check("");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(Named(output), std::vector<std::string>{}) << output;
+    std::vector<std::string> expected;
+    for (const char* f : kC) expected.push_back(std::string("openers/c.cpp: ") + f);
+    for (const char* t : {"QFile", "QFileDevice", "QSaveFile", "QTemporaryFile"})
+        expected.push_back(std::string("openers/qt.cpp: ") + t + "::open");
+    for (const char* s : {"basic_filebuf<char, std::char_traits<char> >::open", "vtable for std::basic_fstream",
+                          "vtable for std::basic_ifstream", "vtable for std::basic_ofstream"})
+        expected.push_back(std::string("openers/streams.cpp: ") + (s[0] == 'b' ? "std::" : "") + s);
+    std::sort(expected.begin(), expected.end());
+    // The streams' tables, each named twice (vtable, VTT), by their types' names.
+    std::vector<std::string> opens;
+    for (const std::string& o : Named(output, true))
+        if (o.find("VTT for") == std::string::npos)
+            opens.push_back(o.find("vtable") == std::string::npos ? o : o.substr(0, o.find('<')));
+    EXPECT_EQ(opens, expected) << output;
+    // In a layer allowed any call, an opener is the layer's own; a file's allowance is no layer.
+    EXPECT_EQ(Named(Check("openers/\t*\tthe layer\n").second, true), std::vector<std::string>{});
+    EXPECT_EQ(Named(Check("openers/c.cpp\topen\tone of them\n").second, true).size(), opens.size() + 3);
+}
+
+// The link is read: every object, object library's object and member of an archive of the
+// project that the linker took in is judged, however the build brought it there, and named as
+// its source; an archive's member that was not taken in, and the system's libraries, are not.
+TEST_F(WriteSymbols, WhatTheLinkTookInIsJudged) {
+    const fs::path build = dir_.path() / "build";
+    const fs::path main = Compile("main.cpp",
+                                  "#include <fcntl.h>\nint FromObjects(const char*);\nint FromLibrary(const char*);\n"
+                                  "int FromSame(const char*);\nint FromSystem(const char*);\n"
+                                  "int main(int, char** v) { return FromObjects(v[0]) + FromLibrary(v[0]) + "
+                                  "FromSame(v[0]) + FromSystem(v[0]) + ::open(v[0], O_RDONLY); }\n",
+                                  "prog", "app");
+    // An object library's object, linked as it is.
+    const fs::path objects = Compile(
+        "extra/gone.cpp", "#include <unistd.h>\nint FromObjects(const char* p) { return ::unlink(p); }\n",
+        "extra_objects");
+    // A library linked into the program only: one member taken in, one not, and two members of
+    // one name (one taken in).
+    const std::vector<fs::path> members{
+        Compile("extra/lib_gone.cpp", "#include <unistd.h>\nint FromLibrary(const char* p) { return ::unlink(p); }\n",
+                "extra"),
+        Compile("extra/unused.cpp", "#include <unistd.h>\nint Unused(const char* p) { return ::rmdir(p); }\n",
+                "extra"),
+        Compile("extra/a/same.cpp",
+                "#include <sys/stat.h>\nint FromSame(const char* p) { return ::mkdir(p, 0700); }\n", "extra"),
+        Compile("extra/b/same.cpp", "int Other(const char* p) { return p != nullptr; }\n", "extra")};
+    // The system's: outside the build folder and the source tree.
+    const fs::path system = Compile("system.cpp",
+                                    "#include <unistd.h>\nint FromSystem(const char* p) { return ::unlink(p); }\n",
+                                    "system", "../system");
+    std::string archive = "ar qc '" + (build / "libextra.a").string() + "'";
+    for (const fs::path& m : members) archive += " '" + m.string() + "'";
+    ASSERT_EQ(Run(archive).first, 0);
+    ASSERT_EQ(Run("ar qc '" + (dir_.path() / "system/libsystem.a").string() + "' '" + system.string() + "'").first, 0);
+    // Linked as CMake links, from the program's folder, by relative paths.
+    const fs::path map = build / "app/prog.map";
+    const auto [linked, said] =
+        Run("cd '" + (build / "app").string() + "' && " KYT_CXX " " +
+            main.lexically_relative(build / "app").string() + " " + objects.lexically_relative(build / "app").string() +
+            " -o prog ../libextra.a '" + (dir_.path() / "system/libsystem.a").string() + "' -Wl,-Map=" + map.string());
+    ASSERT_EQ(linked, 0) << said;
+    const std::string maps = "'" + map.string() + "'";
+    const auto [status, output] = Check("", maps);
+    EXPECT_EQ(status, 1) << output;
+    EXPECT_EQ(Named(output), (std::vector<std::string>{"extra/gone.cpp: unlink", "extra/lib_gone.cpp: unlink",
+                                                       "libextra.a(same.cpp.o): mkdir"}))
+        << output;
+    EXPECT_EQ(Named(output, true), std::vector<std::string>{"app/main.cpp: open"}) << output;
+    // Allowed, by folder and by the archive's member, it passes.
+    const auto [allowed, allowed_said] = Check("extra/\t*\tall of it\nlibextra.a(same.cpp.o)\tmkdir\tthis one\n", maps);
+    EXPECT_EQ(allowed, 0) << allowed_said;
+    // What the scan is told: the inputs, and the openers outside the layers.
+    const auto [listed, inputs] = Check("extra/\t*\tall of it\n", maps, "--inputs");
+    EXPECT_EQ(listed, 0) << inputs;
+    std::vector<std::string> lines;
+    std::istringstream in(inputs);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (std::vector<std::string>{"input\tapp/main.cpp", "input\textra/gone.cpp", "input\textra/lib_gone.cpp",
+                                               "input\tlibextra.a(same.cpp.o)", "opens\tapp/main.cpp\topen"}));
+    // A map that names no object of the project, or is not there, is no pass.
+    testing_support::WriteFile(dir_.file("empty.map"), "Linker script and memory map\n");
+    EXPECT_EQ(Check("", "'" + dir_.file("empty.map") + "'").first, 1);
+    EXPECT_EQ(Check("", "'" + dir_.file("missing.map") + "'").first, 1);
 }
 
 // Nothing listed, or an object not built, is no pass.

@@ -38,7 +38,7 @@ if [[ $# -lt 4 ]]; then
   exit 2
 fi
 nm_tool=$1 allowed=$2
-build=$(cd "$3" && pwd -P)
+build=$(cd "$3" 2>/dev/null && pwd -P || echo "${3%/}")
 shift 3
 source_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd -P)
 
@@ -73,8 +73,8 @@ watched+='|^QFileSystemModel::(remove|rmdir|mkdir|setData|setReadOnly)\('
 watched+='|^QLocalServer::(removeServer\(|listen\(QString)'
 watched+='|^QProcess::(start|startDetached|startCommand|execute)\('
 watched+='|^QDesktopServices::openUrl\('
-watched+='|^QLibrary::(QLibrary\(QString|setFileName|setFileNameAndVersion|load|resolve)\('
-watched+='|^QPluginLoader::(QPluginLoader\(QString|setFileName|load|instance)\('
+watched+='|^QLibrary::(QLibrary\(QString|(setFileName|setFileNameAndVersion|load|resolve)\()'
+watched+='|^QPluginLoader::(QPluginLoader\(QString|(setFileName|load|instance)\()'
 
 # The openers: calls that read or write as their arguments say (the C library's fortified
 # ones too), judged by the write-call scan.
@@ -297,7 +297,7 @@ awk -v watched="$watched" -v openers="$openers" -v allowed="$allowed" -v mode="$
       if (first) print "openers outside the file layers, each judged by the write-call scan (object: function):"
       first = 0
       split(k, f, "\t")
-      print "    " f[1] ": " f[2] | "sort"
+      print "  opens " f[1] ": " f[2] | "sort"
     }
     close("sort")
     exit bad
