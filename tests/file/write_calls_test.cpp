@@ -1146,7 +1146,7 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
         // choice of two, a member named with its class, a variable.
         {"int fd = ::open(p, O_RDONLY | kMore);", {"::open"}},
         {"int fd = ::open(p, read_only ? O_RDONLY : O_RDWR);", {"::open"}},
-        {"int fd = ::openat(d, n, kReadFlags);\nint g = ::openat(d, n, O_RDONLY, O_CREAT);", {"::openat"}},
+        {"int fd = ::openat(d, n, kReadFlags);\nint g = ::openat(d, n, O_RDONLY | O_CREAT, 0600);", {"::openat", "::openat"}},
         {"zip_t* z = zip_open(p, ro ? ZIP_RDONLY : ZIP_CREATE, &e);\nzip_t* y = zip_open(p, ZIP_RDONLY | kFlags, &e);",
          {"zip_open", "zip_open"}},
         {"FILE* f = fopen(p, ro ? \"r\" : mode);\nFILE* g = std::fopen(p, \"r\" \"+\");", {"fopen", "std::fopen"}},

@@ -16,7 +16,8 @@
 # An INPUT ending in ".map" is a linker's map; any other lists object files, one a line. The
 # project's inputs are those under BUILD_DIR or the source tree. An object is named as its
 # source: its path under BUILD_DIR (or the source tree) without CMake's "CMakeFiles/<target>.dir/"
-# and the ending ".o" (app/main.cpp, platform/system/shell.cpp); an archive's member as the
+# and the ending ".o" (app/main.cpp, platform/system/shell.cpp; CMake's "__" for ".." undone);
+# an archive's member as the
 # object of that name CMake made for the archive (CMakeFiles/<library>.dir/...), else as
 # "archive(member)". ALLOWED has lines "object<TAB>function<TAB>why": object a source so named
 # or a folder ending in "/", function as nm names it demangled up to its "(" (several a "|"
@@ -197,6 +198,9 @@ awk -F'\t' -v build="$build/" -v root="$source_root/" -v made="$work/made" '
     else if (index(o, root) == 1) o = substr(o, length(root) + 1)
     sub(/CMakeFiles\/[^\/]*\.dir\//, "", o)
     sub(/\.o(bj)?$/, "", o)
+    # A source outside the folder of its target: CMake writes ".." as "__".
+    while (match(o, /(^|\/)[^\/]+\/__\//) && substr(o, RSTART, RLENGTH) !~ /^\/?__\//)
+      o = substr(o, 1, RSTART - 1) (RSTART > 1 ? "/" : "") substr(o, RSTART + RLENGTH)
     return o
   }
   BEGIN {
