@@ -1461,6 +1461,12 @@ TEST_F(WriteSymbols, TheAllowanceLetsThroughWhatItNamesAndNoMore) {
         // An allowance that nothing needs is stale.
         {"planted/\t*\tall of it\nplanted/one.cpp\tmkdir\tno more\n", 1,
          {"allowed, yet not needed by planted/one.cpp: mkdir"}},
+        // Functions a "|" apart: any of them; stale where none is needed, and each a whole name.
+        {"planted/one.cpp\texecv|unlink\tone way or another\nplanted/two.cpp\tunlink|rename|execv\tx\n", 0, {}},
+        {"planted/\t*\tall of it\nplanted/one.cpp\tmkdir|execv\tno more\n", 1,
+         {"allowed, yet not needed by planted/one.cpp: mkdir|execv"}},
+        {"planted/one.cpp\tunlin|k\tnot the name\nplanted/two.cpp\tunlink|rename\tx\n", 1,
+         {"  planted/one.cpp: unlink"}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.allowed);
@@ -1514,16 +1520,17 @@ TEST_F(WriteSymbols, EveryOpenerIsLeftToTheScan) {
     EXPECT_EQ(Named(Check("openers/c.cpp\topen\tone of them\n").second, true).size(), opens.size() + 3);
 }
 
-// The link is read: every object, object library's object and member of an archive of the
-// project that the linker took in is judged, however the build brought it there, and named as
-// its source; an archive's member that was not taken in, and the system's libraries, are not.
+// The link is read: every object, object library's object, member of an archive and shared
+// library of the project that the linker took in is judged, however the build brought it there,
+// and named as its source; an archive's member that was not taken in, and the system's
+// libraries, are not.
 TEST_F(WriteSymbols, WhatTheLinkTookInIsJudged) {
     const fs::path build = dir_.path() / "build";
     const fs::path main = Compile("main.cpp",
                                   "#include <fcntl.h>\nint FromObjects(const char*);\nint FromLibrary(const char*);\n"
-                                  "int FromSame(const char*);\nint FromSystem(const char*);\n"
+                                  "int FromSame(const char*);\nint FromSystem(const char*);\nint FromShared(const char*);\n"
                                   "int main(int, char** v) { return FromObjects(v[0]) + FromLibrary(v[0]) + "
-                                  "FromSame(v[0]) + FromSystem(v[0]) + ::open(v[0], O_RDONLY); }\n",
+                                  "FromSame(v[0]) + FromSystem(v[0]) + FromShared(v[0]) + ::open(v[0], O_RDONLY); }\n",
                                   "prog", "app");
     // An object library's object, linked as it is.
     const fs::path objects = Compile(
@@ -1543,6 +1550,14 @@ TEST_F(WriteSymbols, WhatTheLinkTookInIsJudged) {
     const fs::path system = Compile("system.cpp",
                                     "#include <unistd.h>\nint FromSystem(const char* p) { return ::unlink(p); }\n",
                                     "system", "../system");
+    // A shared library of the project linked in.
+    const fs::path shared_source = dir_.path() / "src/extra/shared.cpp";
+    testing_support::WriteFile(shared_source.string(),
+                               "#include <cstdio>\nint FromShared(const char* p) { return std::rename(p, \"x\"); }\n");
+    ASSERT_EQ(Run(KYT_CXX " -O2 -fPIC -shared '" + shared_source.string() + "' -o '" + (build / "libshared.so").string() +
+                  "'")
+                  .first,
+              0);
     std::string archive = "ar qc '" + (build / "libextra.a").string() + "'";
     for (const fs::path& m : members) archive += " '" + m.string() + "'";
     ASSERT_EQ(Run(archive).first, 0);
@@ -1552,17 +1567,19 @@ TEST_F(WriteSymbols, WhatTheLinkTookInIsJudged) {
     const auto [linked, said] =
         Run("cd '" + (build / "app").string() + "' && " KYT_CXX " " +
             main.lexically_relative(build / "app").string() + " " + objects.lexically_relative(build / "app").string() +
-            " -o prog ../libextra.a '" + (dir_.path() / "system/libsystem.a").string() + "' -Wl,-Map=" + map.string());
+            " -o prog ../libextra.a ../libshared.so '" + (dir_.path() / "system/libsystem.a").string() +
+            "' -Wl,-Map=" + map.string());
     ASSERT_EQ(linked, 0) << said;
     const std::string maps = "'" + map.string() + "'";
     const auto [status, output] = Check("", maps);
     EXPECT_EQ(status, 1) << output;
     EXPECT_EQ(Named(output), (std::vector<std::string>{"extra/gone.cpp: unlink", "extra/lib_gone.cpp: unlink",
-                                                       "libextra.a(same.cpp.o): mkdir"}))
+                                                       "libextra.a(same.cpp.o): mkdir", "libshared.so: rename"}))
         << output;
     EXPECT_EQ(Named(output, true), std::vector<std::string>{"app/main.cpp: open"}) << output;
     // Allowed, by folder and by the archive's member, it passes.
-    const auto [allowed, allowed_said] = Check("extra/\t*\tall of it\nlibextra.a(same.cpp.o)\tmkdir\tthis one\n", maps);
+    const auto [allowed, allowed_said] = Check(
+        "extra/\t*\tall of it\nlibextra.a(same.cpp.o)\tmkdir\tthis one\nlibshared.so\trename\tand this\n", maps);
     EXPECT_EQ(allowed, 0) << allowed_said;
     // What the scan is told: the inputs, and the openers outside the layers.
     const auto [listed, inputs] = Check("extra/\t*\tall of it\n", maps, "--inputs");
@@ -1572,7 +1589,8 @@ TEST_F(WriteSymbols, WhatTheLinkTookInIsJudged) {
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     std::sort(lines.begin(), lines.end());
     EXPECT_EQ(lines, (std::vector<std::string>{"input\tapp/main.cpp", "input\textra/gone.cpp", "input\textra/lib_gone.cpp",
-                                               "input\tlibextra.a(same.cpp.o)", "opens\tapp/main.cpp\topen"}));
+                                               "input\tlibextra.a(same.cpp.o)", "input\tlibshared.so",
+                                               "opens\tapp/main.cpp\topen"}));
     // A map that names no object of the project, or is not there, is no pass.
     testing_support::WriteFile(dir_.file("empty.map"), "Linker script and memory map\n");
     EXPECT_EQ(Check("", "'" + dir_.file("empty.map") + "'").first, 1);

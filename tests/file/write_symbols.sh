@@ -134,8 +134,14 @@ files=()
 while IFS=$'\t' read -r p base member; do
   key="$base"$'\t'"$p"
   [[ -n ${found[$key]:-} ]] && continue
-  if [[ $p == /* ]]; then
+  if [[ $p == /* && -e $p ]]; then
     f=$p
+  elif [[ $p == /* && $p != "$build"/* && $p != "$source_root"/* ]]; then
+    found[$key]=none  # named in passing, not the project's
+    continue
+  elif [[ $p == /* ]]; then
+    echo "$p: linked, yet not there"
+    exit 1
   elif [[ -e $base/$p ]]; then
     f=$base/$p
   elif [[ -e $build/$p ]]; then
