@@ -6,7 +6,9 @@
 // program or a shell that could. The sources are scanned for such calls, their comments and
 // literals blanked first; the few calls that write by path by their nature are named in one
 // table, each with its reason. What no spelling can hide is checked in the compiled objects
-// (write_symbols.sh, run by ctest over the programs' objects; tested here on planted objects).
+// (write_symbols.sh, run by ctest over what the programs' link took in; tested here on planted
+// objects and a small link). The same reading of the link tells the scan every source the
+// programs were built from, and which objects open files: their sources' openings are judged.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -1146,7 +1148,8 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
         // choice of two, a member named with its class, a variable.
         {"int fd = ::open(p, O_RDONLY | kMore);", {"::open"}},
         {"int fd = ::open(p, read_only ? O_RDONLY : O_RDWR);", {"::open"}},
-        {"int fd = ::openat(d, n, kReadFlags);\nint g = ::openat(d, n, O_RDONLY | O_CREAT, 0600);", {"::openat", "::openat"}},
+        {"int fd = ::openat(d, n, kReadFlags);\nint g = ::openat(d, n, O_RDONLY | O_CREAT, 0600);",
+         {"::openat", "::openat"}},
         {"zip_t* z = zip_open(p, ro ? ZIP_RDONLY : ZIP_CREATE, &e);\nzip_t* y = zip_open(p, ZIP_RDONLY | kFlags, &e);",
          {"zip_open", "zip_open"}},
         {"FILE* f = fopen(p, ro ? \"r\" : mode);\nFILE* g = std::fopen(p, \"r\" \"+\");", {"fopen", "std::fopen"}},
@@ -1158,7 +1161,8 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
         // A device given to a writer that opens it: a file given a name is opened by it.
         {"QFile f(name);\nQImageWriter w(&f, \"png\");\nQTextDocumentWriter(&f, \"odf\").write(doc);",
          {"QImageWriter", "QTextDocumentWriter"}},
-        {"QImageWriter w;\nw.setDevice(&f);\nQSvgGenerator g;\ng.setOutputDevice(&f);", {".setDevice", ".setOutputDevice"}},
+        {"QImageWriter w;\nw.setDevice(&f);\nQSvgGenerator g;\ng.setOutputDevice(&f);",
+         {".setDevice", ".setOutputDevice"}},
         // Libraries loaded, programs started, a shell's words expanded, a socket's or a file's name
         // written, the files a model shows changed.
         {"void* h = dlopen(p, RTLD_NOW);\nQLibrary lib(p);\nQLibrary::resolve(p, \"f\");\nQPluginLoader l(p);",
@@ -1381,8 +1385,9 @@ TEST_F(WriteSymbols, EveryWatchedFunctionIsNamed) {
         "  static int execute(const QString&, const QStringList&); };\n"
         "void Qt(const QString& s, const QStringList& l, QFile& f, QFileDevice& d, QDir& dir, QImageWriter& iw,\n"
         "        QTextDocumentWriter& tw, QSvgGenerator& svg, const QImage& i, const QPixmap& px, QPicture& pic,\n"
-        "        QPrinter& pr, QProcess& p, QIODevice* dev, QSaveFile& sf, QFileSystemModel& fm, const QModelIndex& x,\n"
-        "        const QVariant& v, QLocalServer& ls, const QUrl& u, QLibrary& lib, QPluginLoader& pl) {\n"
+        "        QPrinter& pr, QProcess& p, QIODevice* dev, QSaveFile& sf, QFileSystemModel& fm,\n"
+        "        const QModelIndex& x, const QVariant& v, QLocalServer& ls, const QUrl& u, QLibrary& lib,\n"
+        "        QPluginLoader& pl) {\n"
         "  f.remove(); QFile::remove(s); f.rename(s); f.copy(s); f.link(s); f.setPermissions(0); f.resize(0);\n"
         "  f.moveToTrash(); d.setPermissions(0); d.resize(0); dir.mkdir(s); dir.mkpath(s); dir.rmdir(s);\n"
         "  dir.rmpath(s); dir.removeRecursively(); dir.remove(s); dir.rename(s, s); QSaveFile a(s); QLockFile b(s);\n"
@@ -1391,10 +1396,12 @@ TEST_F(WriteSymbols, EveryWatchedFunctionIsNamed) {
         "  i.save(s, nullptr, -1); px.save(s, nullptr, -1); pic.save(s); pr.setOutputFileName(s); p.start(s, l);\n"
         "  p.startCommand(s); QProcess::startDetached(s, l); QProcess::execute(s, l);\n"
         "  sf.setFileName(s); QTemporaryFile::createNativeFile(s); QImageWriter jd(dev, nullptr); iw.setDevice(dev);\n"
-        "  QTextDocumentWriter kd(dev, nullptr); tw.setDevice(dev); svg.setOutputDevice(dev); i.save(dev, nullptr, -1);\n"
-        "  px.save(dev, nullptr, -1); fm.remove(x); fm.rmdir(x); fm.mkdir(x, s); fm.setData(x, v, 2);\n"
+        "  QTextDocumentWriter kd(dev, nullptr); tw.setDevice(dev); svg.setOutputDevice(dev);\n"
+        "  i.save(dev, nullptr, -1); px.save(dev, nullptr, -1); fm.remove(x); fm.rmdir(x); fm.mkdir(x, s);\n"
+        "  fm.setData(x, v, 2);\n"
         "  fm.setReadOnly(false); QLocalServer::removeServer(s); ls.listen(s); QDesktopServices::openUrl(u);\n"
-        "  QLibrary ln(s); lib.setFileName(s); lib.setFileNameAndVersion(s, 1); lib.load(); QLibrary::resolve(s, \"f\");\n"
+        "  QLibrary ln(s); lib.setFileName(s); lib.setFileNameAndVersion(s, 1); lib.load();\n"
+        "  QLibrary::resolve(s, \"f\");\n"
         "  QPluginLoader pn(s); pl.setFileName(s); pl.load(); pl.instance();\n}\n";
     static const char* const kFilesystem =
         "#include <cstdint>\n#include <filesystem>\nnamespace fs = std::filesystem;\n"
@@ -1528,7 +1535,8 @@ TEST_F(WriteSymbols, WhatTheLinkTookInIsJudged) {
     const fs::path build = dir_.path() / "build";
     const fs::path main = Compile("main.cpp",
                                   "#include <fcntl.h>\nint FromObjects(const char*);\nint FromLibrary(const char*);\n"
-                                  "int FromSame(const char*);\nint FromSystem(const char*);\nint FromShared(const char*);\n"
+                                  "int FromSame(const char*);\nint FromSystem(const char*);\n"
+                                  "int FromShared(const char*);\n"
                                   "int main(int, char** v) { return FromObjects(v[0]) + FromLibrary(v[0]) + "
                                   "FromSame(v[0]) + FromSystem(v[0]) + FromShared(v[0]) + ::open(v[0], O_RDONLY); }\n",
                                   "prog", "app");
@@ -1554,10 +1562,8 @@ TEST_F(WriteSymbols, WhatTheLinkTookInIsJudged) {
     const fs::path shared_source = dir_.path() / "src/extra/shared.cpp";
     testing_support::WriteFile(shared_source.string(),
                                "#include <cstdio>\nint FromShared(const char* p) { return std::rename(p, \"x\"); }\n");
-    ASSERT_EQ(Run(KYT_CXX " -O2 -fPIC -shared '" + shared_source.string() + "' -o '" + (build / "libshared.so").string() +
-                  "'")
-                  .first,
-              0);
+    const std::string shared = (build / "libshared.so").string();
+    ASSERT_EQ(Run(KYT_CXX " -O2 -fPIC -shared '" + shared_source.string() + "' -o '" + shared + "'").first, 0);
     std::string archive = "ar qc '" + (build / "libextra.a").string() + "'";
     for (const fs::path& m : members) archive += " '" + m.string() + "'";
     ASSERT_EQ(Run(archive).first, 0);
@@ -1588,9 +1594,9 @@ TEST_F(WriteSymbols, WhatTheLinkTookInIsJudged) {
     std::istringstream in(inputs);
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     std::sort(lines.begin(), lines.end());
-    EXPECT_EQ(lines, (std::vector<std::string>{"input\tapp/main.cpp", "input\textra/gone.cpp", "input\textra/lib_gone.cpp",
-                                               "input\tlibextra.a(same.cpp.o)", "input\tlibshared.so",
-                                               "opens\tapp/main.cpp\topen"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"input\tapp/main.cpp", "input\textra/gone.cpp",
+                                               "input\textra/lib_gone.cpp", "input\tlibextra.a(same.cpp.o)",
+                                               "input\tlibshared.so", "opens\tapp/main.cpp\topen"}));
     // A map that names no object of the project, or is not there, is no pass.
     testing_support::WriteFile(dir_.file("empty.map"), "Linker script and memory map\n");
     EXPECT_EQ(Check("", "'" + dir_.file("empty.map") + "'").first, 1);

@@ -17,13 +17,13 @@
 # project's inputs are those under BUILD_DIR or the source tree. An object is named as its
 # source: its path under BUILD_DIR (or the source tree) without CMake's "CMakeFiles/<target>.dir/"
 # and the ending ".o" (app/main.cpp, platform/system/shell.cpp; CMake's "__" for ".." undone);
-# an archive's member as the
-# object of that name CMake made for the archive (CMakeFiles/<library>.dir/...), else as
-# "archive(member)". ALLOWED has lines "object<TAB>function<TAB>why": object a source so named
-# or a folder ending in "/", function as nm names it demangled up to its "(" (several a "|"
-# apart: any of them, where one job may be done in more than one way), or "*" for any (a layer
-# whose job is writing). Exits 1 naming every object and function not allowed, and every
-# allowance of one function that nothing needs any more.
+# an archive's member as the object of that name CMake made for the archive
+# (CMakeFiles/<library>.dir/...), else as "archive(member)". ALLOWED has lines
+# "object<TAB>function<TAB>why": object a source so named or a folder ending in "/", function as
+# nm names it demangled up to its "(" (several a "|" apart: any of them, where one job may be
+# done in more than one way), or "*" for any (a layer whose job is writing). Exits 1 naming
+# every object and function not allowed, and every allowance of one function that nothing needs
+# any more.
 #
 # With --inputs it judges nothing: it prints "input<TAB>object" for each of the project's
 # inputs and "opens<TAB>object<TAB>function" for each opener an object outside the layers needs.
