@@ -63,3 +63,12 @@ function(kyt_built_from out)
   endwhile()
   set(${out} ${built} PARENT_SCOPE)
 endfunction()
+
+# kyt_link_map(target): the linker writes, at each link of target, which objects and archive
+# members went into it (<target>.map beside it, named by the target's KYT_LINK_MAP): the object
+# check and the write-call scan read the link itself, so no library added escapes them.
+function(kyt_link_map target)
+  set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+  target_link_options(${target} PRIVATE "LINKER:-Map=${map}")
+  set_target_properties(${target} PROPERTIES KYT_LINK_MAP ${map})
+endfunction()

@@ -6,7 +6,9 @@
 // program or a shell that could. The sources are scanned for such calls, their comments and
 // literals blanked first; the few calls that write by path by their nature are named in one
 // table, each with its reason. What no spelling can hide is checked in the compiled objects
-// (write_symbols.sh, run by ctest over the programs' objects; tested here on planted objects).
+// (write_symbols.sh, run by ctest over what the programs' link took in; tested here on planted
+// objects and a small link). The same reading of the link tells the scan every source the
+// programs were built from, and which objects open files: their sources' openings are judged.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -188,7 +190,7 @@ std::string Folded(const std::string& s) {
 // or the character where there is no word.
 struct Before {
     bool member = false;
-    std::string qualifier;
+    std::string qualifier;   // a member's too, where it names its class (f.QFile::open)
     std::string word;        // the previous word ("return", "using", a type, ...)
     char mark = 0;           // else the character before ('&', '(', ',', '=', ...)
     std::size_t receiver_end = std::string::npos;  // a member's: where its object ends
@@ -222,6 +224,12 @@ Before Preceding(const std::string& code, std::size_t pos) {
         i = start;
     }
     skip_blanks();
+    // A member named with its class (f.QFile::open): the class's member, on that object.
+    if (!b.qualifier.empty() && i > 0 && (code[i - 1] == '.' || (i > 1 && code[i - 1] == '>' && code[i - 2] == '-'))) {
+        b.member = true;
+        b.receiver_end = code[i - 1] == '.' ? i - 1 : i - 2;
+        return b;
+    }
     std::size_t start = i;
     while (start > 0 && Word(code[start - 1])) --start;
     b.word = code.substr(start, i - start);
@@ -265,8 +273,9 @@ const std::regex kUsingName(R"(\busing\s+((?:::)?[\w:]+::)(\w+)\s*;)");
 // declares (QFile f(name), std::unique_ptr<QFile> f_, auto f = std::make_unique<QFile>(name)).
 const std::string kKnownTypes =
     R"((QFile|QSaveFile|QTemporaryFile|QFileDevice|QDir|QImageReader|QMovie|QSvgGenerator|QTextDocumentWriter|)"
-    R"(QImageWriter|QPdfWriter|(?:basic_|w)?[io]?fstream|(?:basic_|w)?filebuf))";
+    R"(QImageWriter|QPdfWriter|QFileSystemModel|QLocalServer|(?:basic_|w)?[io]?fstream|(?:basic_|w)?filebuf))";
 const std::regex kKnownType(R"(\b)" + kKnownTypes + R"(\b)");
+const std::regex kKnownTypeWhole(kKnownTypes);
 const std::regex kDeclared(R"(\b)" + kKnownTypes + R"(\b(?:\s*<[^<>;]*>)?\s*>?\s*[*&]*\s*([A-Za-z_]\w*)\s*[({=;,)\[])");
 const std::regex kMade(R"(\b([A-Za-z_]\w*)\s*=\s*(?:new\s+|(?:std::)?make_(?:unique|shared)\s*<\s*)(?:std::)?)" +
                        kKnownTypes + R"(\b)");
@@ -278,8 +287,10 @@ const std::set<std::string> kReadingStreams{"ifstream", "wifstream", "basic_ifst
 
 // The names a scan looks at, each judged by what stands around it.
 const std::regex kNames(
-    R"(\b(w?o?fstream|basic_o?fstream|QSaveFile|QTemporaryFile|QLockFile|QSettings|QPdfWriter|QImageWriter|)"
-    R"(QTextDocumentWriter|QProcess|)"
+    R"(\b(w?o?fstream|basic_o?fstream|w?ifstream|basic_ifstream|QSaveFile|QTemporaryFile|QLockFile|QSettings|)"
+    R"(QPdfWriter|QImageWriter|QTextDocumentWriter|QProcess|QLibrary|QPluginLoader|openUrl|removeServer|listen|)"
+    R"(setDevice|setOutputDevice|setData|setReadOnly|dlopen|dlmopen|wordexp|bind|setxattr|lsetxattr|removexattr|)"
+    R"(lremovexattr|acl_set_file|acl_delete_def_file|execveat|futimesat|)"
     R"(fopen|fopen64|freopen|open|open64|openat|openat64|creat|creat64|rename|renameat|renameat2|unlink|unlinkat|)"
     R"(remove|rmdir|mkdir|mkdirat|chmod|lchmod|fchmodat|chown|lchown|fchownat|truncate|truncate64|link|linkat|)"
     R"(symlink|symlinkat|mkfifo|mkfifoat|mknod|mknodat|utime|utimes|lutimes|utimensat|mkstemp|mkstemp64|mkostemp|)"
@@ -297,11 +308,19 @@ const std::set<std::string> kWriterTypes{"ofstream",  "fstream",   "wofstream", 
                                          "basic_fstream", "QSaveFile", "QTemporaryFile", "QLockFile", "QSettings"};
 // Types that write either the device they are given or a file they are given by name.
 const std::set<std::string> kDeviceWriterTypes{"QPdfWriter", "QImageWriter", "QTextDocumentWriter"};
+// Of those, the ones that open the device they are given to write it where it is not open yet:
+// a file given a name is then opened for writing by that name.
+const std::set<std::string> kDeviceOpeners{"QImageWriter", "QTextDocumentWriter", "QSvgGenerator"};
+// Types that start a program or load a library, made or used through their static functions.
+const std::set<std::string> kStarterTypes{"QProcess", "QLibrary", "QPluginLoader"};
+// The streams that read unless given a mode that writes.
+const std::set<std::string> kReadingStreamTypes{"ifstream", "wifstream", "basic_ifstream"};
+// Members of Qt's file system model that change the files it shows.
+const std::set<std::string> kFileModelWrites{"remove", "rmdir", "mkdir", "setData", "setReadOnly"};
 
-// Whether a device writer type whose name ends at after is made there (QPdfWriter w(x),
-// QPdfWriter(x), make_unique<QPdfWriter>(x)) from anything but a device: a pointer taken with &
-// or .get(), or a Qt file the source declares.
-bool MadeFromAName(const std::string& code, std::size_t after, const std::set<std::string>& qt_files) {
+// Whether a type whose name ends at after is made there with arguments (QPdfWriter w(x),
+// QPdfWriter(x), make_unique<QPdfWriter>(x)), and its arguments.
+bool Made(const std::string& code, std::size_t after, std::vector<std::string>& args) {
     std::size_t i = after;
     auto skip_blanks = [&] {
         while (i < code.size() && std::isspace(static_cast<unsigned char>(code[i]))) ++i;
@@ -311,8 +330,15 @@ bool MadeFromAName(const std::string& code, std::size_t after, const std::set<st
     while (i < code.size() && Word(code[i])) ++i;  // a variable declared
     skip_blanks();
     if (i >= code.size() || (code[i] != '(' && code[i] != '{')) return false;
-    const std::vector<std::string> args = Arguments(Inside(code, i));
-    if (args.empty()) return false;
+    args = Arguments(Inside(code, i));
+    return !args.empty();
+}
+
+// Whether a device writer type whose name ends at after is made there from anything but a
+// device: a pointer taken with & or .get(), or a Qt file the source declares.
+bool MadeFromAName(const std::string& code, std::size_t after, const std::set<std::string>& qt_files) {
+    std::vector<std::string> args;
+    if (!Made(code, after, args)) return false;
     std::string a = args.front();
     a.erase(0, a.find_first_not_of(" \t\n"));
     a.erase(a.find_last_not_of(" \t\n") + 1);
@@ -332,7 +358,8 @@ const std::set<std::string> kPathCalls{
     "sqlite3_open", "sqlite3_open16", "sqlite3_open_v2",
     "system",  "popen",    "posix_spawn", "posix_spawnp", "posix_spawn_file_actions_addopen", "execv", "execve",
     "execvp",  "execvpe",  "execl",    "execle",    "execlp",    "fexecve",      "syscall",        "dlsym",
-    "dlvsym"};
+    "dlvsym",  "execveat", "dlopen",   "dlmopen",   "wordexp",   "setxattr",     "lsetxattr",      "removexattr",
+    "lremovexattr", "acl_set_file", "acl_delete_def_file", "futimesat"};
 const std::set<std::string> kFilesystemWrites{
     "create_directory", "create_directories", "create_hard_link", "create_symlink", "create_directory_symlink",
     "copy", "copy_file", "copy_symlink", "remove", "remove_all", "rename", "permissions", "resize_file"};
@@ -351,9 +378,20 @@ bool DeclaresIt(const std::string& word) {
     return !word.empty() && !kCallers.count(word) && !std::isdigit(static_cast<unsigned char>(word[0]));
 }
 
-// Open flags that write, and a mode that does.
-const std::regex kWriteFlags(R"(\bO_(WRONLY|RDWR|CREAT|TRUNC|APPEND|TMPFILE)\b)");
+// Open flags that read, and those that only add to a read how it is made. Flags of any other
+// words (a write flag, a constant or a variable, a condition) may write.
 const std::regex kReadFlags(R"(\bO_(RDONLY|PATH)\b)");
+const std::regex kReadFlagWords(R"(\bO_(RDONLY|PATH|CLOEXEC|NONBLOCK|NDELAY|NOFOLLOW|NOCTTY|DIRECTORY|LARGEFILE|)"
+                                R"(NOATIME|DIRECT|SYNC|DSYNC|RSYNC|ASYNC)\b|[|()\s])");
+bool FlagsRead(const std::string& flags) {
+    return std::regex_search(flags, kReadFlags) && std::regex_replace(flags, kReadFlagWords, "").empty();
+}
+// The archive's flags that read.
+const std::regex kZipReadFlagWords(R"(\bZIP_(RDONLY|CHECKCONS)\b|[|()\s])");
+bool ZipFlagsRead(const std::string& flags) {
+    return flags.find("ZIP_RDONLY") != std::string::npos && std::regex_replace(flags, kZipReadFlagWords, "").empty();
+}
+// A mode that writes.
 const std::regex kWriteModes(
     R"(\b(WriteOnly|ReadWrite|Append|Truncate|NewOnly)\b|\bios(_base)?::(out|app|trunc)\b)");
 // The words of a mode written out: a stream's flags and Qt's. What is left of a mode without
@@ -438,7 +476,10 @@ void Variables(const std::string& code, std::map<std::string, std::string>& vari
 }
 
 // Every call of source that writes by path; folder: where its own includes are found.
-std::vector<Hit> WritesByPath(const std::string& source, const fs::path& folder = KYT_SOURCE_DIR) {
+// judged, where given, gets the openings whose arguments were judged (read or write): "open",
+// ".open" (a member's), "fopen", "zip_open", "ofstream", "ifstream", ...
+std::vector<Hit> WritesByPath(const std::string& source, const fs::path& folder = KYT_SOURCE_DIR,
+                              std::set<std::string>* judged = nullptr) {
     const Blanked b = Blank(source);
     const std::string& code = b.code;
     const bool qt = BringsQt(b.text, folder);
@@ -515,14 +556,21 @@ std::vector<Hit> WritesByPath(const std::string& source, const fs::path& folder 
             if (declared && !call) own.insert(name);
             if (before.word == "using") continue;  // a name brought in: its calls are judged
             bool writes = false;
+            bool opener = false;  // an opening judged by its arguments: ".open", "open", "ofstream", ...
             // The call as named, and where its arguments open (npos: no call).
-            std::string shown = before.member ? "." + name : before.qualifier + name;
+            std::string shown = before.member ? "." + before.qualifier + name : before.qualifier + name;
             std::size_t args_at = call ? after : std::string::npos;
+            const std::string own_class = before.qualifier.size() > 2
+                                              ? before.qualifier.substr(0, before.qualifier.size() - 2)
+                                              : std::string();
             if (kDeviceWriterTypes.count(name)) {
                 // Given a device (a file already open: its descriptor's) it writes no name; given
-                // anything else it may be a name. Mentioned as a type only, it makes nothing.
-                writes = !before.member && MadeFromAName(code, after, qt_files);
-            } else if ((kWriterTypes.count(name) || name == "QProcess") && code.compare(after, 2, "::") == 0) {
+                // anything else it may be a name. Mentioned as a type only, it makes nothing. A
+                // writer that opens the device it is given opens a file given a name by it.
+                std::vector<std::string> made;
+                writes = !before.member && (kDeviceOpeners.count(name) ? Made(code, after, made)
+                                                                       : MadeFromAName(code, after, qt_files));
+            } else if ((kWriterTypes.count(name) || kStarterTypes.count(name)) && code.compare(after, 2, "::") == 0) {
                 // Through "::" its static functions write or start a program (QProcess::execute,
                 // QSettings::setPath, QTemporaryFile::createNativeFile), not its constants.
                 std::size_t m = after + 2, open = m;
@@ -532,26 +580,55 @@ std::vector<Hit> WritesByPath(const std::string& source, const fs::path& folder 
                 while (open < code.size() && std::isspace(static_cast<unsigned char>(code[open]))) ++open;
                 writes = !before.member && open < code.size() && code[open] == '(';
                 args_at = open;
-            } else if (kWriterTypes.count(name) || name == "QProcess") {
+            } else if (kWriterTypes.count(name) || kStarterTypes.count(name)) {
                 writes = !before.member;  // made or declared; a program started may write anything
+                opener = writes && name.find("fstream") != std::string::npos;
+            } else if (kReadingStreamTypes.count(name)) {
+                // Made with a mode, it writes as the mode says; without, it reads.
+                std::vector<std::string> made;
+                opener = !before.member && code.compare(after, 2, "::") != 0;
+                writes = opener && Made(code, after, made) && made.size() > 1 &&
+                         ModeMayWrite(made[1]);
             } else if (before.member) {
-                const std::string type = type_of(Receiver(code, before.receiver_end));
+                const std::string type =
+                    std::regex_match(own_class, kKnownTypeWhole) ? own_class
+                        : type_of(Receiver(code, before.receiver_end));
                 if (!call) writes = false;
+                else if (type == "QFileSystemModel" && kFileModelWrites.count(name))
+                    writes = name != "setReadOnly" || Folded(inside) != "true";
                 else if (kQtFolderWrites.count(name) || kOutputNames.count(name)) writes = true;
                 else if (kQtFileWrites.count(name)) writes = kQtFileTypes.count(type) > 0;
                 else if (name == "setFileName") writes = !kNamingOnly.count(type);
-                else if (name == "open") writes = MemberOpenWrites(type, args, inside);
-                else if (name == "save") writes = qt && !args.empty();
+                else if (name == "setDevice" || name == "setOutputDevice") writes = kDeviceOpeners.count(type) > 0;
+                else if (name == "listen") writes = type == "QLocalServer" && !args.empty();
+                else if (name == "open") {
+                    writes = MemberOpenWrites(type, args, inside);
+                    opener = !args.empty();
+                    shown = "." + before.qualifier + name;
+                } else if (name == "save") writes = qt && !args.empty();
             } else if (filesystem.count(before.qualifier)) {
                 writes = kFilesystemWrites.count(name) || (name == "last_write_time" && args.size() > 1);
-            } else if (before.qualifier == "QFile::" || before.qualifier == "QFileDevice::") {
-                writes = kQtFileWrites.count(name) > 0;
+            } else if (kQtFileTypes.count(own_class)) {
+                // Qt's file's own members named with their class, as a class made from it calls them.
+                if (name == "open" && call) {
+                    writes = MemberOpenWrites(own_class, args, inside);
+                    opener = true;
+                    shown = "." + before.qualifier + name;
+                } else {
+                    writes = kQtFileWrites.count(name) > 0;
+                }
+            } else if (before.qualifier == "QDesktopServices::" || before.qualifier == "QLocalServer::") {
+                writes = name == "openUrl" || name == "removeServer";  // a program started, a socket's file removed
             } else if (plain && !declared && (call || (named && !(before.qualifier.empty() && own.count(name))))) {
                 // Unqualified, a file system's writer is found through its path's namespace too.
                 const bool filesystem_name = before.qualifier.empty() &&
                                              (filesystem_used || filesystem_names.count(name));
-                if (kPathCalls.count(name)) {
+                if (name == "bind") {
+                    // A socket's name may be a file made by its path; std::bind binds arguments.
+                    writes = before.qualifier == "::" || (before.qualifier.empty() && args.size() == 3);
+                } else if (kPathCalls.count(name)) {
                     writes = true;
+                    opener = name == "freopen";
                 } else if (!call) {
                     // Only named: what it is called with later is not seen, so an opening or a
                     // remove may be one that writes.
@@ -564,20 +641,27 @@ std::vector<Hit> WritesByPath(const std::string& source, const fs::path& folder 
                     writes = args.size() == 2 || filesystem_name;  // std::copy(first, last, out) copies elements
                 } else if (kFilesystemWrites.count(name)) {
                     writes = before.qualifier.empty();
-                } else if (name == "open" || name == "open64" || name == "openat" || name == "openat64") {
-                    writes = std::regex_search(inside, kWriteFlags) || !std::regex_search(inside, kReadFlags);
+                } else if (name == "open" || name == "open64") {
+                    writes = args.size() < 2 || !FlagsRead(args[1]);
+                    opener = true;
+                } else if (name == "openat" || name == "openat64") {
+                    writes = args.size() < 3 || !FlagsRead(args[2]);
+                    opener = true;
                 } else if (name == "fopen" || name == "fopen64") {
-                    // The mode from the text, whose literals are kept: a literal without w, a or +
-                    // reads; any other mode may write.
+                    // The mode from the text, whose literals are kept: one literal without w, a or +
+                    // reads; any other mode (a variable, a choice of two) may write.
                     const std::vector<std::string> raw =
                         Arguments(b.text.substr(after + 1, Close(code, after) - after - 1));
-                    const std::string mode = raw.size() > 1 ? raw[1] : std::string();
-                    const std::size_t q = mode.find('"');
-                    writes = q == std::string::npos || mode.find_first_of("wa+", q) != std::string::npos;
+                    const std::string mode = raw.size() > 1 ? Folded(raw[1]) : std::string();
+                    static const std::regex kReadMode(R"("[^"\\wa+]*")");
+                    writes = !std::regex_match(mode, kReadMode);
+                    opener = true;
                 } else if (name == "zip_open") {
-                    writes = inside.find("ZIP_RDONLY") == std::string::npos;
+                    writes = args.size() < 2 || !ZipFlagsRead(args[1]);
+                    opener = true;
                 }
             }
+            if (opener && judged) judged->insert(before.member || shown.rfind('.', 0) == 0 ? "." + name : name);
             if (!writes) continue;
             Hit hit{name, shown, line, shown};
             if (args_at != std::string::npos)
@@ -638,29 +722,158 @@ Judged Judge(const std::vector<Found>& found) {
     return j;
 }
 
-// Every call of the programs' sources that writes by path, and the files read; scanned once
-// for all the tests.
+// A command's exit status and what it says.
+std::pair<int, std::string> RunCommand(const std::string& command) {
+    std::string output;
+    FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+    if (!p) return {-1, "not started: " + command};
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) output.append(buf, n);
+    const int status = ::pclose(p);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// What the programs were linked from, as the object check reads their link (write_symbols.sh
+// --inputs): the project's objects, archive members and libraries, each named as its source,
+// and the openers each object outside the file layers needs.
+struct Link {
+    bool read = false;
+    std::string said;  // what the check said
+    std::vector<std::string> inputs;
+    std::vector<std::pair<std::string, std::string>> opens;  // object, function
+};
+
+Link ReadLink(const std::string& command) {
+    Link link;
+    const auto [status, output] = RunCommand(command);
+    link.read = status == 0;
+    link.said = output;
+    std::istringstream lines(output);
+    for (std::string l; std::getline(lines, l);) {
+        std::vector<std::string> f;
+        std::istringstream fields(l);
+        for (std::string x; std::getline(fields, x, '\t');) f.push_back(x);
+        if (f.size() == 2 && f[0] == "input") link.inputs.push_back(f[1]);
+        else if (f.size() == 3 && f[0] == "opens") link.opens.emplace_back(f[1], f[2]);
+    }
+    return link;
+}
+
+const Link& ProgramLink() {
+    static const Link link = [] {
+#if defined(KYT_LINK_MAPS) && defined(KYT_WRITE_SYMBOLS) && defined(KYT_NM) && defined(KYT_WRITE_SYMBOLS_ALLOWED)
+        std::string command = "bash '" KYT_WRITE_SYMBOLS "' --inputs '" KYT_NM "' '" KYT_WRITE_SYMBOLS_ALLOWED
+                              "' '" KYT_BINARY_DIR "'";
+        std::istringstream maps(KYT_LINK_MAPS);
+        for (std::string m; std::getline(maps, m, ':');) command += " '" + m + "'";
+        return ReadLink(command);
+#else
+        return Link{};
+#endif
+    }();
+    return link;
+}
+
+// Every call of the programs' sources that writes by path, the files read, the openings judged
+// in each and the project's headers each includes; scanned once for all the tests.
 struct Scanned {
     std::vector<Found> found;
     std::set<std::string> files;  // relative to the source root
+    std::map<std::string, std::set<std::string>> judged;
+    std::map<std::string, std::vector<std::string>> includes;
 };
 
+// Scans the files given (relative to the source root) and the project's headers they include,
+// at any depth.
+void Scan(std::vector<std::string> queue, Scanned& scanned) {
+    const fs::path root = fs::weakly_canonical(KYT_SOURCE_DIR);
+    while (!queue.empty()) {
+        const std::string file = queue.back();
+        queue.pop_back();
+        if (!scanned.files.insert(file).second) continue;
+        const fs::path path = root / file;
+        const std::string source = testing_support::ReadFile(path.string());
+        for (const Hit& h : WritesByPath(source, path.parent_path(), &scanned.judged[file]))
+            scanned.found.push_back({file, h});
+        bool qt = false;
+        for (const fs::path& header : Included(Blank(source).text, path.parent_path(), qt)) {
+            const std::string relative = header.lexically_relative(root).generic_string();
+            if (relative.rfind("..", 0) == 0) continue;  // not the project's
+            scanned.includes[file].push_back(relative);
+            queue.push_back(relative);
+        }
+    }
+}
+
+// The programs' folders, every source the programs were linked from, and what they include.
 Scanned ScanProgram() {
-    const fs::path root = KYT_SOURCE_DIR;
-    Scanned scanned;
-    auto& [found, files] = scanned;
+    const fs::path root = fs::weakly_canonical(KYT_SOURCE_DIR);
+    std::vector<std::string> queue;
     for (const char* folder : kProgram) {
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(root / folder)) {
             if (!e.is_regular_file() || DataFile(e.path())) continue;
             const std::string file = e.path().lexically_relative(root).generic_string();
             if (std::any_of(std::begin(kTools), std::end(kTools), [&](const char* t) { return file.rfind(t, 0) == 0; }))
                 continue;
-            files.insert(file);
-            for (const Hit& h : WritesByPath(testing_support::ReadFile(e.path().string()), e.path().parent_path()))
-                found.push_back({file, h});
+            queue.push_back(file);
         }
     }
+    for (const std::string& input : ProgramLink().inputs)
+        if (fs::is_regular_file(root / input)) queue.push_back(input);
+    Scanned scanned;
+    Scan(queue, scanned);
     return scanned;
+}
+
+// The openings of a source that stand for a function an object needs: the C library's under
+// their own names (fortified or for large files too), Qt's file's and the streams' open as a
+// member's, the streams as made.
+std::set<std::string> OpenerNames(const std::string& function) {
+    static const std::map<std::string, std::set<std::string>> kC{
+        {"open", {"open", "open64"}},       {"open64", {"open", "open64"}},
+        {"__open_2", {"open", "open64"}},   {"__open64_2", {"open", "open64"}},
+        {"openat", {"openat", "openat64"}}, {"openat64", {"openat", "openat64"}},
+        {"__openat_2", {"openat", "openat64"}}, {"__openat64_2", {"openat", "openat64"}},
+        {"fopen", {"fopen", "fopen64"}},    {"fopen64", {"fopen", "fopen64"}},
+        {"freopen", {"freopen"}},           {"freopen64", {"freopen"}},
+        {"zip_open", {"zip_open"}}};
+    if (const auto c = kC.find(function); c != kC.end()) return c->second;
+    const auto stream = [](const std::string& kind) {
+        return std::set<std::string>{kind, "w" + kind, "basic_" + kind};
+    };
+    // A stream's tables or constructor: that stream made; its open: a member's open.
+    static const std::regex kStreamMade(R"((?:vtable for |VTT for )?std::basic_([io]?fstream)<.*>(?:::basic_\1)?)");
+    static const std::regex kStreamOpen(R"(std::basic_([io]?fstream)<.*>::open)");
+    std::smatch m;
+    if (std::regex_match(function, m, kStreamMade)) return stream(m[1].str());
+    if (std::regex_match(function, m, kStreamOpen)) return {".open"};
+    // The buffer's open, which every stream's constructor given a name calls inline.
+    if (std::regex_match(function, std::regex(R"(std::basic_filebuf<.*>::open)"))) {
+        std::set<std::string> names{".open"};
+        for (const char* kind : {"ifstream", "ofstream", "fstream"}) names.merge(stream(kind));
+        return names;
+    }
+    if (function.size() > 6 && function.compare(function.size() - 6, 6, "::open") == 0) return {".open"};
+    return {};
+}
+
+// Whether an object of file that needs function has a call of it judged in its source, or in a
+// project header the source includes (at any depth, where an inline function makes the call).
+bool JudgedIn(const Scanned& scanned, const std::string& file, const std::string& function) {
+    const std::set<std::string> names = OpenerNames(function);
+    std::set<std::string> seen;
+    std::vector<std::string> todo{file};
+    while (!todo.empty()) {
+        const std::string f = todo.back();
+        todo.pop_back();
+        if (!seen.insert(f).second || !scanned.files.count(f)) continue;
+        if (const auto j = scanned.judged.find(f); j != scanned.judged.end())
+            for (const std::string& n : names)
+                if (j->second.count(n)) return true;
+        if (const auto i = scanned.includes.find(f); i != scanned.includes.end())
+            todo.insert(todo.end(), i->second.begin(), i->second.end());
+    }
+    return false;
 }
 
 const Scanned& Program() {
@@ -778,6 +991,74 @@ TEST(WriteCalls, EverySourceOfTheProgramsIsScanned) {
 }
 #endif
 
+#ifdef KYT_LINK_MAPS
+// Every source the two programs were linked from (any library, object library or object the
+// build brings in, read from the link) is scanned; a source the build made itself (Qt's
+// meta-object code) lies in the build folder, not among the project's.
+TEST(WriteCalls, EverySourceLinkedIntoTheProgramsIsScanned) {
+    const Link& link = ProgramLink();
+    ASSERT_TRUE(link.read) << "the programs' link could not be read:\n" << link.said;
+    EXPECT_GT(link.inputs.size(), 300u) << link.said;
+    std::vector<std::string> missed;
+    for (const std::string& input : link.inputs)
+        if (!Program().files.count(input) && !fs::is_regular_file(fs::path(KYT_BINARY_DIR) / input))
+            missed.push_back(input);
+    EXPECT_TRUE(missed.empty()) << "linked into the programs, yet no source of the project found to scan:"
+                                << Listed(missed);
+}
+
+// Each object outside the file layers that needs an opening whose meaning lies in its arguments
+// (open, fopen, zip_open, Qt's open, a stream) has its calls of it judged in its source: one the
+// scan cannot see (a name pasted from tokens, a type under another name) is refused.
+TEST(WriteCalls, EachObjectThatOpensHasItsCallsJudged) {
+    const Link& link = ProgramLink();
+    ASSERT_TRUE(link.read) << "the programs' link could not be read:\n" << link.said;
+    std::vector<std::string> unjudged;
+    for (const auto& [object, function] : link.opens)
+        if (!JudgedIn(Program(), object, function)) unjudged.push_back(object + ": " + function);
+    EXPECT_TRUE(unjudged.empty()) << "objects that open a file, yet no call of it the scan could judge is in their "
+                                     "source:"
+                                  << Listed(unjudged);
+}
+#endif
+
+// The link's openers are matched with the calls the scan judged: in the source itself or in a
+// project header it includes at any depth, and only a call of the same kind.
+TEST(WriteCalls, AnOpenerIsJudgedOnlyWhereTheScanSawItsCall) {
+    static const struct {
+        const char* source;
+        const char* function;  // as the object check names it
+        bool judged;
+    } kCases[] = {
+        {"int fd = ::open(p, O_RDONLY);", "open", true},
+        {"int fd = ::open(p, O_RDONLY);", "__open_2", true},
+        {"int fd = ::open(p, O_RDONLY);", "openat", false},
+        {"#define OPENER(a, b) a##b\nint fd = OPENER(op, en)(p, O_RDONLY);", "open", false},
+        {"FILE* f = fopen(p, \"r\");", "fopen64", true},
+        {"QFile f(p);\nf.open(QIODevice::ReadOnly);", "QFile::open", true},
+        {"QFile f(p);\nf.open(QIODevice::ReadOnly);", "open", false},
+        {"std::ifstream in(p);", "std::basic_ifstream<char, std::char_traits<char> >::basic_ifstream", true},
+        {"std::ifstream in(p);", "std::basic_ofstream<char, std::char_traits<char> >::basic_ofstream", false},
+        {"zip_t* z = zip_open(p, ZIP_RDONLY, &e);", "zip_open", true},
+        {"auto z = Open(p);", "zip_open", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.source) + " / " + c.function);
+        Scanned scanned;
+        scanned.files.insert("a.cpp");
+        WritesByPath(c.source, KYT_SOURCE_DIR, &scanned.judged["a.cpp"]);
+        EXPECT_EQ(JudgedIn(scanned, "a.cpp", c.function), c.judged);
+    }
+    // Through the headers included, at any depth, and not through one that was not scanned.
+    Scanned scanned;
+    scanned.files = {"a.cpp", "a.h", "b.h", "c.cpp"};
+    scanned.includes = {{"a.cpp", {"a.h"}}, {"a.h", {"b.h"}}, {"c.cpp", {"d.h"}}};
+    scanned.judged = {{"b.h", {"open"}}, {"d.h", {"open"}}};
+    EXPECT_TRUE(JudgedIn(scanned, "a.cpp", "open"));
+    EXPECT_FALSE(JudgedIn(scanned, "c.cpp", "open"));
+    EXPECT_FALSE(JudgedIn(scanned, "e.cpp", "open"));
+}
+
 // The system's calls that write by path, start a program or find any function by its name, as
 // the tests know them, apart from the scan's lists and the object check's: each must be named
 // by both.
@@ -790,7 +1071,9 @@ const char* const kSystemWriters[] = {
     "mkstemps",   "mkostemps",   "mkdtemp",    "tmpnam",    "tempnam",    "sqlite3_open", "sqlite3_open16",
     "sqlite3_open_v2", "popen",  "system",     "posix_spawn", "posix_spawnp", "posix_spawn_file_actions_addopen",
     "syscall",    "execv",       "execve",     "execvp",    "execvpe",    "execl",       "execle",
-    "execlp",     "fexecve",     "dlsym",      "dlvsym"};
+    "execlp",     "fexecve",     "dlsym",      "dlvsym",    "execveat",   "dlopen",      "dlmopen",
+    "wordexp",    "bind",        "setxattr",   "lsetxattr", "removexattr", "lremovexattr", "acl_set_file",
+    "acl_delete_def_file", "futimesat"};
 
 // The scan itself, on sources of one statement or a few: what writes by path is named with its
 // line, and reads, calls of other kinds and what comments and literals hold are not.
@@ -861,8 +1144,44 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
         {"QTextDocumentWriter writer(path);\nQTextDocumentWriter(path, \"odf\").write(doc);",
          {"QTextDocumentWriter", "QTextDocumentWriter"}},
         {"QSvgGenerator svg;\nsvg.setFileName(path);\nwriter->setFileName(path);", {".setFileName", ".setFileName"}},
+        // Openings whose flags or mode the scan cannot tell to read: a constant from elsewhere, a
+        // choice of two, a member named with its class, a variable.
+        {"int fd = ::open(p, O_RDONLY | kMore);", {"::open"}},
+        {"int fd = ::open(p, read_only ? O_RDONLY : O_RDWR);", {"::open"}},
+        {"int fd = ::openat(d, n, kReadFlags);\nint g = ::openat(d, n, O_RDONLY | O_CREAT, 0600);",
+         {"::openat", "::openat"}},
+        {"zip_t* z = zip_open(p, ro ? ZIP_RDONLY : ZIP_CREATE, &e);\nzip_t* y = zip_open(p, ZIP_RDONLY | kFlags, &e);",
+         {"zip_open", "zip_open"}},
+        {"FILE* f = fopen(p, ro ? \"r\" : mode);\nFILE* g = std::fopen(p, \"r\" \"+\");", {"fopen", "std::fopen"}},
+        {"QFile f(p);\nf.QFile::open(QIODevice::WriteOnly);\nauto g = &f;\ng->QFileDevice::open(mode);",
+         {".QFile::open", ".QFileDevice::open"}},
+        {"bool Out::Start() { return QFile::open(QIODevice::WriteOnly); }", {".QFile::open"}},
+        {"std::ifstream in(p, std::ios::in | std::ios::out);\nstd::ifstream a(p, mode);",
+         {"std::ifstream", "std::ifstream"}},
+        // A device given to a writer that opens it: a file given a name is opened by it.
+        {"QFile f(name);\nQImageWriter w(&f, \"png\");\nQTextDocumentWriter(&f, \"odf\").write(doc);",
+         {"QImageWriter", "QTextDocumentWriter"}},
+        {"QImageWriter w;\nw.setDevice(&f);\nQSvgGenerator g;\ng.setOutputDevice(&f);",
+         {".setDevice", ".setOutputDevice"}},
+        // Libraries loaded, programs started, a shell's words expanded, a socket's or a file's name
+        // written, the files a model shows changed.
+        {"void* h = dlopen(p, RTLD_NOW);\nQLibrary lib(p);\nQLibrary::resolve(p, \"f\");\nQPluginLoader l(p);",
+         {"dlopen", "QLibrary", "QLibrary::resolve", "QPluginLoader"}},
+        {"QDesktopServices::openUrl(QUrl::fromLocalFile(p));\nQLocalServer::removeServer(name);",
+         {"QDesktopServices::openUrl", "QLocalServer::removeServer"}},
+        {"wordexp(words, &w, 0);\n::bind(fd, addr, len);\nbind(fd, addr, len);\nsetxattr(p, n, v, s, 0);\n"
+         "acl_set_file(p, ACL_TYPE_ACCESS, a);",
+         {"wordexp", "::bind", "bind", "setxattr", "acl_set_file"}},
+        {"QFileSystemModel model;\nmodel.setReadOnly(false);\nmodel.remove(i);\nmodel.setData(i, name);",
+         {".setReadOnly", ".remove", ".setData"}},
+        {"QLocalServer server;\nserver.listen(name);", {".listen"}},
         // Reads, and what only looks like a write.
         {"std::ifstream in(\"x\");\nstd::getline(in, s);", {}},
+        {"std::ifstream in(p, std::ios::binary);\nint fd = ::openat(d, n, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);", {}},
+        {"QFile f(p);\nf.QFile::open(QIODevice::ReadOnly);\nQIODevice::open(QIODevice::WriteOnly);", {}},
+        {"QFileSystemModel* m = files();\nm->setReadOnly(true);\nauto f = std::bind(g, 1, 2);\nQLibraryInfo::path(x);",
+         {}},
+        {"std::unique_ptr<QImageWriter> w_;\nauto s = QImageWriter::supportedImageFormats();", {}},
         {"QFile f(p);\nf.open(QIODevice::ReadOnly);", {}},
         {"if (fs::exists(p) || fs::is_directory(fs::status(p))) return;", {}},
         {"const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);", {}},
@@ -913,36 +1232,48 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
 // however the source spells it, and the allowance lets through exactly what it names.
 class WriteSymbols : public ::testing::Test {
 protected:
-    // Compiles source as CMake would (build/CMakeFiles/probe.dir/<name>.o) and lists the object.
-    void Compile(const std::string& name, const std::string& source) {
+    // Compiles source as CMake would (build/<folder>/CMakeFiles/<target>.dir/<name>.o) and lists
+    // the object; returns the object's path.
+    fs::path Compile(const std::string& name, const std::string& source, const std::string& target = "probe",
+                     const std::string& folder = "") {
         const fs::path src = dir_.path() / "src" / name;
-        const fs::path obj = dir_.path() / "build/CMakeFiles/probe.dir" / (name + ".o");
+        const fs::path obj = dir_.path() / "build" / folder / "CMakeFiles" / (target + ".dir") / (name + ".o");
         fs::create_directories(src.parent_path());
         fs::create_directories(obj.parent_path());
         testing_support::WriteFile(src.string(), source);
         const auto [status, output] =
             Run(std::string(KYT_CXX) + " -std=c++20 -O2 -c '" + src.string() + "' -o '" + obj.string() + "'");
-        ASSERT_EQ(status, 0) << output;
+        EXPECT_EQ(status, 0) << output;
         objects_ += obj.string() + "\n";
+        return obj;
     }
 
     // The check's exit status and what it says, with the allowance given.
-    std::pair<int, std::string> Check(const std::string& allowed) {
+    // The check's exit status and what it says, with the allowance given, on the objects
+    // compiled (or on the inputs given: link maps); with --inputs where told.
+    std::pair<int, std::string> Check(const std::string& allowed, const std::string& inputs = "",
+                                      const std::string& option = "") {
         testing_support::WriteFile(dir_.file("allowed.tsv"), "# object\tfunction\twhy\n" + allowed);
         testing_support::WriteFile(dir_.file("objects.txt"), objects_);
-        return Run("bash '" KYT_WRITE_SYMBOLS "' '" KYT_NM "' '" + dir_.file("allowed.tsv") + "' '" +
-                   dir_.file("objects.txt") + "' '" + (dir_.path() / "build").string() + "'");
+        return Run("bash '" KYT_WRITE_SYMBOLS "' " + option + " '" KYT_NM "' '" + dir_.file("allowed.tsv") + "' '" +
+                   (dir_.path() / "build").string() + "' " +
+                   (inputs.empty() ? "'" + dir_.file("objects.txt") + "'" : inputs));
     }
 
-    static std::pair<int, std::string> Run(const std::string& command) {
-        std::string output;
-        FILE* p = ::popen((command + " 2>&1").c_str(), "r");
-        if (!p) return {-1, "not started: " + command};
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) output.append(buf, n);
-        const int status = ::pclose(p);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    // The lines of what the check says that name a call not allowed ("object: function"), or,
+    // with opens, an opener it leaves to the scan.
+    static std::vector<std::string> Named(const std::string& output, bool opens = false) {
+        std::vector<std::string> named;
+        std::istringstream lines(output);
+        for (std::string l; std::getline(lines, l);) {
+            if (l.rfind("  ", 0) != 0 || (l.rfind("  opens ", 0) == 0) != opens) continue;
+            named.push_back(l.substr(opens ? 8 : 2));
+        }
+        std::sort(named.begin(), named.end());
+        return named;
     }
+
+    static std::pair<int, std::string> Run(const std::string& command) { return RunCommand(command); }
 
     testing_support::TempDir dir_;
     std::string objects_;
@@ -976,13 +1307,15 @@ TEST_F(WriteSymbols, EachPlantedCallIsNamedWithItsObject) {
          "bool There(const path& p) { return exists(p); }\n",
          {"folders/made.cpp: std::filesystem::create_directories(std::filesystem::__cxx11::path const&)",
           "folders/made.cpp: std::filesystem::remove_all(std::filesystem::__cxx11::path const&)"}},
-        // Qt's image saved by name, and not on a device (Qt's own declarations, the same names).
+        // Qt's image saved by name, or on a device, which it opens where it is not open: a file
+        // given a name is opened by it (Qt's own declarations, the same names).
         {"image.cpp",
          "class QString;\nclass QIODevice;\nclass QImage {\npublic:\n"
          "    bool save(const QString& name, const char* format = nullptr, int quality = -1) const;\n"
          "    bool save(QIODevice* device, const char* format = nullptr, int quality = -1) const;\n};\n"
          "bool Keep(const QImage& i, const QString& n, QIODevice* d) { return i.save(n) && i.save(d); }\n",
-         {"image.cpp: QImage::save(QString const&, char const*, int) const"}},
+         {"image.cpp: QImage::save(QIODevice*, char const*, int) const",
+          "image.cpp: QImage::save(QString const&, char const*, int) const"}},
         {"reads.cpp",
          "#include <fstream>\n#include <string>\n#include <sys/stat.h>\n"
          "std::string First(const std::string& p) { std::ifstream in(p); std::string s; std::getline(in, s); "
@@ -992,13 +1325,10 @@ TEST_F(WriteSymbols, EachPlantedCallIsNamedWithItsObject) {
     for (const auto& p : kPlanted) Compile(p.name, p.source);
     const auto [status, output] = Check("");
     EXPECT_EQ(status, 1) << output;
-    std::vector<std::string> expected, named;
+    std::vector<std::string> expected;
     for (const auto& p : kPlanted) expected.insert(expected.end(), p.named.begin(), p.named.end());
     std::sort(expected.begin(), expected.end());
-    std::istringstream lines(output);
-    for (std::string l; std::getline(lines, l);)
-        if (l.rfind("  ", 0) == 0) named.push_back(l.substr(2));
-    EXPECT_EQ(named, expected) << output;
+    EXPECT_EQ(Named(output), expected) << output;
 }
 
 // Every function the check watches, each reached from an object of its own kind: the system's
@@ -1021,17 +1351,33 @@ TEST_F(WriteSymbols, EveryWatchedFunctionIsNamed) {
         "struct QDir { bool mkdir(const QString&) const; bool mkpath(const QString&) const;\n"
         "  bool rmdir(const QString&) const; bool rmpath(const QString&) const; bool removeRecursively();\n"
         "  bool remove(const QString&); bool rename(const QString&, const QString&); };\n"
-        "struct QSaveFile { QSaveFile(const QString&); };\nstruct QLockFile { QLockFile(const QString&); };\n"
-        "struct QTemporaryFile { QTemporaryFile(const QString&); };\n"
+        "struct QSaveFile { QSaveFile(const QString&); void setFileName(const QString&); };\n"
+        "struct QLockFile { QLockFile(const QString&); };\n"
+        "struct QTemporaryFile { QTemporaryFile(const QString&); static QFile* createNativeFile(const QString&); };\n"
         "struct QTemporaryDir { QTemporaryDir(const QString&); };\n"
         "struct QSettings { QSettings(const QString&, int); };\n"
         "struct QPdfWriter { QPdfWriter(const QString&); };\n"
-        "struct QImageWriter { QImageWriter(const QString&, const char*); void setFileName(const QString&); };\n"
+        "struct QImageWriter { QImageWriter(const QString&, const char*); QImageWriter(QIODevice*, const char*);\n"
+        "  void setFileName(const QString&); void setDevice(QIODevice*); };\n"
         "struct QTextDocumentWriter { QTextDocumentWriter(const QString&, const char*);\n"
-        "  void setFileName(const QString&); };\n"
-        "struct QSvgGenerator { void setFileName(const QString&); };\n"
-        "struct QImage { bool save(const QString&, const char*, int) const; };\n"
-        "struct QPixmap { bool save(const QString&, const char*, int) const; };\n"
+        "  QTextDocumentWriter(QIODevice*, const char*); void setFileName(const QString&);\n"
+        "  void setDevice(QIODevice*); };\n"
+        "struct QSvgGenerator { void setFileName(const QString&); void setOutputDevice(QIODevice*); };\n"
+        "struct QImage { bool save(const QString&, const char*, int) const;\n"
+        "  bool save(QIODevice*, const char*, int) const; };\n"
+        "struct QPixmap { bool save(const QString&, const char*, int) const;\n"
+        "  bool save(QIODevice*, const char*, int) const; };\n"
+        "struct QModelIndex {};\nstruct QVariant;\nstruct QUrl;\n"
+        "struct QFileSystemModel { bool remove(const QModelIndex&); bool rmdir(const QModelIndex&);\n"
+        "  void mkdir(const QModelIndex&, const QString&); bool setData(const QModelIndex&, const QVariant&, int);\n"
+        "  void setReadOnly(bool); };\n"
+        "struct QLocalServer { static bool removeServer(const QString&); bool listen(const QString&); };\n"
+        "struct QDesktopServices { static bool openUrl(const QUrl&); };\n"
+        "struct QLibrary { QLibrary(const QString&); void setFileName(const QString&);\n"
+        "  void setFileNameAndVersion(const QString&, int); bool load();\n"
+        "  static void* resolve(const QString&, const char*); };\n"
+        "struct QPluginLoader { QPluginLoader(const QString&); void setFileName(const QString&); bool load();\n"
+        "  void* instance(); };\n"
         "struct QPicture { bool save(const QString&); };\n"
         "struct QPrinter { void setOutputFileName(const QString&); };\n"
         "struct QProcess { void start(const QString&, const QStringList&); void startCommand(const QString&);\n"
@@ -1039,14 +1385,24 @@ TEST_F(WriteSymbols, EveryWatchedFunctionIsNamed) {
         "  static int execute(const QString&, const QStringList&); };\n"
         "void Qt(const QString& s, const QStringList& l, QFile& f, QFileDevice& d, QDir& dir, QImageWriter& iw,\n"
         "        QTextDocumentWriter& tw, QSvgGenerator& svg, const QImage& i, const QPixmap& px, QPicture& pic,\n"
-        "        QPrinter& pr, QProcess& p) {\n"
+        "        QPrinter& pr, QProcess& p, QIODevice* dev, QSaveFile& sf, QFileSystemModel& fm,\n"
+        "        const QModelIndex& x, const QVariant& v, QLocalServer& ls, const QUrl& u, QLibrary& lib,\n"
+        "        QPluginLoader& pl) {\n"
         "  f.remove(); QFile::remove(s); f.rename(s); f.copy(s); f.link(s); f.setPermissions(0); f.resize(0);\n"
         "  f.moveToTrash(); d.setPermissions(0); d.resize(0); dir.mkdir(s); dir.mkpath(s); dir.rmdir(s);\n"
         "  dir.rmpath(s); dir.removeRecursively(); dir.remove(s); dir.rename(s, s); QSaveFile a(s); QLockFile b(s);\n"
         "  QTemporaryFile c(s); QTemporaryDir e(s); QSettings g(s, 0); QPdfWriter h(s); QImageWriter j(s, nullptr);\n"
         "  QTextDocumentWriter k(s, nullptr); iw.setFileName(s); tw.setFileName(s); svg.setFileName(s);\n"
         "  i.save(s, nullptr, -1); px.save(s, nullptr, -1); pic.save(s); pr.setOutputFileName(s); p.start(s, l);\n"
-        "  p.startCommand(s); QProcess::startDetached(s, l); QProcess::execute(s, l);\n}\n";
+        "  p.startCommand(s); QProcess::startDetached(s, l); QProcess::execute(s, l);\n"
+        "  sf.setFileName(s); QTemporaryFile::createNativeFile(s); QImageWriter jd(dev, nullptr); iw.setDevice(dev);\n"
+        "  QTextDocumentWriter kd(dev, nullptr); tw.setDevice(dev); svg.setOutputDevice(dev);\n"
+        "  i.save(dev, nullptr, -1); px.save(dev, nullptr, -1); fm.remove(x); fm.rmdir(x); fm.mkdir(x, s);\n"
+        "  fm.setData(x, v, 2);\n"
+        "  fm.setReadOnly(false); QLocalServer::removeServer(s); ls.listen(s); QDesktopServices::openUrl(u);\n"
+        "  QLibrary ln(s); lib.setFileName(s); lib.setFileNameAndVersion(s, 1); lib.load();\n"
+        "  QLibrary::resolve(s, \"f\");\n"
+        "  QPluginLoader pn(s); pl.setFileName(s); pl.load(); pl.instance();\n}\n";
     static const char* const kFilesystem =
         "#include <cstdint>\n#include <filesystem>\nnamespace fs = std::filesystem;\n"
         "void Fs(const fs::path& p) {\n"
@@ -1071,7 +1427,16 @@ TEST_F(WriteSymbols, EveryWatchedFunctionIsNamed) {
                           "QTextDocumentWriter::setFileName(", "QSvgGenerator::setFileName(", "QImage::save(QString",
                           "QPixmap::save(QString", "QPicture::save(QString", "QPrinter::setOutputFileName(",
                           "QProcess::start(", "QProcess::startCommand(", "QProcess::startDetached(",
-                          "QProcess::execute("})
+                          "QProcess::execute(", "QSaveFile::setFileName(", "QTemporaryFile::createNativeFile(",
+                          "QImageWriter::QImageWriter(QIODevice", "QImageWriter::setDevice(",
+                          "QTextDocumentWriter::QTextDocumentWriter(QIODevice", "QTextDocumentWriter::setDevice(",
+                          "QSvgGenerator::setOutputDevice(", "QImage::save(QIODevice", "QPixmap::save(QIODevice",
+                          "QFileSystemModel::remove(", "QFileSystemModel::rmdir(", "QFileSystemModel::mkdir(",
+                          "QFileSystemModel::setData(", "QFileSystemModel::setReadOnly(",
+                          "QLocalServer::removeServer(", "QLocalServer::listen(QString", "QDesktopServices::openUrl(",
+                          "QLibrary::QLibrary(QString", "QLibrary::setFileName(", "QLibrary::setFileNameAndVersion(",
+                          "QLibrary::load(", "QLibrary::resolve(", "QPluginLoader::QPluginLoader(QString",
+                          "QPluginLoader::setFileName(", "QPluginLoader::load(", "QPluginLoader::instance("})
         expected.push_back(std::string("  every_qt.cpp: ") + f);
     for (const char* f : {"create_directory(", "create_directories(", "create_hard_link(", "create_symlink(",
                           "create_directory_symlink(", "copy(", "copy_file(", "copy_symlink(", "remove(",
@@ -1103,6 +1468,12 @@ TEST_F(WriteSymbols, TheAllowanceLetsThroughWhatItNamesAndNoMore) {
         // An allowance that nothing needs is stale.
         {"planted/\t*\tall of it\nplanted/one.cpp\tmkdir\tno more\n", 1,
          {"allowed, yet not needed by planted/one.cpp: mkdir"}},
+        // Functions a "|" apart: any of them; stale where none is needed, and each a whole name.
+        {"planted/one.cpp\texecv|unlink\tone way or another\nplanted/two.cpp\tunlink|rename|execv\tx\n", 0, {}},
+        {"planted/\t*\tall of it\nplanted/one.cpp\tmkdir|execv\tno more\n", 1,
+         {"allowed, yet not needed by planted/one.cpp: mkdir|execv"}},
+        {"planted/one.cpp\tunlin|k\tnot the name\nplanted/two.cpp\tunlink|rename\tx\n", 1,
+         {"  planted/one.cpp: unlink"}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.allowed);
@@ -1110,6 +1481,126 @@ TEST_F(WriteSymbols, TheAllowanceLetsThroughWhatItNamesAndNoMore) {
         EXPECT_EQ(status, c.status) << output;
         for (const std::string& s : c.said) EXPECT_NE(output.find(s), std::string::npos) << output;
     }
+}
+
+// The openers, whose meaning lies in their arguments, are each named as left to the scan, and
+// are no failure of the object check: the C library's (fortified and for large files too),
+// the archive's, Qt's file's open, and the streams made or opened.
+TEST_F(WriteSymbols, EveryOpenerIsLeftToTheScan) {
+    static const char* const kC[] = {"open",    "open64",   "__open_2", "__open64_2", "openat",  "openat64",
+                                     "__openat_2", "__openat64_2", "fopen", "fopen64", "freopen", "freopen64",
+                                     "zip_open"};
+    std::string c = "extern \"C\" {\n";
+    std::string taken = "extern void (*const every[])();\nvoid (*const every[])() = {";
+    for (const char* f : kC) {
+        c += std::string("void ") + f + "();\n";
+        taken += std::string(f) + ", ";
+    }
+    Compile("openers/c.cpp", c + "}\n" + taken + "};\n");
+    Compile("openers/qt.cpp",
+            "struct QFile { bool open(int); };\nstruct QFileDevice { bool open(int); };\n"
+            "struct QSaveFile { bool open(int); };\nstruct QTemporaryFile { bool open(int); };\n"
+            "bool Open(QFile& a, QFileDevice& b, QSaveFile& c, QTemporaryFile& d) {\n"
+            "  return a.open(1) && b.open(1) && c.open(1) && d.open(1); }\n");
+    Compile("openers/streams.cpp",
+            "#include <fstream>\n#include <string>\n"
+            "void Streams(const std::string& p) { std::ofstream o(p); std::fstream f(p); std::ifstream i(p); }\n");
+    const auto [status, output] = Check("");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(Named(output), std::vector<std::string>{}) << output;
+    std::vector<std::string> expected;
+    for (const char* f : kC) expected.push_back(std::string("openers/c.cpp: ") + f);
+    for (const char* t : {"QFile", "QFileDevice", "QSaveFile", "QTemporaryFile"})
+        expected.push_back(std::string("openers/qt.cpp: ") + t + "::open");
+    for (const char* s : {"basic_filebuf<char, std::char_traits<char> >::open", "vtable for std::basic_fstream",
+                          "vtable for std::basic_ifstream", "vtable for std::basic_ofstream"})
+        expected.push_back(std::string("openers/streams.cpp: ") + (s[0] == 'b' ? "std::" : "") + s);
+    std::sort(expected.begin(), expected.end());
+    // The streams' tables, each named twice (vtable, VTT), by their types' names.
+    std::vector<std::string> opens;
+    for (const std::string& o : Named(output, true))
+        if (o.find("VTT for") == std::string::npos)
+            opens.push_back(o.find("vtable") == std::string::npos ? o : o.substr(0, o.find('<')));
+    EXPECT_EQ(opens, expected) << output;
+    // In a layer allowed any call, an opener is the layer's own; a file's allowance is no layer.
+    EXPECT_EQ(Named(Check("openers/\t*\tthe layer\n").second, true), std::vector<std::string>{});
+    EXPECT_EQ(Named(Check("openers/c.cpp\topen\tone of them\n").second, true).size(), opens.size() + 3);
+}
+
+// The link is read: every object, object library's object, member of an archive and shared
+// library of the project that the linker took in is judged, however the build brought it there,
+// and named as its source; an archive's member that was not taken in, and the system's
+// libraries, are not.
+TEST_F(WriteSymbols, WhatTheLinkTookInIsJudged) {
+    const fs::path build = dir_.path() / "build";
+    const fs::path main = Compile("main.cpp",
+                                  "#include <fcntl.h>\nint FromObjects(const char*);\nint FromLibrary(const char*);\n"
+                                  "int FromSame(const char*);\nint FromSystem(const char*);\n"
+                                  "int FromShared(const char*);\n"
+                                  "int main(int, char** v) { return FromObjects(v[0]) + FromLibrary(v[0]) + "
+                                  "FromSame(v[0]) + FromSystem(v[0]) + FromShared(v[0]) + ::open(v[0], O_RDONLY); }\n",
+                                  "prog", "app");
+    // An object library's object, linked as it is.
+    const fs::path objects = Compile(
+        "extra/gone.cpp", "#include <unistd.h>\nint FromObjects(const char* p) { return ::unlink(p); }\n",
+        "extra_objects");
+    // A library linked into the program only: one member taken in, one not, and two members of
+    // one name (one taken in).
+    const std::vector<fs::path> members{
+        Compile("extra/lib_gone.cpp", "#include <unistd.h>\nint FromLibrary(const char* p) { return ::unlink(p); }\n",
+                "extra"),
+        Compile("extra/unused.cpp", "#include <unistd.h>\nint Unused(const char* p) { return ::rmdir(p); }\n",
+                "extra"),
+        Compile("extra/a/same.cpp",
+                "#include <sys/stat.h>\nint FromSame(const char* p) { return ::mkdir(p, 0700); }\n", "extra"),
+        Compile("extra/b/same.cpp", "int Other(const char* p) { return p != nullptr; }\n", "extra")};
+    // The system's: outside the build folder and the source tree.
+    const fs::path system = Compile("system.cpp",
+                                    "#include <unistd.h>\nint FromSystem(const char* p) { return ::unlink(p); }\n",
+                                    "system", "../system");
+    // A shared library of the project linked in.
+    const fs::path shared_source = dir_.path() / "src/extra/shared.cpp";
+    testing_support::WriteFile(shared_source.string(),
+                               "#include <cstdio>\nint FromShared(const char* p) { return std::rename(p, \"x\"); }\n");
+    const std::string shared = (build / "libshared.so").string();
+    ASSERT_EQ(Run(KYT_CXX " -O2 -fPIC -shared '" + shared_source.string() + "' -o '" + shared + "'").first, 0);
+    std::string archive = "ar qc '" + (build / "libextra.a").string() + "'";
+    for (const fs::path& m : members) archive += " '" + m.string() + "'";
+    ASSERT_EQ(Run(archive).first, 0);
+    ASSERT_EQ(Run("ar qc '" + (dir_.path() / "system/libsystem.a").string() + "' '" + system.string() + "'").first, 0);
+    // Linked as CMake links, from the program's folder, by relative paths.
+    const fs::path map = build / "app/prog.map";
+    const auto [linked, said] =
+        Run("cd '" + (build / "app").string() + "' && " KYT_CXX " " +
+            main.lexically_relative(build / "app").string() + " " + objects.lexically_relative(build / "app").string() +
+            " -o prog ../libextra.a ../libshared.so '" + (dir_.path() / "system/libsystem.a").string() +
+            "' -Wl,-Map=" + map.string());
+    ASSERT_EQ(linked, 0) << said;
+    const std::string maps = "'" + map.string() + "'";
+    const auto [status, output] = Check("", maps);
+    EXPECT_EQ(status, 1) << output;
+    EXPECT_EQ(Named(output), (std::vector<std::string>{"extra/gone.cpp: unlink", "extra/lib_gone.cpp: unlink",
+                                                       "libextra.a(same.cpp.o): mkdir", "libshared.so: rename"}))
+        << output;
+    EXPECT_EQ(Named(output, true), std::vector<std::string>{"app/main.cpp: open"}) << output;
+    // Allowed, by folder and by the archive's member, it passes.
+    const auto [allowed, allowed_said] = Check(
+        "extra/\t*\tall of it\nlibextra.a(same.cpp.o)\tmkdir\tthis one\nlibshared.so\trename\tand this\n", maps);
+    EXPECT_EQ(allowed, 0) << allowed_said;
+    // What the scan is told: the inputs, and the openers outside the layers.
+    const auto [listed, inputs] = Check("extra/\t*\tall of it\n", maps, "--inputs");
+    EXPECT_EQ(listed, 0) << inputs;
+    std::vector<std::string> lines;
+    std::istringstream in(inputs);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (std::vector<std::string>{"input\tapp/main.cpp", "input\textra/gone.cpp",
+                                               "input\textra/lib_gone.cpp", "input\tlibextra.a(same.cpp.o)",
+                                               "input\tlibshared.so", "opens\tapp/main.cpp\topen"}));
+    // A map that names no object of the project, or is not there, is no pass.
+    testing_support::WriteFile(dir_.file("empty.map"), "Linker script and memory map\n");
+    EXPECT_EQ(Check("", "'" + dir_.file("empty.map") + "'").first, 1);
+    EXPECT_EQ(Check("", "'" + dir_.file("missing.map") + "'").first, 1);
 }
 
 // Nothing listed, or an object not built, is no pass.
