@@ -715,6 +715,38 @@ TEST(SerialPortExclusive, AStaleLockGoneBeforeItsRemovalIsTakenOver) {
     EXPECT_FALSE(Exists(lock));
 }
 
+// Another program that puts its live lock in the place of a stale lock (or of a FIFO) at the
+// last moment before it is taken over (two programs on one instrument): its lock is kept, and
+// the port is refused, naming that program. Nothing of this program's is left in the folder.
+TEST(SerialPortExclusive, ALiveLockPutInPlaceOfAStaleOneAtTheLastMomentIsKept) {
+    for (const char* kind : {"stale lock", "FIFO"}) {
+        SCOPED_TRACE(kind);
+        LockFolder locks;
+        SimulatedInstrument instrument;
+        const std::string lock = locks.LockOf(instrument.path());
+        if (std::string(kind) == "FIFO") ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0);
+        else testing_support::WriteFile(lock, LockText(testing_support::EndedProcess()));
+        static std::string live;
+        static int put = 0;
+        live = locks.dir().file("live");
+        put = 0;
+        OtherProgram other(instrument.path(), OtherProgram::kLockFile, live);
+        serial::SetBeforeRemovingStaleLockHookForTest([](const std::string& file) {
+            if (::rename(live.c_str(), file.c_str()) == 0) ++put;
+        });
+        serial::Port port;
+        const bool opened = port.Open(instrument.path());
+        serial::SetBeforeRemovingStaleLockHookForTest(nullptr);
+        EXPECT_EQ(put, 1);
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(port.Error(), std::string("in use by another program: ") + OtherProgram::kName + " (process " +
+                                    std::to_string(other.pid()) + ", lock file " + lock + ")");
+        EXPECT_EQ(testing_support::ReadFile(lock), LockText(other.pid()));
+        EXPECT_EQ(testing_support::FolderListing(locks.dir().path()),
+                  std::vector<std::string>{serial::LockFileName(instrument.path())});
+    }
+}
+
 // The lock file this program writes: readable by every user whatever the user's mask
 // (others must read its process id); removed when only half of it could be written;
 // and at the release removed only while it is still this program's.
