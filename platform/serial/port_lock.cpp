@@ -17,7 +17,6 @@
 #include <set>
 #include <utility>
 
-#include "platform/file/exchange.h"
 #include "platform/file/resolved_path.h"
 
 namespace serial {
@@ -168,8 +167,6 @@ bool WriteOwnLock(int fd, struct stat& st) {
     return written && known;
 }
 
-bool Same(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
 enum class TakeOver {
     Taken,        // the new lock lies under the lock's name, the stale one is gone
     Again,        // the stale lock is gone, or another one lies there now: looked at again
@@ -177,13 +174,11 @@ enum class TakeOver {
     Unsupported,  // no exchange of names here: removed by its name instead
 };
 
-// Takes a stale lock (or what else lies in its place), name in the held folder, over with no
-// moment in which the name is free: the new lock is written under a name of its own (LTMP.<pid>.<n>,
-// as serial programs name theirs) and exchanged with what was looked at (stale), which then
-// lies under that name, this program's to remove. Where something else came out (a live lock
-// another program put there just before), it is put back and looked at again.
-TakeOver TakeOverStale(int folder, const std::string& name, const std::string& file, const struct stat& stale,
-                       struct stat& taken) {
+// Takes a stale lock (or what else lies in its place: stale, as looked at), name in the held
+// folder, over with no moment in which the name is free: the new lock is written under a name
+// of its own (LTMP.<pid>.<n>, as serial programs name theirs) and exchanged with it. A live lock
+// another program put there just before is put back, and looked at again.
+TakeOver TakeOverStale(int folder, const std::string& name, const struct stat& stale, struct stat& taken) {
     static std::atomic<unsigned> made{0};
     const std::string own = "LTMP." + std::to_string(::getpid()) + "." + std::to_string(made.fetch_add(1));
     const int fd = whole_file::CreateFileIn(folder, own);
@@ -192,41 +187,16 @@ TakeOver TakeOverStale(int folder, const std::string& name, const std::string& f
         whole_file::RemoveIfStill(folder, own, taken);
         return TakeOver::Unsupported;
     }
-    if (before_removing_stale) before_removing_stale(file);
-    const whole_file::Exchanged exchanged = whole_file::ExchangeNames(folder, own, name);
-    if (exchanged != whole_file::Exchanged::Done) {
-        const int why = errno;
-        whole_file::RemoveIfStill(folder, own, taken);
-        errno = why;
-        if (exchanged == whole_file::Exchanged::Unsupported) return TakeOver::Unsupported;
-        return why == ENOENT ? TakeOver::Again : TakeOver::NotRemoved;  // gone meanwhile: taken anew
-    }
-    // What came out must be what was judged stale, a lock file not written into since.
-    struct stat out{};
-    const bool stale_still = ::fstatat(folder, own.c_str(), &out, AT_SYMLINK_NOFOLLOW) == 0 && Same(out, stale) &&
-                             (!S_ISREG(out.st_mode) || (out.st_size == stale.st_size &&
-                                                        out.st_mtim.tv_sec == stale.st_mtim.tv_sec &&
-                                                        out.st_mtim.tv_nsec == stale.st_mtim.tv_nsec));
-    if (stale_still && ::unlinkat(folder, own.c_str(), 0) == 0) return TakeOver::Taken;
+    const whole_file::TakeOver over = whole_file::TakeOverIfStill(folder, name, stale, own);
+    if (over == whole_file::TakeOver::Done) return TakeOver::Taken;
     const int why = errno;
-    // Put back: another program's lock (or one that cannot be removed) stays under its name.
-    if (whole_file::ExchangeNames(folder, own, name) == whole_file::Exchanged::Done)
-        whole_file::RemoveIfStill(folder, own, taken);
-    else
-        whole_file::RemoveIfStill(folder, name, taken);
+    whole_file::RemoveIfStill(folder, own, taken);
     errno = why;
-    return stale_still ? TakeOver::NotRemoved : TakeOver::Again;
-}
-
-// The old way, where names cannot be exchanged: the stale lock removed by its name where it is
-// still what was looked at. True where removed; else errno 0 or ENOENT where it is gone or
-// another one lies there now.
-bool RemoveStaleByName(int folder, const std::string& name, const std::string& file, const struct stat& stale) {
-    struct stat now{};
-    errno = 0;
-    if (::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !Same(now, stale)) return false;
-    if (before_removing_stale) before_removing_stale(file);
-    return ::unlinkat(folder, name.c_str(), 0) == 0;
+    switch (over) {
+        case whole_file::TakeOver::Other: return TakeOver::Again;
+        case whole_file::TakeOver::Refused: return TakeOver::NotRemoved;
+        default: return TakeOver::Unsupported;
+    }
 }
 
 bool Digits(const char* s) {
@@ -360,17 +330,20 @@ bool PortLock::Acquire(const std::string& device, PortHolder& holder) {
                 return false;
             case LockState::NotALock:
             case LockState::Stale: {
+                if (before_removing_stale) before_removing_stale(file);
                 struct stat taken{};
-                const TakeOver over = TakeOverStale(where.folder, name, file, st, taken);
+                const TakeOver over = TakeOverStale(where.folder, name, st, taken);
                 if (over == TakeOver::Taken) {
                     Hold(file, name, where.folder, taken);
                     return true;
                 }
                 if (over == TakeOver::Again) continue;
-                // Removed where it is still what was looked at; gone or another one put there
-                // meanwhile (another program took it away): tried again.
+                // Where names cannot be exchanged: removed where it is still what was looked at,
+                // and the lock made anew; gone or another one put there meanwhile (another
+                // program took it away): tried again.
+                errno = 0;
                 if (over == TakeOver::Unsupported &&
-                    (RemoveStaleByName(where.folder, name, file, st) || errno == 0 || errno == ENOENT))
+                    (whole_file::RemoveIfStill(where.folder, name, st) || errno == 0 || errno == ENOENT))
                     continue;
                 // Not this user's to remove: the port is used without a lock.
                 note_ = (state == LockState::NotALock ? "no lock: not a lock file in its place, "

@@ -51,10 +51,8 @@ std::string UserName(uid_t uid);
 // Another process of this system that has the device open, as far as this user may see.
 bool FindHolder(const std::string& device, PortHolder& holder);
 
-// Called with the lock file's path at the last moment before a stale lock is taken over (its
-// name exchanged for the new lock's, or, where names cannot be exchanged, removed once it was
-// seen to be still there; nullptr: none), so that a test can let another program take it away
-// or put its own lock there at that moment.
+// Called with the lock file's path just before a stale lock is taken over (nullptr: none),
+// so that a test can let another program take it away at that moment.
 void SetBeforeRemovingStaleLockHookForTest(void (*hook)(const std::string& file));
 
 class PortLock {
