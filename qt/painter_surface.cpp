@@ -34,6 +34,7 @@ const char* const kPdfPrinterName = "PDF";
 namespace {
 
 std::atomic<bool> painterFailure{false};
+std::atomic<void (*)(const std::string&)> jobNameTried{nullptr};
 
 Qt::PenStyle PenStyleOf(int drawStyle) {
     switch (drawStyle) {
@@ -314,7 +315,10 @@ void PrinterSurface::BeginPdfFile() {
     int fd = -1;
     for (int n = 1; n < 10000 && fd < 0; ++n) {
         jobName_ = S(QStringLiteral("KYT_%1_%2.pdf").arg(stamp).arg(n, 3, 10, QChar('0')));
+        if (auto hook = jobNameTried.load()) hook(jobName_);
         fd = whole_file::CreateFileIn(jobFolder_.folder, jobName_);
+        // Only a name taken is worth another: any other reason (a disk without room for a
+        // name, a quota) holds for every name, and is told as it is.
         if (const int e = errno; fd < 0 && e != EEXIST) RefuseJob(folder, {whole_file::Fault::System, e, folder});
     }
     if (fd < 0) RefuseJob(folder, {whole_file::Fault::System, EEXIST, folder});
@@ -413,5 +417,7 @@ void PrinterSurface::AbortJob() {
 void PrinterSurface::DoCls(int32_t) {}
 
 void SetPainterFailureForTest(bool fail) { painterFailure.store(fail); }
+
+void SetJobNameTriedHookForTest(void (*hook)(const std::string& name)) { jobNameTried.store(hook); }
 
 }  // namespace qtview

@@ -149,4 +149,8 @@ private:
 // lets it start again.
 void SetPainterFailureForTest(bool fail);
 
+// Tests only: called with each name a PDF job's file is tried under, before it is made;
+// nullptr removes it.
+void SetJobNameTriedHookForTest(void (*hook)(const std::string& name));
+
 }  // namespace qtview

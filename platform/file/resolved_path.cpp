@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/file/exchange.h"
+
 namespace whole_file {
 
 namespace fs = std::filesystem;
@@ -23,6 +25,9 @@ constexpr int kMaxLinks = 40;  // as the system allows on one path
 constexpr int kMaxVanished = 100;
 
 std::atomic<void (*)(int, const char*)> folderMadeHook{nullptr};
+std::atomic<void (*)(int, const char*)> nameTakenHook{nullptr};
+
+bool Same(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 int OpenAt(int at, const char* name, int flags, mode_t mode = 0) {
     int fd;
@@ -300,14 +305,37 @@ void MakeFolders(const std::string& path, mode_t mode, ResolvedPath& out) { Walk
 
 void SetFolderMadeHookForTest(void (*hook)(int folder, const char* name)) { folderMadeHook.store(hook); }
 
+void SetBeforeNameTakenHookForTest(void (*hook)(int folder, const char* name)) { nameTakenHook.store(hook); }
+
 int CreateFileIn(int folder, const std::string& name) {
     return OpenAt(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
 }
 
 bool RemoveIfStill(int folder, const std::string& name, const struct stat& file) {
     struct stat now;
-    return ::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == file.st_dev &&
-           now.st_ino == file.st_ino && ::unlinkat(folder, name.c_str(), 0) == 0;
+    if (::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !Same(now, file)) return false;
+    if (auto hook = nameTakenHook.load()) hook(folder, name.c_str());
+    return ::unlinkat(folder, name.c_str(), 0) == 0;
+}
+
+TakeOver TakeOverIfStill(int folder, const std::string& name, const struct stat& old, const std::string& fresh) {
+    struct stat mine;
+    if (::fstatat(folder, fresh.c_str(), &mine, AT_SYMLINK_NOFOLLOW) != 0) return TakeOver::Refused;
+    if (auto hook = nameTakenHook.load()) hook(folder, name.c_str());
+    const Exchanged exchanged = ExchangeNames(folder, fresh, name);
+    if (exchanged == Exchanged::Unsupported) return TakeOver::Unsupported;
+    if (exchanged != Exchanged::Done) return errno == ENOENT ? TakeOver::Other : TakeOver::Refused;
+    // What came out must be old, and a regular file not written into since.
+    struct stat out;
+    const bool still = ::fstatat(folder, fresh.c_str(), &out, AT_SYMLINK_NOFOLLOW) == 0 && Same(out, old) &&
+                       (!S_ISREG(out.st_mode) || (out.st_size == old.st_size && out.st_mtim.tv_sec == old.st_mtim.tv_sec &&
+                                                  out.st_mtim.tv_nsec == old.st_mtim.tv_nsec));
+    if (still && ::unlinkat(folder, fresh.c_str(), 0) == 0) return TakeOver::Done;
+    const int why = errno;
+    // Put back; where that fails, fresh at least goes from under the name.
+    if (ExchangeNames(folder, fresh, name) != Exchanged::Done) RemoveIfStill(folder, name, mine);
+    errno = why;
+    return still ? TakeOver::Refused : TakeOver::Other;
 }
 
 std::string ThroughProc(int folder) {

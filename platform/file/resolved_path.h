@@ -87,8 +87,29 @@ void SetFolderMadeHookForTest(void (*hook)(int folder, const char* name));
 int CreateFileIn(int folder, const std::string& name);
 
 // Removes name from the held folder where it is still the file (device and inode of) file:
-// whatever another program put under the name meanwhile stays. True where removed.
+// whatever another program put under the name meanwhile stays. True where removed. Between the
+// look and the removal another program could still put a file there: where a name must never
+// be free, TakeOverIfStill takes it over.
 bool RemoveIfStill(int folder, const std::string& name, const struct stat& file);
+
+enum class TakeOver {
+    Done,         // fresh lies under name; old is removed
+    Other,        // nothing, or another file, lay under name: left there, fresh under its own name
+    Refused,      // the exchange or old's removal was refused (errno): all as it was
+    Unsupported,  // the file system cannot exchange names: all as it was
+};
+
+// Puts fresh (a file of the held folder) under name in place of the file old, in one step (the
+// names exchanged, so that name is never free), and removes old, which then lies under fresh's
+// name. Only where what came out is old (device and inode; a regular file also not written
+// since: its size and modification time): anything else another program put there meanwhile is
+// put back.
+TakeOver TakeOverIfStill(int folder, const std::string& name, const struct stat& old, const std::string& fresh);
+
+// Tests only: called with the held folder and a name at the last moment before RemoveIfStill
+// removes it (once found to be still the file) or TakeOverIfStill exchanges it; nullptr removes
+// it. A test puts another file there at that moment.
+void SetBeforeNameTakenHookForTest(void (*hook)(int folder, const char* name));
 
 // Whether users other than the folder's owner may put names into the folder (its status):
 // its group may write it, all may, or it is sticky. Under an access list the group bits are

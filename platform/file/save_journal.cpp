@@ -190,6 +190,7 @@ bool ReadNumbers(const char*& p, unsigned long long* const* fields, std::size_t 
 }
 
 std::atomic<void (*)(const std::string&)> journalPartHook{nullptr};
+std::atomic<void (*)()> namesReadHook{nullptr};
 
 // The file's birth time where its file system keeps one: a file that got the number of a
 // removed one again is told apart by it.
@@ -280,11 +281,13 @@ void RemoveUnwrittenPart(int folder, const std::string& name) {
     ::close(fd);
 }
 
-// The names in the held folder.
+// The names in the held folder. Its second descriptor, read from, is closed on exec: a program
+// another thread starts meanwhile gets no hold of the user's journals.
 std::vector<std::string> Names(int folder) {
     std::vector<std::string> names;
-    const int fd = ::dup(folder);
+    const int fd = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     if (fd < 0) return names;
+    if (auto hook = namesReadHook.load()) hook();
     DIR* d = ::fdopendir(fd);
     if (!d) {
         ::close(fd);
@@ -548,5 +551,7 @@ void RemoveJournal(const std::string& journal) {
 void SetBootForTest(const std::string& boot) { BootForTest() = boot; }
 
 void SetJournalPartHookForTest(void (*hook)(const std::string& part)) { journalPartHook.store(hook); }
+
+void SetJournalNamesReadHookForTest(void (*hook)()) { namesReadHook.store(hook); }
 
 }  // namespace whole_file

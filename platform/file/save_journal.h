@@ -167,4 +167,8 @@ void SetBootForTest(const std::string& boot);
 // before it is synced and put under its name; nullptr removes it.
 void SetJournalPartHookForTest(void (*hook)(const std::string& part));
 
+// Tests only: called as the journals' folder is opened a second time for its names to be read,
+// before they are; nullptr removes it.
+void SetJournalNamesReadHookForTest(void (*hook)());
+
 }  // namespace whole_file

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -152,6 +153,52 @@ LockState LookAtLock(int folder, const std::string& name, long& pid, struct stat
     return Running(pid) ? LockState::Live : LockState::Stale;
 }
 
+// Writes this process's id into the new lock file fd and closes it; st: the file made. False
+// where it was not written whole (a half-written lock would stop others until it grows old).
+bool WriteOwnLock(int fd, struct stat& st) {
+    // Every user must read the process id, whatever this user's mask.
+    ::fchmod(fd, 0644);
+    char text[24];
+    const int n = std::snprintf(text, sizeof text, "%10ld\n", static_cast<long>(::getpid()));
+    const bool written = ::write(fd, text, static_cast<std::size_t>(n)) == n;
+    st = {};
+    const bool known = ::fstat(fd, &st) == 0;
+    ::close(fd);
+    return written && known;
+}
+
+enum class TakeOver {
+    Taken,        // the new lock lies under the lock's name, the stale one is gone
+    Again,        // the stale lock is gone, or another one lies there now: looked at again
+    NotRemoved,   // this user may not remove it (errno: why)
+    Unsupported,  // no exchange of names here: removed by its name instead
+};
+
+// Takes a stale lock (or what else lies in its place: stale, as looked at), name in the held
+// folder, over with no moment in which the name is free: the new lock is written under a name
+// of its own (LTMP.<pid>.<n>, as serial programs name theirs) and exchanged with it. A live lock
+// another program put there just before is put back, and looked at again.
+TakeOver TakeOverStale(int folder, const std::string& name, const struct stat& stale, struct stat& taken) {
+    static std::atomic<unsigned> made{0};
+    const std::string own = "LTMP." + std::to_string(::getpid()) + "." + std::to_string(made.fetch_add(1));
+    const int fd = whole_file::CreateFileIn(folder, own);
+    if (fd < 0) return TakeOver::Unsupported;
+    if (!WriteOwnLock(fd, taken)) {
+        whole_file::RemoveIfStill(folder, own, taken);
+        return TakeOver::Unsupported;
+    }
+    const whole_file::TakeOver over = whole_file::TakeOverIfStill(folder, name, stale, own);
+    if (over == whole_file::TakeOver::Done) return TakeOver::Taken;
+    const int why = errno;
+    whole_file::RemoveIfStill(folder, own, taken);
+    errno = why;
+    switch (over) {
+        case whole_file::TakeOver::Other: return TakeOver::Again;
+        case whole_file::TakeOver::Refused: return TakeOver::NotRemoved;
+        default: return TakeOver::Unsupported;
+    }
+}
+
 bool Digits(const char* s) {
     if (!*s) return false;
     for (; *s; ++s)
@@ -260,25 +307,9 @@ bool PortLock::Acquire(const std::string& device, PortHolder& holder) {
     for (int round = 0; round < 3; ++round) {
         const int fd = whole_file::CreateFileIn(where.folder, name);
         if (fd >= 0) {
-            // Every user must read the process id, whatever this user's mask.
-            ::fchmod(fd, 0644);
-            char text[24];
-            const int n = std::snprintf(text, sizeof text, "%10ld\n", static_cast<long>(::getpid()));
-            const bool written = ::write(fd, text, static_cast<std::size_t>(n)) == n;
             struct stat st{};
-            const bool known = ::fstat(fd, &st) == 0;
-            ::close(fd);
-            if (!written || !known) {
-                // A half-written lock would stop others until it grows old.
-                if (known) whole_file::RemoveIfStill(where.folder, name, st);
-                return true;
-            }
-            file_ = file;
-            name_ = name;
-            folder_ = std::exchange(where.folder, -1);
-            dev_ = st.st_dev;
-            ino_ = st.st_ino;
-            Own().Add(dev_, ino_);
+            if (WriteOwnLock(fd, st)) Hold(file, name, where.folder, st);
+            else whole_file::RemoveIfStill(where.folder, name, st);
             return true;
         }
         if (errno != EEXIST) return true;  // folder closed to this user or read-only: no lock kept
@@ -298,20 +329,40 @@ bool PortLock::Acquire(const std::string& device, PortHolder& holder) {
                 holder = PortHolder{0, {}, file, true, UserName(st.st_uid), st.st_mtim.tv_sec};
                 return false;
             case LockState::NotALock:
-            case LockState::Stale:
+            case LockState::Stale: {
                 if (before_removing_stale) before_removing_stale(file);
-                // Removed where it is still what was looked at; gone or another one put there
-                // meanwhile (another program took it away): tried again.
+                struct stat taken{};
+                const TakeOver over = TakeOverStale(where.folder, name, st, taken);
+                if (over == TakeOver::Taken) {
+                    Hold(file, name, where.folder, taken);
+                    return true;
+                }
+                if (over == TakeOver::Again) continue;
+                // Where names cannot be exchanged: removed where it is still what was looked at,
+                // and the lock made anew; gone or another one put there meanwhile (another
+                // program took it away): tried again.
                 errno = 0;
-                if (whole_file::RemoveIfStill(where.folder, name, st) || errno == 0 || errno == ENOENT) continue;
+                if (over == TakeOver::Unsupported &&
+                    (whole_file::RemoveIfStill(where.folder, name, st) || errno == 0 || errno == ENOENT))
+                    continue;
                 // Not this user's to remove: the port is used without a lock.
                 note_ = (state == LockState::NotALock ? "no lock: not a lock file in its place, "
                                                       : "no lock: a stale lock file, ") +
                         file + ", cannot be removed";
                 return true;
+            }
         }
     }
     return true;
+}
+
+void PortLock::Hold(const std::string& file, const std::string& name, int& folder, const struct stat& st) {
+    file_ = file;
+    name_ = name;
+    folder_ = std::exchange(folder, -1);
+    dev_ = st.st_dev;
+    ino_ = st.st_ino;
+    Own().Add(dev_, ino_);
 }
 
 void PortLock::Release() {

@@ -8,6 +8,7 @@
 // once, as a save walks it (another user's link in a folder others may write is not
 // followed: no lock then), and the lock file is made, looked at and removed in the folder
 // held, never by its path.
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <ctime>
@@ -50,7 +51,7 @@ std::string UserName(uid_t uid);
 // Another process of this system that has the device open, as far as this user may see.
 bool FindHolder(const std::string& device, PortHolder& holder);
 
-// Called with the lock file's path just before a stale lock is removed (nullptr: none),
+// Called with the lock file's path just before a stale lock is taken over (nullptr: none),
 // so that a test can let another program take it away at that moment.
 void SetBeforeRemovingStaleLockHookForTest(void (*hook)(const std::string& file));
 
@@ -79,6 +80,9 @@ public:
     const std::string& Note() const { return note_; }
 
 private:
+    // Keeps the lock file made (file, name and st) in the lock folder held, which it takes over.
+    void Hold(const std::string& file, const std::string& name, int& folder, const struct stat& st);
+
     std::string file_;
     std::string name_;  // in the lock folder, held (folder_) from Acquire to Release
     int folder_ = -1;

@@ -27,6 +27,7 @@ using testing_support::Account;
 using testing_support::FolderListing;
 using testing_support::ReadFile;
 using testing_support::TempDir;
+using testing_support::WriteFile;
 
 unsigned Mode(const std::string& path) {
     struct stat st;
@@ -305,6 +306,64 @@ TEST(FileInHeldFolder, IsRemovedOnlyWhereTheNameIsStillThatFile) {
     ::close(next);
     EXPECT_TRUE(whole_file::RemoveIfStill(where.folder, "job.pdf", again));
     EXPECT_TRUE(FolderListing(dir.path()).empty());
+}
+
+// A name taken over in one step: fresh is put under it and the old file removed only where what
+// lay there is still the old file, not written since; whatever was put there at the last moment,
+// or the old file written into, stays under the name (fresh under its own), and a name gone
+// meanwhile is not made anew.
+TEST(FileInHeldFolder, IsTakenOverOnlyWhereTheNameIsStillTheOldFile) {
+    struct Case {
+        const char* what;
+        const char* at_last_moment;  // "" nothing, "other" another file put there, "gone" removed
+        bool written_since;
+        whole_file::TakeOver result;
+        const char* under_name;  // what the name holds afterwards; nullptr: nothing
+    };
+    const Case cases[] = {
+        {"still the old file", "", false, whole_file::TakeOver::Done, "fresh"},
+        {"another file put there at the last moment", "other", false, whole_file::TakeOver::Other, "another's"},
+        {"the old file written since", "", true, whole_file::TakeOver::Other, "old, written again"},
+        {"gone at the last moment", "gone", false, whole_file::TakeOver::Other, nullptr},
+    };
+    static std::string path, moment;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string d = dir.path().string();
+        whole_file::ResolvedPath where;
+        whole_file::MakeFolders(d, 0777, where);
+        ASSERT_TRUE(where.result);
+        WriteFile(d + "/LCK..x", "old");
+        WriteFile(d + "/fresh", "fresh");
+        // Held open, so that no file put under the name later can have its number.
+        const int old_fd = ::open((d + "/LCK..x").c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(old_fd, 0);
+        struct stat old {};
+        ASSERT_EQ(::fstat(old_fd, &old), 0);
+        if (c.written_since) WriteFile(d + "/LCK..x", "old, written again");  // the same file, longer
+        path = d + "/LCK..x";
+        moment = c.at_last_moment;
+        whole_file::SetBeforeNameTakenHookForTest([](int, const char* name) {
+            if (std::string(name) != "LCK..x") return;
+            if (moment == "other") {
+                WriteFile(path + ".other", "another's");
+                fs::rename(path + ".other", path);
+            }
+            if (moment == "gone") fs::remove(path);
+            moment.clear();
+        });
+        const whole_file::TakeOver result = whole_file::TakeOverIfStill(where.folder, "LCK..x", old, "fresh");
+        whole_file::SetBeforeNameTakenHookForTest(nullptr);
+        ::close(old_fd);
+        EXPECT_EQ(result, c.result);
+        if (c.under_name) EXPECT_EQ(ReadFile(d + "/LCK..x"), c.under_name);
+        else EXPECT_FALSE(fs::exists(d + "/LCK..x"));
+        const bool done = c.result == whole_file::TakeOver::Done;
+        EXPECT_EQ(fs::exists(d + "/fresh"), !done);
+        if (!done) EXPECT_EQ(ReadFile(d + "/fresh"), "fresh");
+        EXPECT_EQ(FolderListing(dir.path()).size(), (c.under_name ? 1u : 0u) + (done ? 0u : 1u));
+    }
 }
 
 }  // namespace

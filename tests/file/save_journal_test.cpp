@@ -432,6 +432,35 @@ TEST_F(JournalOfAFile, PartsOfJournalsGoOnlyWhereNoSaveWritesThem) {
     EXPECT_EQ(Listing(), std::vector<std::string>{journal});
 }
 
+// The descriptors of this process a program started now would inherit (not closed on exec).
+std::vector<int> InheritedDescriptors() {
+    std::vector<int> open;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        const int flags = ::fcntl(fd, F_GETFD);
+        if (flags >= 0 && !(flags & FD_CLOEXEC)) open.push_back(fd);
+    }
+    std::sort(open.begin(), open.end());
+    return open;
+}
+
+// While the journals' folder is read for its names (the journals left, a file's own journal),
+// no descriptor of it is open that a program another thread starts meanwhile would inherit.
+TEST_F(JournalOfAFile, TheFolderReadForItsNamesIsNeverHandedToAProgramStarted) {
+    ASSERT_NE(whole_file::WriteJournal(file, fd, st, "old\n", "new\n").path, "");
+    static std::vector<int> before;
+    static std::vector<std::vector<int>> during;
+    before = InheritedDescriptors();
+    during.clear();
+    whole_file::SetJournalNamesReadHookForTest([] { during.push_back(InheritedDescriptors()); });
+    EXPECT_EQ(whole_file::LeftJournals().size(), 1u);
+    whole_file::Journal j;
+    EXPECT_TRUE(whole_file::JournalOf(fd, st, j));
+    whole_file::SetJournalNamesReadHookForTest(nullptr);
+    ASSERT_EQ(during.size(), 2u);
+    for (const std::vector<int>& open : during) EXPECT_EQ(open, before);
+}
+
 // The record of a save's writes read back: the file's stamp as the save found it; while a
 // write goes on, that stamp and that a write follows (its own stamp is not known yet); after
 // it, the stamp it left. A record from before the system started again is not trusted.

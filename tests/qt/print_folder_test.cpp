@@ -29,6 +29,7 @@
 #include "qt/pdf_job_file.h"
 #include "qt_app.h"
 #include "support/as_user.h"
+#include "support/full_at_close_disk.h"
 #include "support/planted_link.h"
 #include "support/repeated.h"
 #include "support/temp_dir.h"
@@ -334,10 +335,10 @@ void DrawPage(qtview::PrinterSurface& p, int page) {
     }
 }
 
-// Mounts a memory file system of 256 KB at folder, seen by this process alone: in a mount
-// namespace of its own, which an ordinary user gets within a user namespace of its own (its user
-// and group kept). False where the system allows neither.
-bool SmallDiskOfItsOwn(const std::string& folder) {
+// Mounts a memory file system of 256 KB (options: its mount options) at folder, seen by this
+// process alone: in a mount namespace of its own, which an ordinary user gets within a user
+// namespace of its own (its user and group kept). False where the system allows neither.
+bool SmallDiskOfItsOwn(const std::string& folder, const std::string& options = "size=256k") {
     const uid_t uid = ::geteuid();
     const gid_t gid = ::getegid();
     if (::unshare(CLONE_NEWNS) != 0) {
@@ -354,7 +355,7 @@ bool SmallDiskOfItsOwn(const std::string& folder) {
             return false;
     }
     return ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           ::mount("none", folder.c_str(), "tmpfs", 0, "size=256k") == 0;
+           ::mount("none", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
 }
 
 // A job on a full disk (a small one of its own, full but for a block, which the job's dozen
@@ -413,6 +414,63 @@ TEST(PrintJobs, AJobOnAFullDiskIsToldNoSpaceLeftAndLeavesNoFile) {
     LangId = 1;
 }
 
+// A print folder where no file can be made for a reason other than a name taken (a disk of its
+// own without a free inode): the job is refused at once with the system's reason, the folder
+// named, in the user's language, after one name tried (not thousands, then told "file exists").
+// Run in a process of its own, where alone the small disk is mounted; skipped where the system
+// lets a test mount none.
+TEST(PrintJobs, AJobFileTheDiskHasNoRoomToNameIsToldWhyAfterOneTry) {
+    qt_test::App();
+    TempDir dir;
+    const std::string disk = dir.file("disk");
+    fs::create_directory(disk);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (!SmallDiskOfItsOwn(disk, "size=256k,nr_inodes=16")) ::_exit(77);
+        const std::string folder = disk + "/jobs";
+        if (::mkdir(folder.c_str(), 0777) != 0) ::_exit(2);
+        for (int n = 0;; ++n) {  // every inode taken
+            const int fd = ::open((disk + "/" + std::to_string(n)).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd < 0 && errno == ENOSPC) break;
+            if (fd < 0 || n > 64) ::_exit(3);
+            ::close(fd);
+        }
+        static int tried = 0;
+        qtview::SetJobNameTriedHookForTest([](const std::string&) { ++tried; });
+        const std::string reason = std::strerror(ENOSPC);
+        int failed = 0;
+        for (const int16_t sprache : {1, 2}) {
+            LangId = sprache;
+            tried = 0;
+            qtview::PrinterSurface pdf{qtview::kPdfPrinterName};
+            pdf.SetOutputFolder(folder);
+            std::string told;
+            try {
+                Draw(pdf);
+                pdf.EndDoc();
+            } catch (const vb::VbError& e) {
+                told = std::to_string(e.number()) + " " + e.description();
+            }
+            const std::string expected =
+                sprache == 1 ? "482 Der Ausdruck kann nicht als PDF-Datei gespeichert werden: Ordner \"" + folder +
+                                   "\": kein Speicherplatz mehr (" + reason + ")."
+                             : "482 The printout cannot be saved as a PDF file: folder \"" + folder + "\": " + reason + ".";
+            if (told != expected || tried != 1 || !pdf.Files().empty() || !FolderListing(folder).empty()) {
+                std::printf("LangId %d: told \"%s\" after %d names tried\n", sprache, told.c_str(), tried);
+                ++failed;
+            }
+        }
+        std::fflush(stdout);
+        ::_exit(failed == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no memory file system of its own to be had";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 // A folder that tells a full disk only as the job's file is closed (a network folder): the job
 // says so all the same, with the disk's own reason, and leaves no file.
 TEST(PrintJobs, AFullDiskToldOnlyAtTheCloseIsToldNoSpaceLeft) {
@@ -438,6 +496,54 @@ TEST(PrintJobs, AFullDiskToldOnlyAtTheCloseIsToldNoSpaceLeft) {
         EXPECT_TRUE(pdf.Files().empty());
     }
     LangId = 1;
+}
+
+// The same where the file system itself takes every write and tells the full disk only as the
+// job's file is closed (one of its own, as a network folder does): the close's own error is the
+// one told, with the disk's reason, and no file is left. Run in a process of its own, where alone
+// the file system is mounted; skipped where the system lets a test mount none.
+TEST(PrintJobs, AFullDiskTheFileSystemTellsOnlyAtTheCloseIsToldWithItsReason) {
+    qt_test::App();
+    TempDir dir;
+    const std::string disk = dir.file("disk");
+    fs::create_directory(disk);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const testing_support::FullAtCloseDisk full(disk);
+        if (!full.Mounted()) ::_exit(77);
+        ::alarm(120);  // a file system that stopped answering ends the test here, as a failure
+        int failed = 0;
+        for (const int16_t sprache : {1, 2}) {
+            LangId = sprache;
+            const int full_before = full.FullCloses();
+            qtview::PrinterSurface pdf{qtview::kPdfPrinterName};
+            pdf.SetOutputFolder(disk);
+            std::string told;
+            try {
+                Draw(pdf);
+                pdf.EndDoc();
+            } catch (const vb::VbError& e) {
+                told = std::to_string(e.number()) + " " + e.description();
+            }
+            if (told.rfind("482 ", 0) != 0 || !Endet_mit(told, NoSpaceLeft(sprache)) ||
+                full.FullCloses() != full_before + 1) {
+                std::printf("LangId %d: told \"%s\"\n", sprache, told.c_str());
+                ++failed;
+            }
+            if (!full.Names().empty() || !pdf.Files().empty()) {
+                std::printf("LangId %d: a file is left, or the job was told done\n", sprache);
+                ++failed;
+            }
+        }
+        std::fflush(stdout);
+        ::_exit(failed == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no file system of its own to be had";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // The print folder ($KYT_PRINT_DIR) is a link another member put in a team's folder, to a

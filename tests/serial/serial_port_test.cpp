@@ -3,6 +3,7 @@
 // have cut, are dropped; an open port is this program's alone, and one that another
 // program holds is told with that program's name; a missing device, a file that is
 // no terminal and a hang-up are reported, never waited for.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file/resolved_path.h"
 #include "platform/serial/port_lock.h"
 #include "platform/serial/port_names.h"
 #include "platform/serial/serial_port.h"
@@ -713,6 +715,39 @@ TEST(SerialPortExclusive, AStaleLockGoneBeforeItsRemovalIsTakenOver) {
     EXPECT_EQ(testing_support::ReadFile(lock), LockText(::getpid()));
     port.Close();
     EXPECT_FALSE(Exists(lock));
+}
+
+// Another program that puts its live lock in the place of a stale lock (or of a FIFO) at the
+// last moment before the name is taken over (two programs on one instrument): its lock is kept,
+// and the port is refused, naming that program. Nothing of this program's is left in the folder.
+TEST(SerialPortExclusive, ALiveLockPutInPlaceOfAStaleOneAtTheLastMomentIsKept) {
+    for (const char* kind : {"stale lock", "FIFO"}) {
+        SCOPED_TRACE(kind);
+        LockFolder locks;
+        SimulatedInstrument instrument;
+        const std::string lock = locks.LockOf(instrument.path());
+        if (std::string(kind) == "FIFO") ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0);
+        else testing_support::WriteFile(lock, LockText(testing_support::EndedProcess()));
+        static std::string live, name;
+        static int put = 0;
+        live = locks.dir().file("live");
+        name = serial::LockFileName(instrument.path());
+        put = 0;
+        OtherProgram other(instrument.path(), OtherProgram::kLockFile, live);
+        whole_file::SetBeforeNameTakenHookForTest([](int folder, const char* taken) {
+            if (name == taken && ::renameat(AT_FDCWD, live.c_str(), folder, taken) == 0) ++put;
+        });
+        serial::Port port;
+        const bool opened = port.Open(instrument.path());
+        whole_file::SetBeforeNameTakenHookForTest(nullptr);
+        EXPECT_EQ(put, 1);
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(port.Error(), std::string("in use by another program: ") + OtherProgram::kName + " (process " +
+                                    std::to_string(other.pid()) + ", lock file " + lock + ")");
+        EXPECT_EQ(testing_support::ReadFile(lock), LockText(other.pid()));
+        EXPECT_EQ(testing_support::FolderListing(locks.dir().path()),
+                  std::vector<std::string>{serial::LockFileName(instrument.path())});
+    }
 }
 
 // The lock file this program writes: readable by every user whatever the user's mask
