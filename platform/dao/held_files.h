@@ -111,6 +111,26 @@ bool NamesSuperJournal(int fd, off_t size);
 
 int OpenAt(int folder, const char* name, int flags, mode_t mode);
 
+// A journal's first header holds, in bytes the engine leaves unused, the identity of the data set
+// it is written for (held_journal_identity.cpp).
+inline constexpr int kStampOffset = 28;
+inline constexpr int kStampSize = 28;
+void JournalStamp(const DataSet& ds, unsigned char (&stamp)[kStampSize]);
+
+// Whether the rollback journal open as fd (status journal) is the data set's own: one the engine
+// would play nothing of, one stamped for it, or another program's written no later than the data
+// set's last write or holding its page 1 as it is. A journal of another data set moved beside it
+// is not.
+bool OwnJournal(int fd, const struct stat& journal, const DataSet& ds);
+
+// Whether the data set's header says it keeps a rollback journal (no write-ahead log is its own).
+bool KeepsRollbackJournal(const DataSet& ds);
+
+// Whether what lies beside the data set, open as fd (status st), a rollback journal (journal) or
+// a write-ahead log, is not used for what it holds (why): a journal naming a super-journal or of
+// another data set, a write-ahead log beside a data set that keeps a rollback journal.
+bool NotUsed(int fd, const struct stat& st, bool journal, const DataSet& ds, Why& why);
+
 // Journals and write-ahead logs, opened here and handed to the engine (held_journal.cpp).
 int OpenJournal(MainFile& main, const std::string& leaf, sqlite3_file* file, int flags, int* out_flags);
 std::size_t JournalFileSize();

@@ -91,6 +91,11 @@ enum class Why {
                      // played, and nothing it names is opened, read, waited on or removed
     CannotRollBack,  // a hot journal of a user who may write the data set, which this user may
                      // not roll back (it or the data set not writable)
+    OthersMayWrite,  // a regular file of a user who may write the data set, whose mode or access
+                     // list lets users write it who may not write the data set
+    NotItsOwn,       // a journal made for another data set, or moved here: never played
+    NoLogKept,       // a write-ahead log beside a data set that keeps a rollback journal (this
+                     // program makes no other): never read
 };
 
 // A file beside a data set under one of those names that is not used (see above): its path as

@@ -52,7 +52,7 @@ TEST(DaoUnfinishedSave, AReaderWhoCannotRollBackASaveCutOffIsToldWhoseSaveAwaits
         // member may write it, no one else.
         const Scene scene{"", &kTeamLeader, kTeamGroup, 02775, &kMember, kTeamGroup, 0664, c.reader};
         const std::string data = Make(scene, dir.path() / "shared"), journal = data + "-journal";
-        ASSERT_TRUE(dao_test::LeaveHotJournal(data, &kOtherMember, "UPDATE t SET a = 5"));
+        ASSERT_TRUE(dao_test::LeaveHotJournal(data, &kOtherMember, "UPDATE t SET a = 5", dao::detail::HeldFolderVfs()));
         if (c.journal_mode) ASSERT_EQ(::chmod(journal.c_str(), c.journal_mode), 0);
         const std::string data_before = ReadFile(data), journal_before = ReadFile(journal);
 
