@@ -257,6 +257,15 @@ TEST(DaoMovedJournal, ASaveOfTheProgramCutOffIsStillRolledBack) {
         EXPECT_EQ(st.st_uid, c.journal_owner);
         EXPECT_EQ(st.st_gid, kTeamGroup);
         EXPECT_EQ(st.st_mode & 07777, c.mode);
+        // The engine's own tool rolls it back as well: what the program adds to the journal is not
+        // in its way.
+        const fs::path copy = dir.path() / "copy";
+        fs::create_directory(copy);
+        fs::copy_file(data, copy / "d.mdb");
+        fs::copy_file(journal, copy / "d.mdb-journal");
+        EXPECT_EQ(dao_test::Engine((copy / "d.mdb").string(), "SELECT count(*) FROM t"), SQLITE_OK);
+        EXPECT_EQ(EngineRows((copy / "d.mdb").string()), std::vector<int>{1});
+        EXPECT_FALSE(fs::exists(copy / "d.mdb-journal"));
 
         EXPECT_TRUE(dao_test::WithinItsWait(*c.reader, [&] {
             try {
