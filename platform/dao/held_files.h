@@ -95,8 +95,8 @@ bool Split(const char* engine_name, int& folder, const char*& name);
 
 // Opens name beside a data set in the held folder as the engine asks (flags: the access mode,
 // O_CREAT, O_EXCL), never blocking and never through a link, where it may be used: made by this
-// open (made), or a regular file of one name whose owner may write the data set, as the
-// descriptor opened says. Else -1 with errno; refused where what lies there may not be used
+// open (made), or a regular file of one name that no one may write who may not write the data
+// set, as the descriptor opened says (its owner looked at first, its access list once opened). Else -1 with errno; refused where what lies there may not be used
 // (remembered for data_set's messages).
 int OpenBeside(int folder, const char* name, int flags, mode_t mode, const DataSet& ds, const char* data_set,
                bool& made, bool& refused);
