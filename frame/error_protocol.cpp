@@ -27,7 +27,9 @@ std::string Schreibschutz_Grund(const dao::ReadOnlyError& e) {
     const bool deutsch = LangId == 1;
     using Reason = dao::ReadOnlyError::Reason;
     if (e.reason() == Reason::ForeignLeftover || e.reason() == Reason::LeftoverNotRegular ||
-        e.reason() == Reason::LeftoverMoreNames || e.reason() == Reason::SuperJournal) {
+        e.reason() == Reason::LeftoverMoreNames || e.reason() == Reason::SuperJournal ||
+        e.reason() == Reason::LeftoverOthersMayWrite || e.reason() == Reason::JournalNotItsOwn ||
+        e.reason() == Reason::WalNotItsOwn) {
         std::string warum;
         if (e.reason() == Reason::ForeignLeftover)
             warum = deutsch ? ", der die Datenbank nicht schreiben darf" : ", who may not write the database";
@@ -38,6 +40,21 @@ std::string Schreibschutz_Grund(const dao::ReadOnlyError& e) {
                               "bestimmt haben"
                             : "; it has more than one name, and whoever may write any of them could have chosen its "
                               "content";
+        else if (e.reason() == Reason::LeftoverOthersMayWrite)
+            warum = deutsch ? "; Benutzer, die die Datenbank nicht schreiben dürfen, dürfen es schreiben, und jeder von "
+                              "ihnen kann seinen Inhalt bestimmt haben"
+                            : "; users who may not write the database may write it, and any of them could have chosen "
+                              "its content";
+        else if (e.reason() == Reason::JournalNotItsOwn)
+            warum = deutsch ? "; dieses Journal gehört nicht zu dieser Datenbank (es wurde für eine andere Datenbank "
+                              "geschrieben oder hierher verschoben) und wird nicht abgespielt"
+                            : "; this journal is not this database's own (it was written for another database, or "
+                              "moved here), and is not played back";
+        else if (e.reason() == Reason::WalNotItsOwn)
+            warum = deutsch ? "; die Datenbank führt ein Rollback-Journal, kein Write-Ahead-Log: dieses gehört nicht zu "
+                              "ihr und wird nicht gelesen"
+                            : "; the database keeps a rollback journal, not a write-ahead log: this one is not its own "
+                              "and is not read";
         else
             warum = deutsch ? "; dieses Journal nennt ein übergeordnetes Journal, wie es dieses Programm nie anlegt, "
                               "und wird nicht abgespielt; nichts, was es nennt, wird geöffnet oder gelöscht"
@@ -81,6 +98,18 @@ constexpr char Schreibschutz_Titel_en[] = "Database cannot be written";
 
 // A data set a cut-off save of another user awaits, which this user may not finish.
 std::string Abgebrochene_Speicherung(const dao::UnfinishedSaveError& e) {
+    // Wer die Datenbank schreiben darf, nicht aber das Journal, erfährt, dass das Journal ihn aufhält.
+    if (e.may_write_database())
+        return LangId == 1
+                   ? "Die Datenbank \"" + e.file() + "\" kann nicht geöffnet werden: Eine Speicherung des Benutzers \"" +
+                         e.by() + "\" wurde abgebrochen, und ihr Journal \"" + e.journal() +
+                         "\" muss zuerst zurückgespielt werden. Sie dürfen die Datenbank schreiben, nicht aber dieses "
+                         "Journal: Der Benutzer \"" + e.by() +
+                         "\" oder ein anderer, der das Journal schreiben darf, muss die Datenbank zuerst öffnen."
+                   : "The database \"" + e.file() + "\" cannot be opened: a save of the user \"" + e.by() +
+                         "\" was cut off, and its journal \"" + e.journal() +
+                         "\" must be rolled back first. You may write the database, but not that journal: the user \"" +
+                         e.by() + "\", or another user who may write the journal, must open the database first.";
     if (LangId == 1)
         return "Die Datenbank \"" + e.file() + "\" kann nicht geöffnet werden: Eine Speicherung des Benutzers \"" +
                e.by() + "\" wurde abgebrochen, und ihr Journal \"" + e.journal() +

@@ -26,10 +26,15 @@ namespace {
     case Why::MoreNames: RaiseLeftover(left.file, left.by, Reason::LeftoverMoreNames);
     case Why::MayNotWrite: RaiseLeftover(left.file, left.by, Reason::ForeignLeftover);
     case Why::SuperJournal: RaiseLeftover(left.file, left.by, Reason::SuperJournal);
+    case Why::OthersMayWrite: RaiseLeftover(left.file, left.by, Reason::LeftoverOthersMayWrite);
+    case Why::NotItsOwn: RaiseLeftover(left.file, left.by, Reason::JournalNotItsOwn);
+    case Why::NoLogKept: RaiseLeftover(left.file, left.by, Reason::WalNotItsOwn);
     case Why::CannotRollBack: break;
     }
+    // One who may write the data set (the engine opened it for writing) is stopped by the journal.
     const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
-    throw UnfinishedSaveError(file ? ShownName(file) : std::string(), left.file, left.by);
+    throw UnfinishedSaveError(file ? ShownName(file) : std::string(), left.file, left.by,
+                              db && sqlite3_db_readonly(db, "main") == 0);
 }
 
 }  // namespace

@@ -106,6 +106,19 @@ std::string ReadOnlyText(ReadOnlyError::Reason reason, const std::string& file, 
                " beside it, left by the user " + Quoted(by) +
                ", names a super-journal, which this program never makes: it is not played back, and nothing it "
                "names is opened or removed.";
+    if (reason == ReadOnlyError::Reason::LeftoverOthersMayWrite)
+        return "Cannot update. Database or object is read-only: " + Quoted(file) + " beside it, left by the user " +
+               Quoted(by) + ", may be written by users who may not write the database, and any of them could have "
+               "chosen its content.";
+    if (reason == ReadOnlyError::Reason::JournalNotItsOwn)
+        return "Cannot update. Database or object is read-only: the journal " + Quoted(file) +
+               " beside it, left by the user " + Quoted(by) +
+               ", is not this database's own (it was written for another database, or moved here): it is not played "
+               "back.";
+    if (reason == ReadOnlyError::Reason::WalNotItsOwn)
+        return "Cannot update. Database or object is read-only: the write-ahead log " + Quoted(file) +
+               " beside it, left by the user " + Quoted(by) +
+               ", is not this database's own, which keeps a rollback journal: it is not read.";
     if (reason == ReadOnlyError::Reason::SharedFolder)
         return "Cannot update. Database or object is read-only: " + Quoted(file) + " lies in the folder " +
                Quoted(folder) + ", which other users may write, and this system offers no safe way to write it there.";
@@ -135,15 +148,29 @@ std::string KindText(mode_t kind, bool german) {
     }
 }
 
-UnfinishedSaveError::UnfinishedSaveError(std::string file, std::string journal, std::string by)
-    : vb::VbError(errCannotOpenFile,
-                  "The database engine cannot open the file " + Quoted(file) + ": a save of the user " + Quoted(by) +
-                      " was cut off, and its journal " + Quoted(journal) +
-                      " must be rolled back by a user who may write the database. Such a user must open the database "
-                      "first."),
+namespace {
+
+std::string UnfinishedSaveText(const std::string& file, const std::string& journal, const std::string& by,
+                               bool may_write_database) {
+    const std::string cut_off = "The database engine cannot open the file " + Quoted(file) + ": a save of the user " +
+                                Quoted(by) + " was cut off, and its journal " + Quoted(journal);
+    if (may_write_database)
+        return cut_off + " must be rolled back first. This user may write the database, but not that journal: the "
+                         "user " + Quoted(by) + ", or another user who may write the journal, must open the database "
+                         "first.";
+    return cut_off + " must be rolled back by a user who may write the database. Such a user must open the database "
+                     "first.";
+}
+
+}  // namespace
+
+UnfinishedSaveError::UnfinishedSaveError(std::string file, std::string journal, std::string by,
+                                         bool may_write_database)
+    : vb::VbError(errCannotOpenFile, UnfinishedSaveText(file, journal, by, may_write_database)),
       file_(std::move(file)),
       journal_(std::move(journal)),
-      by_(std::move(by)) {}
+      by_(std::move(by)),
+      may_write_database_(may_write_database) {}
 
 void RaiseReadOnly(const std::string& file, bool file_read_only, bool folder) {
     namespace fs = std::filesystem;

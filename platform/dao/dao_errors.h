@@ -55,7 +55,10 @@ inline constexpr int32_t errConversion = 3421;
 // write the database (ForeignLeftover), no regular file at all (LeftoverNotRegular, kind() its
 // type bits where known), a regular file with more than one name, whose content whoever may
 // write any of its names could have chosen (LeftoverMoreNames), or a journal that names a
-// super-journal, which this program never makes (SuperJournal); or the
+// super-journal, which this program never makes (SuperJournal), a file of a user who may write the
+// database that users who may not write it may write (LeftoverOthersMayWrite), a journal made for
+// another database or moved beside it (JournalNotItsOwn), or a write-ahead log beside a database
+// that keeps a rollback journal (WalNotItsOwn); or the
 // database lies in a folder other users may write (folder() names it) and the system offers
 // no safe way to write it there (SharedFolder: no view of a program's open files).
 class ReadOnlyError : public vb::VbError {
@@ -69,6 +72,9 @@ public:
         SharedFolder,
         LeftoverMoreNames,
         SuperJournal,
+        LeftoverOthersMayWrite,
+        JournalNotItsOwn,
+        WalNotItsOwn,
     };
     ReadOnlyError(Reason reason, std::string file, std::string folder, std::string by = {}, mode_t kind = 0);
     Reason reason() const { return reason_; }
@@ -90,16 +96,20 @@ std::string KindText(mode_t kind, bool german);
 // Error 3051 for a data set that a save cut off awaits: its journal, left by a user who may
 // write the data set, must be rolled back before anyone reads it, and this user may not write
 // the data set or the journal. file() names the data set, journal() the journal, by() whose it
-// is: a user who may write the data set must open it first.
+// is: a user who may write the data set must open it first. A user who may write the data set
+// but not the journal (may_write_database()) is told that the journal is what stops them: its
+// owner, or another who may write it, must open it first.
 class UnfinishedSaveError : public vb::VbError {
 public:
-    UnfinishedSaveError(std::string file, std::string journal, std::string by);
+    UnfinishedSaveError(std::string file, std::string journal, std::string by, bool may_write_database = false);
     const std::string& file() const { return file_; }
     const std::string& journal() const { return journal_; }
     const std::string& by() const { return by_; }
+    bool may_write_database() const { return may_write_database_; }
 
 private:
     std::string file_, journal_, by_;
+    bool may_write_database_;
 };
 
 // Raises 3027 for a write the database refused as read-only: by the file when it was opened

@@ -95,8 +95,8 @@ bool Split(const char* engine_name, int& folder, const char*& name);
 
 // Opens name beside a data set in the held folder as the engine asks (flags: the access mode,
 // O_CREAT, O_EXCL), never blocking and never through a link, where it may be used: made by this
-// open (made), or a regular file of one name whose owner may write the data set, as the
-// descriptor opened says. Else -1 with errno; refused where what lies there may not be used
+// open (made), or a regular file of one name that no one may write who may not write the data
+// set, as the descriptor opened says (its owner looked at first, its access list once opened). Else -1 with errno; refused where what lies there may not be used
 // (remembered for data_set's messages).
 int OpenBeside(int folder, const char* name, int flags, mode_t mode, const DataSet& ds, const char* data_set,
                bool& made, bool& refused);
@@ -110,6 +110,26 @@ void Refuse(const char* data_set, const char* name, const struct stat& st, Why w
 bool NamesSuperJournal(int fd, off_t size);
 
 int OpenAt(int folder, const char* name, int flags, mode_t mode);
+
+// A journal's first header holds, in bytes the engine leaves unused, the identity of the data set
+// it is written for (held_journal_identity.cpp).
+inline constexpr int kStampOffset = 28;
+inline constexpr int kStampSize = 28;
+void JournalStamp(const DataSet& ds, unsigned char (&stamp)[kStampSize]);
+
+// Whether the rollback journal open as fd (status journal) is the data set's own: one the engine
+// would play nothing of, one stamped for it, or another program's written no later than the data
+// set's last write or holding its page 1 as it is. A journal of another data set moved beside it
+// is not.
+bool OwnJournal(int fd, const struct stat& journal, const DataSet& ds);
+
+// Whether the data set's header says it keeps a rollback journal (no write-ahead log is its own).
+bool KeepsRollbackJournal(const DataSet& ds);
+
+// Whether what lies beside the data set, open as fd (status st), a rollback journal (journal) or
+// a write-ahead log, is not used for what it holds (why): a journal naming a super-journal or of
+// another data set, a write-ahead log beside a data set that keeps a rollback journal.
+bool NotUsed(int fd, const struct stat& st, bool journal, const DataSet& ds, Why& why);
 
 // Journals and write-ahead logs, opened here and handed to the engine (held_journal.cpp).
 int OpenJournal(MainFile& main, const std::string& leaf, sqlite3_file* file, int flags, int* out_flags);

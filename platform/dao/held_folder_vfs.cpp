@@ -105,6 +105,7 @@ Why WhyNot(Use use) {
     switch (use) {
     case Use::NotRegular: return Why::NotRegular;
     case Use::MoreNames: return Why::MoreNames;
+    case Use::OthersMayWrite: return Why::OthersMayWrite;
     default: return Why::MayNotWrite;
     }
 }
@@ -156,7 +157,7 @@ int OpenBeside(int folder, const char* name, int flags, mode_t mode, const DataS
             errno = e;
             return -1;
         }
-        if (const Use use = Judge(st, ds); use != Use::Trusted) {
+        if (const Use use = Judge(st, ds, fd); use != Use::Trusted) {
             ::close(fd);
             Refuse(data_set, name, st, WhyNot(use));
             refused = true;
@@ -253,8 +254,9 @@ int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
         return SQLITE_OK;
     }
     struct stat st;
+    Why why;
     const bool usable = ::fstat(fd, &st) == 0 && st.st_size > 0 &&
-                        (suffix != "-journal" || !NamesSuperJournal(fd, st.st_size));
+                        (suffix == "-shm" || !NotUsed(fd, st, suffix == "-journal", ds, why));
     ::close(fd);
     if (!usable) return SQLITE_OK;
     const int mode = flags == SQLITE_ACCESS_READWRITE ? R_OK | W_OK : flags == SQLITE_ACCESS_READ ? R_OK : 0;

@@ -9,14 +9,17 @@
 //
 // What lies beside a data set in its held folder under the names of its journal ("-journal"),
 // write-ahead log ("-wal") and shared-memory file ("-shm") is used only where it is a regular
-// file of one name whose owner may write the data set the engine has open (who_may_write.h).
+// file of one name that no one may write who may not write the data set the engine has open
+// (who_may_write.h), and, for a journal or write-ahead log, only where it is the data set's own
+// (held_journal_identity.cpp).
 // Anything else, another user's file, a file with another name, or no regular file at all, is
 // never opened in a way that can block and never used: the engine is told that there is no
 // journal and no write-ahead log (a read reads the data set as it stands), and an open of it is
 // refused at the moment the engine opens it, judged by the very descriptor the engine then gets
 // (journals and write-ahead logs are opened here and handed to the engine as they are; the
 // engine's own open of the shared-memory file is judged as it happens). A journal that names a
-// super-journal is never played and nothing it names is looked at.
+// super-journal is never played and nothing it names is looked at; nor is a journal of another
+// data set, nor a write-ahead log beside a data set that keeps a rollback journal.
 //
 // One rule answers every file access of the engine, default deny: the data set and those three
 // files beside it, judged; the engine's unnamed temporary files; any other name is refused to
@@ -91,6 +94,11 @@ enum class Why {
                      // played, and nothing it names is opened, read, waited on or removed
     CannotRollBack,  // a hot journal of a user who may write the data set, which this user may
                      // not roll back (it or the data set not writable)
+    OthersMayWrite,  // a regular file of a user who may write the data set, whose mode or access
+                     // list lets users write it who may not write the data set
+    NotItsOwn,       // a journal made for another data set, or moved here: never played
+    NoLogKept,       // a write-ahead log beside a data set that keeps a rollback journal (this
+                     // program makes no other): never read
 };
 
 // A file beside a data set under one of those names that is not used (see above): its path as

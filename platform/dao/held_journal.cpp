@@ -1,6 +1,8 @@
 // The journals and write-ahead logs handed to the engine: opened here, beside the data set in
 // its held folder, as judged (held_files.h), and read and written through these descriptors.
+#include <acl/libacl.h>
 #include <fcntl.h>
+#include <sys/acl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +27,8 @@ struct JournalFile {
     bool sync_folder;  // made here: its name is synced with its first sync
     int sector;
     int device;
+    bool stamps;  // a rollback journal: its first header carries its data set's identity
+    unsigned char stamp[kStampSize];
 };
 
 JournalFile& Journal(sqlite3_file* f) { return *reinterpret_cast<JournalFile*>(f); }
@@ -52,16 +56,23 @@ int JournalRead(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
     return SQLITE_IOERR_SHORT_READ;
 }
 
-int JournalWrite(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
-    const char* in = static_cast<const char*>(buffer);
+int WriteAll(int fd, const char* in, int amount, sqlite3_int64 offset) {
     int done = 0;
     while (done < amount) {
-        const ssize_t n = ::pwrite(Journal(f).fd, in + done, static_cast<std::size_t>(amount - done), offset + done);
+        const ssize_t n = ::pwrite(fd, in + done, static_cast<std::size_t>(amount - done), offset + done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return n == 0 || errno == ENOSPC || errno == EDQUOT || errno == EFBIG ? SQLITE_FULL : SQLITE_IOERR_WRITE;
         done += static_cast<int>(n);
     }
     return SQLITE_OK;
+}
+
+int JournalWrite(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
+    JournalFile& j = Journal(f);
+    const int rc = WriteAll(j.fd, static_cast<const char*>(buffer), amount, offset);
+    // The first header, as the engine writes it whole, is followed by the stamp in its unused bytes.
+    if (rc != SQLITE_OK || !j.stamps || offset != 0 || amount < kStampOffset + kStampSize) return rc;
+    return WriteAll(j.fd, reinterpret_cast<const char*>(j.stamp), kStampSize, kStampOffset);
 }
 
 int JournalTruncate(sqlite3_file* f, sqlite3_int64 size) {
@@ -118,7 +129,47 @@ const sqlite3_io_methods kJournalMethods = {
     JournalDevice,
 };
 
+// A journal made here gets the data set's rights: its mode (not the mask's), its group where this
+// user may give it, and its access list, so that whoever may write the data set may finish a save
+// cut off, and no one else may write the journal. The superuser's journal is the data set owner's.
+void GiveTheDataSetsRights(int fd, mode_t mode, const DataSet& ds) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return;
+    if (ds.known && (st.st_uid != ds.st.st_uid || st.st_gid != ds.st.st_gid)) {
+        const uid_t owner = ::geteuid() == 0 ? ds.st.st_uid : static_cast<uid_t>(-1);
+        if (::fchown(fd, owner, ds.st.st_gid) == 0) ::fstat(fd, &st);
+    }
+    // A group that is not the data set's may not write it.
+    if (!ds.known || st.st_gid != ds.st.st_gid) mode &= ~static_cast<mode_t>(S_IWGRP);
+    if ((st.st_mode & 0777) != mode) ::fchmod(fd, mode);
+    // An access list the folder's default gave it, or the data set's own, is the data set's.
+    acl_t own = acl_get_fd(fd);
+    const bool extended = own && acl_equiv_mode(own, nullptr) != 0;
+    if (own) acl_free(own);
+    acl_t theirs = ds.known && ds.fd >= 0 && st.st_gid == ds.st.st_gid ? acl_get_fd(ds.fd) : nullptr;
+    if (theirs && acl_equiv_mode(theirs, nullptr) != 0) {
+        acl_set_fd(fd, theirs);
+    } else if (extended) {
+        if (acl_t plain = acl_from_mode(mode)) {
+            acl_set_fd(fd, plain);
+            acl_free(plain);
+        }
+    }
+    if (theirs) acl_free(theirs);
+}
+
 }  // namespace
+
+bool NotUsed(int fd, const struct stat& st, bool journal, const DataSet& ds, Why& why) {
+    if (!journal) {
+        why = Why::NoLogKept;
+        return KeepsRollbackJournal(ds);
+    }
+    why = Why::SuperJournal;
+    if (NamesSuperJournal(fd, st.st_size)) return true;
+    why = Why::NotItsOwn;
+    return !OwnJournal(fd, st, ds);
+}
 
 std::size_t JournalFileSize() { return sizeof(JournalFile); }
 
@@ -163,22 +214,22 @@ int OpenJournal(MainFile& main, const std::string& leaf, sqlite3_file* file, int
             Refuse(data_set, name, st, Why::CannotRollBack);
     }
     if (fd < 0) return SQLITE_CANTOPEN;
+    const bool journal = std::string_view(leaf).ends_with("-journal");
     struct stat st;
-    if (!made && std::string_view(leaf).ends_with("-journal") && ::fstat(fd, &st) == 0 &&
-        NamesSuperJournal(fd, st.st_size)) {
-        // Nothing it names is opened, read, waited on or removed, and it is never played.
-        ::close(fd);
-        Refuse(data_set, name, st, Why::SuperJournal);
-        return SQLITE_CANTOPEN;
-    }
-    if (made) {
-        // The mode asked, not the mask's; the superuser's journal is the data set owner's.
-        if (::fstat(fd, &st) == 0 && (st.st_mode & 0777) != mode) ::fchmod(fd, mode);
-        if (::geteuid() == 0 && ds.known) {
-            const int given = ::fchown(fd, ds.st.st_uid, ds.st.st_gid);  // else the superuser's, trusted as well
-            (void)given;
+    if (!made && ::fstat(fd, &st) == 0) {
+        // Nothing a super-journal names is opened, read, waited on or removed, and it is never
+        // played; nor is a journal of another data set, nor a write-ahead log beside a data set
+        // that keeps none.
+        Why why;
+        if (NotUsed(fd, st, journal, ds, why)) {
+            ::close(fd);
+            Refuse(data_set, name, st, why);
+            return SQLITE_CANTOPEN;
         }
     }
+    if (made) GiveTheDataSetsRights(fd, mode, ds);
+    j.stamps = journal;
+    if (journal) JournalStamp(ds, j.stamp);
     j.fd = fd;
     j.folder = folder;
     j.sync_folder = made;

@@ -114,18 +114,29 @@ Leftover UnusedLeftover(const whole_file::ResolvedPath& where, sqlite3* db) {
         const std::string name = where.name + suffix;
         struct stat st;
         if (::fstatat(where.folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(st.st_mode)) continue;
-        switch (Judge(st, ds)) {
-        case Use::NotRegular: return Shown(where.FolderText(), name, st, Why::NotRegular);
-        case Use::MoreNames: return Shown(where.FolderText(), name, st, Why::MoreNames);
-        case Use::MayNotWrite: return Shown(where.FolderText(), name, st, Why::MayNotWrite);
-        case Use::Trusted: break;
+        // A regular file is judged by its descriptor: its access list, and what it holds.
+        const int fd = S_ISREG(st.st_mode)
+                           ? OpenAt(where.folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0)
+                           : -1;
+        if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(fd);
+            continue;
         }
-        if (std::string_view(suffix) != "-journal" || st.st_size == 0) continue;
-        const int fd = OpenAt(where.folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0);
-        if (fd < 0) continue;
-        const bool super = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && NamesSuperJournal(fd, st.st_size);
-        ::close(fd);
-        if (super) return Shown(where.FolderText(), name, st, Why::SuperJournal);
+        const Use use = Judge(st, ds, fd);
+        Why why = Why::MayNotWrite;
+        bool unused = use != Use::Trusted;
+        switch (use) {
+        case Use::NotRegular: why = Why::NotRegular; break;
+        case Use::MoreNames: why = Why::MoreNames; break;
+        case Use::MayNotWrite: why = Why::MayNotWrite; break;
+        case Use::OthersMayWrite: why = Why::OthersMayWrite; break;
+        case Use::Trusted:
+            unused = fd >= 0 && std::string_view(suffix) != "-shm" && st.st_size > 0 &&
+                     NotUsed(fd, st, std::string_view(suffix) == "-journal", ds, why);
+            break;
+        }
+        if (fd >= 0) ::close(fd);
+        if (unused) return Shown(where.FolderText(), name, st, why);
     }
     return {};
 }

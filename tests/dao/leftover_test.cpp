@@ -284,8 +284,8 @@ TEST(DaoLeftover, AFifoPutInTheDataSetsPlaceJustBeforeTheEngineOpensItIsNeverWai
     gReplacedByFifo.clear();
 }
 
-// A writer who may write the data set, killed in the middle of a save: its hot journal (left
-// open to all, so that the reader may finish it) is rolled back by a reader who may write the
+// A writer who may write the data set, killed in the middle of a save through the layer: its hot
+// journal (with the data set's rights, so that the reader may finish it) is rolled back by a reader who may write the
 // data set: the rows are as they were before the save, and the journal is gone. The writer is a
 // member of the data set's group by the account database, or the data set's owner.
 TEST(DaoLeftover, AHotJournalOfAUserWhoMayWriteTheDataSetIsRolledBack) {
@@ -304,8 +304,7 @@ TEST(DaoLeftover, AHotJournalOfAUserWhoMayWriteTheDataSetIsRolledBack) {
         TempDir dir;
         ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
         const std::string data = Make(c.scene, dir.path() / "shared");
-        ASSERT_TRUE(dao_test::LeaveHotJournal(data, c.writer, "UPDATE t SET a = 5"));
-        ASSERT_EQ(::chmod((data + "-journal").c_str(), 0666), 0);
+        ASSERT_TRUE(dao_test::LeaveHotJournal(data, c.writer, "UPDATE t SET a = 5", dao::detail::HeldFolderVfs()));
         ASSERT_EQ(EngineRows("file:" + data + "?immutable=1"), std::vector<int>{5}) << "the save never reached the file";
 
         EXPECT_TRUE(testing_support::RunAs(*c.scene.reader, [&] {

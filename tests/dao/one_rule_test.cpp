@@ -37,6 +37,8 @@ TEST(DaoOneRule, OnlyTheDataSetsOwnFilesBesideItAreReachedThroughTheLayer) {
         TempDir dir;
         const std::string data = dir.file("d.mdb");
         dao_test::MakeDataSet(data);
+        // Kept with a write-ahead log, so that one beside it is its own.
+        ASSERT_EQ(dao_test::Engine(data, "PRAGMA journal_mode = WAL"), SQLITE_OK);
         whole_file::ResolvedPath where;
         whole_file::Resolve(data, whole_file::Links::Judged, where);
         const std::string engine_name = held ? dao::detail::EngineName(where) : data;

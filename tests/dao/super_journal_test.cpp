@@ -5,6 +5,7 @@
 // file) reads it as it stands, at once; every write is refused naming the journal, and every file
 // stays as it was. This program never makes a super-journal (it attaches no second database).
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,12 +15,14 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "every_write.h"
 #include "hot_journal.h"
 #include "planted_journal.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/held_folder_vfs.h"
 #include "support/as_user.h"
 #include "support/own_accounts.h"
 #include "support/planted_link.h"
@@ -113,6 +116,52 @@ TEST(DaoSuperJournal, AJournalNamingASuperJournalIsNeverPlayedAndNothingItNamesI
         if (c.named == Named::Fifo) EXPECT_TRUE(fs::is_fifo(target));
         else EXPECT_EQ(ReadFile(target), content);
     }
+}
+
+// Swaps what lies at the journal's name with "swapped in" beside it, each time the layer has
+// looked at it and each time it has opened it: in for the open, out again after.
+void SwapAtTheJournal(int folder, const char* name) {
+    if (std::string_view(name).ends_with("-journal"))
+        ::renameat2(folder, name, folder, "swapped in", RENAME_EXCHANGE);
+}
+
+// A member who may write the data set swaps a journal naming a super-journal in at the journal's
+// name just after the layer looked at what lies there, and the real one back just after it
+// opened it: what was opened is judged, by its descriptor. Never played, nothing it names is
+// touched, and neither journal is removed.
+TEST(DaoSuperJournal, ASuperJournalSwappedInAfterTheLookIsJudgedByWhatWasOpened) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another member's journal needs the superuser";
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const Scene scene{"", &kTeamLeader, kTeamGroup, 02770, &kMember, kTeamGroup, 0664, &kMember};
+    const std::string data = Make(scene, dir.path() / "shared"), journal = data + "-journal";
+    const fs::path private_folder = dir.path() / "private";
+    fs::create_directory(private_folder);
+    ASSERT_EQ(::chown(private_folder.c_str(), kMember.uid, kMember.gid), 0);
+    ASSERT_EQ(::chmod(private_folder.c_str(), 0700), 0);
+    const std::string target = (private_folder / "named").string(), content = "kept as it is\n";
+    dao_test::FileOf(kMember, target, content, 0600);
+    ASSERT_TRUE(dao_test::LeaveHotJournal(data, &kOtherMember, "UPDATE t SET a = 5", dao::detail::HeldFolderVfs()));
+    const std::string real = ReadFile(journal), swapped = (dir.path() / "shared/swapped in").string();
+    dao_test::FileOf(kOtherMember, swapped, real + SuperJournalRecord(target), 0664);
+    ASSERT_EQ(::chown(swapped.c_str(), kOtherMember.uid, kTeamGroup), 0);
+    const std::string super = ReadFile(swapped), data_before = ReadFile(data);
+
+    dao::detail::SetBesideRaceForTest(SwapAtTheJournal);
+    EXPECT_TRUE(WithinItsWait(kMember, [&] {
+        try {
+            dao::Database db = Ws().OpenDatabase(data);
+            EXPECT_EQ(Rows(db), std::vector<int>{5}) << "read as it stands";
+            db.Close();
+        } catch (const vb::VbError& e) {
+            std::printf("refused: %d %s\n", e.number(), e.description().c_str());
+        }
+    }));
+    dao::detail::SetBesideRaceForTest(nullptr);
+    EXPECT_TRUE(ReadFile(journal) == real) << "the real journal changed or went";
+    EXPECT_TRUE(ReadFile(swapped) == super) << "the super-journal's journal changed or went";
+    EXPECT_TRUE(ReadFile(data) == data_before) << "the data set changed";
+    EXPECT_EQ(ReadFile(target), content);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A save cut off leaves a hot journal that must be rolled back before anyone reads the data set.
 // A reader who may not write the data set cannot do that: the open is refused naming the journal,
 // whose it is, and that a user who may write the data set must open it first; nothing changes.
+// The owner, who may write the data set but not the journal, is told that the journal stops them.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,10 +40,11 @@ TEST(DaoUnfinishedSave, AReaderWhoCannotRollBackASaveCutOffIsToldWhoseSaveAwaits
         const char* what;
         const Account* reader;
         mode_t journal_mode;  // 0: as the writer left it
+        bool may_write;       // the reader may write the data set: told that the journal stops them
     } cases[] = {
-        {"a reader who may not write the data set", &kNoMember, 0},
-        {"the owner, who may not write the journal", &kMember, 0644},
-        {"the owner, who may not even read the journal", &kMember, 0600},
+        {"a reader who may not write the data set", &kNoMember, 0, false},
+        {"the owner, who may not write the journal", &kMember, 0644, true},
+        {"the owner, who may not even read the journal", &kMember, 0600, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -52,7 +54,7 @@ TEST(DaoUnfinishedSave, AReaderWhoCannotRollBackASaveCutOffIsToldWhoseSaveAwaits
         // member may write it, no one else.
         const Scene scene{"", &kTeamLeader, kTeamGroup, 02775, &kMember, kTeamGroup, 0664, c.reader};
         const std::string data = Make(scene, dir.path() / "shared"), journal = data + "-journal";
-        ASSERT_TRUE(dao_test::LeaveHotJournal(data, &kOtherMember, "UPDATE t SET a = 5"));
+        ASSERT_TRUE(dao_test::LeaveHotJournal(data, &kOtherMember, "UPDATE t SET a = 5", dao::detail::HeldFolderVfs()));
         if (c.journal_mode) ASSERT_EQ(::chmod(journal.c_str(), c.journal_mode), 0);
         const std::string data_before = ReadFile(data), journal_before = ReadFile(journal);
 
@@ -68,6 +70,14 @@ TEST(DaoUnfinishedSave, AReaderWhoCannotRollBackASaveCutOffIsToldWhoseSaveAwaits
                 EXPECT_NE(e.description().find("'" + journal + "'"), std::string::npos) << e.description();
                 EXPECT_NE(e.description().find("may write the database"), std::string::npos) << e.description();
                 EXPECT_EQ(e.description().find("exclusively"), std::string::npos) << e.description();
+                EXPECT_EQ(e.may_write_database(), c.may_write);
+                const std::string stops =
+                    c.may_write ? "This user may write the database, but not that journal: the user '" +
+                                      std::string(testing_support::kSecondUserName) +
+                                      "', or another user who may write the journal, must open the database first."
+                                : std::string("must be rolled back by a user who may write the database. Such a user "
+                                              "must open the database first.");
+                EXPECT_NE(e.description().find(stops), std::string::npos) << e.description();
             } catch (const vb::VbError& e) {
                 ADD_FAILURE() << e.number() << ": " << e.description();
             }

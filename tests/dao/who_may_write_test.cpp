@@ -1,6 +1,6 @@
 // The trust rule for what lies beside a data set, on files the test makes: whose file under the
-// name of a journal may be used, judged against the data set's owner, group, mode and access
-// list, and against the account database's groups (the tests' own: 1001, 1002 and 1003 are
+// name of a journal may be used, by its owner and by everyone else its own mode and access list
+// let write it, judged against the data set's owner, group, mode and access list, and against the account database's groups (the tests' own: 1001, 1002 and 1003 are
 // members of the team's group 1100, 1004 is no member).
 #include <acl/libacl.h>
 #include <fcntl.h>
@@ -37,10 +37,14 @@ struct TrustCase {
     int names;         // how many names that file has
     uid_t judged_by;   // the user of the process that judges it (the one who saves): 0, this test's
     Use expected;
+    // The file's own group, mode and access list ("": none): who else its rights let write it.
+    gid_t left_group = 0;  // 0: left_by's own group
+    mode_t left_mode = 0644;
+    const char* left_acl = "";
 };
 
 // Every row is judged by the rule as this system's permission check would decide whether
-// left_by may write the data set.
+// left_by, and everyone else the file's rights let write it, may write the data set.
 const TrustCase kCases[] = {
     {"the data set's owner", kTeamGroup, 0644, "", kOwner, 1, 0, Use::Trusted},
     {"the one who saves, who may not write it", kTeamGroup, 0644, "", kNonMember, 1, kNonMember, Use::Trusted},
@@ -62,9 +66,48 @@ const TrustCase kCases[] = {
      0, Use::MayNotWrite},
     {"the owner's file with a second name", kTeamGroup, 0664, "", kOwner, 2, 0, Use::MoreNames},
     {"the superuser's file with a second name", kTeamGroup, 0664, "", 0, 2, 0, Use::MoreNames},
+    // The owner's file, whose own rights let others write it.
+    {"the file's group may write it, the data set's group may too", kTeamGroup, 0664, "", kOwner, 1, 0, Use::Trusted,
+     kTeamGroup, 0664},
+    {"the file's group may write it, the data set's group may only read", kTeamGroup, 0644, "", kOwner, 1, 0,
+     Use::OthersMayWrite, kTeamGroup, 0664},
+    {"the file's group, another, may write it", kTeamGroup, 0664, "", kOwner, 1, 0, Use::OthersMayWrite, kNonMember,
+     0664},
+    {"the file's group, another, may write it, all may write the data set", kTeamGroup, 0666, "", kOwner, 1, 0,
+     Use::Trusted, kNonMember, 0664},
+    {"the file's group, the data set's, may write it, the data set's group entry under the mask r--", kTeamGroup,
+     0640, "u::rw-,g::rw-,m::r--,o::---", kOwner, 1, 0, Use::OthersMayWrite, kTeamGroup, 0660},
+    {"the superuser's file its group may write, the data set's group may only read", kTeamGroup, 0644, "", 0, 1, 0,
+     Use::OthersMayWrite, kTeamGroup, 0660},
+    {"all may write the file, not the data set", kTeamGroup, 0664, "", kOwner, 1, 0, Use::OthersMayWrite, kTeamGroup,
+     0666},
+    {"all may write the file and the data set", kTeamGroup, 0666, "", kOwner, 1, 0, Use::Trusted, kTeamGroup, 0666},
+    {"the file's named entry rw under its mask rw, of a user who may not write the data set", kTeamGroup, 0644, "",
+     kOwner, 1, 0, Use::OthersMayWrite, kOwner, 0644, "u::rw-,u:1004:rw-,g::r--,m::rw-,o::r--"},
+    {"the file's named entry rw under its mask r--", kTeamGroup, 0644, "", kOwner, 1, 0, Use::Trusted, kOwner, 0644,
+     "u::rw-,u:1004:rw-,g::r--,m::r--,o::r--"},
+    {"the file's named entry rw under its mask rw, of a member the data set's group lets write", kTeamGroup, 0664, "",
+     kOwner, 1, 0, Use::Trusted, kOwner, 0644, "u::rw-,u:1002:rw-,g::r--,m::rw-,o::r--"},
+    {"the file's group entry rw under its mask rw, the data set's group may only read", kTeamGroup, 0644, "", kOwner,
+     1, 0, Use::OthersMayWrite, kOwner, 0644, "u::rw-,g::r--,g:1100:rw-,m::rw-,o::r--"},
+    {"the file's group entry rw under its mask r--", kTeamGroup, 0644, "", kOwner, 1, 0, Use::Trusted, kOwner, 0644,
+     "u::rw-,g::r--,g:1100:rw-,m::r--,o::r--"},
+    {"the file's group entry rw, the data set's group entry rw under its mask rw", 1001, 0640,
+     "u::rw-,g::r--,g:1100:rw-,m::rw-,o::---", kOwner, 1, 0, Use::Trusted, kOwner, 0644,
+     "u::rw-,g::r--,g:1100:rw-,m::rw-,o::---"},
+    {"the file's group entry rw, the data set's group entry rw under its mask r--", 1001, 0640,
+     "u::rw-,g::r--,g:1100:rw-,m::r--,o::---", kOwner, 1, 0, Use::OthersMayWrite, kOwner, 0644,
+     "u::rw-,g::r--,g:1100:rw-,m::rw-,o::---"},
 };
 
-TEST(DaoWhoMayWrite, AFileBesideTheDataSetIsUsedOnlyWhereItsOwnerMayWriteTheDataSet) {
+void SetAcl(const std::string& path, const char* text) {
+    acl_t acl = acl_from_text(text);
+    ASSERT_NE(acl, nullptr) << text;
+    ASSERT_EQ(acl_set_file(path.c_str(), ACL_TYPE_ACCESS, acl), 0) << text;
+    acl_free(acl);
+}
+
+TEST(DaoWhoMayWrite, AFileBesideTheDataSetIsUsedOnlyWhereEveryoneItsRightsLetWriteItMayWriteTheDataSet) {
     if (::geteuid() != 0) GTEST_SKIP() << "files of other users need the superuser";
     for (const TrustCase& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -73,35 +116,34 @@ TEST(DaoWhoMayWrite, AFileBesideTheDataSetIsUsedOnlyWhereItsOwnerMayWriteTheData
         testing_support::WriteFile(data, "data");
         ASSERT_EQ(::chown(data.c_str(), kOwner, c.group), 0);
         ASSERT_EQ(::chmod(data.c_str(), c.mode), 0);
-        if (*c.acl) {
-            acl_t acl = acl_from_text(c.acl);
-            ASSERT_NE(acl, nullptr);
-            ASSERT_EQ(acl_set_file(data.c_str(), ACL_TYPE_ACCESS, acl), 0);
-            acl_free(acl);
-        }
+        if (*c.acl) SetAcl(data, c.acl);
         testing_support::WriteFile(left, "journal");
-        ASSERT_EQ(::chown(left.c_str(), c.left_by, c.left_by), 0);
-        ASSERT_EQ(::chmod(left.c_str(), 0666), 0);
+        ASSERT_EQ(::chown(left.c_str(), c.left_by, c.left_group ? c.left_group : c.left_by), 0);
+        ASSERT_EQ(::chmod(left.c_str(), c.left_mode), 0);
+        if (*c.left_acl) SetAcl(left, c.left_acl);
         for (int n = 1; n < c.names; ++n) ASSERT_EQ(::link(left.c_str(), dir.file("notes" + std::to_string(n)).c_str()), 0);
 
         DataSetRights ds;
         ds.fd = ::open(data.c_str(), O_RDONLY | O_CLOEXEC);
         ASSERT_GE(ds.fd, 0);
         ds.known = ::fstat(ds.fd, &ds.st) == 0;
+        const int left_fd = ::open(left.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        ASSERT_GE(left_fd, 0);
         struct stat st;
-        ASSERT_EQ(::lstat(left.c_str(), &st), 0);
+        ASSERT_EQ(::fstat(left_fd, &st), 0);
         // With the data set's access list, and where the system gives none, by its mode alone.
         for (const bool list : {true, false}) {
             if (!list && *c.acl) continue;
             SCOPED_TRACE(list ? "its access list read" : "by its mode alone");
             DataSetRights judged = ds;
             if (!list) judged.fd = -1;
-            const auto judge = [&] { EXPECT_EQ(Judge(st, judged), c.expected); };
+            const auto judge = [&] { EXPECT_EQ(Judge(st, judged, left_fd), c.expected); };
             if (c.judged_by != 0)
                 EXPECT_TRUE(testing_support::RunAs(Account{c.judged_by, c.judged_by, {c.judged_by}}, judge));
             else
                 judge();
         }
+        ::close(left_fd);
         ::close(ds.fd);
     }
 }

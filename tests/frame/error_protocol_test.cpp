@@ -408,6 +408,19 @@ TEST_F(ErrorProtocol, WhatLiesBesideTheDatabaseAndASaveCutOffAreToldInTheUsersLa
          "abgespielt; nichts, was es nennt, wird geöffnet oder gelöscht",
          "this journal names a super-journal, which this program never makes, and is not played back; nothing it "
          "names is opened or removed"},
+        {Reason::LeftoverOthersMayWrite, 0,
+         "Benutzer, die die Datenbank nicht schreiben dürfen, dürfen es schreiben, und jeder von ihnen kann seinen "
+         "Inhalt bestimmt haben",
+         "users who may not write the database may write it, and any of them could have chosen its content"},
+        {Reason::JournalNotItsOwn, 0,
+         "dieses Journal gehört nicht zu dieser Datenbank (es wurde für eine andere Datenbank geschrieben oder hierher "
+         "verschoben) und wird nicht abgespielt",
+         "this journal is not this database's own (it was written for another database, or moved here), and is not "
+         "played back"},
+        {Reason::WalNotItsOwn, 0,
+         "die Datenbank führt ein Rollback-Journal, kein Write-Ahead-Log: dieses gehört nicht zu ihr und wird nicht "
+         "gelesen",
+         "the database keeps a rollback journal, not a write-ahead log: this one is not its own and is not read"},
         {Reason::LeftoverNotRegular, S_IFIFO, "es ist ein FIFO", "it is a FIFO"},
         {Reason::LeftoverNotRegular, S_IFSOCK, "es ist ein Socket", "it is a socket"},
         {Reason::LeftoverNotRegular, S_IFCHR, "es ist ein Gerät", "it is a device"},
@@ -434,6 +447,20 @@ TEST_F(ErrorProtocol, WhatLiesBesideTheDatabaseAndASaveCutOffAreToldInTheUsersLa
               "The database \"/daten/Netz A/stcas.mdb\" cannot be opened: a save of the user \"zweiter\" was cut "
               "off, and its journal \"/daten/Netz A/stcas.mdb-journal\" must be rolled back by a user who may write "
               "the database. Such a user must open the database first.");
+    // One who may write the database but not the journal is told that the journal stops them.
+    const dao::UnfinishedSaveError aufgehalten("/daten/Netz A/stcas.mdb", datei, "zweiter", true);
+    Language(1);
+    EXPECT_EQ(Eigene_Fehlerbeschreibung(aufgehalten),
+              "Die Datenbank \"/daten/Netz A/stcas.mdb\" kann nicht geöffnet werden: Eine Speicherung des Benutzers "
+              "\"zweiter\" wurde abgebrochen, und ihr Journal \"/daten/Netz A/stcas.mdb-journal\" muss zuerst "
+              "zurückgespielt werden. Sie dürfen die Datenbank schreiben, nicht aber dieses Journal: Der Benutzer "
+              "\"zweiter\" oder ein anderer, der das Journal schreiben darf, muss die Datenbank zuerst öffnen.");
+    Language(2);
+    EXPECT_EQ(Eigene_Fehlerbeschreibung(aufgehalten),
+              "The database \"/daten/Netz A/stcas.mdb\" cannot be opened: a save of the user \"zweiter\" was cut "
+              "off, and its journal \"/daten/Netz A/stcas.mdb-journal\" must be rolled back first. You may write the "
+              "database, but not that journal: the user \"zweiter\", or another user who may write the journal, must "
+              "open the database first.");
 }
 
 TEST_F(ErrorProtocol, AnyLanguageOtherThanGermanIsEnglish) {
