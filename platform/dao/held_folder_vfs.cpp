@@ -264,19 +264,44 @@ int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
     return SQLITE_OK;
 }
 
+// Empties the journal name in the held folder, as judged: a journal of no length is no hot one.
+bool Empty(int folder, const std::string& name, const DataSet& ds, const char* data_set) {
+    bool made, refused;
+    const int fd = OpenBeside(folder, name.c_str(), O_RDWR, 0, ds, data_set, made, refused);
+    if (fd < 0) return false;
+    int r;
+    do r = ::ftruncate(fd, 0);
+    while (r != 0 && errno == EINTR);
+    const bool emptied = r == 0 && ::fsync(fd) == 0;
+    ::close(fd);
+    return emptied;
+}
+
 // Only the data set's own journal and write-ahead log go, from its held folder.
 int Delete(sqlite3_vfs*, const char* name, int sync_folder) {
     std::string_view suffix;
-    std::string leaf;
+    std::string leaf, name_of_data_set;
     int folder;
+    DataSet ds;
     {
         State& s = TheState();
         std::lock_guard<std::mutex> lock(s.mutex);
         MainFile* main = BesideOf(s, name, suffix, leaf);
         if (!main || suffix == "-shm") return SQLITE_IOERR_DELETE;
         folder = main->folder;
+        ds = DataSetOf(*main);
+        name_of_data_set = main->engine_name;
     }
-    if (::unlinkat(folder, leaf.c_str(), 0) != 0) return errno == ENOENT ? SQLITE_IOERR_DELETE_NOENT : SQLITE_IOERR_DELETE;
+    if (::unlinkat(folder, leaf.c_str(), 0) != 0) {
+        const int e = errno;
+        if (e == ENOENT) return SQLITE_IOERR_DELETE_NOENT;
+        // Another user's journal in a folder where only a file's owner may remove it (sticky),
+        // or in one this user may not write, after its save was rolled back or committed: it is
+        // emptied instead, as the engine's truncating journals are, and is then no hot journal.
+        if ((e == EPERM || e == EACCES) && suffix == "-journal" && Empty(folder, leaf, ds, name_of_data_set.c_str()))
+            return SQLITE_OK;
+        return SQLITE_IOERR_DELETE;
+    }
     if (sync_folder) {
         const int dir = whole_file::OpenFolder(folder);
         if (dir >= 0) {

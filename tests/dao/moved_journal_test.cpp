@@ -235,16 +235,23 @@ TEST(DaoMovedJournal, ASaveOfTheProgramCutOffIsStillRolledBack) {
         const Account* reader;
         mode_t mode;            // the data set's
         uid_t journal_owner;
+        mode_t folder = 0770;   // the team's folder's
     } cases[] = {
         {"the owner's save, rolled back by a member the group lets write", &kMember, &kOtherMember, 0664, kMember.uid},
         {"a member's save, rolled back by the owner", &kOtherMember, &kMember, 0664, kOtherMember.uid},
         {"the superuser's save, rolled back by the owner", nullptr, &kMember, 0644, kMember.uid},
+        // Where only a file's owner may remove it, the member's rollback cannot remove the
+        // owner's journal: it is emptied instead, and no longer hot.
+        {"the owner's save in a sticky folder, rolled back by a member", &kMember, &kOtherMember, 0664, kMember.uid,
+         01770},
+        {"a member's save in a sticky folder, rolled back by the owner", &kOtherMember, &kMember, 0664,
+         kOtherMember.uid, 01770},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-        const Scene scene{"", &kSuperuser, kTeamGroup, 0770, &kMember, kTeamGroup, c.mode, c.reader};
+        const Scene scene{"", &kSuperuser, kTeamGroup, c.folder, &kMember, kTeamGroup, c.mode, c.reader};
         const std::string data = Make(scene, dir.path() / "shared"), journal = data + "-journal";
         ASSERT_TRUE(dao_test::LeaveHotJournal(data, c.writer, "UPDATE t SET a = 5", dao::detail::HeldFolderVfs()));
         ASSERT_EQ(EngineRows("file:" + data + "?immutable=1"), std::vector<int>{5}) << "the save never reached the file";
@@ -271,14 +278,23 @@ TEST(DaoMovedJournal, ASaveOfTheProgramCutOffIsStillRolledBack) {
             try {
                 dao::Database db = Ws().OpenDatabase(data);
                 EXPECT_EQ(Rows(db), std::vector<int>{1});
+                // and saves after it, through a journal of its own or the one emptied
+                {
+                    auto rs = db.OpenRecordset("t");
+                    rs.Edit();
+                    rs.Fields("a").SetValue(int16_t{2});
+                    rs.Update();
+                }
+                EXPECT_EQ(Rows(db), std::vector<int>{2});
                 db.Close();
             } catch (const vb::VbError& e) {
                 ADD_FAILURE() << e.number() << ": " << e.description();
             }
         }));
-        EXPECT_FALSE(fs::exists(journal));
+        if (c.folder & S_ISVTX && fs::exists(journal)) EXPECT_EQ(fs::file_size(journal), 0u);
+        else EXPECT_FALSE(fs::exists(journal));
         EXPECT_EQ(dao_test::Check(data), "ok");
-        EXPECT_EQ(EngineRows(data), std::vector<int>{1});
+        EXPECT_EQ(EngineRows(data), std::vector<int>{2});
     }
 }
 
