@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -696,6 +697,36 @@ TEST_F(KsFenster, ConductorProgramThroughAMembersLinkIsNotStartedAndTheLinkNamed
         }));
     }
     EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+// The desktop's opener reached through another member's link on PATH is not started either:
+// the help menu names the link instead of an error number.
+TEST_F(KsFenster, AHelpDocumentsOpenerThroughAMembersLinkIsNamed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another member's link needs the superuser";
+    testing_support::TempDir tmp;
+    ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
+    std::filesystem::create_directory(tmp.path() / "bin");
+    std::filesystem::create_directory(tmp.path() / "shared");
+    ASSERT_EQ(::chmod(tmp.file("shared").c_str(), 01777), 0);
+    testing_support::WriteFile(tmp.file("bin/opener"), "#!/bin/sh\n");
+    ASSERT_EQ(::chmod(tmp.file("bin/opener").c_str(), 0755), 0);
+    const std::string link = tmp.file("shared/xdg-open");
+    testing_support::LinkOf(testing_support::kOtherMember, tmp.file("bin/opener"), link);
+    const char* app = std::getenv("KYT_APP_PATH");
+    const char* path = std::getenv("PATH");
+    const std::string kept_app = app ? app : "", kept_path = path ? path : "";
+    ::setenv("KYT_APP_PATH", tmp.path().c_str(), 1);
+    ::setenv("PATH", tmp.file("shared").c_str(), 1);
+    testing_support::WriteFile(tmp.file(KS_Handbuch_Name), "%PDF");
+    LangId = 2;
+    F().m_userbook_ruq_Click();
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().prompt, "The program is not started:\r\n" + tmp.file(KS_Handbuch_Name) + "\r\n\"" +
+                                             link + "\" is a link of another user in a shared folder.\r\n");
+    if (app) ::setenv("KYT_APP_PATH", kept_app.c_str(), 1);
+    else ::unsetenv("KYT_APP_PATH");
+    if (path) ::setenv("PATH", kept_path.c_str(), 1);
+    else ::unsetenv("PATH");
 }
 
 TEST_F(KsFenster, MenusBackInfoAndLanguage) {
