@@ -141,6 +141,13 @@ bool OthersMaySwapFor(uid_t me, const struct stat& folder, const struct stat& na
     return (folder.st_mode & S_ISVTX) == 0 || !trusted(name.st_uid);
 }
 
+// Whether a user other than this one and the superuser could move the folder into another
+// one: the system asks for the right to write the folder itself (its ".." changes), which its
+// owner can give itself. Under an access list the group bits are its mask.
+bool OthersMayMoveFor(uid_t me, const struct stat& folder) {
+    return (folder.st_uid != me && folder.st_uid != 0) || (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
 }  // namespace
 
 bool OthersMaySwap(const struct stat& folder, const struct stat& name) {
@@ -213,7 +220,7 @@ void Walk(const std::string& path, Links links, const mode_t* make, ResolvedPath
             if (!stand(nullptr)) return fail(Fault::System, errno, {});
             // Above the folder the walk began in, ".." is whatever folder that one lies in now:
             // taken only where no one else could have moved it there.
-            if (above_start && OthersMaySwapFor(me, here, left))
+            if (above_start && OthersMaySwapFor(me, here, left) && OthersMayMoveFor(me, left))
                 return fail(Fault::OthersFolder, 0, NameOfHeld(dir.Get(), done.string()));
             continue;
         }

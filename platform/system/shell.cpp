@@ -26,8 +26,8 @@ std::atomic<StartHook> startHook{nullptr};
 constexpr int kStarted = 42;
 constexpr int kOutOfResources = 0;
 constexpr int kFileNotFound = 2;
-constexpr int kAccessDenied = 5;
 constexpr int kPathNotFound = 3;
+constexpr int kAccessDenied = 5;
 constexpr int kNoAssociation = 31;
 
 // The desktop's opener: the first "xdg-open" on PATH that can be started, judged as any
@@ -59,9 +59,9 @@ void WriteErrno(int fd, int e) {
 // close-on-exec descriptor made that fail, it is kept open across the exec.
 void ExecHeld(int program, char* const argv[]) { ::fexecve(program, argv, environ); }
 
-// Starts the program file held open as program with args in a new session without a shell (the arguments are
-// never interpreted) and without waiting for it. The grandchild is orphaned so no
-// zombie is left. Returns 0 once the program runs, else the errno of the failure.
+// Starts the program file held open as program with args in a new session without a shell
+// (the arguments are never interpreted) and without waiting for it. The grandchild is
+// orphaned so no zombie is left. Returns 0 once the program runs, else the errno of the failure.
 int SpawnDetached(int program, const std::vector<std::string>& args) {
     // Everything the children need is prepared before fork: only async-signal-safe
     // calls may follow it in a multi-threaded program.
@@ -144,7 +144,8 @@ int ShellOpen(const std::string& path, whole_file::Result& refused) {
 }
 
 whole_file::Result StartProgram(const std::string& path) {
-    if (StartHook hook = startHook.load()) return hook(path) ? whole_file::Result{} : whole_file::Result{whole_file::Fault::System, ENOEXEC, path};
+    if (StartHook hook = startHook.load())
+        return hook(path) ? whole_file::Result{} : whole_file::Result{whole_file::Fault::System, ENOEXEC, path};
     whole_file::Result why;
     const int program = whole_file::OpenProgram(path, why);
     if (program < 0) return why;

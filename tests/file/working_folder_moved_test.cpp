@@ -2,7 +2,8 @@
 // who may move the user's working folder (in a team's folder) moves it into a folder of its
 // own, where its link under "notes.txt" leads to a private file: "../notes.txt" is refused,
 // naming the folder reached, and the private file stays as it was. A ".." is taken only where
-// no user but the saver and the superuser could have moved the working folder there.
+// no user but the saver and the superuser could have moved the working folder there: a folder
+// moves into another only for one who may write it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -56,11 +57,13 @@ TEST(WorkingFolderMoved, ALeadingDotDotIsTakenOnlyWhereNoOneElseCouldHaveMovedTh
     const struct {
         const char* what;
         const char* parent;  // where the working folder lies when the save runs
+        mode_t mode;         // the working folder's
         bool refused;
     } cases[] = {
-        {"moved by a member into a folder of its own", "theirs", true},
-        {"in the team's folder, where a member may move it", "team", true},
-        {"in a folder of the saver's own", "own", false},
+        {"moved by a member into a folder of its own", "theirs", 02770, true},
+        {"in the team's folder, where a member may move it", "team", 02770, true},
+        {"in the team's folder, closed to the team: no one else may move it", "team", 0700, false},
+        {"in a folder of the saver's own", "own", 02770, false},
     };
     for (const Account* saver : {&kMember, &kSuperuser}) {
         for (const auto& c : cases) {
@@ -73,11 +76,11 @@ TEST(WorkingFolderMoved, ALeadingDotDotIsTakenOnlyWhereNoOneElseCouldHaveMovedTh
             Folder(dir.file("theirs"), kOtherMember, kOtherMember.gid, 0755);
             Folder(dir.file("own"), *saver, saver->gid, 0755);
             testing_support::LinkOf(kOtherMember, secret, dir.file("theirs/notes.txt"));
-            // The saver's working folder, its group's to write as the team's folders are; the
+            // The saver's working folder (its group's to write, as the team's folders are, unless closed); the
             // member moves it from the team's folder into its own.
             const std::string work = dir.file(std::string(c.parent) + "/work");
             const bool moved = std::string(c.parent) == "theirs";
-            Folder(moved ? dir.file("team/work") : work, *saver, kTeamGroup, 02770);
+            Folder(moved ? dir.file("team/work") : work, *saver, kTeamGroup, c.mode);
             if (moved) fs::rename(dir.file("team/work"), work);
             EXPECT_TRUE(testing_support::RunAs(*saver, [&] {
                 const WorkingFolderKept kept;
