@@ -5,6 +5,7 @@
 
 #include "frame/form_main.h"
 #include "frame/mod01.h"
+#include "frame/program_start_refusal.h"
 #include "platform/system/system.h"
 #include "platform/system/ui_service.h"
 
@@ -38,8 +39,10 @@ void form_main::Hilfedokument_oeffnen(const std::string& name_de, const std::str
     } else if (LangId == 2) {
         pfad = sys::AppPath() + "/" + name_en;
     }
-    const int ergebnis = sys::ShellOpen(pfad);
+    whole_file::Result verweigert;
+    const int ergebnis = sys::ShellOpen(pfad, verweigert);
     if (ergebnis > 32 || ergebnis == 0) return;
+    if (Programmstart_verweigert_melden(pfad, verweigert)) return;
     if (LangId != 1 && LangId != 2) return;
     const bool deutsch = LangId == 1;
     Meldungstext = pfad + "\r\n";

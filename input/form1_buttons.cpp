@@ -8,6 +8,7 @@
 #include "frame/frm_additional_info.h"
 #include "frame/mod01.h"
 #include "frame/modul_h.h"
+#include "frame/program_start_refusal.h"
 #include "input/einseil_import.h"
 #include "input/eingabepruefung.h"
 #include "input/form1.h"
@@ -53,7 +54,9 @@ void Form1::Command16_Click() {
 void Form1::Command3_Click() {
     try {
         // The path is the whole command: no shell, no arguments.
-        if (!sys::StartProgram(Seildatenbanknamepluspfad)) throw vb::VbError(vb::errFileNotFound);
+        const whole_file::Result gestartet = sys::StartProgram(Seildatenbanknamepluspfad);
+        if (!gestartet && !Programmstart_verweigert_melden(Seildatenbanknamepluspfad, gestartet))
+            throw vb::VbError(vb::errFileNotFound);
     } catch (const vb::VbError& e) {
         Fehlerbehandlung(e, "Form1", "Command3_Click");
     }

@@ -5,6 +5,7 @@
 #include "database/einseil_lesen.h"
 #include "frame/mod01.h"
 #include "frame/modul_h.h"
+#include "frame/program_start_refusal.h"
 #include "platform/system/system.h"
 #include "platform/system/ui_service.h"
 #include "platform/vb/vb.h"
@@ -32,7 +33,8 @@ void KS_Form1::Command3_Click() {
         sys::MsgBox(Eingabemeldung, sys::vbExclamation + sys::vbOKOnly, " Fehler bei Programmstart...");
         return;
     }
-    if (!sys::StartProgram(Seildatenbanknamepluspfad)) {
+    const whole_file::Result gestartet = sys::StartProgram(Seildatenbanknamepluspfad);
+    if (!gestartet && !Programmstart_verweigert_melden(Seildatenbanknamepluspfad, gestartet)) {
         // The program file exists but does not start: reported as an invalid call.
         const vb::VbError fehler(vb::errInvalidCall);
         Meldungstext = " Fehler in KS_FOrm1_command3\r\nFehler " + std::to_string(fehler.number()) + " bei Zeile " +

@@ -3,6 +3,7 @@
 #include "frame/frm_selectPath.h"
 #include "frame/mod01.h"
 #include "frame/modul_h.h"
+#include "frame/program_start_refusal.h"
 #include "frame/settings.h"
 #include "platform/system/system.h"
 #include "platform/system/ui_service.h"
@@ -13,8 +14,10 @@ namespace {
 // Opens a help document of the program folder; a failure names the path and the reason.
 void Hilfedokument_oeffnen(const std::string& name, std::string& pfad) {
     pfad = sys::AppPath() + "/" + name;
-    const int retval = sys::ShellOpen(pfad);
+    whole_file::Result verweigert;
+    const int retval = sys::ShellOpen(pfad, verweigert);
     if (retval < 1 || retval > 32) return;
+    if (Programmstart_verweigert_melden(pfad, verweigert)) return;
     const bool deutsch = LangId == 1;
     if (!deutsch && LangId != 2) return;
     std::vector<std::string> zeilen{pfad};

@@ -72,6 +72,8 @@ public:
         return true;
     }
     int Get() const { return fd_; }
+    // Whether ".." leads above where the walk began.
+    bool AtStart() const { return above_.empty(); }
     int Release() { return std::exchange(fd_, -1); }
 
 private:
@@ -90,6 +92,15 @@ bool ReadLink(int fd, std::string& to) {
     }
     to.assign(buffer, static_cast<std::size_t>(n));
     return true;
+}
+
+// The held folder's name as the system gives it now, else its text.
+std::string NameOfHeld(int folder, const std::string& text) {
+    char buffer[PATH_MAX + 1];
+    const std::string proc = "/proc/self/fd/" + std::to_string(folder);
+    const ssize_t n = ::readlink(proc.c_str(), buffer, sizeof buffer);
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof buffer || buffer[0] != '/') return text;
+    return std::string(buffer, static_cast<std::size_t>(n));
 }
 
 }  // namespace
@@ -133,6 +144,13 @@ bool OthersMaySwapFor(uid_t me, const struct stat& folder, const struct stat& na
     if (!trusted(folder.st_uid)) return true;
     if ((folder.st_mode & (S_IWGRP | S_IWOTH)) == 0) return false;
     return (folder.st_mode & S_ISVTX) == 0 || !trusted(name.st_uid);
+}
+
+// Whether a user other than this one and the superuser could move the folder into another
+// one: the system asks for the right to write the folder itself (its ".." changes), which its
+// owner can give itself. Under an access list the group bits are its mask.
+bool OthersMayMoveFor(uid_t me, const struct stat& folder) {
+    return (folder.st_uid != me && folder.st_uid != 0) || (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
 }
 
 }  // namespace
@@ -200,9 +218,15 @@ void Walk(const std::string& path, Links links, const mode_t* make, ResolvedPath
         const bool last = !make && std::all_of(rest.begin(), rest.end(), [](const fs::path& n) { return n.empty(); });
         const bool slash = last && !rest.empty();
         if (name == "..") {
+            const bool above_start = dir.AtStart();
+            const struct stat left = here;
             if (!dir.Leave()) return fail(Fault::System, errno, {});
             done /= name;
             if (!stand(nullptr)) return fail(Fault::System, errno, {});
+            // Above the folder the walk began in, ".." is whatever folder that one lies in now:
+            // taken only where no one else could have moved it there.
+            if (above_start && OthersMaySwapFor(me, here, left) && OthersMayMoveFor(me, left))
+                return fail(Fault::OthersFolder, 0, NameOfHeld(dir.Get(), done.string()));
             continue;
         }
         const int fd = OpenAt(dir.Get(), name.c_str(), O_PATH | O_NOFOLLOW);

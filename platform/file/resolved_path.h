@@ -65,7 +65,11 @@ public:
     std::string FolderText() const;
 };
 
-// Walks path from the folder it starts in (the root or the current one).
+// Walks path from the folder it starts in (the root or the current one). A ".." above the
+// current folder leads to the folder that one lies in now: taken only where no user other than
+// this one and the superuser could have moved it there (OthersMaySwap of that folder and the
+// one left, and the one left another user's or writable by others, as a move into another
+// folder needs), else refused (OthersFolder, naming the folder reached).
 void Resolve(const std::string& path, Links links, ResolvedPath& out);
 
 // Walks path as a write does and makes every folder missing on it, the last name's too: each

@@ -44,6 +44,9 @@ constexpr Own_reason kOwn[] = {
     {Fault::InUse, "ein anderes Programm verwendet die Datei", "another program is using the file"},
     {Fault::NotTheFileRead, "der Pfad führt nicht mehr zu der Datei, die gelesen wurde",
      "the path no longer leads to the file that was read"},
+    {Fault::OthersFile, "eine Datei, die einem anderen Benutzer gehört oder die ein anderer Benutzer ändern darf",
+     "a file another user owns or may change"},
+    {Fault::OthersFolder, "ein Ordner, den ein anderer Benutzer ändern darf", "a folder another user may change"},
 };
 
 }  // namespace
@@ -65,7 +68,8 @@ std::string Reason(const Result& r, bool german) {
 }
 
 std::string ReasonNamed(const Result& r, bool german) {
-    if (r.fault != Fault::ForeignLink || r.target.empty()) return Reason(r, german);
+    const bool named = r.fault == Fault::ForeignLink || r.fault == Fault::OthersFile || r.fault == Fault::OthersFolder;
+    if (!named || r.target.empty()) return Reason(r, german);
     return "\"" + r.target + (german ? "\" ist " : "\" is ") + Reason(r, german);
 }
 

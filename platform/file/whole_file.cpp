@@ -754,6 +754,8 @@ std::string Result::Text() const {
         case Fault::TooLarge: return "too large";
         case Fault::Missing: return std::strerror(ENOENT);
         case Fault::NotTheFileRead: return "the path no longer leads to the file that was read";
+        case Fault::OthersFile: return "a file another user owns or may change";
+        case Fault::OthersFolder: return "a folder another user may change";
         case Fault::System: return std::strerror(error ? error : EIO);
     }
     return {};

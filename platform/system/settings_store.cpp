@@ -1,6 +1,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -22,6 +23,13 @@ std::string HomeFolder() {
     if (!home.empty()) return home;
     if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
     return "";
+}
+
+// The home folder the user's configuration folder lies in, where it lies there: "" where
+// XDG_CONFIG_HOME names it.
+std::string HomeBelowWhich() {
+    const std::string config = Env("XDG_CONFIG_HOME");
+    return !config.empty() && config.front() == '/' ? std::string() : HomeFolder();
 }
 
 // One section per application and registry section, as "appName\section", so
@@ -63,10 +71,14 @@ ini::WriteResult SaveSetting(const std::string& appName, const std::string& sect
     std::string path = UserSettingsPath();
     if (path.empty()) return {};
     // The store's folder, made where missing as a save walks: never in a folder another
-    // user's link leads to.
+    // user's link leads to. In the user's configuration folder the folders made are the
+    // user's alone, and only below a home folder that is there: the home itself is never made.
     if (const std::string parent = std::filesystem::path(path).parent_path().string(); !parent.empty()) {
+        const bool own = Env("KYT_USER_SETTINGS").empty();
+        if (const std::string home = own ? HomeBelowWhich() : std::string(); !home.empty() && !PathIsDirectory(home))
+            return {ini::WriteFault::Failed, {whole_file::Fault::System, ENOENT, home}};
         whole_file::ResolvedPath folder;
-        whole_file::MakeFolders(parent, 0777, folder);
+        whole_file::MakeFolders(parent, own ? 0700 : 0777, folder);
         if (!folder.result) return {ini::WriteFault::Failed, folder.result};
     }
     // The store gives back a text exactly as saved: blanks or quotes at its ends

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/file/program_file.h"
 #include "platform/system/system.h"
 
 namespace sys {
@@ -26,14 +27,12 @@ constexpr int kStarted = 42;
 constexpr int kOutOfResources = 0;
 constexpr int kFileNotFound = 2;
 constexpr int kPathNotFound = 3;
+constexpr int kAccessDenied = 5;
 constexpr int kNoAssociation = 31;
 
-bool IsExecutableFile(const std::string& p) {
-    struct stat st {};
-    return !p.empty() && ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(p.c_str(), X_OK) == 0;
-}
-
-std::string FindOnPath(const std::string& name) {
+// The desktop's opener: the first "xdg-open" on PATH that can be started, judged as any
+// program started (program_file.h); -1 where there is none or one was refused (why tells it).
+int HoldOpener(whole_file::Result& why) {
     const char* env = std::getenv("PATH");
     std::string path = env ? env : "/usr/local/bin:/usr/bin:/bin";
     size_t start = 0;
@@ -41,13 +40,14 @@ std::string FindOnPath(const std::string& name) {
         size_t colon = path.find(':', start);
         std::string dir = path.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
         if (!dir.empty()) {
-            std::string candidate = dir + "/" + name;
-            if (IsExecutableFile(candidate)) return candidate;
+            const int fd = whole_file::OpenProgram(dir + "/xdg-open", why);
+            if (fd >= 0 || whole_file::ChosenByAnother(why)) return fd;
         }
         if (colon == std::string::npos) break;
         start = colon + 1;
     }
-    return "";
+    why = {};
+    return -1;
 }
 
 void WriteErrno(int fd, int e) {
@@ -55,10 +55,14 @@ void WriteErrno(int fd, int e) {
     }
 }
 
-// Starts program with args in a new session without a shell (the arguments are
-// never interpreted) and without waiting for it. The grandchild is orphaned so no
-// zombie is left. Returns 0 once the program runs, else the errno of the failure.
-int SpawnDetached(const std::string& program, const std::vector<std::string>& args) {
+// The program held starts: a script's interpreter reads it through /dev/fd, so where the
+// close-on-exec descriptor made that fail, it is kept open across the exec.
+void ExecHeld(int program, char* const argv[]) { ::fexecve(program, argv, environ); }
+
+// Starts the program file held open as program with args in a new session without a shell
+// (the arguments are never interpreted) and without waiting for it. The grandchild is
+// orphaned so no zombie is left. Returns 0 once the program runs, else the errno of the failure.
+int SpawnDetached(int program, const std::vector<std::string>& args) {
     // Everything the children need is prepared before fork: only async-signal-safe
     // calls may follow it in a multi-threaded program.
     std::vector<char*> argv;
@@ -96,7 +100,8 @@ int SpawnDetached(const std::string& program, const std::vector<std::string>& ar
             ::dup2(devnull, STDOUT_FILENO);
             if (devnull > STDERR_FILENO) ::close(devnull);
         }
-        ::execv(program.c_str(), argv.data());
+        ExecHeld(program, argv.data());
+        if (errno == ENOENT && ::fcntl(program, F_SETFD, 0) == 0) ExecHeld(program, argv.data());
         WriteErrno(report[1], errno);
         ::_exit(127);
     }
@@ -115,26 +120,39 @@ int SpawnDetached(const std::string& program, const std::vector<std::string>& ar
 }  // namespace
 
 int ShellOpen(const std::string& path) {
+    whole_file::Result refused;
+    return ShellOpen(path, refused);
+}
+
+int ShellOpen(const std::string& path, whole_file::Result& refused) {
+    refused = {};
     if (OpenHook hook = openHook.load()) return hook(path);
     if (!PathFileExists(path)) {
         std::filesystem::path parent = std::filesystem::path(path).parent_path();
         if (!parent.empty() && !PathIsDirectory(parent.string())) return kPathNotFound;
         return kFileNotFound;
     }
-    std::string opener = FindOnPath("xdg-open");
-    if (opener.empty()) return kNoAssociation;
+    const int opener = HoldOpener(refused);
+    if (opener < 0) return refused ? kNoAssociation : kAccessDenied;
     // A name starting with "-" would be read as an option by the opener.
     std::string arg = path.front() == '-' ? "./" + path : path;
     int e = SpawnDetached(opener, {"xdg-open", arg});
+    ::close(opener);
     if (e == 0) return kStarted;
     if (e == ENOMEM || e == EAGAIN) return kOutOfResources;
     return kNoAssociation;
 }
 
-bool StartProgram(const std::string& path) {
-    if (StartHook hook = startHook.load()) return hook(path);
-    if (!IsExecutableFile(path)) return false;
-    return SpawnDetached(path, {path}) == 0;
+whole_file::Result StartProgram(const std::string& path) {
+    if (StartHook hook = startHook.load())
+        return hook(path) ? whole_file::Result{} : whole_file::Result{whole_file::Fault::System, ENOEXEC, path};
+    whole_file::Result why;
+    const int program = whole_file::OpenProgram(path, why);
+    if (program < 0) return why;
+    const int e = SpawnDetached(program, {path});
+    ::close(program);
+    if (e != 0) return {whole_file::Fault::System, e, path};
+    return {};
 }
 
 void SetShellHookForTest(int (*open)(const std::string&), bool (*start)(const std::string&)) {

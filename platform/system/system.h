@@ -4,6 +4,7 @@
 // document and starting a program.
 #include <string>
 
+#include "platform/file/whole_file.h"
 #include "platform/ini/ini.h"
 
 namespace sys {
@@ -38,8 +39,10 @@ bool PathIsDirectory(const std::string& path);
 
 // Opens a document with the desktop's associated program. Returns a
 // ShellExecute-like code: > 32 success, 2 file not found, 3 path not found,
-// 31 no associated program.
+// 5 the opener refused (as StartProgram refuses a program: refused tells why, naming the
+// link, folder or file), 31 no associated program.
 int ShellOpen(const std::string& path);
+int ShellOpen(const std::string& path, whole_file::Result& refused);
 
 // Start-up of each of the system's programs: a write past the file-size limit (ulimit -f)
 // then fails with EFBIG, which the write's own message reports, instead of the signal
@@ -47,8 +50,12 @@ int ShellOpen(const std::string& path);
 // signal's default back.
 void IgnoreFileSizeSignal();
 
-// Starts a program, detached. False when it cannot be started.
-bool StartProgram(const std::string& path);
+// Starts the program file at path, detached, without a shell or arguments. The path is walked
+// as a save's is and the very file judged there is started (program_file.h): another user's
+// link in a folder others may write refuses the start (ForeignLink, naming the link), and so,
+// for the superuser, does a program file or a folder on its way another user could have
+// chosen (OthersFile, OthersFolder); System (the errno) where it cannot be started.
+whole_file::Result StartProgram(const std::string& path);
 
 // Test hook: replaces the opener/starter (records instead of launching).
 void SetShellHookForTest(int (*open)(const std::string&), bool (*start)(const std::string&));

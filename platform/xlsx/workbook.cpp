@@ -139,6 +139,7 @@ OpenFault FaultOf(Damage kind) {
                    {whole_file::Fault::ForeignLink, SaveFault::ForeignLink},
                    {whole_file::Fault::Busy, SaveFault::Refused},
                    {whole_file::Fault::NotTheFileRead, SaveFault::Refused},
+                   {whole_file::Fault::OthersFolder, SaveFault::Refused},
                    {whole_file::Fault::InUse, SaveFault::Refused}};
     SaveFault fault = SaveFault::System;
     for (const auto& f : kFaults)

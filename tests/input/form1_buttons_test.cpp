@@ -2,6 +2,8 @@
 // Command4 on the real window with a record written by the test, the explanation
 // windows, the help documents, the conductor program and the measured-value button.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -13,9 +15,13 @@
 #include "input/form1_fixture.h"
 #include "input/stahlaluseil.h"
 #include "platform/system/system.h"
+#include "support/as_user.h"
+#include "support/planted_link.h"
 #include "support/temp_dir.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::vector<std::string> Geoeffnet;
 int Oeffnen(const std::string& pfad) {
@@ -264,3 +270,40 @@ TEST_F(Form1Knoepfe, PrintButtonPreviewsOrPrintsNothingAndKeepsTheValues) {
 }
 
 }  // namespace
+
+// The conductor program reached through another member's link in a folder all users write is
+// not started, for the superuser and for a member: the window names the link, in the user's
+// language, instead of the error of a program that is missing.
+TEST_F(Form1Knoepfe, ConductorProgramThroughAMembersLinkIsNotStartedAndTheLinkNamed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another member's link needs the superuser";
+    sys::SetShellHookForTest(nullptr, nullptr);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    fs::create_directory(dir.path() / "bin");
+    const std::string marker = dir.file("shared/ran");
+    fs::create_directory(dir.path() / "shared");
+    ASSERT_EQ(::chmod(dir.file("shared").c_str(), 01777), 0);
+    testing_support::WriteFile(dir.file("bin/qlim"), "#!/bin/sh\n: > '" + marker + "'\n");
+    ASSERT_EQ(::chmod(dir.file("bin/qlim").c_str(), 0755), 0);
+    const std::string link = dir.file("shared/qlim");
+    testing_support::LinkOf(testing_support::kOtherMember, dir.file("bin/qlim"), link);
+    Seildatenbanknamepluspfad = link;
+    for (const testing_support::Account* starter : {&testing_support::kSuperuser, &testing_support::kMember}) {
+        EXPECT_TRUE(testing_support::RunAs(*starter, [&] {
+            for (int sprache : {1, 2}) {
+                LangId = static_cast<int16_t>(sprache);
+                ui.clear();
+                F().Command3.Click();
+                ASSERT_EQ(ui.messages.size(), 1u);
+                EXPECT_EQ(ui.messages[0].title,
+                          sprache == 1 ? " Fehler bei Programmstart..." : "Error extern program start...");
+                EXPECT_EQ(ui.messages[0].prompt,
+                          sprache == 1 ? "Das Programm wird nicht gestartet:\r\n" + link + "\r\n\"" + link +
+                                             "\" ist eine Verknüpfung eines anderen Benutzers in einem gemeinsamen "
+                                             "Ordner.\r\n"
+                                       : "The program is not started:\r\n" + link + "\r\n\"" + link +
+                                             "\" is a link of another user in a shared folder.\r\n");
+            }
+        }));
+    }
+    EXPECT_FALSE(fs::exists(marker));
+}

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "platform/system/system.h"
 #include "platform/ui/scripted_modal.h"
 #include "support/as_user.h"
+#include "support/planted_link.h"
 #include "support/stopped_save.h"
 #include "support/temp_dir.h"
 
@@ -657,6 +660,73 @@ TEST_F(KsFenster, ConductorProgramThatIsMissingOrFailsToStart) {
     EXPECT_EQ(ui.messages.back().title, " Fehlerhafte Eingabe");
     EXPECT_EQ(ui.messages.back().prompt.rfind(" Fehler in KS_FOrm1_command3\r\nFehler ", 0), 0u);
     sys::SetShellHookForTest(nullptr, nullptr);
+}
+
+// The conductor program reached through another member's link in a folder all users write is
+// not started, for the superuser and for a member: the window names the link, in the user's
+// language, instead of the error of a program that does not start.
+TEST_F(KsFenster, ConductorProgramThroughAMembersLinkIsNotStartedAndTheLinkNamed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another member's link needs the superuser";
+    testing_support::TempDir tmp;
+    ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
+    std::filesystem::create_directory(tmp.path() / "bin");
+    std::filesystem::create_directory(tmp.path() / "shared");
+    ASSERT_EQ(::chmod(tmp.file("shared").c_str(), 01777), 0);
+    const std::string marker = tmp.file("shared/ran");
+    testing_support::WriteFile(tmp.file("bin/qlim"), "#!/bin/sh\n: > '" + marker + "'\n");
+    ASSERT_EQ(::chmod(tmp.file("bin/qlim").c_str(), 0755), 0);
+    const std::string link = tmp.file("shared/qlim");
+    testing_support::LinkOf(testing_support::kOtherMember, tmp.file("bin/qlim"), link);
+    Seildatenbanknamepluspfad = link;
+    for (const testing_support::Account* starter : {&testing_support::kSuperuser, &testing_support::kMember}) {
+        EXPECT_TRUE(testing_support::RunAs(*starter, [&] {
+            for (int sprache : {1, 2}) {
+                LangId = static_cast<int16_t>(sprache);
+                const std::size_t before = ui.messages.size();
+                F().Command3_Click();
+                ASSERT_EQ(ui.messages.size(), before + 1);
+                EXPECT_EQ(ui.messages.back().title,
+                          sprache == 1 ? " Fehler bei Programmstart..." : "Error extern program start...");
+                EXPECT_EQ(ui.messages.back().prompt,
+                          sprache == 1 ? "Das Programm wird nicht gestartet:\r\n" + link + "\r\n\"" + link +
+                                             "\" ist eine Verknüpfung eines anderen Benutzers in einem gemeinsamen "
+                                             "Ordner.\r\n"
+                                       : "The program is not started:\r\n" + link + "\r\n\"" + link +
+                                             "\" is a link of another user in a shared folder.\r\n");
+            }
+        }));
+    }
+    EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+// The desktop's opener reached through another member's link on PATH is not started either:
+// the help menu names the link instead of an error number.
+TEST_F(KsFenster, AHelpDocumentsOpenerThroughAMembersLinkIsNamed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another member's link needs the superuser";
+    testing_support::TempDir tmp;
+    ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
+    std::filesystem::create_directory(tmp.path() / "bin");
+    std::filesystem::create_directory(tmp.path() / "shared");
+    ASSERT_EQ(::chmod(tmp.file("shared").c_str(), 01777), 0);
+    testing_support::WriteFile(tmp.file("bin/opener"), "#!/bin/sh\n");
+    ASSERT_EQ(::chmod(tmp.file("bin/opener").c_str(), 0755), 0);
+    const std::string link = tmp.file("shared/xdg-open");
+    testing_support::LinkOf(testing_support::kOtherMember, tmp.file("bin/opener"), link);
+    const char* app = std::getenv("KYT_APP_PATH");
+    const char* path = std::getenv("PATH");
+    const std::string kept_app = app ? app : "", kept_path = path ? path : "";
+    ::setenv("KYT_APP_PATH", tmp.path().c_str(), 1);
+    ::setenv("PATH", tmp.file("shared").c_str(), 1);
+    testing_support::WriteFile(tmp.file(KS_Handbuch_Name), "%PDF");
+    LangId = 2;
+    F().m_userbook_ruq_Click();
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().prompt, "The program is not started:\r\n" + tmp.file(KS_Handbuch_Name) + "\r\n\"" +
+                                             link + "\" is a link of another user in a shared folder.\r\n");
+    if (app) ::setenv("KYT_APP_PATH", kept_app.c_str(), 1);
+    else ::unsetenv("KYT_APP_PATH");
+    if (path) ::setenv("PATH", kept_path.c_str(), 1);
+    else ::unsetenv("PATH");
 }
 
 TEST_F(KsFenster, MenusBackInfoAndLanguage) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include "platform/file/whole_file.h"
 #include "platform/ini/ini.h"
 #include "platform/system/system.h"
+#include "support/as_user.h"
 #include "support/temp_dir.h"
 #include "system/env_guard.h"
 
@@ -77,4 +79,52 @@ TEST(SettingsStore, ARefusedSaveIsToldAndChangesNothing) {
     EXPECT_EQ(no_folder.fault, ini::WriteFault::Failed);
     EXPECT_EQ(no_folder.reason.error, ENOTDIR);
     EXPECT_EQ(ReadFile(path), "[KYT\\MultiLang]\nLangId=1\n");
+}
+
+// In the user's configuration folder the store's folders are made the user's alone (0700), also
+// under a loose mask (002), where a folder made 0777 would be its group's to write and then
+// refused as the user's own configuration folder; a home folder that is not there is never
+// made (the save is refused, naming it), and one XDG_CONFIG_HOME names is the user's to make.
+TEST(SettingsStore, TheUsersFoldersAreMadeItsAloneAndNeverAMissingHome) {
+    const testing_support::Account user = testing_support::BoundUser();
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    fs::create_directory(dir.path() / "home");
+    ASSERT_EQ(::chmod(dir.file("home").c_str(), 0700), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(dir.path().c_str(), user.uid, user.gid), 0);
+        ASSERT_EQ(::chown(dir.file("home").c_str(), user.uid, user.gid), 0);
+    }
+    auto mode = [](const std::string& p) {
+        struct stat st;
+        return ::lstat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    };
+    EXPECT_TRUE(testing_support::RunAs(user, [&] {
+        const mode_t kept = ::umask(002);
+        EnvGuard store("KYT_USER_SETTINGS", std::nullopt);
+        {
+            EnvGuard config("XDG_CONFIG_HOME", std::nullopt);
+            EnvGuard home("HOME", dir.file("home"));
+            EXPECT_TRUE(SaveSetting("KYT", "S", "k", "1"));
+            EXPECT_EQ(GetSetting("KYT", "S", "k", "x"), "1");
+            EXPECT_EQ(mode(dir.file("home/.config")), 0700u);
+            EXPECT_EQ(mode(dir.file("home/.config/kyt")), 0700u);
+        }
+        {
+            EnvGuard config("XDG_CONFIG_HOME", dir.file("config"));
+            EXPECT_TRUE(SaveSetting("KYT", "S", "k", "2"));
+            EXPECT_EQ(mode(dir.file("config")), 0700u);
+            EXPECT_EQ(mode(dir.file("config/kyt")), 0700u);
+        }
+        {
+            EnvGuard config("XDG_CONFIG_HOME", std::nullopt);
+            EnvGuard home("HOME", dir.file("gone"));
+            const ini::WriteResult r = SaveSetting("KYT", "S", "k", "3");
+            EXPECT_EQ(r.fault, ini::WriteFault::Failed);
+            EXPECT_EQ(r.reason.error, ENOENT);
+            EXPECT_EQ(r.reason.target, dir.file("gone"));
+            EXPECT_FALSE(fs::exists(dir.file("gone")));
+        }
+        ::umask(kept);
+    }));
 }
