@@ -175,21 +175,24 @@ void FolderInTheFilesPlace(const std::string&) {
 }
 
 // Putting the copy under the file's name fails (a failing disk; a folder put in the file's
-// place meanwhile): the save fails saying why, the file stays as it was or is not made, and the
-// copy goes with the failure: nothing is left beside the file.
+// place meanwhile, which the copy never replaces: the path walked again leads to a folder): the
+// save fails saying why, the file stays as it was or is not made, and the copy goes with the
+// failure: nothing is left beside the file.
 TEST(WholeFile, APlacementThatFailsLeavesNoCopy) {
+    using whole_file::Fault;
     const struct {
         const char* what;
         bool exists;      // a file there before: replaced, else made
         int link_error;   // the link of a new file's copy fails so
         int rename_error;  // the rename of the copy fails so
         bool folder;      // a folder is put in the file's place before the rename
-        int error;        // the failure told
+        Fault fault;      // the failure told
+        int error;
     } cases[] = {
-        {"a new file, its link failing", false, EIO, 0, false, EIO},
-        {"a new file without second names, its rename failing", false, EPERM, EIO, false, EIO},
-        {"a file replaced, the rename failing", true, 0, EIO, false, EIO},
-        {"a file replaced, a folder in its place meanwhile", true, 0, 0, true, EISDIR},
+        {"a new file, its link failing", false, EIO, 0, false, Fault::System, EIO},
+        {"a new file without second names, its rename failing", false, EPERM, EIO, false, Fault::System, EIO},
+        {"a file replaced, the rename failing", true, 0, EIO, false, Fault::System, EIO},
+        {"a file replaced, a folder in its place meanwhile", true, 0, 0, true, Fault::NotRegular, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,7 +205,7 @@ TEST(WholeFile, APlacementThatFailsLeavesNoCopy) {
         const whole_file::Result r = whole_file::Write(f, "new");
         whole_file::SetPlacementFailureForTest(0, 0);
         whole_file::SetBeforeRenameHookForTest(nullptr);
-        EXPECT_EQ(r.fault, whole_file::Fault::System);
+        EXPECT_EQ(r.fault, c.fault);
         EXPECT_EQ(r.error, c.error);
         if (c.folder) EXPECT_TRUE(fs::is_directory(f));
         else if (c.exists) EXPECT_EQ(ReadFile(f), "old");
