@@ -133,6 +133,8 @@ enum class Step {
     HalfWritten,     // in place: the first half of the new content is in the file
     InPlaceWritten,  // in place: the file holds the new content synced, the journal not removed
     DataSetOpening,  // a data set's folder is held, the database engine not yet opened on it
+    ReadWalked,      // a file read to be written back (read_back.h): its path walked, the file
+                     // not opened yet
 };
 
 // Tells the tests' hook that a step is reached (for the data sets, whose steps the database
