@@ -44,6 +44,7 @@ void Hold(const std::string& path, Held& h);
 
 // Writes bytes to the held file (h.exists), or makes the file (no file yet): None, a fault,
 // or raced (no fault) where another program made the file first; then nothing was written.
+// A replace whose name holds another file by then writes nothing either: NotTheFileRead.
 Result WriteHeld(Held& h, std::string_view bytes, bool& raced);
 
 // Reads the held file whole (none past max_bytes: TooLarge): Missing where there is no file
@@ -60,7 +61,8 @@ Result ReadWhole(int fd, const std::string& path, std::size_t max_bytes, std::st
 
 // WriteMade, only into the file read: where the walk reaches another file (or the file through
 // another folder), NotTheFileRead, and where it reaches none, System ENOENT, before make is
-// asked. After a write, left
+// asked; NotTheFileRead too where another file took the name before the copy could. After a
+// write, left
 // holds the file it left under the name (open O_PATH: the same file, or the copy put in its
 // place), -1 where another program put another one there at once.
 Result WriteBack(const std::string& path, const FileRead& read, const std::function<std::string_view()>& make,

@@ -46,7 +46,8 @@ struct UpdateResult {
 // Under the lock of path's file (or without it, see above): change is given the file as it is
 // now, read from the file the lock is held on (read: None; Missing where there is no file yet;
 // TooLarge past max_bytes; the fault that refuses the file), and gives its new content in
-// content (false: nothing is written); that content is written whole (as Write does). A file
+// content (false: nothing is written); that content is written whole (as Write does), only
+// into the file it was read from (another file under the name since: NotTheFileRead). A file
 // the write refuses (a link that may not be followed, a read-only file, no regular file) is
 // neither read nor changed: write holds why. After a write, check (when given) is given what
 // the file holds then, still under the lock.

@@ -40,6 +40,7 @@ Result ReadBack::Read(const std::string& path, std::size_t max_bytes, std::strin
         if (!where.result) return where.result;
         if (!where.exists) return {Fault::Missing, ENOENT, path};
         if (where.name.empty()) return {Fault::NotRegular, 0, path};
+        Reached(Step::ReadWalked, where.path);
         // Without blocking: a FIFO in the file's place would wait for a writer.
         const int fd =
             ::openat(where.folder, where.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);

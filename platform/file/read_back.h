@@ -6,8 +6,11 @@
 // any write does, its links judged, and writes only where that walk reaches the very file read,
 // in the folder it was read from; anywhere else (the path swapped meanwhile to lead to another
 // file, the file replaced by another program) it refuses (NotTheFileRead, naming the path), and
-// where the file is gone it makes none (System, ENOENT), before the new content is made. A write
-// that put a new file in the old one's place (a copy renamed over it) holds that one from then on.
+// where the file is gone it makes none (System, ENOENT), before the new content is made. A copy
+// takes the name only where the name still holds the file read when it does (whole_file.h):
+// another file put there after the walk (another user's exchange of two names, another
+// program's save) keeps it, and the write is refused as well. A write that put a new file in
+// the old one's place (a copy put over it) holds that one from then on.
 #include <sys/stat.h>
 
 #include <cstddef>

@@ -22,6 +22,7 @@
 #include "platform/file/held_file.h"
 #include "platform/file/lock_call.h"
 #include "platform/file/lock_wait.h"
+#include "platform/file/replace_if_still.h"
 #include "platform/file/resolved_path.h"
 #include "platform/file/save_journal.h"
 
@@ -485,8 +486,21 @@ int Rename(int dir, const std::string& copy, const std::string& name) {
     return ::renameat(dir, copy.c_str(), dir, name.c_str());
 }
 
+// The copy put over the held file, only where the name still holds that file (the file the
+// save locked, and read where it read one): another file there since (another program's save
+// renamed over it, another user's file exchanged into its name) is never replaced. A test's
+// failure of the rename in its place.
+Placed PutOver(const Held& h, const std::string& copy) {
+    if (const int e = renameFailure.load()) {
+        errno = e;
+        return Placed::Failed;
+    }
+    return ReplaceIfStill(h.where.folder, copy, h.where.name, h.st);
+}
+
 // Writes bytes to the new copy (fd, named copy in the held folder; a replace has written them),
-// syncs it and puts it under the file's name: over the file that is there (replace), or as a
+// syncs it and puts it under the file's name: over the file that is there (replace: only where
+// it is still the file held, else NotTheFileRead and nothing written), or as a
 // second name where no file is there yet, so that one another program made meanwhile is not
 // overwritten (raced: nothing written); a file system without second names takes it by a
 // rename. The copy's lock lives in a duplicate that stays open: the file under the name is
@@ -510,14 +524,26 @@ Result PlaceCopy(Held& h, int fd, const std::string& copy, std::string_view byte
     const std::string copy_path = where.Beside(copy);
     At(Step::CopyWritten, copy_path);
     if (auto hook = beforeRenameHook.load()) hook(copy_path);
-    if (replace || Link(dir, copy, where.name) != 0) {
-        if (!replace && errno == EEXIST) {
+    if (replace) {
+        const Placed placed = PutOver(h, copy);
+        if (placed == Placed::Failed) return fail(errno);
+        if (placed == Placed::NotThere) {
+            // Another file took the name since the save held the file: it keeps the name, and
+            // the copy goes (where it is still the copy).
+            struct stat ours;
+            if (lock >= 0 && ::fstat(lock, &ours) == 0) RemoveIfStill(dir, copy, ours);
+            else ::unlinkat(dir, copy.c_str(), 0);
+            if (lock >= 0) ::close(lock);
+            return Failed(Fault::NotTheFileRead, 0, target);
+        }
+    } else if (Link(dir, copy, where.name) != 0) {
+        if (errno == EEXIST) {
             raced = true;
             fail(EEXIST);
             return {Fault::None, 0, target};
         }
         const bool no_second_name = errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK;
-        if (!replace && !no_second_name) return fail(errno);
+        if (!no_second_name) return fail(errno);
         if (Rename(dir, copy, where.name) != 0) return fail(errno);
     } else {
         ::unlinkat(dir, copy.c_str(), 0);
@@ -815,6 +841,9 @@ Result WriteMadeInto(const std::string& path, const FileRead* only, const std::f
         // Copies of killed writes go once this one is done, still under its lock.
         if (r && !raced) RemoveStaleCopiesOf(h.where);
         if (r && !raced && left) *left = HoldWritten(h);
+        // A plain write read nothing: where another file took the name since it was held, the
+        // path is walked again and what it leads to then is written (or refused).
+        if (!only && r.fault == Fault::NotTheFileRead) continue;
         if (!raced) return r;
     }
     return Failed(Fault::System, EAGAIN, path);

@@ -7,8 +7,12 @@
 // and checks that the file's name still leads to the file it locked. Then, where this user
 // may replace the file in its folder and a new file can have the old one's owner, group,
 // mode and access list, the new content goes into a copy beside the file, which gets all of
-// those, is synced, locked, and renamed over the file: a reader sees the old content or the
-// new one, never half of it, and a failure leaves the old file as it was. Elsewhere (another
+// those, is synced, locked, and put in the file's place: a reader sees the old content or the
+// new one, never half of it, and a failure leaves the old file as it was. The copy takes the
+// name only where the name still holds the file locked (replace_if_still.h): another file put
+// under it meanwhile (another program's save renamed over it, another user's file exchanged
+// into its name) keeps it, and the save is refused (NotTheFileRead; a plain Write, which read
+// nothing, walks the path again and writes what it leads to then). Elsewhere (another
 // user's file, a group the user cannot give, a folder the user may not write, as an
 // administrator's data folder, a file of more than one name) the file is written in place,
 // so that its owner, group, mode, access list and identity stay exactly as they were: the
@@ -49,7 +53,7 @@ enum class Fault {
     InUse,        // only readers held the file (no writer) for longer than the wait
     TooLarge,     // reading: larger than the caller's limit
     Missing,      // reading: there is no such file
-    NotTheFileRead,  // writing back a file read (read_back.h): its path leads to another file now
+    NotTheFileRead,  // writing back a file read (read_back.h, an update): its path leads to another file now
     OthersFile,   // a program file the superuser would start that another user owns or may write
     OthersFolder,  // a folder another user may change, where a name passed there must be no one else's choice
     System,       // a system call failed; the error number is in Result::error
@@ -131,6 +135,8 @@ enum class Step {
     HalfWritten,     // in place: the first half of the new content is in the file
     InPlaceWritten,  // in place: the file holds the new content synced, the journal not removed
     DataSetOpening,  // a data set's folder is held, the database engine not yet opened on it
+    ReadWalked,      // a file read to be written back (read_back.h): its path walked, the file
+                     // not opened yet
 };
 
 // Tells the tests' hook that a step is reached (for the data sets, whose steps the database
@@ -163,7 +169,7 @@ void SetSlowDiskForTest(std::size_t bytes_per_second);
 
 // Tests only: putting the copy under the file's name fails: as a second name (a new file) with
 // link_error (a file system without second names: EPERM, EOPNOTSUPP; a failing disk: EIO), by
-// a rename with rename_error; 0 lets each go through again.
+// a rename or over the file with rename_error; 0 lets each go through again.
 void SetPlacementFailureForTest(int link_error, int rename_error);
 
 // Tests only: making the copy beside the file fails with error (a folder that refuses new

@@ -1,11 +1,14 @@
 // The steady batch's refusals and ends: refused cells with their exact messages, a bad
 // fixed_input, a missing sheet, a cancelled choice, an abort, an empty sheet, a workbook
 // that cannot be saved (for both batches).
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/resource.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #include "excel/excel_batch_stat.h"
@@ -15,9 +18,11 @@
 #include "platform/xlsx/allocation_seam.h"
 #include "steady_workbook.h"
 #include "frame/form_main.h"
+#include "platform/file/whole_file.h"
 #include "platform/system/system.h"
 #include "platform/ui/scripted_modal.h"
 #include "support/as_user.h"
+#include "support/on_call.h"
 #include "support/planted_link.h"
 #include "support/swapped_folder.h"
 #include "transient_workbook.h"
@@ -592,6 +597,80 @@ TEST_F(SteadyBatch, AWorkbookReadThroughAFolderSwappedForALinkIsSavedIntoNoOther
             EXPECT_TRUE(testing_support::ReadFile(pfad) == vorher) << "the team's workbook changed";
             EXPECT_EQ(testing_support::FolderListing(scene.Sub()), std::vector<std::string>{"mappe.xlsx"});
             EXPECT_EQ(scene.PrivateNow(), scene.PrivateBefore());
+        }
+    }
+}
+
+// The act asked for when the batch's save has written its copy in the team's folder (the
+// settings' saves elsewhere pass), once.
+std::function<bool()> gTauschen;
+std::string gTeamOrdner;
+bool gGetauscht = false;
+void Tauschen_beim_Speichern(whole_file::Step step, const std::string& kopie) {
+    if (step != whole_file::Step::CopyWritten || gGetauscht || kopie.rfind(gTeamOrdner + "/", 0) != 0) return;
+    gGetauscht = true;
+    EXPECT_TRUE(gTauschen()) << "the names were not exchanged";
+}
+
+// The batch's workbook lies in the team's folder beside another member's own workbook, and
+// that member exchanges the two names just as the batch's save has written its copy, before
+// the copy takes the name: the save is refused naming the path, in the user's language, and
+// nothing is lost: both workbooks stay byte for byte, under each other's names, and no copy is
+// left. A member's batch and the superuser's.
+TEST_F(SteadyBatch, AWorkbookWhoseNameAnotherMemberExchangesAsItIsSavedIsNotSavedAndNothingIsLost) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a team's folder and another member need the superuser";
+    namespace fs = std::filesystem;
+    const std::string team_book = dir.file("team_mappe.xlsx");
+    const std::string own_book = dir.file("eigene_mappe.xlsx");
+    Erzeugen(team_book, Mit_Zeilen(Fix_Webs(), 2));
+    std::vector<Zelle> eigene = Mit_Zeilen(Fix_Webs(), 2);
+    eigene.push_back(F("Z99", "eigene: nie verloren"));
+    Erzeugen(own_book, eigene);
+    Offen_fuer_alle(dir);
+    for (const testing_support::Account* user : {&testing_support::kMember, &testing_support::kSuperuser}) {
+        for (int16_t sprache : {1, 2}) {
+            SCOPED_TRACE("user " + std::to_string(user->uid) + ", LangId " + std::to_string(sprache));
+            const std::string team = dir.file("team" + std::to_string(user->uid) + "_" + std::to_string(sprache));
+            testing_support::MakeTeamFolder(team, testing_support::TeamFolders().front());
+            const std::string pfad = team + "/mappe.xlsx", eigene_pfad = team + "/eigene.xlsx";
+            fs::copy_file(team_book, pfad);
+            fs::copy_file(own_book, eigene_pfad);
+            ASSERT_EQ(::chown(pfad.c_str(), user->uid, testing_support::kTeamGroup), 0);
+            ASSERT_EQ(::chmod(pfad.c_str(), 0660), 0);
+            ASSERT_EQ(::chown(eigene_pfad.c_str(), testing_support::kOtherMember.uid, testing_support::kTeamGroup), 0);
+            ASSERT_EQ(::chmod(eigene_pfad.c_str(), 0600), 0);
+            const std::string vorher = testing_support::ReadFile(pfad);
+            const std::string eigene_vorher = testing_support::ReadFile(eigene_pfad);
+            const testing_support::OnCall mitglied(testing_support::kOtherMember, [&] {
+                return ::renameat2(AT_FDCWD, pfad.c_str(), AT_FDCWD, eigene_pfad.c_str(), RENAME_EXCHANGE) == 0;
+            });
+            EXPECT_TRUE(testing_support::RunAs(*user, [&] {
+                LangId = sprache;
+                Excel_Berechnungsart = 1;
+                ui.messages.clear();
+                gTauschen = [&] { return mitglied.Act(); };
+                gTeamOrdner = team;
+                gGetauscht = false;
+                whole_file::SetStepHookForTest(Tauschen_beim_Speichern);
+                Starten(pfad);
+                whole_file::SetStepHookForTest(nullptr);
+                gTauschen = nullptr;
+                EXPECT_TRUE(gGetauscht);
+                ASSERT_EQ(ui.messages.size(), 1u);
+                EXPECT_EQ(ui.messages[0].prompt,
+                          sprache == 1
+                              ? "Die Berechnungsergebnisse konnten nicht gespeichert werden in der Excel-Arbeitsmappe:" +
+                                    nl + pfad + nl +
+                                    "Grund: der Pfad führt nicht mehr zu der Datei, die gelesen wurde." + nl + nl +
+                                    "Die Arbeitsmappe wurde ohne die Ergebnisse geschlossen."
+                              : "The results could not be saved in the excel workbook:" + nl + pfad + nl +
+                                    "Reason: the path no longer leads to the file that was read." + nl + nl +
+                                    "The workbook was closed without the results.");
+                EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Stopp_nicht_gespeichert(sprache))) << Fortschritt_Text1;
+            }));
+            EXPECT_TRUE(testing_support::ReadFile(pfad) == eigene_vorher) << "the member's workbook changed or is gone";
+            EXPECT_TRUE(testing_support::ReadFile(eigene_pfad) == vorher) << "the team's workbook changed";
+            EXPECT_EQ(testing_support::FolderListing(team), (std::vector<std::string>{"eigene.xlsx", "mappe.xlsx"}));
         }
     }
 }

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -304,12 +305,14 @@ TEST_F(SharedFolder, AFileWhoseRightsACopyCannotTakeIsWrittenInPlace) {
 
 // What a save keeps is read from the file it locked, never again by its name: a file another
 // program put under the name meanwhile (without the lock, as one on a file system without
-// locks would) lends the saved file none of its rights.
+// locks would) lends the saved file none of its rights. The two names are exchanged once the
+// lock is had, and back before the copy takes the name (which it takes only from the file
+// locked).
 std::string gSwappedIn, gSwapTarget;
 void SwapInAnotherFile(whole_file::Step step, const std::string&) {
-    if (step == whole_file::Step::Locked && !gSwappedIn.empty()) {
-        ::rename(gSwappedIn.c_str(), gSwapTarget.c_str());
-        gSwappedIn.clear();
+    if ((step == whole_file::Step::Locked || step == whole_file::Step::CopyWritten) && !gSwappedIn.empty()) {
+        ::renameat2(AT_FDCWD, gSwappedIn.c_str(), AT_FDCWD, gSwapTarget.c_str(), RENAME_EXCHANGE);
+        if (step == whole_file::Step::CopyWritten) gSwappedIn.clear();
     }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/file/locked_update.h"
+#include "platform/file/replace_if_still.h"
 #include "support/as_user.h"
 #include "support/interrupted_write.h"
 #include "support/read_only_places.h"
@@ -175,21 +176,29 @@ void FolderInTheFilesPlace(const std::string&) {
 }
 
 // Putting the copy under the file's name fails (a failing disk; a folder put in the file's
-// place meanwhile): the save fails saying why, the file stays as it was or is not made, and the
-// copy goes with the failure: nothing is left beside the file.
+// place meanwhile, which the copy never replaces: the path walked again leads to a folder): the
+// save fails saying why, the file stays as it was or is not made, and the copy goes with the
+// failure: nothing is left beside the file.
 TEST(WholeFile, APlacementThatFailsLeavesNoCopy) {
+    using whole_file::Fault;
     const struct {
         const char* what;
         bool exists;      // a file there before: replaced, else made
         int link_error;   // the link of a new file's copy fails so
         int rename_error;  // the rename of the copy fails so
+        int exchange_error;  // the exchange of the copy with the file fails so
         bool folder;      // a folder is put in the file's place before the rename
-        int error;        // the failure told
+        Fault fault;      // the failure told
+        int error;
     } cases[] = {
-        {"a new file, its link failing", false, EIO, 0, false, EIO},
-        {"a new file without second names, its rename failing", false, EPERM, EIO, false, EIO},
-        {"a file replaced, the rename failing", true, 0, EIO, false, EIO},
-        {"a file replaced, a folder in its place meanwhile", true, 0, 0, true, EISDIR},
+        {"a new file, its link failing", false, EIO, 0, 0, false, Fault::System, EIO},
+        {"a new file without second names, its rename failing", false, EPERM, EIO, 0, false, Fault::System, EIO},
+        {"a file replaced, the rename failing", true, 0, EIO, 0, false, Fault::System, EIO},
+        {"a file replaced, the exchange failing", true, 0, 0, EIO, false, Fault::System, EIO},
+        {"a file replaced without the exchange, the rename failing", true, 0, EIO, EINVAL, false, Fault::System, EIO},
+        {"a file replaced, a folder in its place meanwhile", true, 0, 0, 0, true, Fault::NotRegular, 0},
+        {"a file replaced without the exchange, a folder in its place meanwhile", true, 0, 0, EINVAL, true,
+         Fault::NotRegular, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,15 +207,59 @@ TEST(WholeFile, APlacementThatFailsLeavesNoCopy) {
         if (c.exists) WriteFile(f, "old");
         gFolderInTheWay = f;
         whole_file::SetPlacementFailureForTest(c.link_error, c.rename_error);
+        whole_file::SetExchangeFailureForTest(c.exchange_error);
         if (c.folder) whole_file::SetBeforeRenameHookForTest(FolderInTheFilesPlace);
         const whole_file::Result r = whole_file::Write(f, "new");
         whole_file::SetPlacementFailureForTest(0, 0);
+        whole_file::SetExchangeFailureForTest(0);
         whole_file::SetBeforeRenameHookForTest(nullptr);
-        EXPECT_EQ(r.fault, whole_file::Fault::System);
+        EXPECT_EQ(r.fault, c.fault);
         EXPECT_EQ(r.error, c.error);
         if (c.folder) EXPECT_TRUE(fs::is_directory(f));
         else if (c.exists) EXPECT_EQ(ReadFile(f), "old");
         EXPECT_EQ(FolderListing(dir.path()), c.exists ? std::vector<std::string>{"book.xlsx"} : std::vector<std::string>{});
+    }
+}
+
+// Another program saves the file by a copy renamed over it after this save's last look at the
+// name and before its copy takes it. An update, whose content was made from the file it read,
+// is refused and the other program's save stays; a plain write, which read nothing, walks the
+// path again and writes the file it leads to then. Nothing is left beside the file. The same
+// where the file system has no exchange of two names (a look just before the rename).
+std::string gRenamedOver;
+bool gOtherSaved = false;
+void OtherProgramSaves(whole_file::Step step, const std::string&) {
+    if (step != whole_file::Step::CopyWritten || gOtherSaved) return;
+    gOtherSaved = true;
+    WriteFile(gRenamedOver + ".other", "other program\n");
+    fs::rename(gRenamedOver + ".other", gRenamedOver);
+}
+
+TEST(WholeFile, AFileAnotherProgramPutUnderTheNameBeforeTheCopyTookItKeepsIt) {
+    for (const int exchange_error : {0, EINVAL}) {
+        for (const bool update : {false, true}) {
+            SCOPED_TRACE(std::string(update ? "an update" : "a plain write") + (exchange_error ? ", no exchange" : ""));
+            TempDir dir;
+            gRenamedOver = dir.file("list.tsv");
+            WriteFile(gRenamedOver, "old\n");
+            gOtherSaved = false;
+            whole_file::SetExchangeFailureForTest(exchange_error);
+            whole_file::SetStepHookForTest(OtherProgramSaves);
+            whole_file::Result r;
+            if (update)
+                r = whole_file::Update(gRenamedOver, 1000, [](const whole_file::Result&, std::string& content) {
+                        content += "added\n";
+                        return true;
+                    }).write;
+            else
+                r = whole_file::Write(gRenamedOver, "new\n");
+            whole_file::SetStepHookForTest(nullptr);
+            whole_file::SetExchangeFailureForTest(0);
+            EXPECT_TRUE(gOtherSaved);
+            EXPECT_EQ(r.fault, update ? whole_file::Fault::NotTheFileRead : whole_file::Fault::None) << r.Text();
+            EXPECT_EQ(ReadFile(gRenamedOver), update ? "other program\n" : "new\n");
+            EXPECT_EQ(FolderListing(dir.path()), std::vector<std::string>{"list.tsv"});
+        }
     }
 }
 

@@ -81,10 +81,10 @@ TEST(XlsxSaveWalk, TheSaveWritesTheWorkbookItsOneWalkFound) {
     }
 }
 
-// Between the open and the save, the workbook's path comes to lead to another file: the save
-// writes nothing into it and is refused, naming the path; the workbook read (where it is still
-// there) and the other file stay as they were, and nothing is left beside them. A workbook
-// gone is not made anew from what was read.
+// Between the open and the save, the workbook's path comes to lead to another file, or to the
+// same file through another folder: the save writes nothing into it and is refused, naming the
+// path; the workbook read (where it is still there) and the other file stay as they were, and
+// nothing is left beside them. A workbook gone is not made anew from what was read.
 TEST(XlsxSaveWalk, AWorkbookWhosePathLeadsToAnotherFileNowIsNotSaved) {
     static const struct {
         const char* what;
@@ -113,6 +113,14 @@ TEST(XlsxSaveWalk, AWorkbookWhosePathLeadsToAnotherFileNowIsNotSaved) {
              fs::create_directory_symlink("elsewhere", d + "/sub");
          },
          "elsewhere/book.xlsx", "sub.moved/book.xlsx"},
+        {"its folder moved away, another folder with a second name of the very workbook put in its place",
+         [](const std::string& d) {
+             fs::create_directory(d + "/other");
+             fs::create_hard_link(d + "/sub/book.xlsx", d + "/other/book.xlsx");
+             fs::rename(d + "/sub", d + "/sub.moved");
+             fs::rename(d + "/other", d + "/sub");
+         },
+         "sub/book.xlsx", "sub.moved/book.xlsx"},
         {"removed", [](const std::string& d) { fs::remove(d + "/sub/book.xlsx"); }, "", ""},
     };
     for (const auto& c : kCases) {
