@@ -16,4 +16,8 @@ enum class Exchanged {
 // Swaps names a and b in the held folder, never following a link.
 Exchanged ExchangeNames(int folder, const std::string& a, const std::string& b);
 
+// Tests only: every exchange fails with error (a file system without it: EINVAL, ENOSYS,
+// EOPNOTSUPP; a failing disk: EIO); 0 lets them go through again.
+void SetExchangeFailureForTest(int error);
+
 }  // namespace whole_file

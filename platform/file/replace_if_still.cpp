@@ -4,27 +4,16 @@
 #include <stdio.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 
 namespace whole_file {
 
 namespace {
 
-std::atomic<int> exchangeFailure{0};
-
 bool Holds(int folder, const std::string& name, const struct stat& file) {
     struct stat now;
     return ::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == file.st_dev &&
            now.st_ino == file.st_ino;
-}
-
-int Exchange(int folder, const std::string& a, const std::string& b) {
-    if (const int e = exchangeFailure.load()) {
-        errno = e;
-        return -1;
-    }
-    return ::renameat2(folder, a.c_str(), folder, b.c_str(), RENAME_EXCHANGE);
 }
 
 // A file system without the exchange: a look, then a rename.
@@ -36,21 +25,20 @@ Placed LookAndRename(int folder, const std::string& from, const std::string& to,
 }  // namespace
 
 Placed ReplaceIfStill(int folder, const std::string& from, const std::string& to, const struct stat& was) {
-    if (Exchange(folder, from, to) != 0) {
-        if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) return LookAndRename(folder, from, to, was);
-        // Nothing under to: the file meant is gone.
-        return errno == ENOENT ? Placed::NotThere : Placed::Failed;
+    switch (ExchangeNames(folder, from, to)) {
+    case Exchanged::Done: break;
+    case Exchanged::Unsupported: return LookAndRename(folder, from, to, was);
+    // Nothing under to: the file meant is gone.
+    case Exchanged::Failed: return errno == ENOENT ? Placed::NotThere : Placed::Failed;
     }
     if (Holds(folder, from, was)) {
         ::unlinkat(folder, from.c_str(), 0);
         return Placed::Replaced;
     }
     const int e = errno;
-    (void)Exchange(folder, from, to);
+    (void)ExchangeNames(folder, from, to);
     errno = e;
     return Placed::NotThere;
 }
-
-void SetExchangeFailureForTest(int error) { exchangeFailure.store(error); }
 
 }  // namespace whole_file

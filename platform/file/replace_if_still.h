@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "platform/file/exchange.h"  // SetExchangeFailureForTest
+
 namespace whole_file {
 
 enum class Placed {
@@ -23,9 +25,5 @@ enum class Placed {
 // and inode). NotThere: to holds what it held (put back), from the new file again; where
 // another program moved names meanwhile, as it left them.
 Placed ReplaceIfStill(int folder, const std::string& from, const std::string& to, const struct stat& was);
-
-// Tests only: the exchange fails with error (a file system without it: EINVAL, ENOSYS,
-// EOPNOTSUPP; a failing disk: EIO); 0 lets it go through again.
-void SetExchangeFailureForTest(int error);
 
 }  // namespace whole_file

@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,6 +18,7 @@ struct Shared {
 };
 
 constexpr long kMostSteps = 50'000'000;  // a bound should the test never stop it
+constexpr int kFirstStepWaitMs = 120'000;
 
 }  // namespace
 
@@ -26,7 +28,19 @@ Repeated::Repeated(const Account& account, const std::function<bool()>& step) {
     shared_ = memory;
     Shared* shared = new (memory) Shared;
     child_ = ::fork();
-    if (child_ != 0) return;
+    if (child_ < 0) return;
+    if (child_ > 0) {
+        // The first step is done before the caller goes on: a busy machine may otherwise run this
+        // process only once the caller's whole loop is over, and the race it stands for never
+        // happens. A process that ended (it failed) is not waited for.
+        for (int waited = 0; shared->count.load() == 0 && waited < kFirstStepWaitMs; ++waited) {
+            siginfo_t ended{};
+            if (::waitid(P_PID, static_cast<id_t>(child_), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid != 0)
+                break;
+            ::usleep(1000);
+        }
+        return;
+    }
     if (!Become(account)) ::_exit(2);
     while (!shared->stop.load() && shared->count.load() < kMostSteps) {
         if (!step()) ::_exit(3);
