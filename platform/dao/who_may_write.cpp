@@ -43,48 +43,6 @@ bool MemberOfAny(uid_t user, const std::vector<gid_t>& writing) {
     return false;
 }
 
-}  // namespace
-
-bool MayWrite(uid_t user, const DataSetRights& ds) {
-    if (user == ::geteuid() || user == 0) return true;
-    if (!ds.known) return false;
-    if (user == ds.st.st_uid || (ds.st.st_mode & S_IWOTH)) return true;
-    acl_t acl = ds.fd >= 0 ? acl_get_fd(ds.fd) : nullptr;
-    if (!acl) return (ds.st.st_mode & S_IWGRP) && MemberOfAny(user, {ds.st.st_gid});
-    bool mask = true, named = false, named_writes = false;
-    std::vector<gid_t> writing;
-    acl_entry_t entry;
-    for (int at = ACL_FIRST_ENTRY; acl_get_entry(acl, at, &entry) == 1; at = ACL_NEXT_ENTRY) {
-        acl_tag_t tag;
-        acl_permset_t perms;
-        if (acl_get_tag_type(entry, &tag) != 0 || acl_get_permset(entry, &perms) != 0) continue;
-        const bool writes = acl_get_perm(perms, ACL_WRITE) == 1;
-        if (tag == ACL_MASK) {
-            mask = writes;
-        } else if (tag == ACL_USER) {
-            if (auto* who = static_cast<uid_t*>(acl_get_qualifier(entry))) {
-                if (*who == user) {
-                    named = true;
-                    named_writes = writes;
-                }
-                acl_free(who);
-            }
-        } else if (tag == ACL_GROUP_OBJ && writes) {
-            writing.push_back(ds.st.st_gid);
-        } else if (tag == ACL_GROUP && writes) {
-            if (auto* group = static_cast<gid_t*>(acl_get_qualifier(entry))) {
-                writing.push_back(*group);
-                acl_free(group);
-            }
-        }
-    }
-    acl_free(acl);
-    if (named) return named_writes && mask;
-    return mask && MemberOfAny(user, writing);
-}
-
-namespace {
-
 // Who a file's mode and access list let write it besides its owner: its group (the group bits,
 // or the access list's group entry under the mask), the users and groups its access list names
 // (under the mask), and others.
@@ -93,6 +51,7 @@ struct Writers {
     bool others = false;
     std::vector<uid_t> users;
     std::vector<gid_t> groups;
+    std::vector<uid_t> named;  // every user the access list names: that entry alone decides for them
 };
 
 // The writers of the file of status st; fd: a descriptor of it for its access list (-1: by its
@@ -116,10 +75,14 @@ Writers WritersOf(const struct stat& st, int fd) {
             mask = writes;
         } else if (tag == ACL_GROUP_OBJ) {
             group = writes;
-        } else if ((tag == ACL_USER || tag == ACL_GROUP) && writes) {
+        } else if (tag == ACL_USER || (tag == ACL_GROUP && writes)) {
             if (void* who = acl_get_qualifier(entry)) {
-                if (tag == ACL_USER) w.users.push_back(*static_cast<uid_t*>(who));
-                else w.groups.push_back(*static_cast<gid_t*>(who));
+                if (tag == ACL_GROUP) {
+                    w.groups.push_back(*static_cast<gid_t*>(who));
+                } else {
+                    w.named.push_back(*static_cast<uid_t*>(who));
+                    if (writes) w.users.push_back(*static_cast<uid_t*>(who));
+                }
                 acl_free(who);
             }
         }
@@ -132,6 +95,25 @@ Writers WritersOf(const struct stat& st, int fd) {
     w.group = group && mask;
     return w;
 }
+
+bool Contains(const std::vector<uid_t>& users, uid_t user) {
+    return std::find(users.begin(), users.end(), user) != users.end();
+}
+
+}  // namespace
+
+bool MayWrite(uid_t user, const DataSetRights& ds) {
+    if (user == ::geteuid() || user == 0) return true;
+    if (!ds.known) return false;
+    if (user == ds.st.st_uid || (ds.st.st_mode & S_IWOTH)) return true;
+    const Writers w = WritersOf(ds.st, ds.fd);
+    if (Contains(w.named, user)) return Contains(w.users, user);
+    std::vector<gid_t> writing = w.groups;
+    if (w.group) writing.push_back(ds.st.st_gid);
+    return MemberOfAny(user, writing);
+}
+
+namespace {
 
 // Whether the data set lets every member of group write it, whoever they are: its group may,
 // or a group entry of its access list names the group, or all may. Its members are not counted.
