@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file/exchange.h"
 #include "platform/file/resolved_path.h"
 #include "platform/serial/port_lock.h"
 #include "platform/serial/port_names.h"
@@ -470,52 +471,62 @@ TEST(SerialPortExclusive, TheLockFolderAndLeftLocks) {
     // A process of another user than the one the test runs as: the test itself under
     // the superuser, else the first process of the system (run by the superuser).
     const long another_user = ::geteuid() == 0 ? ::getpid() : 1;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        LockFolder locks;
-        const std::filesystem::path folder = locks.dir().path() / c.folder;
-        if (c.folder[0] && c.mode) {
-            std::filesystem::create_directory(folder);
-            ::chmod(folder.c_str(), c.mode);
-        }
-        ::setenv("KYT_LOCK_DIR", folder.c_str(), 1);
-        EXPECT_TRUE(testing_support::RunAs(testing_support::BoundUser(), [&] {
-            SimulatedInstrument instrument;
-            const std::string lock = (folder / serial::LockFileName(instrument.path())).string();
-            if (c.lock_text) {
-                std::string text = c.lock_text;
-                const long ended = testing_support::EndedProcess();
-                if (text == "%ended") text = LockText(ended);
-                if (text == "%ended-text") text = "     " + std::to_string(ended) + " termprog user\n";
-                if (text == "%another-user") text = LockText(another_user);
-                if (text == "%own") text = LockText(::getpid());
-                if (text == "%own-text") text = "     " + std::to_string(::getpid()) + " kyt user\n";
-                if (text == "%wrapped") text = WrappedId(another_user) + "\n";
-                for (const char* binary : {"%ended-binary", "%own-binary"}) {
-                    if (text != binary) continue;
-                    const int32_t pid = static_cast<int32_t>(text == "%own-binary" ? ::getpid() : ended);
-                    text.assign(reinterpret_cast<const char*>(&pid), sizeof pid);
+    // Where the file system cannot exchange two names, a stale lock is removed and made anew.
+    for (const int exchange_error : {0, EINVAL}) {
+        SCOPED_TRACE(exchange_error ? "without the exchange of names" : "with the exchange of names");
+        whole_file::SetExchangeFailureForTest(exchange_error);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            LockFolder locks;
+            const std::filesystem::path folder = locks.dir().path() / c.folder;
+            if (c.folder[0] && c.mode) {
+                std::filesystem::create_directory(folder);
+                ::chmod(folder.c_str(), c.mode);
+            }
+            ::setenv("KYT_LOCK_DIR", folder.c_str(), 1);
+            EXPECT_TRUE(testing_support::RunAs(testing_support::BoundUser(), [&] {
+                SimulatedInstrument instrument;
+                const std::string lock = (folder / serial::LockFileName(instrument.path())).string();
+                if (c.lock_text) {
+                    std::string text = c.lock_text;
+                    const long ended = testing_support::EndedProcess();
+                    if (text == "%ended") text = LockText(ended);
+                    if (text == "%ended-text") text = "     " + std::to_string(ended) + " termprog user\n";
+                    if (text == "%another-user") text = LockText(another_user);
+                    if (text == "%own") text = LockText(::getpid());
+                    if (text == "%own-text") text = "     " + std::to_string(::getpid()) + " kyt user\n";
+                    if (text == "%wrapped") text = WrappedId(another_user) + "\n";
+                    for (const char* binary : {"%ended-binary", "%own-binary"}) {
+                        if (text != binary) continue;
+                        const int32_t pid = static_cast<int32_t>(text == "%own-binary" ? ::getpid() : ended);
+                        text.assign(reinterpret_cast<const char*>(&pid), sizeof pid);
+                    }
+                    testing_support::WriteFile(lock, text);
+                    if (c.age != 0) ASSERT_TRUE(WrittenAgo(lock, c.age));
                 }
-                testing_support::WriteFile(lock, text);
-                if (c.age != 0) ASSERT_TRUE(WrittenAgo(lock, c.age));
-            }
-            serial::Port port;
-            EXPECT_EQ(port.Open(instrument.path()), c.opens) << port.Error();
-            EXPECT_EQ(port.InUse(), !c.opens);
-            EXPECT_EQ(port.LockNote(), "");
-            if (!c.opens && std::string(c.lock_text) == "%another-user") {  // alive: its lock stays
-                EXPECT_EQ(port.Holder().pid, another_user);
-                EXPECT_EQ(port.Holder().name, serial::ProgramName(another_user));
-                EXPECT_EQ(testing_support::ReadFile(lock), LockText(another_user));
-            } else if (!c.opens) {  // the lock file is named, for the user to judge
-                EXPECT_EQ(port.Holder().pid, 0);
-                EXPECT_EQ(port.Error(), "in use by another program (lock file " + lock + ")");
-            }
-            EXPECT_EQ(Exists(lock) && testing_support::ReadFile(lock) == LockText(::getpid()), c.locked);
-            port.Close();
-            if (c.locked) EXPECT_FALSE(Exists(lock));
-        }));
+                serial::Port port;
+                EXPECT_EQ(port.Open(instrument.path()), c.opens) << port.Error();
+                EXPECT_EQ(port.InUse(), !c.opens);
+                EXPECT_EQ(port.LockNote(), "");
+                if (!c.opens && std::string(c.lock_text) == "%another-user") {  // alive: its lock stays
+                    EXPECT_EQ(port.Holder().pid, another_user);
+                    EXPECT_EQ(port.Holder().name, serial::ProgramName(another_user));
+                    EXPECT_EQ(testing_support::ReadFile(lock), LockText(another_user));
+                } else if (!c.opens) {  // the lock file is named, for the user to judge
+                    EXPECT_EQ(port.Holder().pid, 0);
+                    EXPECT_EQ(port.Error(), "in use by another program (lock file " + lock + ")");
+                }
+                EXPECT_EQ(Exists(lock) && testing_support::ReadFile(lock) == LockText(::getpid()), c.locked);
+                port.Close();
+                if (c.locked) EXPECT_FALSE(Exists(lock));
+                // No lock of its own left under another name.
+                if (c.mode != 0555 && std::filesystem::exists(folder))
+                    for (const auto& left : std::filesystem::directory_iterator(folder))
+                        EXPECT_NE(left.path().filename().string().rfind("LTMP.", 0), 0u) << left.path();
+            }));
+        }
     }
+    whole_file::SetExchangeFailureForTest(0);
 }
 
 // Whatever lies where a lock file goes, an opening never waits on it: only a regular
