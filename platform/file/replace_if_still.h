@@ -18,12 +18,19 @@ namespace whole_file {
 enum class Placed {
     Replaced,  // the name holds the new file, and the file meant is gone
     NotThere,  // the name held another file, or none: it holds that again (see below)
-    Failed,    // the exchange (or rename) failed, errno set: nothing changed
+    Failed,    // the exchange (or rename), or the removal of the file meant, failed, errno set: nothing changed
 };
 
-// Gives the file named from in folder the name to, where to still holds the file was (device
-// and inode). NotThere: to holds what it held (put back), from the new file again; where
-// another program moved names meanwhile, as it left them.
-Placed ReplaceIfStill(int folder, const std::string& from, const std::string& to, const struct stat& was);
+// What the file meant must still be for the new file to take its name.
+enum class Still {
+    SameFile,   // the same file (device and inode)
+    Unwritten,  // that, and a regular file also not written since (its size and modification time)
+};
+
+// Gives the file named from in folder the name to, where to still holds the file was. NotThere:
+// to holds what it held (put back), from the new file again; where another program moved names
+// meanwhile, as it left them.
+Placed ReplaceIfStill(int folder, const std::string& from, const std::string& to, const struct stat& was,
+                      Still still = Still::SameFile);
 
 }  // namespace whole_file

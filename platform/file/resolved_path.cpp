@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/file/exchange.h"
+#include "platform/file/replace_if_still.h"
 
 namespace whole_file {
 
@@ -343,23 +343,13 @@ bool RemoveIfStill(int folder, const std::string& name, const struct stat& file)
 }
 
 TakeOver TakeOverIfStill(int folder, const std::string& name, const struct stat& old, const std::string& fresh) {
-    struct stat mine;
-    if (::fstatat(folder, fresh.c_str(), &mine, AT_SYMLINK_NOFOLLOW) != 0) return TakeOver::Refused;
     if (auto hook = nameTakenHook.load()) hook(folder, name.c_str());
-    const Exchanged exchanged = ExchangeNames(folder, fresh, name);
-    if (exchanged == Exchanged::Unsupported) return TakeOver::Unsupported;
-    if (exchanged != Exchanged::Done) return errno == ENOENT ? TakeOver::Other : TakeOver::Refused;
-    // What came out must be old, and a regular file not written into since.
-    struct stat out;
-    const bool still = ::fstatat(folder, fresh.c_str(), &out, AT_SYMLINK_NOFOLLOW) == 0 && Same(out, old) &&
-                       (!S_ISREG(out.st_mode) || (out.st_size == old.st_size && out.st_mtim.tv_sec == old.st_mtim.tv_sec &&
-                                                  out.st_mtim.tv_nsec == old.st_mtim.tv_nsec));
-    if (still && ::unlinkat(folder, fresh.c_str(), 0) == 0) return TakeOver::Done;
-    const int why = errno;
-    // Put back; where that fails, fresh at least goes from under the name.
-    if (ExchangeNames(folder, fresh, name) != Exchanged::Done) RemoveIfStill(folder, name, mine);
-    errno = why;
-    return still ? TakeOver::Refused : TakeOver::Other;
+    switch (ReplaceIfStill(folder, fresh, name, old, Still::Unwritten)) {
+    case Placed::Replaced: return TakeOver::Done;
+    case Placed::NotThere: return TakeOver::Other;
+    case Placed::Failed: break;
+    }
+    return TakeOver::Refused;
 }
 
 std::string ThroughProc(int folder) {

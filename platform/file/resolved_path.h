@@ -97,17 +97,16 @@ int CreateFileIn(int folder, const std::string& name);
 bool RemoveIfStill(int folder, const std::string& name, const struct stat& file);
 
 enum class TakeOver {
-    Done,         // fresh lies under name; old is removed
-    Other,        // nothing, or another file, lay under name: left there, fresh under its own name
-    Refused,      // the exchange or old's removal was refused (errno): all as it was
-    Unsupported,  // the file system cannot exchange names: all as it was
+    Done,     // fresh lies under name; old is removed
+    Other,    // nothing, or another file, lay under name: left there, fresh under its own name
+    Refused,  // the exchange was refused (errno): all as it was
 };
 
-// Puts fresh (a file of the held folder) under name in place of the file old, in one step (the
-// names exchanged, so that name is never free), and removes old, which then lies under fresh's
-// name. Only where what came out is old (device and inode; a regular file also not written
-// since: its size and modification time): anything else another program put there meanwhile is
-// put back.
+// Puts fresh (a file of the held folder) under name in place of the file old, in one step, and
+// removes old (ReplaceIfStill): only where what lies there is old (device and inode; a regular
+// file also not written since: its size and modification time); anything else another program
+// put there meanwhile is left, or put back. On a file system without the exchange of names, the
+// name is looked at just before fresh is renamed over it.
 TakeOver TakeOverIfStill(int folder, const std::string& name, const struct stat& old, const std::string& fresh);
 
 // Tests only: called with the held folder and a name at the last moment before RemoveIfStill

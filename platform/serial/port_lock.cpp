@@ -171,13 +171,14 @@ enum class TakeOver {
     Taken,        // the new lock lies under the lock's name, the stale one is gone
     Again,        // the stale lock is gone, or another one lies there now: looked at again
     NotRemoved,   // this user may not remove it (errno: why)
-    Unsupported,  // no exchange of names here: removed by its name instead
+    Unsupported,  // no new lock could be written beside it: removed by its name instead
 };
 
 // Takes a stale lock (or what else lies in its place: stale, as looked at), name in the held
 // folder, over with no moment in which the name is free: the new lock is written under a name
-// of its own (LTMP.<pid>.<n>, as serial programs name theirs) and exchanged with it. A live lock
-// another program put there just before is put back, and looked at again.
+// of its own (LTMP.<pid>.<n>, as serial programs name theirs) and takes its name where it is
+// still the stale one (whole_file::TakeOverIfStill). A live lock another program put there just
+// before is left, or put back, and looked at again.
 TakeOver TakeOverStale(int folder, const std::string& name, const struct stat& stale, struct stat& taken) {
     static std::atomic<unsigned> made{0};
     const std::string own = "LTMP." + std::to_string(::getpid()) + "." + std::to_string(made.fetch_add(1));
@@ -192,11 +193,7 @@ TakeOver TakeOverStale(int folder, const std::string& name, const struct stat& s
     const int why = errno;
     whole_file::RemoveIfStill(folder, own, taken);
     errno = why;
-    switch (over) {
-        case whole_file::TakeOver::Other: return TakeOver::Again;
-        case whole_file::TakeOver::Refused: return TakeOver::NotRemoved;
-        default: return TakeOver::Unsupported;
-    }
+    return over == whole_file::TakeOver::Other ? TakeOver::Again : TakeOver::NotRemoved;
 }
 
 bool Digits(const char* s) {
@@ -338,9 +335,9 @@ bool PortLock::Acquire(const std::string& device, PortHolder& holder) {
                     return true;
                 }
                 if (over == TakeOver::Again) continue;
-                // Where names cannot be exchanged: removed where it is still what was looked at,
-                // and the lock made anew; gone or another one put there meanwhile (another
-                // program took it away): tried again.
+                // Where no new lock could be written beside it: removed where it is still what
+                // was looked at, and the lock made anew; gone or another one put there meanwhile
+                // (another program took it away): tried again.
                 errno = 0;
                 if (over == TakeOver::Unsupported &&
                     (whole_file::RemoveIfStill(where.folder, name, st) || errno == 0 || errno == ENOENT))
