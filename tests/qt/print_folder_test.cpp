@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -335,6 +336,21 @@ void DrawPage(qtview::PrinterSurface& p, int page) {
     }
 }
 
+// Runs body in a process of its own, where alone the disk it mounts is seen; the code body
+// returns (or the one the process ends with), -1 where it did not end normally.
+constexpr int kNoDiskOfItsOwn = 77;  // where the system lets a test mount none
+int InAProcessOfItsOwn(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int code = body();
+        std::fflush(stdout);
+        ::_exit(code);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
 // Mounts a memory file system of 256 KB (options: its mount options) at folder, seen by this
 // process alone: in a mount namespace of its own, which an ordinary user gets within a user
 // namespace of its own (its user and group kept). False where the system allows neither.
@@ -367,10 +383,8 @@ TEST(PrintJobs, AJobOnAFullDiskIsToldNoSpaceLeftAndLeavesNoFile) {
     TempDir dir;
     const std::string disk = dir.file("disk");
     fs::create_directory(disk);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (!SmallDiskOfItsOwn(disk)) ::_exit(77);
+    const int code = InAProcessOfItsOwn([&] {
+        if (!SmallDiskOfItsOwn(disk)) ::_exit(kNoDiskOfItsOwn);
         int failed = 0;
         for (const int16_t sprache : {1, 2}) {
             LangId = sprache;
@@ -403,14 +417,10 @@ TEST(PrintJobs, AJobOnAFullDiskIsToldNoSpaceLeftAndLeavesNoFile) {
                 ++failed;
             }
         }
-        std::fflush(stdout);
-        ::_exit(failed == 0 ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no memory file system of its own to be had";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return failed == 0 ? 0 : 1;
+    });
+    if (code == kNoDiskOfItsOwn) GTEST_SKIP() << "no memory file system of its own to be had";
+    EXPECT_EQ(code, 0);
     LangId = 1;
 }
 
@@ -424,10 +434,8 @@ TEST(PrintJobs, AJobFileTheDiskHasNoRoomToNameIsToldWhyAfterOneTry) {
     TempDir dir;
     const std::string disk = dir.file("disk");
     fs::create_directory(disk);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (!SmallDiskOfItsOwn(disk, "size=256k,nr_inodes=16")) ::_exit(77);
+    const int code = InAProcessOfItsOwn([&] {
+        if (!SmallDiskOfItsOwn(disk, "size=256k,nr_inodes=16")) ::_exit(kNoDiskOfItsOwn);
         const std::string folder = disk + "/jobs";
         if (::mkdir(folder.c_str(), 0777) != 0) ::_exit(2);
         for (int n = 0;; ++n) {  // every inode taken
@@ -461,14 +469,10 @@ TEST(PrintJobs, AJobFileTheDiskHasNoRoomToNameIsToldWhyAfterOneTry) {
                 ++failed;
             }
         }
-        std::fflush(stdout);
-        ::_exit(failed == 0 ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no memory file system of its own to be had";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return failed == 0 ? 0 : 1;
+    });
+    if (code == kNoDiskOfItsOwn) GTEST_SKIP() << "no memory file system of its own to be had";
+    EXPECT_EQ(code, 0);
 }
 
 // A folder that tells a full disk only as the job's file is closed (a network folder): the job
@@ -507,11 +511,9 @@ TEST(PrintJobs, AFullDiskTheFileSystemTellsOnlyAtTheCloseIsToldWithItsReason) {
     TempDir dir;
     const std::string disk = dir.file("disk");
     fs::create_directory(disk);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const int code = InAProcessOfItsOwn([&] {
         const testing_support::FullAtCloseDisk full(disk);
-        if (!full.Mounted()) ::_exit(77);
+        if (!full.Mounted()) ::_exit(kNoDiskOfItsOwn);
         ::alarm(120);  // a file system that stopped answering ends the test here, as a failure
         int failed = 0;
         for (const int16_t sprache : {1, 2}) {
@@ -536,14 +538,10 @@ TEST(PrintJobs, AFullDiskTheFileSystemTellsOnlyAtTheCloseIsToldWithItsReason) {
                 ++failed;
             }
         }
-        std::fflush(stdout);
-        ::_exit(failed == 0 ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no file system of its own to be had";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return failed == 0 ? 0 : 1;
+    });
+    if (code == kNoDiskOfItsOwn) GTEST_SKIP() << "no file system of its own to be had";
+    EXPECT_EQ(code, 0);
 }
 
 // The print folder ($KYT_PRINT_DIR) is a link another member put in a team's folder, to a
