@@ -538,6 +538,16 @@ TEST_F(SteadyBatch, AWorkbookReachedThroughAnotherMembersLinkIsNotSavedAndTheRea
     }
 }
 
+// The message of a save refused since the workbook's path leads to another file now.
+std::string NichtDieGeleseneDatei(int16_t sprache, const std::string& pfad) {
+    return sprache == 1 ? "Die Berechnungsergebnisse konnten nicht gespeichert werden in der Excel-Arbeitsmappe:" + nl +
+                              pfad + nl + "Grund: der Pfad führt nicht mehr zu der Datei, die gelesen wurde." + nl +
+                              nl + "Die Arbeitsmappe wurde ohne die Ergebnisse geschlossen."
+                        : "The results could not be saved in the excel workbook:" + nl + pfad + nl +
+                              "Reason: the path no longer leads to the file that was read." + nl + nl +
+                              "The workbook was closed without the results.";
+}
+
 // The batch's workbook lies in the user's folder "team/sub", which another member swaps for its
 // link to the user's own private folder as the batch opens the workbook, and back while the batch
 // computes: the batch reads the private workbook, but neither it nor its results go into the
@@ -582,15 +592,7 @@ TEST_F(SteadyBatch, AWorkbookReadThroughAFolderSwappedForALinkIsSavedIntoNoOther
                 ui.beiDoEvents = nullptr;
                 EXPECT_TRUE(zurueck);
                 ASSERT_EQ(ui.messages.size(), 1u);
-                EXPECT_EQ(ui.messages[0].prompt,
-                          sprache == 1
-                              ? "Die Berechnungsergebnisse konnten nicht gespeichert werden in der Excel-Arbeitsmappe:" +
-                                    nl + pfad + nl +
-                                    "Grund: der Pfad führt nicht mehr zu der Datei, die gelesen wurde." + nl + nl +
-                                    "Die Arbeitsmappe wurde ohne die Ergebnisse geschlossen."
-                              : "The results could not be saved in the excel workbook:" + nl + pfad + nl +
-                                    "Reason: the path no longer leads to the file that was read." + nl + nl +
-                                    "The workbook was closed without the results.");
+                EXPECT_EQ(ui.messages[0].prompt, NichtDieGeleseneDatei(sprache, pfad));
                 EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Stopp_nicht_gespeichert(sprache))) << Fortschritt_Text1;
             }));
             EXPECT_EQ(scene.SaversFolderNow(), scene.Sub());
@@ -657,15 +659,7 @@ TEST_F(SteadyBatch, AWorkbookWhoseNameAnotherMemberExchangesAsItIsSavedIsNotSave
                 gTauschen = nullptr;
                 EXPECT_TRUE(gGetauscht);
                 ASSERT_EQ(ui.messages.size(), 1u);
-                EXPECT_EQ(ui.messages[0].prompt,
-                          sprache == 1
-                              ? "Die Berechnungsergebnisse konnten nicht gespeichert werden in der Excel-Arbeitsmappe:" +
-                                    nl + pfad + nl +
-                                    "Grund: der Pfad führt nicht mehr zu der Datei, die gelesen wurde." + nl + nl +
-                                    "Die Arbeitsmappe wurde ohne die Ergebnisse geschlossen."
-                              : "The results could not be saved in the excel workbook:" + nl + pfad + nl +
-                                    "Reason: the path no longer leads to the file that was read." + nl + nl +
-                                    "The workbook was closed without the results.");
+                EXPECT_EQ(ui.messages[0].prompt, NichtDieGeleseneDatei(sprache, pfad));
                 EXPECT_TRUE(Endet_mit(Fortschritt_Text1, Stopp_nicht_gespeichert(sprache))) << Fortschritt_Text1;
             }));
             EXPECT_TRUE(testing_support::ReadFile(pfad) == eigene_vorher) << "the member's workbook changed or is gone";
