@@ -132,7 +132,8 @@ TEST(SwappedFolder, SwapsOverAndOverFromAnotherMemberNeverReachThePrivateFolder)
                 const testing_support::StateHome home_of_saver(state);
                 int saved = 0, refused = 0;
                 for (int i = 0; i < kSaves; ++i) {
-                    const std::string content = "[WUX]\nSprache=" + std::to_string(i) + "\n";
+                    // Never the old content: a save told saved must be told apart from none.
+                    const std::string content = "[WUX]\nSprache=" + std::to_string(100 + i) + "\n";
                     const whole_file::Result r = whole_file::Write(scene.Saved(), content);
                     if (r) {
                         ++saved;
@@ -152,7 +153,9 @@ TEST(SwappedFolder, SwapsOverAndOverFromAnotherMemberNeverReachThePrivateFolder)
         EXPECT_EQ(scene.SaversFolderNow(), scene.Sub());
         const std::string told = ReadFile(state + "/last");
         if (told != kOld || save.file_owner) EXPECT_EQ(ReadFile(scene.Saved()), told);
-        EXPECT_EQ(FolderListing(scene.Sub()).size(), told != kOld || save.file_owner ? 1u : 0u);
+        const std::vector<std::string> listing = FolderListing(scene.Sub());
+        EXPECT_EQ(listing.size(), told != kOld || save.file_owner ? 1u : 0u)
+            << (listing.empty() ? std::string() : listing.front()) << ", told: " << told;
         EXPECT_EQ(scene.PrivateNow(), scene.PrivateBefore());
     }
 }
