@@ -231,9 +231,11 @@ private:
     }
 
     void Make() {
+        // The dialog, and this with it, may go while the name is asked (its window taken away).
+        const QPointer<OwnNewFolder> alive(this);
         const std::optional<std::string> name =
             ui_.InputBox(german_ ? "Name des neuen Ordners:" : "Name of the new folder:", caption_, caption_);
-        if (!name) return;
+        if (!name || !alive) return;
         const whole_file::NewFolder made = whole_file::MakeNewFolder(shown_, held_, *name);
         if (made.refused != whole_file::NewFolder::Refused::No) {
             ui_.MsgBox(whole_file::NewFolderRefusal(made, shown_, *name, german_), sys::vbExclamation + sys::vbOKOnly,
