@@ -1,11 +1,14 @@
 #include "qt/qt_ui_service.h"
 
+#include "platform/file/new_folder.h"
 #include "qt/painter_surface.h"
 #include "qt/qt_convert.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -18,6 +21,8 @@
 #include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStringList>
+#include <QStyle>
+#include <QToolButton>
 
 #include <cstdio>
 #include <cstdlib>
@@ -190,12 +195,80 @@ void OnlyChoosing(QFileDialog& dlg) {
     }
 }
 
+// The program's own New Folder, in place of Qt's: the folder the dialog shows is walked and held
+// whenever the dialog begins listing it, and a new folder is made in it only where its path
+// still leads there (new_folder.h); refused, the user is told why. The folder made is shown
+// selected.
+class OwnNewFolder : public QObject {
+public:
+    OwnNewFolder(QFileDialog& dlg, QtUiService& ui, bool german)
+        : QObject(&dlg), dlg_(dlg), ui_(ui), german_(german), caption_(german ? "Neuer Ordner" : "New Folder") {
+        auto* files = dlg.findChild<QFileSystemModel*>();
+        if (!files) return;
+        QObject::connect(files, &QFileSystemModel::rootPathChanged, this, [this](const QString& shown) { Hold(shown); });
+        Hold(files->rootPath());
+        auto* button = new QToolButton(&dlg);
+        button->setObjectName(QStringLiteral("ownNewFolderButton"));
+        button->setText(Q(caption_));
+        button->setToolTip(Q(caption_));
+        button->setIcon(dlg.style()->standardIcon(QStyle::SP_FileDialogNewFolder, nullptr, &dlg));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        QObject::connect(button, &QToolButton::clicked, this, [this] { Make(); });
+        // In the row of Qt's buttons, where its own New Folder was.
+        auto* qts = dlg.findChild<QAbstractButton*>(QStringLiteral("newFolderButton"));
+        for (QBoxLayout* row : dlg.findChildren<QBoxLayout*>())
+            if (const int at = qts ? row->indexOf(qts) : -1; at >= 0) {
+                row->insertWidget(at + 1, button);
+                return;
+            }
+        if (auto* row = dlg.findChild<QBoxLayout*>()) row->addWidget(button);
+    }
+
+private:
+    void Hold(const QString& shown) {
+        shown_ = shown.toStdString();
+        whole_file::HoldFolder(shown_, held_);
+    }
+
+    void Make() {
+        // The dialog, and this with it, may go while the name is asked (its window taken away).
+        const QPointer<OwnNewFolder> alive(this);
+        const std::optional<std::string> name =
+            ui_.InputBox(german_ ? "Name des neuen Ordners:" : "Name of the new folder:", caption_, caption_);
+        if (!name || !alive) return;
+        const whole_file::NewFolder made = whole_file::MakeNewFolder(shown_, held_, *name);
+        if (made.refused != whole_file::NewFolder::Refused::No) {
+            ui_.MsgBox(whole_file::NewFolderRefusal(made, shown_, *name, german_), sys::vbExclamation + sys::vbOKOnly,
+                       caption_);
+            return;
+        }
+        auto* files = dlg_.findChild<QFileSystemModel*>();
+        auto* list = dlg_.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        if (!files || !list) return;
+        QModelIndex entry = files->index(Q(made.path));
+        if (QAbstractProxyModel* proxy = dlg_.proxyModel()) entry = proxy->mapFromSource(entry);
+        if (!entry.isValid()) return;
+        // The list and the details share one selection.
+        list->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        for (QAbstractItemView* view : dlg_.findChildren<QAbstractItemView*>())
+            if (view->model() == entry.model()) view->scrollTo(entry);
+    }
+
+    QFileDialog& dlg_;
+    QtUiService& ui_;
+    const bool german_;
+    const std::string caption_;
+    std::string shown_;
+    whole_file::ResolvedPath held_;
+};
+
 }  // namespace
 
 std::optional<std::string> QtUiService::FileDialog(const sys::FileDialogRequest& r) {
     SyncLanguage();
     OwnedDialog<QFileDialog> dlg(DialogParent(), Q(r.title), Q(r.initDir));
     OnlyChoosing(*dlg.get());
+    new OwnNewFolder(*dlg.get(), *this, language_ && language_() == 1);
     dlg->setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg->setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QStringList filters;

@@ -129,22 +129,8 @@ TEST(MadeFolders, ANameThatIsNoFolderOrAFolderThatCannotBeMadeRefusesNamingIt) {
 // in the folder it leads to; the leader's link and the user's own are followed.
 TEST(MadeFolders, AnotherMembersLinkRefusesNamingItAndNothingIsMadeWhereItLeads) {
     if (::geteuid() != 0) GTEST_SKIP() << "links of another user need the superuser";
-    using testing_support::kMember;
-    using testing_support::kOtherMember;
-    using testing_support::kTeamLeader;
-    const struct {
-        const char* what;
-        const Account* owner;
-        const Account* maker;
-        bool followed;
-    } links[] = {
-        {"another member's link", &kOtherMember, &kMember, false},
-        {"another member's link, the superuser making", &kOtherMember, &testing_support::kSuperuser, false},
-        {"the leader's link", &kTeamLeader, &kMember, true},
-        {"the user's own link", &kMember, &kMember, true},
-    };
     for (const testing_support::TeamFolder& kind : testing_support::TeamFolders()) {
-        for (const auto& l : links) {
+        for (const auto& l : testing_support::LinksToPrivateFolders()) {
             for (const char* below : {"/kyt/print", ""}) {
                 SCOPED_TRACE(std::string(kind.what) + ", " + l.what + ", below it: " + below);
                 TempDir dir;

@@ -44,12 +44,6 @@ private:
     int fd_;
 };
 
-void Folder(const std::string& path, const Account& owner, gid_t group, mode_t mode) {
-    fs::create_directory(path);
-    ASSERT_EQ(::chown(path.c_str(), owner.uid, group), 0);
-    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
-}
-
 }  // namespace
 
 TEST(WorkingFolderMoved, ALeadingDotDotIsTakenOnlyWhereNoOneElseCouldHaveMovedTheWorkingFolder) {
@@ -72,15 +66,15 @@ TEST(WorkingFolderMoved, ALeadingDotDotIsTakenOnlyWhereNoOneElseCouldHaveMovedTh
             ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
             const std::string secret = testing_support::PrivateFile(
                 dir.path(), *saver, "notes.txt", [](const std::string& p) { testing_support::WriteFile(p, "mine\n"); });
-            Folder(dir.file("team"), kTeamLeader, kTeamGroup, 02770);
-            Folder(dir.file("theirs"), kOtherMember, kOtherMember.gid, 0755);
-            Folder(dir.file("own"), *saver, saver->gid, 0755);
+            testing_support::FolderOf(dir.file("team"), kTeamLeader, kTeamGroup, 02770);
+            testing_support::FolderOf(dir.file("theirs"), kOtherMember, kOtherMember.gid, 0755);
+            testing_support::FolderOf(dir.file("own"), *saver, saver->gid, 0755);
             testing_support::LinkOf(kOtherMember, secret, dir.file("theirs/notes.txt"));
             // The saver's working folder (its group's to write, as the team's folders are, unless closed); the
             // member moves it from the team's folder into its own.
             const std::string work = dir.file(std::string(c.parent) + "/work");
             const bool moved = std::string(c.parent) == "theirs";
-            Folder(moved ? dir.file("team/work") : work, *saver, kTeamGroup, c.mode);
+            testing_support::FolderOf(moved ? dir.file("team/work") : work, *saver, kTeamGroup, c.mode);
             if (moved) fs::rename(dir.file("team/work"), work);
             EXPECT_TRUE(testing_support::RunAs(*saver, [&] {
                 const WorkingFolderKept kept;

@@ -30,26 +30,17 @@
 #include "platform/system/ui_service.h"
 #include "qt/qt_ui_service.h"
 #include "qt_app.h"
+#include "shown_file_dialog.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using qt_test::Listed;
+using qt_test::ShownFileDialog;
+using qt_test::ViewOf;
 using testing_support::FolderListing;
 using testing_support::ReadFile;
-
-QFileDialog* ShownFileDialog() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) return d;
-    return nullptr;
-}
-
-// The view of the folder the dialog shows: its list or its details.
-QAbstractItemView* ViewOf(QFileDialog& d) {
-    for (const char* name : {"listView", "treeView"})
-        if (auto* view = d.findChild<QAbstractItemView*>(name); view && view->isVisible()) return view;
-    return nullptr;
-}
 
 // The dialog's action of the objectName, else the one whose text (without its accelerator)
 // is given: an action Qt renamed is still found.
@@ -61,20 +52,6 @@ QAction* ActionOf(QFileDialog& d, const char* objectName, const QString& text) {
 }
 
 QAction* NewFolderAction(QFileDialog& d) { return ActionOf(d, "qt_new_folder_action", "New Folder"); }
-
-// The index of name in the dialog's list, once the folder has been read (in the background).
-QModelIndex Listed(QFileDialog& d, const QString& name) {
-    QAbstractItemView* view = ViewOf(d);
-    QElapsedTimer waited;
-    waited.start();
-    while (view && waited.elapsed() < 30000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        const QModelIndex root = view->rootIndex();
-        for (int row = 0; row < view->model()->rowCount(root); ++row)
-            if (view->model()->index(row, 0, root).data().toString() == name) return view->model()->index(row, 0, root);
-    }
-    return {};
-}
 
 // While a Qt action runs a question of its own ("Are you sure you want to delete...?"), the
 // question is answered yes, as a user would who means it.
@@ -206,14 +183,7 @@ TEST(FileDialogWritesNothing, NoWayOfQtsDialogWritesThroughTheShownFolder) {
     const fs::path team = dir.path() / "team", moved = dir.path() / "team.moved", secret = dir.path() / "private",
                    elsewhere = dir.path() / "elsewhere";
     qtview::QtUiService ui;
-    // The open and the save dialog, and the open dialog with an entry for programs (Qt's list
-    // through a model of the program's own), showing all files.
-    const struct {
-        const char* what;
-        bool save;
-        int programs;
-    } kinds[] = {{"open dialog", false, 0}, {"save dialog", true, 0}, {"open dialog for programs", false, 1}};
-    for (const auto& kind : kinds) {
+    for (const qt_test::DialogKind& kind : qt_test::kDialogKinds) {
         for (const Way& way : Ways()) {
             SCOPED_TRACE(std::string(way.what) + ", " + kind.what);
             for (const fs::path& folder : {team, moved, secret, elsewhere}) fs::remove_all(folder);
@@ -222,13 +192,7 @@ TEST(FileDialogWritesNothing, NoWayOfQtsDialogWritesThroughTheShownFolder) {
             testing_support::WriteFile((team / "a.mdb").string(), "team's");
             testing_support::WriteFile((secret / "a.mdb").string(), "mine");
             testing_support::WriteFile((elsewhere / "dropped.mdb").string(), "dropped");
-            sys::FileDialogRequest r;
-            r.save = kind.save;
-            r.title = "Datenbank";
-            r.filter = "Programme|*|Alle Dateien (*)|*";
-            r.filterIndex = 2;
-            r.executableFilter = kind.programs;
-            r.initDir = team.string();
+            const sys::FileDialogRequest r = qt_test::RequestFor(kind, team.string());
             bool ran = false;
             auto drive = [&](QFileDialog* d) {
                 ASSERT_NE(d, nullptr);

@@ -75,6 +75,22 @@ void LinkOf(const Account& account, const std::string& target, const std::string
     ASSERT_EQ(::lchown(link.c_str(), account.uid, account.gid), 0);
 }
 
+void FolderOf(const std::string& path, const Account& owner, gid_t group, mode_t mode) {
+    fs::create_directory(path);
+    ASSERT_EQ(::chown(path.c_str(), owner.uid, group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+}
+
+const std::vector<LinkToPrivateFolder>& LinksToPrivateFolders() {
+    static const std::vector<LinkToPrivateFolder> links{
+        {"another member's link", &kOtherMember, &kMember, false},
+        {"another member's link, the superuser making", &kOtherMember, &kSuperuser, false},
+        {"the leader's link", &kTeamLeader, &kMember, true},
+        {"the user's own link", &kMember, &kMember, true},
+    };
+    return links;
+}
+
 bool InEveryPlantedLink(const std::string& name, const std::function<void(const std::string&)>& make,
                         const std::function<void(const PlantedLink&, const std::string& link)>& save) {
     if (::geteuid() != 0) return true;

@@ -72,6 +72,21 @@ void MakeTeamFolder(const std::filesystem::path& folder, const TeamFolder& kind)
 // A link at link leading to target, of account.
 void LinkOf(const Account& account, const std::string& target, const std::string& link);
 
+// A folder at path, of owner and group, with mode.
+void FolderOf(const std::string& path, const Account& owner, gid_t group, mode_t mode);
+
+// A link in a team's folder to a private folder of the one who makes something through it.
+struct LinkToPrivateFolder {
+    const char* what;
+    const Account* owner;  // whose link it is
+    const Account* maker;  // who makes something through it (its private folder the link's end)
+    bool followed;         // the link is followed (else refused, naming it)
+};
+
+// Another member's link (a member and the superuser making): refused; the leader's link and
+// the maker's own: followed.
+const std::vector<LinkToPrivateFolder>& LinksToPrivateFolders();
+
 // For every team's folder and every planted link: a fresh scene (the private file name of
 // every member and of the superuser, made by make; the team's folder holding the link name to
 // the victim's), save run as the saver with the link's path; then, checked as the superuser:
