@@ -1014,11 +1014,11 @@ const Scanned& Program() {
 // The inputs of a link that have no source of the project scanned: a source the build made itself
 // (Qt's meta-object code) lies in the build folder; an input from outside the tree (named by its
 // whole path) has none.
-std::vector<std::string> Unscanned(const std::vector<std::string>& inputs, const Scanned& scanned) {
+std::vector<std::string> Unscanned(const std::vector<std::string>& inputs, const Scanned& scanned,
+                                   const fs::path& build = KYT_BINARY_DIR) {
     std::vector<std::string> missed;
     for (const std::string& input : inputs)
-        if (!scanned.files.count(input) &&
-            (fs::path(input).is_absolute() || !fs::is_regular_file(fs::path(KYT_BINARY_DIR) / input)))
+        if (!scanned.files.count(input) && (fs::path(input).is_absolute() || !fs::is_regular_file(build / input)))
             missed.push_back(input);
     return missed;
 }
@@ -1165,22 +1165,17 @@ TEST(WriteCalls, EachObjectThatOpensHasItsCallsJudged) {
 // member, named by its whole path) has no source of the project to scan; one the build made and
 // one scanned have.
 TEST(WriteCalls, AnInputFromOutsideTheTreeHasNoSourceToScan) {
-    testing_support::TempDir outside;
+    testing_support::TempDir outside, build;
     testing_support::WriteFile(outside.file("planted.o"), "");
     testing_support::WriteFile(outside.file("libplanted.a"), "");
-    std::string made;
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator(KYT_BINARY_DIR))
-        if (e.is_regular_file() && e.path().extension() == ".cpp") {
-            made = e.path().lexically_relative(KYT_BINARY_DIR).generic_string();
-            break;
-        }
-    ASSERT_FALSE(made.empty()) << "no source made by the build in " << KYT_BINARY_DIR;
+    fs::create_directories(build.path() / "made");
+    testing_support::WriteFile(build.file("made/mocs_compilation.cpp"), "");
     Scanned scanned;
     scanned.files = {"app/main.cpp"};
-    const std::vector<std::string> inputs{"app/main.cpp", made, outside.file("planted.o"),
+    const std::vector<std::string> inputs{"app/main.cpp", "made/mocs_compilation.cpp", outside.file("planted.o"),
                                           outside.file("libplanted.a") + "(planted.cpp.o)",
                                           outside.file("libplanted.a"), "app/gone.cpp"};
-    EXPECT_EQ(Unscanned(inputs, scanned),
+    EXPECT_EQ(Unscanned(inputs, scanned, build.path()),
               (std::vector<std::string>{outside.file("planted.o"), outside.file("libplanted.a") + "(planted.cpp.o)",
                                         outside.file("libplanted.a"), "app/gone.cpp"}));
 }
