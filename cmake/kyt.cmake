@@ -66,9 +66,11 @@ endfunction()
 
 # kyt_link_map(target): the linker writes, at each link of target, which objects and archive
 # members went into it (<target>.map beside it, named by the target's KYT_LINK_MAP): the object
-# check and the write-call scan read the link itself, so no library added escapes them.
+# check and the write-call scan read the link itself, so no library added escapes them. The map
+# is removed before each link: one the link did not write is missing, never an earlier link's.
 function(kyt_link_map target)
   set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+  add_custom_command(TARGET ${target} PRE_LINK COMMAND ${CMAKE_COMMAND} -E rm -f ${map} VERBATIM)
   target_link_options(${target} PRIVATE "LINKER:-Map=${map}")
   set_target_properties(${target} PROPERTIES KYT_LINK_MAP ${map})
 endfunction()

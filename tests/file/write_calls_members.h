@@ -3,6 +3,9 @@
 // their types are known from the header a source includes.
 #include <fstream>
 
+// A name pasted from tokens by a macro of a header, for the same test.
+#define KYT_SCANNED_JOINED(a, b) a##b
+
 class QFile;
 
 struct ScannedMembers {

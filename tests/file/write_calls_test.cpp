@@ -290,7 +290,8 @@ const std::regex kNames(
     R"(\b(w?o?fstream|basic_o?fstream|w?ifstream|basic_ifstream|QSaveFile|QTemporaryFile|QLockFile|QSettings|)"
     R"(QPdfWriter|QImageWriter|QTextDocumentWriter|QProcess|QLibrary|QPluginLoader|openUrl|removeServer|listen|)"
     R"(setDevice|setOutputDevice|setData|setReadOnly|dlopen|dlmopen|wordexp|bind|setxattr|lsetxattr|removexattr|)"
-    R"(lremovexattr|acl_set_file|acl_delete_def_file|execveat|futimesat|)"
+    R"(lremovexattr|acl_set_file|acl_delete_def_file|execveat|futimesat|name_to_handle_at|open_by_handle_at|)"
+    R"(shm_open|shm_unlink|setmntent|)"
     R"(fopen|fopen64|freopen|open|open64|openat|openat64|creat|creat64|rename|renameat|renameat2|unlink|unlinkat|)"
     R"(remove|rmdir|mkdir|mkdirat|chmod|lchmod|fchmodat|chown|lchown|fchownat|truncate|truncate64|link|linkat|)"
     R"(symlink|symlinkat|mkfifo|mkfifoat|mknod|mknodat|utime|utimes|lutimes|utimensat|mkstemp|mkstemp64|mkostemp|)"
@@ -359,7 +360,10 @@ const std::set<std::string> kPathCalls{
     "system",  "popen",    "posix_spawn", "posix_spawnp", "posix_spawn_file_actions_addopen", "execv", "execve",
     "execvp",  "execvpe",  "execl",    "execle",    "execlp",    "fexecve",      "syscall",        "dlsym",
     "dlvsym",  "execveat", "dlopen",   "dlmopen",   "wordexp",   "setxattr",     "lsetxattr",      "removexattr",
-    "lremovexattr", "acl_set_file", "acl_delete_def_file", "futimesat"};
+    "lremovexattr", "acl_set_file", "acl_delete_def_file", "futimesat",
+    // A file reached by a handle instead of its path; shared memory, a file by name in a folder
+    // everyone may write.
+    "name_to_handle_at", "open_by_handle_at", "shm_open", "shm_unlink"};
 const std::set<std::string> kFilesystemWrites{
     "create_directory", "create_directories", "create_hard_link", "create_symlink", "create_directory_symlink",
     "copy", "copy_file", "copy_symlink", "remove", "remove_all", "rename", "permissions", "resize_file"};
@@ -475,11 +479,21 @@ void Variables(const std::string& code, std::map<std::string, std::string>& vari
         variables[(*it)[1].str()] = (*it)[2].str();
 }
 
-// Every call of source that writes by path; folder: where its own includes are found.
+// A command's exit status and what it says.
+std::pair<int, std::string> RunCommand(const std::string& command) {
+    std::string output;
+    FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+    if (!p) return {-1, "not started: " + command};
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) output.append(buf, n);
+    const int status = ::pclose(p);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// Every call of source that writes by path, as written; folder: where its own includes are found.
 // judged, where given, gets the openings whose arguments were judged (read or write): "open",
 // ".open" (a member's), "fopen", "zip_open", "ofstream", "ifstream", ...
-std::vector<Hit> WritesByPath(const std::string& source, const fs::path& folder = KYT_SOURCE_DIR,
-                              std::set<std::string>* judged = nullptr) {
+std::vector<Hit> WrittenCalls(const std::string& source, const fs::path& folder, std::set<std::string>* judged) {
     const Blanked b = Blank(source);
     const std::string& code = b.code;
     const bool qt = BringsQt(b.text, folder);
@@ -608,6 +622,14 @@ std::vector<Hit> WritesByPath(const std::string& source, const fs::path& folder 
                 } else if (name == "save") writes = qt && !args.empty();
             } else if (filesystem.count(before.qualifier)) {
                 writes = kFilesystemWrites.count(name) || (name == "last_write_time" && args.size() > 1);
+            } else if (name == "open" && !call && !own_class.empty() && before.qualifier != "std::") {
+                // A member's open named, not called (&QIODevice::open): the device it reaches and
+                // the mode it is given are not seen; a file opened by its name may be among them.
+                writes = true;
+            } else if ((own_class == "QIODevice" || own_class == "QIODeviceBase") && name == "open" && call) {
+                // A device of the program's own opened as a device: its mode set, no file named.
+                opener = true;
+                shown = "." + before.qualifier + name;
             } else if (kQtFileTypes.count(own_class)) {
                 // Qt's file's own members named with their class, as a class made from it calls them.
                 if (name == "open" && call) {
@@ -633,7 +655,7 @@ std::vector<Hit> WritesByPath(const std::string& source, const fs::path& folder 
                     // Only named: what it is called with later is not seen, so an opening or a
                     // remove may be one that writes.
                     static const std::set<std::string> kOpenings{"remove", "open", "open64", "openat", "openat64",
-                                                                 "fopen", "fopen64", "zip_open"};
+                                                                 "fopen", "fopen64", "zip_open", "setmntent"};
                     writes = kOpenings.count(name) || (filesystem_name && kFilesystemWrites.count(name));
                 } else if (name == "remove") {
                     writes = args.size() < 3 || filesystem_name;  // std::remove(first, last, value) moves elements
@@ -647,9 +669,10 @@ std::vector<Hit> WritesByPath(const std::string& source, const fs::path& folder 
                 } else if (name == "openat" || name == "openat64") {
                     writes = args.size() < 3 || !FlagsRead(args[2]);
                     opener = true;
-                } else if (name == "fopen" || name == "fopen64") {
+                } else if (name == "fopen" || name == "fopen64" || name == "setmntent") {
                     // The mode from the text, whose literals are kept: one literal without w, a or +
-                    // reads; any other mode (a variable, a choice of two) may write.
+                    // reads; any other mode (a variable, a choice of two) may write. A table of
+                    // mounts is opened as fopen opens a file.
                     const std::vector<std::string> raw =
                         Arguments(b.text.substr(after + 1, Close(code, after) - after - 1));
                     const std::string mode = raw.size() > 1 ? Folded(raw[1]) : std::string();
@@ -674,6 +697,123 @@ std::vector<Hit> WritesByPath(const std::string& source, const fs::path& folder 
         line_start = line_end + 1;
         ++line;
     }
+    return hits;
+}
+
+// The lines of a text (its comments blanked) that define or undefine a macro, each with the lines
+// it goes on to; with rest, every other line too, each directive but these blanked (the text's
+// includes, its conditions: every branch is read, as the scan reads them).
+std::string MacroLines(const std::string& text, bool rest) {
+    static const std::regex kDirective(R"(^\s*#\s*(\w*))");
+    std::string out;
+    std::istringstream lines(text);
+    bool going_on = false, kept = false;
+    for (std::string l; std::getline(lines, l);) {
+        std::smatch m;
+        if (!going_on && std::regex_search(l, m, kDirective)) kept = m[1] == "define" || m[1] == "undef";
+        else if (!going_on) kept = rest;
+        const std::size_t last = l.find_last_not_of(" \t");
+        going_on = (going_on || std::regex_search(l, kDirective)) && last != std::string::npos && l[last] == '\\';
+        if (kept) out += l;
+        if (kept || rest) out += '\n';
+    }
+    return out;
+}
+
+// The macros the project's headers that text includes define, at any depth, in the order they
+// are met.
+std::string IncludedMacros(const std::string& text, const fs::path& folder) {
+    static std::map<std::string, std::string> known;  // a header's, with its own includes'
+    std::string macros;
+    bool qt = false;
+    for (const fs::path& header : Included(text, folder, qt)) {
+        auto [it, fresh] = known.try_emplace(header.string());
+        // A header met again on its way (included by one it includes) adds nothing more.
+        if (fresh) it->second = IncludedMacros(Header(header).text, header.parent_path()) +
+                                MacroLines(Header(header).text, false);
+        macros += it->second;
+    }
+    return macros;
+}
+
+// A source as the compiler reads it once the project's macros are expanded: its own and those of
+// the project's headers it includes (a name pasted from tokens, a call a macro makes), each line
+// where the source has it, its includes kept. Empty where no macro is used; where the
+// preprocessor fails, why (error).
+std::string Expanded(const Blanked& b, const fs::path& folder, std::string& error) {
+    static const std::regex kDefined(R"((?:^|\n)[ \t]*#[ \t]*define[ \t]+(\w+))");
+    const std::string own = MacroLines(b.text, false);
+    const std::string macros = IncludedMacros(b.text, folder);
+    std::set<std::string> names;
+    for (const std::string* t : {&own, &macros})
+        for (std::sregex_iterator it(t->begin(), t->end(), kDefined), end; it != end; ++it) names.insert((*it)[1]);
+    // Used: named in the code outside the directives.
+    const std::string code = MacroLines(b.code, true);
+    std::string body;
+    std::istringstream lines(code);
+    for (std::string l; std::getline(lines, l);)
+        if (l.find_first_not_of(" \t") == std::string::npos || l[l.find_first_not_of(" \t")] != '#') body += l + '\n';
+    static const std::regex kWord(R"(\b[A-Za-z_]\w*\b)");
+    bool used = false;
+    for (std::sregex_iterator it(body.begin(), body.end(), kWord), end; it != end && !used; ++it)
+        used = names.count(it->str()) > 0;
+    if (!used) return {};
+#ifdef KYT_CXX
+    testing_support::TempDir dir;
+    testing_support::WriteFile(dir.file("macros.h"), macros);
+    testing_support::WriteFile(dir.file("source.cpp"), MacroLines(b.text, true));
+    const auto [status, output] = RunCommand(KYT_CXX " -E -x c++ -std=c++20 -w -include '" + dir.file("macros.h") +
+                                             "' '" + dir.file("source.cpp") + "'");
+    if (status != 0) {
+        error = output;
+        return {};
+    }
+    // Each line of the source's, where the markers say it stands.
+    std::vector<std::string> out(static_cast<std::size_t>(std::count(b.text.begin(), b.text.end(), '\n')) + 1);
+    static const std::regex kMarker(R"re(^# (\d+) "(.*)"( \d+)*$)re");
+    bool in_source = false;
+    std::size_t at = 0;
+    std::istringstream expanded(output);
+    for (std::string l; std::getline(expanded, l);) {
+        std::smatch m;
+        if (std::regex_match(l, m, kMarker)) {
+            in_source = m[2].str() == dir.file("source.cpp");
+            at = std::stoul(m[1].str()) - 1;
+            continue;
+        }
+        if (in_source && at < out.size()) out[at] = l;
+        ++at;
+    }
+    // The includes back where they stand: they tell what the source's names are.
+    std::istringstream original(b.text);
+    std::size_t n = 0;
+    for (std::string l; std::getline(original, l) && n < out.size(); ++n)
+        if (IncludeAt(l, 0)) out[n] = l;
+    std::string text;
+    for (const std::string& l : out) text += l + '\n';
+    return text;
+#else
+    error = "no compiler to expand the macros";
+    return {};
+#endif
+}
+
+// Every call of source that writes by path: as written, and as the compiler reads it once the
+// project's macros are expanded (a call a macro makes is judged on its own, not hidden by a read
+// of the same function beside it); folder: where its own includes are found. judged, where given,
+// gets the openings whose arguments were judged (read or write): "open", ".open" (a member's),
+// "fopen", "zip_open", "ofstream", "ifstream", ...
+std::vector<Hit> WritesByPath(const std::string& source, const fs::path& folder = KYT_SOURCE_DIR,
+                              std::set<std::string>* judged = nullptr) {
+    std::vector<Hit> hits = WrittenCalls(source, folder, judged);
+    std::string error;
+    const std::string expanded = Expanded(Blank(source), folder, error);
+    if (!error.empty()) hits.push_back(Hit{"", "(the macros not expanded)", 1, "the preprocessor failed: " + error});
+    if (expanded.empty()) return hits;
+    for (const Hit& h : WrittenCalls(expanded, folder, judged))
+        if (std::none_of(hits.begin(), hits.end(),
+                         [&](const Hit& o) { return o.line == h.line && o.text == h.text; }))
+            hits.push_back(h);
     return hits;
 }
 
@@ -720,17 +860,6 @@ Judged Judge(const std::vector<Found>& found) {
         for (const std::string& c : left[&a]) j.stale.push_back(std::string(a.place) + ": " + c);
     }
     return j;
-}
-
-// A command's exit status and what it says.
-std::pair<int, std::string> RunCommand(const std::string& command) {
-    std::string output;
-    FILE* p = ::popen((command + " 2>&1").c_str(), "r");
-    if (!p) return {-1, "not started: " + command};
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) output.append(buf, n);
-    const int status = ::pclose(p);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
 // What the programs were linked from, as the object check reads their link (write_symbols.sh
@@ -819,7 +948,7 @@ Scanned ScanProgram() {
         }
     }
     for (const std::string& input : ProgramLink().inputs)
-        if (fs::is_regular_file(root / input)) queue.push_back(input);
+        if (fs::path(input).is_relative() && fs::is_regular_file(root / input)) queue.push_back(input);
     Scanned scanned;
     Scan(queue, scanned);
     return scanned;
@@ -835,6 +964,7 @@ std::set<std::string> OpenerNames(const std::string& function) {
         {"openat", {"openat", "openat64"}}, {"openat64", {"openat", "openat64"}},
         {"__openat_2", {"openat", "openat64"}}, {"__openat64_2", {"openat", "openat64"}},
         {"fopen", {"fopen", "fopen64"}},    {"fopen64", {"fopen", "fopen64"}},
+        {"setmntent", {"setmntent"}},
         {"freopen", {"freopen"}},           {"freopen64", {"freopen"}},
         {"zip_open", {"zip_open"}}};
     if (const auto c = kC.find(function); c != kC.end()) return c->second;
@@ -879,6 +1009,18 @@ bool JudgedIn(const Scanned& scanned, const std::string& file, const std::string
 const Scanned& Program() {
     static const Scanned scanned = ScanProgram();
     return scanned;
+}
+
+// The inputs of a link that have no source of the project scanned: a source the build made itself
+// (Qt's meta-object code) lies in the build folder; an input from outside the tree (named by its
+// whole path) has none.
+std::vector<std::string> Unscanned(const std::vector<std::string>& inputs, const Scanned& scanned,
+                                   const fs::path& build = KYT_BINARY_DIR) {
+    std::vector<std::string> missed;
+    for (const std::string& input : inputs)
+        if (!scanned.files.count(input) && (fs::path(input).is_absolute() || !fs::is_regular_file(build / input)))
+            missed.push_back(input);
+    return missed;
 }
 
 std::string Listed(const std::vector<std::string>& lines) {
@@ -999,10 +1141,7 @@ TEST(WriteCalls, EverySourceLinkedIntoTheProgramsIsScanned) {
     const Link& link = ProgramLink();
     ASSERT_TRUE(link.read) << "the programs' link could not be read:\n" << link.said;
     EXPECT_GT(link.inputs.size(), 300u) << link.said;
-    std::vector<std::string> missed;
-    for (const std::string& input : link.inputs)
-        if (!Program().files.count(input) && !fs::is_regular_file(fs::path(KYT_BINARY_DIR) / input))
-            missed.push_back(input);
+    const std::vector<std::string> missed = Unscanned(link.inputs, Program());
     EXPECT_TRUE(missed.empty()) << "linked into the programs, yet no source of the project found to scan:"
                                 << Listed(missed);
 }
@@ -1022,6 +1161,25 @@ TEST(WriteCalls, EachObjectThatOpensHasItsCallsJudged) {
 }
 #endif
 
+// An input of the link from outside the source and build folders (an object or an archive's
+// member, named by its whole path) has no source of the project to scan; one the build made and
+// one scanned have.
+TEST(WriteCalls, AnInputFromOutsideTheTreeHasNoSourceToScan) {
+    testing_support::TempDir outside, build;
+    testing_support::WriteFile(outside.file("planted.o"), "");
+    testing_support::WriteFile(outside.file("libplanted.a"), "");
+    fs::create_directories(build.path() / "made");
+    testing_support::WriteFile(build.file("made/mocs_compilation.cpp"), "");
+    Scanned scanned;
+    scanned.files = {"app/main.cpp"};
+    const std::vector<std::string> inputs{"app/main.cpp", "made/mocs_compilation.cpp", outside.file("planted.o"),
+                                          outside.file("libplanted.a") + "(planted.cpp.o)",
+                                          outside.file("libplanted.a"), "app/gone.cpp"};
+    EXPECT_EQ(Unscanned(inputs, scanned, build.path()),
+              (std::vector<std::string>{outside.file("planted.o"), outside.file("libplanted.a") + "(planted.cpp.o)",
+                                        outside.file("libplanted.a"), "app/gone.cpp"}));
+}
+
 // The link's openers are matched with the calls the scan judged: in the source itself or in a
 // project header it includes at any depth, and only a call of the same kind.
 TEST(WriteCalls, AnOpenerIsJudgedOnlyWhereTheScanSawItsCall) {
@@ -1033,7 +1191,12 @@ TEST(WriteCalls, AnOpenerIsJudgedOnlyWhereTheScanSawItsCall) {
         {"int fd = ::open(p, O_RDONLY);", "open", true},
         {"int fd = ::open(p, O_RDONLY);", "__open_2", true},
         {"int fd = ::open(p, O_RDONLY);", "openat", false},
-        {"#define OPENER(a, b) a##b\nint fd = OPENER(op, en)(p, O_RDONLY);", "open", false},
+        // A call a macro makes is judged as the compiler reads it.
+        {"#define OPENER(a, b) a##b\nint fd = OPENER(op, en)(p, O_RDONLY);", "open", true},
+        {"#define OPENER(a, b) a##b\nint fd = OPENER(op, en)(p, O_RDONLY);", "fopen", false},
+        {"FILE* m = setmntent(p, \"r\");", "setmntent", true},
+        {"FILE* m = fopen(p, \"r\");", "setmntent", false},
+        {"QIODevice::open(QIODevice::WriteOnly);", "QIODevice::open", true},
         {"FILE* f = fopen(p, \"r\");", "fopen64", true},
         {"QFile f(p);\nf.open(QIODevice::ReadOnly);", "QFile::open", true},
         {"QFile f(p);\nf.open(QIODevice::ReadOnly);", "open", false},
@@ -1073,7 +1236,7 @@ const char* const kSystemWriters[] = {
     "syscall",    "execv",       "execve",     "execvp",    "execvpe",    "execl",       "execle",
     "execlp",     "fexecve",     "dlsym",      "dlvsym",    "execveat",   "dlopen",      "dlmopen",
     "wordexp",    "bind",        "setxattr",   "lsetxattr", "removexattr", "lremovexattr", "acl_set_file",
-    "acl_delete_def_file", "futimesat"};
+    "acl_delete_def_file", "futimesat", "name_to_handle_at", "open_by_handle_at", "shm_open", "shm_unlink"};
 
 // The scan itself, on sources of one statement or a few: what writes by path is named with its
 // line, and reads, calls of other kinds and what comments and literals hold are not.
@@ -1116,6 +1279,24 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
          "::posix_spawn(&pid, p, &fa, 0, v, e);",
          {"posix_spawn_file_actions_addopen", "::posix_spawn"}},
         {"FILE* f = ::freopen(p, \"w\", stdout);", {"::freopen"}},
+        // A table of mounts opened as fopen opens a file; one reached by a handle; shared memory.
+        {"FILE* m = setmntent(p, \"w\");\nFILE* a = ::setmntent(p, \"a\");\nFILE* r = setmntent(p, \"r+\");\n"
+         "FILE* v = setmntent(p, mode);\nauto s = &setmntent;",
+         {"setmntent", "::setmntent", "setmntent", "setmntent", "setmntent"}},
+        {"name_to_handle_at(d, p, h, &m, 0);\nint fd = open_by_handle_at(m, h, O_RDONLY);\n"
+         "int s = shm_open(n, O_RDWR | O_CREAT, 0600);\nshm_unlink(n);",
+         {"name_to_handle_at", "open_by_handle_at", "shm_open", "shm_unlink"}},
+        // A member's open named, not called: what it opens and how are not seen.
+        {"auto o = &QIODevice::open;\nbool (QFile::*f)(QIODevice::OpenMode) = &QFile::open;\n"
+         "auto p = std::mem_fn(&QProcess::open);",
+         {"QIODevice::open", "QFile::open", "QProcess::open"}},
+        // A call a macro makes, judged on its own: a read beside it hides no write.
+        {"#define OPENER(a, b) a##b\nint r = ::open(p, O_RDONLY);\n"
+         "int w = OPENER(op, en)(p, O_WRONLY | O_CREAT | O_TRUNC);",
+         {"open"}},
+        {"#include \"tests/file/write_calls_members.h\"\nFILE* r = fopen(p, \"r\");\n"
+         "FILE* w = KYT_SCANNED_JOINED(fop, en)(p, \"w\");\nKYT_SCANNED_JOINED(unl, ink)(p);",
+         {"fopen", "unlink"}},
         // The file system's writers unqualified: its namespace used, one name used, or found
         // through the path's own namespace.
         {"using namespace std::filesystem;\ncreate_directories(p);\ncopy_file(a, b);\nremove_all(p);\n"
@@ -1129,8 +1310,10 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
         {"auto gone = &::unlink;\ngone(p);\nreturn ::rename(a, b);", {"::unlink", "::rename"}},
         {"int (*f)(const char*) = unlink;\nstd::function<int(const char*, mode_t)> g(mkdir);", {"unlink", "mkdir"}},
         {"auto o = &::open;\nFILE* (*f)(const char*, const char*) = fopen;", {"::open", "fopen"}},
-        {"#define GONE(fn, p) fn(p)\nGONE(unlink, p);", {"unlink"}},
-        {"#define RM ::unlink\nRM(p);\n#define MK \\\n  mkdir\nMK(p, 0700);", {"::unlink", "mkdir"}},
+        // Each named where the macro holds it, and called where the macro is used.
+        {"#define GONE(fn, p) fn(p)\nGONE(unlink, p);", {"unlink", "unlink"}},
+        {"#define RM ::unlink\nRM(p);\n#define MK \\\n  mkdir\nMK(p, 0700);",
+         {"::unlink", "mkdir", "::unlink", "mkdir"}},
         // Modes that write.
         {"fopen(p, \"a\"); fopen(p, \"r+\"); fopen(p, \"ab\"); fopen(p, \"rb+\");",
          {"fopen", "fopen", "fopen", "fopen"}},
@@ -1186,6 +1369,9 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
         {"if (fs::exists(p) || fs::is_directory(fs::status(p))) return;", {}},
         {"const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);", {}},
         {"FILE* f = fopen(p, \"rb\");", {}},
+        {"FILE* m = setmntent(\"/proc/self/mounts\", \"r\");\nendmntent(m);", {}},
+        {"#define OPENER(a, b) a##b\nint fd = OPENER(op, en)(p, O_RDONLY | O_CLOEXEC);\n#define NONE 0\nint x = NONE;",
+         {}},
         {"zip_t* z = zip_open(p, ZIP_RDONLY, &e);", {}},
         {"books.erase(std::remove(books.begin(), books.end(), b), books.end());", {}},
         {"t.replace(\"&&\", \"x\").remove('&');\nv.resize(3);\nstd::copy(a, b, c);", {}},
@@ -1220,10 +1406,16 @@ TEST(WriteCalls, TheScanNamesWritesByPathAndPassesReads) {
         for (const Hit& h : WritesByPath(std::string("::") + f + "(p, x);")) calls.push_back(h.call);
         EXPECT_EQ(calls, std::vector<std::string>{std::string("::") + f});
     }
-    // Lines are counted as the source has them, past comments and literals of several lines.
+    // Lines are counted as the source has them, past comments and literals of several lines, and
+    // past macros expanded.
     const std::vector<Hit> hits = WritesByPath("/* one\ntwo */ auto s = R\"(three\nfour)\";\n\nstd::ofstream o(p);");
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].line, 5);
+    const std::vector<Hit> expanded = WritesByPath("#define JOIN(a, \\\n  b) a##b\n/* one\ntwo */ int r = "
+                                                   "::open(p, O_RDONLY);\nint w = JOIN(op,\n en)(p, O_RDWR);\n");
+    ASSERT_EQ(expanded.size(), 1u);
+    EXPECT_EQ(expanded[0].line, 5);
+    EXPECT_EQ(expanded[0].text, "open(p, O_RDWR)");
 }
 
 #if defined(KYT_WRITE_SYMBOLS) && defined(KYT_NM) && defined(KYT_CXX)
@@ -1381,6 +1573,7 @@ TEST_F(WriteSymbols, EveryWatchedFunctionIsNamed) {
         "struct QPicture { bool save(const QString&); };\n"
         "struct QPrinter { void setOutputFileName(const QString&); };\n"
         "struct QProcess { void start(const QString&, const QStringList&); void startCommand(const QString&);\n"
+        "  bool open(int); void setProgram(const QString&);\n"
         "  static bool startDetached(const QString&, const QStringList&);\n"
         "  static int execute(const QString&, const QStringList&); };\n"
         "void Qt(const QString& s, const QStringList& l, QFile& f, QFileDevice& d, QDir& dir, QImageWriter& iw,\n"
@@ -1402,7 +1595,13 @@ TEST_F(WriteSymbols, EveryWatchedFunctionIsNamed) {
         "  fm.setReadOnly(false); QLocalServer::removeServer(s); ls.listen(s); QDesktopServices::openUrl(u);\n"
         "  QLibrary ln(s); lib.setFileName(s); lib.setFileNameAndVersion(s, 1); lib.load();\n"
         "  QLibrary::resolve(s, \"f\");\n"
-        "  QPluginLoader pn(s); pl.setFileName(s); pl.load(); pl.instance();\n}\n";
+        "  QPluginLoader pn(s); pl.setFileName(s); pl.load(); pl.instance(); p.setProgram(s); p.open(3);\n}\n"
+        "namespace pugi { enum xml_encoding { encoding_auto };\n"
+        "class xml_document { public:\n"
+        "  bool save_file(const char*, const char*, unsigned int, xml_encoding) const;\n"
+        "  bool save_file(const wchar_t*, const char*, unsigned int, xml_encoding) const; }; }\n"
+        "bool Xml(const pugi::xml_document& d, const char* n, const wchar_t* w) {\n"
+        "  return d.save_file(n, \"\", 0, pugi::encoding_auto) && d.save_file(w, \"\", 0, pugi::encoding_auto); }\n";
     static const char* const kFilesystem =
         "#include <cstdint>\n#include <filesystem>\nnamespace fs = std::filesystem;\n"
         "void Fs(const fs::path& p) {\n"
@@ -1436,7 +1635,9 @@ TEST_F(WriteSymbols, EveryWatchedFunctionIsNamed) {
                           "QLocalServer::removeServer(", "QLocalServer::listen(QString", "QDesktopServices::openUrl(",
                           "QLibrary::QLibrary(QString", "QLibrary::setFileName(", "QLibrary::setFileNameAndVersion(",
                           "QLibrary::load(", "QLibrary::resolve(", "QPluginLoader::QPluginLoader(QString",
-                          "QPluginLoader::setFileName(", "QPluginLoader::load(", "QPluginLoader::instance("})
+                          "QPluginLoader::setFileName(", "QPluginLoader::load(", "QPluginLoader::instance(",
+                          "QProcess::open(", "QProcess::setProgram(", "pugi::xml_document::save_file(char const*",
+                          "pugi::xml_document::save_file(wchar_t const*"})
         expected.push_back(std::string("  every_qt.cpp: ") + f);
     for (const char* f : {"create_directory(", "create_directories(", "create_hard_link(", "create_symlink(",
                           "create_directory_symlink(", "copy(", "copy_file(", "copy_symlink(", "remove(",
@@ -1489,7 +1690,7 @@ TEST_F(WriteSymbols, TheAllowanceLetsThroughWhatItNamesAndNoMore) {
 TEST_F(WriteSymbols, EveryOpenerIsLeftToTheScan) {
     static const char* const kC[] = {"open",    "open64",   "__open_2", "__open64_2", "openat",  "openat64",
                                      "__openat_2", "__openat64_2", "fopen", "fopen64", "freopen", "freopen64",
-                                     "zip_open"};
+                                     "zip_open", "setmntent"};
     std::string c = "extern \"C\" {\n";
     std::string taken = "extern void (*const every[])();\nvoid (*const every[])() = {";
     for (const char* f : kC) {
@@ -1500,8 +1701,9 @@ TEST_F(WriteSymbols, EveryOpenerIsLeftToTheScan) {
     Compile("openers/qt.cpp",
             "struct QFile { bool open(int); };\nstruct QFileDevice { bool open(int); };\n"
             "struct QSaveFile { bool open(int); };\nstruct QTemporaryFile { bool open(int); };\n"
-            "bool Open(QFile& a, QFileDevice& b, QSaveFile& c, QTemporaryFile& d) {\n"
-            "  return a.open(1) && b.open(1) && c.open(1) && d.open(1); }\n");
+            "struct QIODevice { bool open(int); };\n"
+            "bool Open(QFile& a, QFileDevice& b, QSaveFile& c, QTemporaryFile& d, QIODevice& e) {\n"
+            "  return a.open(1) && b.open(1) && c.open(1) && d.open(1) && e.open(1); }\n");
     Compile("openers/streams.cpp",
             "#include <fstream>\n#include <string>\n"
             "void Streams(const std::string& p) { std::ofstream o(p); std::fstream f(p); std::ifstream i(p); }\n");
@@ -1510,7 +1712,7 @@ TEST_F(WriteSymbols, EveryOpenerIsLeftToTheScan) {
     EXPECT_EQ(Named(output), std::vector<std::string>{}) << output;
     std::vector<std::string> expected;
     for (const char* f : kC) expected.push_back(std::string("openers/c.cpp: ") + f);
-    for (const char* t : {"QFile", "QFileDevice", "QSaveFile", "QTemporaryFile"})
+    for (const char* t : {"QFile", "QFileDevice", "QSaveFile", "QTemporaryFile", "QIODevice"})
         expected.push_back(std::string("openers/qt.cpp: ") + t + "::open");
     for (const char* s : {"basic_filebuf<char, std::char_traits<char> >::open", "vtable for std::basic_fstream",
                           "vtable for std::basic_ifstream", "vtable for std::basic_ofstream"})
@@ -1528,17 +1730,17 @@ TEST_F(WriteSymbols, EveryOpenerIsLeftToTheScan) {
 }
 
 // The link is read: every object, object library's object, member of an archive and shared
-// library of the project that the linker took in is judged, however the build brought it there,
-// and named as its source; an archive's member that was not taken in, and the system's
-// libraries, are not.
+// library that the linker took in is judged, however the build brought it there, and named as its
+// source (one from outside the source and build folders by its whole path); an archive's member
+// that was not taken in, and the system's libraries (the C and C++ libraries linked here), are not.
 TEST_F(WriteSymbols, WhatTheLinkTookInIsJudged) {
     const fs::path build = dir_.path() / "build";
     const fs::path main = Compile("main.cpp",
                                   "#include <fcntl.h>\nint FromObjects(const char*);\nint FromLibrary(const char*);\n"
-                                  "int FromSame(const char*);\nint FromSystem(const char*);\n"
+                                  "int FromSame(const char*);\nint FromOutside(const char*);\n"
                                   "int FromShared(const char*);\n"
                                   "int main(int, char** v) { return FromObjects(v[0]) + FromLibrary(v[0]) + "
-                                  "FromSame(v[0]) + FromSystem(v[0]) + FromShared(v[0]) + ::open(v[0], O_RDONLY); }\n",
+                                  "FromSame(v[0]) + FromOutside(v[0]) + FromShared(v[0]) + ::open(v[0], O_RDONLY); }\n",
                                   "prog", "app");
     // An object library's object, linked as it is.
     const fs::path objects = Compile(
@@ -1554,10 +1756,10 @@ TEST_F(WriteSymbols, WhatTheLinkTookInIsJudged) {
         Compile("extra/a/same.cpp",
                 "#include <sys/stat.h>\nint FromSame(const char* p) { return ::mkdir(p, 0700); }\n", "extra"),
         Compile("extra/b/same.cpp", "int Other(const char* p) { return p != nullptr; }\n", "extra")};
-    // The system's: outside the build folder and the source tree.
-    const fs::path system = Compile("system.cpp",
-                                    "#include <unistd.h>\nint FromSystem(const char* p) { return ::unlink(p); }\n",
-                                    "system", "../system");
+    // An archive from outside the build folder and the source tree.
+    const fs::path outside = Compile("outside.cpp",
+                                     "#include <unistd.h>\nint FromOutside(const char* p) { return ::unlink(p); }\n",
+                                     "outside", "../outside");
     // A shared library of the project linked in.
     const fs::path shared_source = dir_.path() / "src/extra/shared.cpp";
     testing_support::WriteFile(shared_source.string(),
@@ -1567,25 +1769,30 @@ TEST_F(WriteSymbols, WhatTheLinkTookInIsJudged) {
     std::string archive = "ar qc '" + (build / "libextra.a").string() + "'";
     for (const fs::path& m : members) archive += " '" + m.string() + "'";
     ASSERT_EQ(Run(archive).first, 0);
-    ASSERT_EQ(Run("ar qc '" + (dir_.path() / "system/libsystem.a").string() + "' '" + system.string() + "'").first, 0);
+    const fs::path outside_archive = dir_.path() / "outside/liboutside.a";
+    ASSERT_EQ(Run("ar qc '" + outside_archive.string() + "' '" + outside.string() + "'").first, 0);
+    // Named by its whole path, as the object CMake made for it.
+    const std::string outside_name = (fs::canonical(dir_.path()) / "outside/outside.cpp").string();
     // Linked as CMake links, from the program's folder, by relative paths.
     const fs::path map = build / "app/prog.map";
     const auto [linked, said] =
         Run("cd '" + (build / "app").string() + "' && " KYT_CXX " " +
             main.lexically_relative(build / "app").string() + " " + objects.lexically_relative(build / "app").string() +
-            " -o prog ../libextra.a ../libshared.so '" + (dir_.path() / "system/libsystem.a").string() +
-            "' -Wl,-Map=" + map.string());
+            " -o prog ../libextra.a ../libshared.so '" + outside_archive.string() + "' -Wl,-Map=" + map.string());
     ASSERT_EQ(linked, 0) << said;
     const std::string maps = "'" + map.string() + "'";
     const auto [status, output] = Check("", maps);
     EXPECT_EQ(status, 1) << output;
-    EXPECT_EQ(Named(output), (std::vector<std::string>{"extra/gone.cpp: unlink", "extra/lib_gone.cpp: unlink",
-                                                       "libextra.a(same.cpp.o): mkdir", "libshared.so: rename"}))
-        << output;
+    std::vector<std::string> named{"extra/gone.cpp: unlink", "extra/lib_gone.cpp: unlink",
+                                   "libextra.a(same.cpp.o): mkdir", "libshared.so: rename", outside_name + ": unlink"};
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(Named(output), named) << output;
     EXPECT_EQ(Named(output, true), std::vector<std::string>{"app/main.cpp: open"}) << output;
     // Allowed, by folder and by the archive's member, it passes.
-    const auto [allowed, allowed_said] = Check(
-        "extra/\t*\tall of it\nlibextra.a(same.cpp.o)\tmkdir\tthis one\nlibshared.so\trename\tand this\n", maps);
+    const auto [allowed, allowed_said] =
+        Check("extra/\t*\tall of it\nlibextra.a(same.cpp.o)\tmkdir\tthis one\nlibshared.so\trename\tand this\n" +
+                  outside_name + "\tunlink\tand this\n",
+              maps);
     EXPECT_EQ(allowed, 0) << allowed_said;
     // What the scan is told: the inputs, and the openers outside the layers.
     const auto [listed, inputs] = Check("extra/\t*\tall of it\n", maps, "--inputs");
@@ -1593,10 +1800,13 @@ TEST_F(WriteSymbols, WhatTheLinkTookInIsJudged) {
     std::vector<std::string> lines;
     std::istringstream in(inputs);
     for (std::string l; std::getline(in, l);) lines.push_back(l);
+    std::vector<std::string> told{"input\tapp/main.cpp",     "input\textra/gone.cpp",
+                                  "input\textra/lib_gone.cpp", "input\tlibextra.a(same.cpp.o)",
+                                  "input\tlibshared.so",       "input\t" + outside_name,
+                                  "opens\tapp/main.cpp\topen"};
     std::sort(lines.begin(), lines.end());
-    EXPECT_EQ(lines, (std::vector<std::string>{"input\tapp/main.cpp", "input\textra/gone.cpp",
-                                               "input\textra/lib_gone.cpp", "input\tlibextra.a(same.cpp.o)",
-                                               "input\tlibshared.so", "opens\tapp/main.cpp\topen"}));
+    std::sort(told.begin(), told.end());
+    EXPECT_EQ(lines, told);
     // A map that names no object of the project, or is not there, is no pass.
     testing_support::WriteFile(dir_.file("empty.map"), "Linker script and memory map\n");
     EXPECT_EQ(Check("", "'" + dir_.file("empty.map") + "'").first, 1);

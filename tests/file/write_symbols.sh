@@ -3,9 +3,11 @@
 # path or start a program, unless the allowance lets that object make it. It reads what the
 # compiler produced (the symbols an object needs from elsewhere), so no spelling, pointer or
 # macro in the source hides such a call. It reads the link itself: every object, archive member
-# and shared library of the project that the linker took in (its map, -Map), however the build
-# brought it there (a library, an object library, one linked only into the programs). The
-# system's libraries (the C library, Qt, the database engine, ...) are not the project's.
+# and shared library that the linker took in (its map, -Map), however the build brought it there
+# (a library, an object library, one linked only into the programs, an archive from another
+# folder). Only the system's libraries (the C library, Qt, the database engine, ...), known by
+# their folders (/usr/lib, /lib and their kin, where the compiler's own files lie too), are not
+# judged.
 #
 # The openers, whose meaning lies in their arguments (open, fopen, zip_open, Qt's open, the
 # streams), are no failure here: each object outside the layers that needs one is named, and
@@ -13,10 +15,10 @@
 #
 #   write_symbols.sh [--inputs] NM ALLOWED BUILD_DIR INPUT...
 #
-# An INPUT ending in ".map" is a linker's map; any other lists object files, one a line. The
-# project's inputs are those under BUILD_DIR or the source tree. An object is named as its
-# source: its path under BUILD_DIR (or the source tree) without CMake's "CMakeFiles/<target>.dir/"
-# and the ending ".o" (app/main.cpp, platform/system/shell.cpp; CMake's "__" for ".." undone);
+# An INPUT ending in ".map" is a linker's map; any other lists object files, one a line. An
+# object is named as its source: its path under BUILD_DIR (or the source tree; one from elsewhere
+# by its whole path) without CMake's "CMakeFiles/<target>.dir/" and the ending ".o" (app/main.cpp,
+# platform/system/shell.cpp; CMake's "__" for ".." undone);
 # an archive's member as the object of that name CMake made for the archive
 # (CMakeFiles/<library>.dir/...), else as "archive(member)". ALLOWED has lines
 # "object<TAB>function<TAB>why": object a source so named or a folder ending in "/", function as
@@ -49,6 +51,9 @@ watched+='|lchown|fchownat|link|linkat|symlink|symlinkat|truncate|truncate64|cre
 watched+='|mknod|mknodat|utime|utimes|lutimes|futimesat|utimensat|mkstemp|mkstemp64|mkostemp|mkostemp64|mkstemps'
 watched+='|mkostemps|mkdtemp|tmpnam|tempnam|sqlite3_open|sqlite3_open16|sqlite3_open_v2'
 watched+='|setxattr|lsetxattr|removexattr|lremovexattr|acl_set_file|acl_delete_def_file|bind'
+# A file reached by a handle instead of its path, and shared memory: a file by name in a folder
+# everyone may write.
+watched+='|name_to_handle_at|open_by_handle_at|shm_open|shm_unlink'
 # Programs started, a shell's words expanded, and what finds or loads any function by its name.
 watched+='|popen|system|wordexp|posix_spawn|posix_spawnp|posix_spawn_file_actions_addopen|syscall|execv|execve'
 watched+='|execvp|execvpe|execl|execle|execlp|fexecve|execveat|dlsym|dlvsym|dlopen|dlmopen)$'
@@ -72,20 +77,35 @@ watched+='|^(QImage|QPixmap|QPicture)::save\((QString|QIODevice)'
 watched+='|^QPrinter::setOutputFileName\('
 watched+='|^QFileSystemModel::(remove|rmdir|mkdir|setData|setReadOnly)\('
 watched+='|^QLocalServer::(removeServer\(|listen\(QString)'
-watched+='|^QProcess::(start|startDetached|startCommand|execute)\('
+watched+='|^QProcess::(start|startDetached|startCommand|execute|open|setProgram)\('
 watched+='|^QDesktopServices::openUrl\('
 watched+='|^QLibrary::(QLibrary\(QString|(setFileName|setFileNameAndVersion|load|resolve)\()'
 watched+='|^QPluginLoader::(QPluginLoader\(QString|(setFileName|load|instance)\()'
+# An XML document saved by name.
+watched+='|^pugi::xml_document::save_file\('
 
 # The openers: calls that read or write as their arguments say (the C library's fortified
 # ones too), judged by the write-call scan.
 openers='^(open|open64|__open_2|__open64_2|openat|openat64|__openat_2|__openat64_2|fopen|fopen64|freopen'
-openers+='|freopen64|zip_open)$'
-openers+='|^(QFile|QFileDevice|QSaveFile|QTemporaryFile)::open\('
+openers+='|freopen64|zip_open|setmntent)$'
+openers+='|^(QFile|QFileDevice|QSaveFile|QTemporaryFile|QIODevice)::open\('
 openers+='|^std::basic_(i|o)?fstream<.*>::(basic_(i|o)?fstream|open)\(|^std::basic_filebuf<.*>::open\('
 # A stream made needs its type's tables (its constructor and open are inline, but for the
 # buffer's open): the type made is told by them.
 openers+='|^(vtable|VTT) for std::basic_(i|o)?fstream<'
+
+# The system's folders of libraries, as they are found (a folder linked to another is that one).
+system_folders=()
+for d in /usr/lib /usr/lib32 /usr/lib64 /usr/libx32 /lib /lib32 /lib64 /libx32; do
+  [[ -d $d ]] && system_folders+=("$(cd "$d" && pwd -P)")
+done
+system_file() {
+  local d
+  for d in "${system_folders[@]}"; do
+    [[ $1 == "$d"/* ]] && return 0
+  done
+  return 1
+}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -95,7 +115,7 @@ trap 'rm -rf "$work"' EXIT
 : >"$work/named"
 for input in "$@"; do
   if [[ ! -f $input ]]; then
-    echo "$input: not there (not built?)"
+    echo "$input: not there (not built, or its program linked without its map?)"
     exit 1
   fi
   base=$(dirname "$input")
@@ -136,8 +156,8 @@ while IFS=$'\t' read -r p base member; do
   [[ -n ${found[$key]:-} ]] && continue
   if [[ $p == /* && -e $p ]]; then
     f=$p
-  elif [[ $p == /* && $p != "$build"/* && $p != "$source_root"/* ]]; then
-    found[$key]=none  # named in passing, not the project's
+  elif [[ $p == /* ]] && system_file "$(realpath -m -- "$p")"; then
+    found[$key]=none  # the system's, named in passing
     continue
   elif [[ $p == /* ]]; then
     echo "$p: linked, yet not there"
@@ -166,14 +186,16 @@ if [[ ${#real[@]} -ne ${#files[@]} ]]; then
   exit 1
 fi
 
-# The project's inputs, those under the build folder or the source tree: objects and shared
-# libraries ("file<TAB>"), archives' members ("archive<TAB>member").
+# The inputs judged, all but the system's: objects and shared libraries ("file<TAB>"), archives'
+# members ("archive<TAB>member").
 : >"$work/inputs"
 while IFS=$'\t' read -r p base member; do
   i=${found["$base"$'\t'"$p"]}
   [[ $i == none ]] && continue
   f=${real[$i]}
-  [[ $f == "$build"/* || $f == "$source_root"/* ]] || continue
+  if [[ $f != "$build"/* && $f != "$source_root"/* ]] && system_file "$f"; then
+    continue
+  fi
   printf '%s\t%s\n' "$f" "$member" >>"$work/inputs"
 done <"$work/named"
 sort -u -o "$work/inputs" "$work/inputs"
