@@ -59,6 +59,8 @@ int MainClose(sqlite3_file* f) {
         std::lock_guard<std::mutex> lock(s.mutex);
         (m.prev ? m.prev->next : s.open) = m.next;
         if (m.next) m.next->prev = m.prev;
+        if (m.closed_journal >= 0) ::close(m.closed_journal);
+        m.closed_journal = -1;
     }
     sqlite3_file* e = m.Engine();
     const int rc = e->pMethods ? e->pMethods->xClose(e) : SQLITE_OK;
@@ -133,6 +135,7 @@ int OpenMain(sqlite3_filename name, sqlite3_file* file, int flags, int* out_flag
     m.engine_name = name;
     m.folder = -1;
     m.fd = -1;
+    m.closed_journal = -1;
     int held;
     const char* leaf;
     const bool in_held = Split(name, held, leaf);
@@ -245,8 +248,16 @@ int EngineOpen(const char* path, int flags, int mode) {
     DataSet ds;
     if (!SharedMemory(path, folder, leaf, ds)) return Deny(EACCES);
     bool made, refused;
-    return OpenBeside(folder, leaf.c_str(), flags & (O_ACCMODE | O_CREAT | O_EXCL), static_cast<mode_t>(mode), ds,
-                      tSharedMemoryOf->engine_name, made, refused);
+    const int fd = OpenBeside(folder, leaf.c_str(), flags & (O_ACCMODE | O_CREAT | O_EXCL), ds,
+                              tSharedMemoryOf->engine_name, made, refused);
+    if (fd >= 0 && made) {
+        // Made closed, then given what the engine gives it, in the order that never opens it
+        // wider meanwhile: the superuser's goes to the data set's owner and group, then its mode
+        // (under the folder's default access list, the mask of that mode).
+        if (::geteuid() == 0 && ds.known) ::fchown(fd, ds.st.st_uid, ds.st.st_gid);
+        ::fchmod(fd, static_cast<mode_t>(mode) & 0777);
+    }
+    return fd;
 }
 
 int EngineFstat(int fd, struct stat* st) {

@@ -35,6 +35,8 @@ struct MainFile {
                               // descriptor of a file would drop this process's locks on it)
     dev_t device;             // the file's, as the engine has it open
     ino_t inode;
+    int closed_journal;       // its rollback journal's descriptor the engine closed last, kept for
+                              // the journal's removal (-1: none); s.mutex held
     MainFile* next;
     MainFile* prev;
     sqlite3_file* Engine();
@@ -97,9 +99,14 @@ bool Split(const char* engine_name, int& folder, const char*& name);
 // O_CREAT, O_EXCL), never blocking and never through a link, where it may be used: made by this
 // open (made), or a regular file of one name that no one may write who may not write the data
 // set, as the descriptor opened says (its owner looked at first, its access list once opened). Else -1 with errno; refused where what lies there may not be used
-// (remembered for data_set's messages).
-int OpenBeside(int folder, const char* name, int flags, mode_t mode, const DataSet& ds, const char* data_set,
-               bool& made, bool& refused);
+// (remembered for data_set's messages). One made here is closed to all but this user (mode 0600)
+// until the caller gives it its rights through the descriptor.
+int OpenBeside(int folder, const char* name, int flags, const DataSet& ds, const char* data_set, bool& made,
+               bool& refused);
+
+// Keeps fd, the descriptor of main's rollback journal that the engine has closed, for the
+// journal's removal; one kept before is closed.
+void KeepClosedJournal(MainFile& main, int fd);
 
 // Remembers the file name beside data_set (engine name) refused, of status st, why.
 void Refuse(const char* data_set, const char* name, const struct stat& st, Why why);
@@ -118,9 +125,9 @@ inline constexpr int kStampSize = 28;
 void JournalStamp(const DataSet& ds, unsigned char (&stamp)[kStampSize]);
 
 // Whether the rollback journal open as fd (status journal) is the data set's own: one the engine
-// would play nothing of, one stamped for it, or another program's written no later than the data
-// set's last write or holding its page 1 as it is. A journal of another data set moved beside it
-// is not.
+// would play nothing of, one stamped for it, or another program's that nothing changed after its
+// last write, written no later than the data set's last write or holding its page 1 as it is. A
+// journal of another data set moved beside it is not.
 bool OwnJournal(int fd, const struct stat& journal, const DataSet& ds);
 
 // Whether the data set's header says it keeps a rollback journal (no write-ahead log is its own).

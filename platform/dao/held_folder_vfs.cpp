@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/dao/held_files.h"
 #include "platform/file/resolved_path.h"
@@ -31,6 +32,7 @@ sqlite3_vfs gHeld;
 sqlite3_vfs* gUnix = nullptr;
 std::atomic<bool> gNoProc{false};
 void (*gBesideRace)(int, const char*) = nullptr;
+void (*gEmptyRace)(int, const char*) = nullptr;
 
 }  // namespace
 
@@ -86,6 +88,13 @@ MainFile* BesideOf(State& s, const char* engine_name, std::string_view& suffix, 
     return nullptr;
 }
 
+void KeepClosedJournal(MainFile& main, int fd) {
+    State& s = TheState();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (main.closed_journal >= 0) ::close(main.closed_journal);
+    main.closed_journal = fd;
+}
+
 void Refuse(const char* data_set, const char* name, const struct stat& st, Why why) {
     State& s = TheState();
     std::lock_guard<std::mutex> lock(s.mutex);
@@ -112,13 +121,15 @@ Why WhyNot(Use use) {
 
 }  // namespace
 
-int OpenBeside(int folder, const char* name, int flags, mode_t mode, const DataSet& ds, const char* data_set,
-               bool& made, bool& refused) {
+int OpenBeside(int folder, const char* name, int flags, const DataSet& ds, const char* data_set, bool& made,
+               bool& refused) {
     made = refused = false;
     const int how = (flags & O_ACCMODE) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     for (int tries = 0; tries < 3; ++tries) {
         if (flags & O_CREAT) {
-            const int fd = OpenAt(folder, name, how | O_CREAT | O_EXCL, mode);
+            // Made closed: under the folder's default access list, the mask of a file of mode 0600
+            // gives no named entry anything, so no one can open it before it has its rights.
+            const int fd = OpenAt(folder, name, how | O_CREAT | O_EXCL, 0600);
             if (fd >= 0) {
                 made = true;
                 return fd;
@@ -246,7 +257,7 @@ int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
         name_of_data_set = main->engine_name;
     }
     bool made, refused;
-    const int fd = OpenBeside(folder, leaf.c_str(), O_RDONLY, 0, ds, name_of_data_set.c_str(), made, refused);
+    const int fd = OpenBeside(folder, leaf.c_str(), O_RDONLY, ds, name_of_data_set.c_str(), made, refused);
     if (fd < 0) {
         // One that may be used but that this user may not read is there all the same: the data
         // set is not read past a save it may have to roll back.
@@ -264,41 +275,53 @@ int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
     return SQLITE_OK;
 }
 
-// Empties the journal name in the held folder, as judged: a journal of no length is no hot one.
-bool Empty(int folder, const std::string& name, const DataSet& ds, const char* data_set) {
-    bool made, refused;
-    const int fd = OpenBeside(folder, name.c_str(), O_RDWR, 0, ds, data_set, made, refused);
-    if (fd < 0) return false;
+// Empties the journal the engine has closed through its descriptor, the one judged when it was
+// opened, and only while name in the held folder still leads to that file: a journal of no length
+// is no hot one. Never by name: another user who may rename in the folder could have put any file
+// there meanwhile.
+bool Empty(int judged, int folder, const std::string& name) {
+    if (judged < 0) return false;
+    if (gEmptyRace) gEmptyRace(folder, name.c_str());
+    struct stat held, there;
+    if (::fstat(judged, &held) != 0 || ::fstatat(folder, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
+        held.st_dev != there.st_dev || held.st_ino != there.st_ino)
+        return false;
     int r;
-    do r = ::ftruncate(fd, 0);
+    do r = ::ftruncate(judged, 0);
     while (r != 0 && errno == EINTR);
-    const bool emptied = r == 0 && ::fsync(fd) == 0;
-    ::close(fd);
-    return emptied;
+    return r == 0 && ::fsync(judged) == 0;
 }
+
+// Closes a descriptor, if any, as its scope ends.
+struct Closing {
+    int fd;
+    ~Closing() {
+        if (fd >= 0) ::close(fd);
+    }
+};
 
 // Only the data set's own journal and write-ahead log go, from its held folder.
 int Delete(sqlite3_vfs*, const char* name, int sync_folder) {
     std::string_view suffix;
-    std::string leaf, name_of_data_set;
+    std::string leaf;
     int folder;
-    DataSet ds;
+    Closing judged{-1};
     {
         State& s = TheState();
         std::lock_guard<std::mutex> lock(s.mutex);
         MainFile* main = BesideOf(s, name, suffix, leaf);
         if (!main || suffix == "-shm") return SQLITE_IOERR_DELETE;
         folder = main->folder;
-        ds = DataSetOf(*main);
-        name_of_data_set = main->engine_name;
+        if (suffix == "-journal") std::swap(judged.fd, main->closed_journal);
     }
     if (::unlinkat(folder, leaf.c_str(), 0) != 0) {
         const int e = errno;
         if (e == ENOENT) return SQLITE_IOERR_DELETE_NOENT;
         // Another user's journal in a folder where only a file's owner may remove it (sticky),
         // or in one this user may not write, after its save was rolled back or committed: it is
-        // emptied instead, as the engine's truncating journals are, and is then no hot journal.
-        if ((e == EPERM || e == EACCES) && suffix == "-journal" && Empty(folder, leaf, ds, name_of_data_set.c_str()))
+        // emptied instead, as the engine's truncating journals are, and is then no hot journal;
+        // through the descriptor judged, while the name still leads to it.
+        if ((e == EPERM || e == EACCES) && suffix == "-journal" && Empty(judged.fd, folder, leaf))
             return SQLITE_OK;
         return SQLITE_IOERR_DELETE;
     }
@@ -346,6 +369,8 @@ std::string EngineName(const whole_file::ResolvedPath& where) {
 void SetNoProcForTest(bool no_proc) { gNoProc.store(no_proc); }
 
 void SetBesideRaceForTest(void (*race)(int folder, const char* name)) { gBesideRace = race; }
+
+void SetEmptyRaceForTest(void (*race)(int folder, const char* name)) { gEmptyRace = race; }
 
 namespace {
 

@@ -67,6 +67,10 @@ void SetNoProcForTest(bool no_proc);
 // data set (name in folder) and just after it opened what lies there, before it is judged.
 void SetBesideRaceForTest(void (*race)(int folder, const char* name));
 
+// Tests only: race runs (nullptr: nothing) just before the layer empties a journal it may not
+// remove (name in folder), once the engine has closed it.
+void SetEmptyRaceForTest(void (*race)(int folder, const char* name));
+
 // The same as a URI of the file opened for reading only as it stands: no journal of it rolled
 // back and no file made beside it.
 std::string ReadOnlyUri(const std::string& engine_name);

@@ -22,6 +22,7 @@ namespace {
 // on these: it locks the database file.
 struct JournalFile {
     sqlite3_file base;
+    MainFile* main;  // the data set's, open as long as its journal is
     int fd;
     int folder;
     bool sync_folder;  // made here: its name is synced with its first sync
@@ -35,7 +36,10 @@ JournalFile& Journal(sqlite3_file* f) { return *reinterpret_cast<JournalFile*>(f
 
 int JournalClose(sqlite3_file* f) {
     JournalFile& j = Journal(f);
-    if (j.fd >= 0) ::close(j.fd);
+    // The engine removes a rollback journal by name once it has closed it: its descriptor, the
+    // one judged, is kept for that (held_folder_vfs.cpp, Delete).
+    if (j.fd >= 0 && j.stamps) KeepClosedJournal(*j.main, j.fd);
+    else if (j.fd >= 0) ::close(j.fd);
     j.fd = -1;
     return SQLITE_OK;
 }
@@ -129,9 +133,11 @@ const sqlite3_io_methods kJournalMethods = {
     JournalDevice,
 };
 
-// A journal made here gets the data set's rights: its mode (not the mask's), its group where this
-// user may give it, and its access list, so that whoever may write the data set may finish a save
-// cut off, and no one else may write the journal. The superuser's journal is the data set owner's.
+// A journal made here (closed, mode 0600) gets the data set's rights: its mode (not the mask's),
+// its group where this user may give it, and its access list, so that whoever may write the data
+// set may finish a save cut off, and no one else may write the journal. The superuser's journal is
+// the data set owner's. An access list is set whole, mode bits with it: a mode set first would
+// open the mask to the entries the folder's default list gave it.
 void GiveTheDataSetsRights(int fd, mode_t mode, const DataSet& ds) {
     struct stat st;
     if (::fstat(fd, &st) != 0) return;
@@ -141,20 +147,15 @@ void GiveTheDataSetsRights(int fd, mode_t mode, const DataSet& ds) {
     }
     // A group that is not the data set's may not write it.
     if (!ds.known || st.st_gid != ds.st.st_gid) mode &= ~static_cast<mode_t>(S_IWGRP);
-    if ((st.st_mode & 0777) != mode) ::fchmod(fd, mode);
     // An access list the folder's default gave it, or the data set's own, is the data set's.
     acl_t own = acl_get_fd(fd);
     const bool extended = own && acl_equiv_mode(own, nullptr) != 0;
     if (own) acl_free(own);
     acl_t theirs = ds.known && ds.fd >= 0 && st.st_gid == ds.st.st_gid ? acl_get_fd(ds.fd) : nullptr;
-    if (theirs && acl_equiv_mode(theirs, nullptr) != 0) {
-        acl_set_fd(fd, theirs);
-    } else if (extended) {
-        if (acl_t plain = acl_from_mode(mode)) {
-            acl_set_fd(fd, plain);
-            acl_free(plain);
-        }
-    }
+    acl_t list = theirs && acl_equiv_mode(theirs, nullptr) != 0 ? theirs : extended ? acl_from_mode(mode) : nullptr;
+    const bool listed = list && acl_set_fd(fd, list) == 0;
+    if (!listed && (st.st_mode & 0777) != mode) ::fchmod(fd, mode);
+    if (list && list != theirs) acl_free(list);
     if (theirs) acl_free(theirs);
 }
 
@@ -189,11 +190,11 @@ int OpenJournal(MainFile& main, const std::string& leaf, sqlite3_file* file, int
     int how = write ? O_RDWR : O_RDONLY;
     if (flags & SQLITE_OPEN_CREATE) how |= O_CREAT;
     if (flags & SQLITE_OPEN_EXCLUSIVE) how |= O_EXCL;
-    // Made with the data set's mode, as the engine makes its journals: whoever may write the
+    // Given the data set's mode once made, as the engine makes its journals: whoever may write the
     // data set may then finish a save cut off.
     const mode_t mode = ds.known ? ds.st.st_mode & 0777 : 0644;
     bool made = false, refused = false;
-    int fd = OpenBeside(folder, name, how, mode, ds, data_set, made, refused);
+    int fd = OpenBeside(folder, name, how, ds, data_set, made, refused);
     if (fd < 0 && !refused) {
         const int e = errno;
         struct stat st;
@@ -204,7 +205,7 @@ int OpenJournal(MainFile& main, const std::string& leaf, sqlite3_file* file, int
         int last = e;
         if (write && e != EISDIR && e != ELOOP) {
             const bool hot = !(flags & SQLITE_OPEN_CREATE);  // opened to be rolled back
-            fd = OpenBeside(folder, name, O_RDONLY, 0, ds, data_set, made, refused);
+            fd = OpenBeside(folder, name, O_RDONLY, ds, data_set, made, refused);
             last = errno;
             flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
             if (hot && fd >= 0 && ::fstat(fd, &st) == 0) Refuse(data_set, name, st, Why::CannotRollBack);
@@ -230,6 +231,7 @@ int OpenJournal(MainFile& main, const std::string& leaf, sqlite3_file* file, int
     if (made) GiveTheDataSetsRights(fd, mode, ds);
     j.stamps = journal;
     if (journal) JournalStamp(ds, j.stamp);
+    j.main = &main;
     j.fd = fd;
     j.folder = folder;
     j.sync_folder = made;

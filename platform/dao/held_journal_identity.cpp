@@ -3,9 +3,10 @@
 // a data set keeps the rights it had where it was written, so its rights cannot tell; its content
 // and times can. The journals handed to the engine here carry the identity of their data set
 // (its inode and birth time) in the first header's bytes the engine leaves unused; a journal
-// another program wrote for the data set (the engine's own tool) counts as its own where it was
-// written no later than the data set's last write, or where the page 1 it holds is the data
-// set's own.
+// another program wrote for the data set (the engine's own tool) counts as its own only where
+// nothing changed it after its last write (a move, a new name, a change of its rights sets its
+// change time), and then where it was written no later than the data set's last write, or where
+// the page 1 it holds is the data set's own.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,12 +50,16 @@ bool NotLater(const struct timespec& a, const struct timespec& b) {
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec <= b.tv_nsec);
 }
 
-// Another program's journal: written no later than the data set's last write (the engine syncs
-// its journal before it overwrites a page of the data set, and a move sets the moved file's
-// change time, which no user can set back), or holding, as its first page, the data set's own
-// page 1 as it is now.
+// Another program's journal: changed no later than its own last write, as the engine leaves one
+// it was cut off writing (a write sets both times alike, to the file system's clock tick; a move,
+// a new name or a change of rights sets the change time alone, and no user can set it back); and
+// then changed no later than the data set's last write (the engine syncs its journal before it
+// overwrites a page of the data set), or holding, as its first page, the data set's own page 1 as
+// it is now. Compared to the nanosecond: a move within the tick of the last write goes unseen.
 bool OthersJournalIsOwn(int fd, const struct stat& journal, const unsigned char* header, const DataSet& ds) {
-    if (NotLater(journal.st_ctim, ds.st.st_mtim)) return true;
+    const struct timespec& changed = journal.st_ctim;
+    if (!NotLater(changed, journal.st_mtim)) return false;
+    if (NotLater(changed, ds.st.st_mtim)) return true;
     const std::uint32_t sector = Big32(header + 20), page = Big32(header + 24);
     if (page < 512 || page > 65536 || (page & (page - 1)) || sector < 32 || sector > 65536) return false;
     unsigned char number[4];

@@ -4,8 +4,10 @@
 // A crafted journal swapped in is never played, and no one waits on a FIFO.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -95,6 +97,110 @@ TEST(DaoJournalRace, WhatIsSwappedInAtAJournalsNameBetweenTheLookAndTheOpenIsNev
         if (c.in == SwappedIn::Link) EXPECT_TRUE(ReadFile(notes) == crafted);
         if (c.in == SwappedIn::Fifo) EXPECT_TRUE(fs::is_fifo(swapped));
         if (c.in == SwappedIn::OtherUsersFile) EXPECT_TRUE(ReadFile(swapped) == crafted);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Another member's process that, each time it is asked, exchanges the journal's name with "swapped
+// in" in the folder, and says when it has.
+int gAsk = -1, gDone = -1;
+
+void AskForTheSwap(int, const char*) {
+    char c = 's';
+    if (::write(gAsk, &c, 1) != 1) return;
+    pollfd done{gDone, POLLIN, 0};
+    if (::poll(&done, 1, 60000) == 1) (void)!::read(gDone, &c, 1);
+}
+
+// A journal this user may not remove (another member's, in a folder this user may not write) is
+// emptied once rolled back; another member who may rename in the folder exchanges it, at that
+// moment, with this user's own file, a link to this user's private file, or a FIFO. Nothing but
+// the journal judged is emptied, and nothing is waited on.
+TEST(DaoJournalRace, AJournalIsEmptiedOnlyWhileItsNameStillLeadsToTheFileJudged) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another member's journal needs the superuser";
+    const struct {
+        const char* what;
+        SwappedIn in;
+    } cases[] = {
+        {"the user's own file", SwappedIn::OtherUsersFile},
+        {"a link to the user's private file", SwappedIn::Link},
+        {"a FIFO", SwappedIn::Fifo},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        // The other member's folder, which the user's group may only read; the user's data set.
+        const Scene scene{"", &kOtherMember, kTeamGroup, 02750, &kMember, kTeamGroup, 0664, &kMember};
+        const std::string data = Make(scene, dir.path() / "shared");
+        ASSERT_TRUE(dao_test::LeaveHotJournal(data, &kOtherMember, "UPDATE t SET a = 5", dao::detail::HeldFolderVfs()));
+        const std::string swapped = (dir.path() / "shared/swapped in").string();
+        const std::string own = (dir.path() / "own").string(), what = "the user's own content";
+        fs::create_directory(own);
+        ASSERT_EQ(::chown(own.c_str(), kMember.uid, kMember.gid), 0);
+        ASSERT_EQ(::chmod(own.c_str(), 0700), 0);
+        std::string kept;  // the user's file that must keep its content
+        if (c.in == SwappedIn::OtherUsersFile) {
+            kept = swapped;
+            dao_test::FileOf(kMember, kept, what, 0644);
+        } else if (c.in == SwappedIn::Link) {
+            kept = own + "/notes";
+            dao_test::FileOf(kMember, kept, what, 0600);
+            ASSERT_EQ(::symlink(kept.c_str(), swapped.c_str()), 0);
+            ASSERT_EQ(::lchown(swapped.c_str(), kOtherMember.uid, kOtherMember.gid), 0);
+        } else {
+            dao_test::FifoOf(kOtherMember, swapped);
+        }
+
+        int ask[2], done[2];
+        ASSERT_EQ(::pipe2(ask, O_CLOEXEC), 0);
+        ASSERT_EQ(::pipe2(done, O_CLOEXEC), 0);
+        std::fflush(stdout);
+        const pid_t swapper = ::fork();
+        if (swapper == 0) {
+            ::alarm(120);
+            ::close(ask[1]);
+            ::close(done[0]);
+            if (!testing_support::Become(kOtherMember)) ::_exit(100);
+            const int folder = ::open((dir.path() / "shared").c_str(), O_PATH | O_DIRECTORY);
+            int swaps = 0;
+            for (char ch; ::read(ask[0], &ch, 1) == 1; ++swaps)
+                if (::renameat2(folder, "d.mdb-journal", folder, "swapped in", RENAME_EXCHANGE) != 0 ||
+                    ::write(done[1], "d", 1) != 1)
+                    ::_exit(101);
+            ::_exit(swaps);
+        }
+        ::close(ask[0]);
+        ::close(done[1]);
+        gAsk = ask[1];
+        gDone = done[0];
+        dao::detail::SetEmptyRaceForTest(AskForTheSwap);
+        EXPECT_TRUE(dao_test::WithinItsWait(kMember, [&] {
+            try {
+                dao::Database db = Ws().OpenDatabase(data);
+                std::printf("rows: %zu\n", Rows(db).size());
+                db.Close();
+            } catch (const vb::VbError& e) {
+                std::printf("refused: %d %s\n", e.number(), e.description().c_str());
+            }
+        }));
+        dao::detail::SetEmptyRaceForTest(nullptr);
+        ::close(gAsk);
+        ::close(gDone);
+        int status = 0;
+        ASSERT_EQ(::waitpid(swapper, &status, 0), swapper);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "not swapped once at the emptying: " << status;
+        if (c.in == SwappedIn::Fifo) {
+            EXPECT_TRUE(fs::is_fifo(data + "-journal"));
+        } else {
+            const std::string at = c.in == SwappedIn::OtherUsersFile ? data + "-journal" : kept;
+            EXPECT_EQ(ReadFile(at), what) << "the user's file was emptied";
+        }
+        // The journal judged, now under the other name, is left as it was: never emptied.
+        EXPECT_GT(fs::file_size(dir.path() / "shared/swapped in"), 0u);
     }
 }
 

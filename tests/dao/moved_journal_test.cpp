@@ -26,6 +26,7 @@
 #include "planted_journal.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/held_folder_vfs.h"
+#include "support/access_lists.h"
 #include "support/as_user.h"
 #include "support/own_accounts.h"
 #include "support/planted_link.h"
@@ -37,6 +38,7 @@ namespace fs = std::filesystem;
 using dao_test::EngineRows;
 using dao_test::ExpectEveryWriteRefused;
 using dao_test::FileOf;
+using dao_test::kNoMember;
 using dao_test::Make;
 using dao_test::Reason;
 using dao_test::Rows;
@@ -226,9 +228,17 @@ TEST(DaoMovedJournal, AJournalOfAnotherDataSetMovedBesideItIsNeverPlayed) {
 
 // A save through the program cut off leaves a journal with the data set's owner, group and mode
 // (the superuser's is given to the data set's owner), in the team's folder whose files take their
-// maker's group: the next user who may write the data set rolls it back.
+// maker's group: the next user who may write the data set rolls it back. So does the save of a
+// writer whom the data set's access list names, or whom its bits for all let write, in a folder
+// whose default list would let a user write who may not write the data set: its journal has no
+// group write for a group not the data set's, the data set's list only where its group is the data
+// set's, and never the folder's default list.
 TEST(DaoMovedJournal, ASaveOfTheProgramCutOffIsStillRolledBack) {
     if (::geteuid() != 0) GTEST_SKIP() << "a team's members need the superuser";
+    // The folder's lists where one is given: the named writer and whoever its group is let in, and
+    // by default an account with no right to the data set.
+    constexpr const char* kFolderList = "u::rwx,u:1004:rwx,g::rwx,m::rwx,o::---";
+    constexpr const char* kFolderDefault = "u::rwx,u:1009:rw-,g::rwx,m::rwx,o::---";
     const struct {
         const char* what;
         const Account* writer;  // nullptr: the superuser, this test's own user
@@ -236,6 +246,11 @@ TEST(DaoMovedJournal, ASaveOfTheProgramCutOffIsStillRolledBack) {
         mode_t mode;            // the data set's
         uid_t journal_owner;
         mode_t folder = 0770;   // the team's folder's
+        const char* list = nullptr;  // the data set's access list
+        bool folder_lists = false;   // the folder has kFolderList and kFolderDefault
+        gid_t journal_group = kTeamGroup;
+        mode_t journal_mode = 0;     // 0: the data set's
+        const Account* folder_owner = &kSuperuser;
     } cases[] = {
         {"the owner's save, rolled back by a member the group lets write", &kMember, &kOtherMember, 0664, kMember.uid},
         {"a member's save, rolled back by the owner", &kOtherMember, &kMember, 0664, kOtherMember.uid},
@@ -246,13 +261,31 @@ TEST(DaoMovedJournal, ASaveOfTheProgramCutOffIsStillRolledBack) {
          01770},
         {"a member's save in a sticky folder, rolled back by the owner", &kOtherMember, &kMember, 0664,
          kOtherMember.uid, 01770},
+        // Nor may a member remove it from a folder it may not write: emptied likewise.
+        {"the owner's save in its folder, rolled back by a member who may not write the folder", &kMember,
+         &kOtherMember, 0664, kMember.uid, 02750, nullptr, false, kTeamGroup, 0, &kMember},
+        // A journal only its writer may write: rolled back by that writer.
+        {"the save of a user the data set's list names, in a folder of no group of its",
+         &kNoMember, &kNoMember, 0664, kNoMember.uid, 0770, "u::rw-,u:1004:rw-,g::rw-,m::rw-,o::r--", true,
+         kNoMember.gid, 0644},
+        {"the save of a member the data set's list names, its group let read only",
+         &kOtherMember, &kOtherMember, 0664, kOtherMember.uid, 02770, "u::rw-,u:1002:rw-,g::r--,m::rw-,o::r--", true},
+        {"the save of a user the data set lets write as one of all, rolled back by the owner", &kNoMember, &kMember,
+         0666, kNoMember.uid, 0777, nullptr, true, kNoMember.gid, 0646},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-        const Scene scene{"", &kSuperuser, kTeamGroup, c.folder, &kMember, kTeamGroup, c.mode, c.reader};
+        const Scene scene{"", c.folder_owner, kTeamGroup, c.folder, &kMember, kTeamGroup, c.mode, c.reader};
         const std::string data = Make(scene, dir.path() / "shared"), journal = data + "-journal";
+        if (c.list) testing_support::SetAccess(data, c.list);
+        if (c.folder_lists) {
+            testing_support::SetAccess((dir.path() / "shared").string(), kFolderList);
+            testing_support::SetDefaultAccess((dir.path() / "shared").string(), kFolderDefault);
+            ASSERT_EQ(::chmod((dir.path() / "shared").c_str(), c.folder), 0);
+        }
+        const std::string list_before = testing_support::AccessText(data);
         ASSERT_TRUE(dao_test::LeaveHotJournal(data, c.writer, "UPDATE t SET a = 5", dao::detail::HeldFolderVfs()));
         ASSERT_EQ(EngineRows("file:" + data + "?immutable=1"), std::vector<int>{5}) << "the save never reached the file";
         // The data set's last write dated before the journal's, as a power cut that lost it
@@ -262,8 +295,11 @@ TEST(DaoMovedJournal, ASaveOfTheProgramCutOffIsStillRolledBack) {
         struct stat st;
         ASSERT_EQ(::stat(journal.c_str(), &st), 0);
         EXPECT_EQ(st.st_uid, c.journal_owner);
-        EXPECT_EQ(st.st_gid, kTeamGroup);
-        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        EXPECT_EQ(st.st_gid, c.journal_group);
+        EXPECT_EQ(st.st_mode & 07777, c.journal_mode ? c.journal_mode : c.mode);
+        // The data set's list where the journal's group is the data set's; else none (no mask).
+        if (c.list && c.journal_group == kTeamGroup) EXPECT_EQ(testing_support::AccessText(journal), list_before);
+        else EXPECT_EQ(testing_support::AccessText(journal).find("mask"), std::string::npos);
         // The engine's own tool rolls it back as well: what the program adds to the journal is not
         // in its way.
         const fs::path copy = dir.path() / "copy";
@@ -291,10 +327,82 @@ TEST(DaoMovedJournal, ASaveOfTheProgramCutOffIsStillRolledBack) {
                 ADD_FAILURE() << e.number() << ": " << e.description();
             }
         }));
-        if (c.folder & S_ISVTX && fs::exists(journal)) EXPECT_EQ(fs::file_size(journal), 0u);
+        // The reader, a member of the folder's group, may not remove another's journal from a
+        // sticky folder, nor any from one its group may not write.
+        const bool kept = (c.folder & S_ISVTX) || !(c.folder & S_IWGRP);
+        if (kept && fs::exists(journal)) EXPECT_EQ(fs::file_size(journal), 0u);
         else EXPECT_FALSE(fs::exists(journal));
         EXPECT_EQ(dao_test::Check(data), "ok");
         EXPECT_EQ(EngineRows(data), std::vector<int>{2});
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The identity a journal of the program carries, in the bytes where StampedFor puts it: the data
+// set's inode (8 bytes) and its birth time (12 bytes), as the program wrote them or as the data
+// set at path has them.
+enum class Part { Inode, Birth };
+std::string WithPartOf(std::string journal, Part part, const std::string& path) {
+    const std::string theirs = StampedFor(journal, path);
+    const std::size_t at = part == Part::Inode ? 36 : 44, size = part == Part::Inode ? 8 : 12;
+    journal.replace(at, size, theirs.substr(at, size));
+    return journal;
+}
+
+// A journal the program made for a data set is played only beside a data set of the same inode
+// and birth time: beside a copy of that data set whose inode number or birth time alone is the
+// same, it is not (a data set restored under the same inode number; a file system without birth
+// times, where the inode alone tells them apart). Beside the copy it was written for, it is.
+TEST(DaoMovedJournal, AStampedJournalIsPlayedOnlyWhereInodeAndBirthTimeAreBothTheDataSets) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a team's members need the superuser";
+    const struct {
+        const char* what;
+        bool inode, birth;  // the copy's own in the stamp, else the data set's it was written for
+        bool played;
+    } cases[] = {
+        {"the copy's inode number, the data set's birth time", true, false, false},
+        {"the data set's inode number, the copy's birth time", false, true, false},
+        {"the copy's inode number and birth time", true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        const Scene scene{"", &kTeamLeader, kTeamGroup, 02770, &kMember, kTeamGroup, 0664, &kMember};
+        const std::string data = Make(scene, dir.path() / "shared");
+        const std::string copy = Make(scene, dir.path() / "copy");
+        ASSERT_TRUE(dao_test::LeaveHotJournal(data, &kOtherMember, "UPDATE t SET a = 5", dao::detail::HeldFolderVfs()));
+        struct statx born {};
+        ASSERT_EQ(::statx(AT_FDCWD, copy.c_str(), 0, STATX_BTIME, &born), 0);
+        if (!(born.stx_mask & STATX_BTIME)) GTEST_SKIP() << "the file system keeps no birth times";
+        // The copy: the data set as the cut-off save left it, in a file of its own.
+        fs::copy_file(data, copy, fs::copy_options::overwrite_existing);
+        std::string journal = ReadFile(data + "-journal");
+        if (c.inode) journal = WithPartOf(journal, Part::Inode, copy);
+        if (c.birth) journal = WithPartOf(journal, Part::Birth, copy);
+        FileOf(kOtherMember, copy + "-journal", journal, 0664);
+        ASSERT_EQ(::chown((copy + "-journal").c_str(), kOtherMember.uid, kTeamGroup), 0);
+        const std::string before = ReadFile(copy);
+
+        EXPECT_TRUE(dao_test::WithinItsWait(kMember, [&] {
+            dao::Database db = Ws().OpenDatabase(copy);
+            if (c.played) {
+                EXPECT_EQ(Rows(db), std::vector<int>{1});
+            } else {
+                EXPECT_EQ(Rows(db), std::vector<int>{5});
+                ExpectEveryWriteRefused(db, copy + "-journal", Reason::JournalNotItsOwn);
+            }
+            db.Close();
+        }));
+        if (c.played) {
+            EXPECT_FALSE(fs::exists(copy + "-journal"));
+            EXPECT_EQ(dao_test::Check(copy), "ok");
+        } else {
+            EXPECT_TRUE(ReadFile(copy) == before) << "the copy changed";
+        }
     }
 }
 
