@@ -162,11 +162,11 @@ TEST(NamesExchangedAtTheSave, ARefusedSaveLandsNowhereAndLeavesNoCopy) {
 }
 
 // The member exchanges the list's name with its own file over and over while the writer saves,
-// a few hundred times, into the list: each save is saved or refused; no copy of a save is left,
+// a couple of thousand times, into the list: each save is saved or refused; no copy of a save is left,
 // the member's file is always there, and no file holds the content of a save told refused.
 TEST(NamesExchangedAtTheSave, AMembersLoopOfExchangesLeavesNoCopyAndNoRefusedContent) {
     if (::geteuid() != 0) GTEST_SKIP() << "a team's folder and another member need the superuser";
-    constexpr int kSaves = 300;
+    constexpr int kSaves = 2000;
     for (const Kind kind : {Kind::Update, Kind::WriteBack}) {
         SCOPED_TRACE(kind == Kind::Update ? "updates" : "writes back");
         Scene scene(testing_support::kMember);

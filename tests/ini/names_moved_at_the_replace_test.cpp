@@ -21,7 +21,6 @@
 #include "support/as_user.h"
 #include "support/on_call.h"
 #include "support/planted_link.h"
-#include "support/repeated.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -96,53 +95,6 @@ TEST(IniNamesMovedAtTheReplace, AKeyWrittenWhileTheNameLeadsToAnotherFileNowIsRe
             EXPECT_EQ(FolderListing(team), (std::vector<std::string>{"mine.ini", "vzm_8261.ini"}));
         }
     }
-}
-
-// Another member exchanges the settings with a file of its own over and over while the writer
-// writes a key a few hundred times: no copy of a write is left, the member's file is kept, and
-// no file holds the value of a write told refused.
-TEST(IniNamesMovedAtTheReplace, AMembersLoopOfExchangesLeavesNoCopyAndNoRefusedValue) {
-    if (::geteuid() != 0) GTEST_SKIP() << "a team's folder and another member need the superuser";
-    TempDir dir;
-    ::chmod(dir.path().c_str(), 0755);
-    const std::string team = dir.file("team");
-    testing_support::MakeTeamFolder(team, testing_support::TeamFolders().front());
-    const std::string settings = team + "/vzm_8261.ini", mine = team + "/mine.ini", notes = dir.file("refused");
-    testing_support::WriteFile(settings, kSettings);
-    testing_support::WriteFile(mine, kMembersOwn);
-    testing_support::WriteFile(notes, "");
-    const Account& writer = testing_support::kMember;
-    ASSERT_EQ(::chown(settings.c_str(), writer.uid, testing_support::kTeamGroup), 0);
-    ASSERT_EQ(::chmod(settings.c_str(), 0660), 0);
-    ASSERT_EQ(::chown(notes.c_str(), writer.uid, writer.gid), 0);
-    ASSERT_EQ(::chown(mine.c_str(), testing_support::kOtherMember.uid, testing_support::kTeamGroup), 0);
-    ASSERT_EQ(::chmod(mine.c_str(), 0600), 0);
-    testing_support::Repeated exchanging(testing_support::kOtherMember, [&] {
-        (void)::renameat2(AT_FDCWD, settings.c_str(), AT_FDCWD, mine.c_str(), RENAME_EXCHANGE);
-        return true;
-    });
-    ASSERT_TRUE(exchanging.Running());
-    EXPECT_TRUE(RunAs(writer, [&] {
-        std::string refused;
-        for (int i = 0; i < 300; ++i) {
-            const std::string value = "v" + std::to_string(i);
-            if (!ini::WriteProfileString("WUX", "Neu", value, settings)) refused += "Neu=" + value + "\n";
-        }
-        testing_support::WriteFile(notes, refused);
-    }));
-    EXPECT_GT(exchanging.Stop(), 0);
-    EXPECT_EQ(FolderListing(team), (std::vector<std::string>{"mine.ini", "vzm_8261.ini"}));
-    const std::string refused = ReadFile(notes);
-    int members = 0;
-    for (const std::string& file : {settings, mine}) {
-        const std::string held = ReadFile(file);
-        if (held == kMembersOwn) ++members;
-        const std::size_t at = held.find("Neu=");
-        if (at != std::string::npos)
-            EXPECT_EQ(refused.find(held.substr(at, held.find('\n', at) + 1 - at)), std::string::npos)
-                << file << " holds a refused write: " << held;
-    }
-    EXPECT_EQ(members, 1);
 }
 
 }  // namespace

@@ -21,7 +21,6 @@
 #include "support/as_user.h"
 #include "support/on_call.h"
 #include "support/planted_link.h"
-#include "support/repeated.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -183,57 +182,6 @@ TEST(XlsxNamesMovedAtTheReplace, WithoutTheExchangeTheNameIsLookedAtBeforeTheRen
         app.Quit();
         EXPECT_EQ(FolderListing(dir.path()), std::vector<std::string>{"book.xlsx"});
     }
-}
-
-// Another member exchanges the team's workbook with its own over and over while the saver
-// saves it again and again, a number in C2 each time: no copy of a save is left, the member's
-// workbook is kept, and neither workbook holds the number of a save told refused.
-TEST(XlsxNamesMovedAtTheReplace, AMembersLoopOfExchangesLeavesNoCopyAndNoRefusedSave) {
-    if (::geteuid() != 0) GTEST_SKIP() << "a team's folder and another member need the superuser";
-    Scene s;
-    MakeScene(s, testing_support::kMember);
-    const std::string notes = s.dir.file("refused");
-    testing_support::WriteFile(notes, "");
-    ASSERT_EQ(::chown(notes.c_str(), testing_support::kMember.uid, testing_support::kMember.gid), 0);
-    testing_support::Repeated exchanging(testing_support::kOtherMember, [&] {
-        (void)::renameat2(AT_FDCWD, s.book.c_str(), AT_FDCWD, s.mine.c_str(), RENAME_EXCHANGE);
-        return true;
-    });
-    ASSERT_TRUE(exchanging.Running());
-    EXPECT_TRUE(RunAs(testing_support::kMember, [&] {
-        std::string refused;
-        xlsx::Application app = xlsx::Application::CreateObject();
-        xlsx::Workbook book = app.Workbooks().Open(s.book);
-        for (int i = 1; i <= 100; ++i) {
-            book.Worksheets("fixed_input").Cells(2, 3).Value(xlsx::Value(i));
-            try {
-                book.Save();
-            } catch (const xlsx::SaveError&) {
-                refused += " " + std::to_string(i) + " ";
-            }
-        }
-        app.Quit();
-        testing_support::WriteFile(notes, refused);
-    }));
-    EXPECT_GT(exchanging.Stop(), 0);
-    EXPECT_EQ(FolderListing(s.team), (std::vector<std::string>{"book.xlsx", "mine.xlsx"}));
-    const std::string refused = ReadFile(notes);
-    int members = 0;
-    for (const std::string& path : {s.book, s.mine}) {
-        if (ReadFile(path) == s.mine_before) {
-            ++members;
-            continue;
-        }
-        xlsx::Application app = xlsx::Application::CreateObject();
-        xlsx::Workbook book = app.Workbooks().Open(path);
-        const xlsx::Value saved = book.Worksheets("fixed_input").Cells(2, 3).Value();
-        app.Quit();
-        for (int i = 1; i <= 100; ++i)
-            if (saved == xlsx::Value(i))
-                EXPECT_EQ(refused.find(" " + std::to_string(i) + " "), std::string::npos)
-                    << path << " holds a save told refused: " << i;
-    }
-    EXPECT_EQ(members, 1);
 }
 
 }  // namespace
