@@ -14,12 +14,6 @@ namespace whole_file {
 
 namespace {
 
-bool Lies(int folder, const std::string& name, const struct stat& file) {
-    struct stat now;
-    return ::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == file.st_dev &&
-           now.st_ino == file.st_ino;
-}
-
 bool Holds(int folder, const std::string& name, const struct stat& file, Still still) {
     struct stat now;
     if (::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_dev != file.st_dev ||
@@ -28,6 +22,11 @@ bool Holds(int folder, const std::string& name, const struct stat& file, Still s
     return still == Still::SameFile || !S_ISREG(now.st_mode) ||
            (now.st_size == file.st_size && now.st_mtim.tv_sec == file.st_mtim.tv_sec &&
             now.st_mtim.tv_nsec == file.st_mtim.tv_nsec);
+}
+
+// Whether name in the folder is file (device and inode).
+bool Lies(int folder, const std::string& name, const struct stat& file) {
+    return Holds(folder, name, file, Still::SameFile);
 }
 
 // How often fresh is fetched back from names another program keeps exchanging.
