@@ -20,4 +20,8 @@ Exchanged ExchangeNames(int folder, const std::string& a, const std::string& b);
 // EOPNOTSUPP; a failing disk: EIO); 0 lets them go through again.
 void SetExchangeFailureForTest(int error);
 
+// Tests only: called after each exchange made, with the folder and the two names; nullptr removes
+// it. A test moves names as another program would at that moment.
+void SetAfterExchangeHookForTest(void (*hook)(int folder, const char* a, const char* b));
+
 }  // namespace whole_file

@@ -69,7 +69,8 @@ Result WriteBack(const std::string& path, const FileRead& read, const std::funct
                  int& left);
 
 // After WriteHeld: reads what the name in the held folder holds, where it is the file the save
-// wrote (else Busy: another program put a file there since).
+// wrote; where another program gave that file another name in the folder since, Moved (naming
+// it); else Busy (another program put a file there since) or Missing.
 Result ReadWritten(const Held& h, std::size_t max_bytes, std::string& bytes);
 
 }  // namespace whole_file

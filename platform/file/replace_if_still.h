@@ -6,7 +6,9 @@
 // put there by an exchange of two names) gets its name back, and nothing of it is lost. A
 // rename alone would replace whatever the name holds by then. On a file system without the
 // exchange (some network folders) the name is looked at and then renamed over: a file put
-// there between the two is replaced.
+// there between the two is replaced. Where other programs' exchanges move the new file on from
+// the name it was given, it is fetched back under its own name: refused, it is under no other
+// name.
 #include <sys/stat.h>
 
 #include <string>
@@ -27,10 +29,23 @@ enum class Still {
     Unwritten,  // that, and a regular file also not written since (its size and modification time)
 };
 
-// Gives the file named from in folder the name to, where to still holds the file was. NotThere:
-// to holds what it held (put back), from the new file again; where another program moved names
-// meanwhile, as it left them.
+// Gives the file named from in folder the name to, where to still holds the file was. NotThere
+// (and Failed): from holds the new file again, fetched back from wherever another program's
+// exchanges of names took it, and to what it held (put back; where another program moved names
+// meanwhile, each other file under a name of the folder's as it left them).
 Placed ReplaceIfStill(int folder, const std::string& from, const std::string& to, const struct stat& was,
                       Still still = Still::SameFile);
+
+// Removes name from the held folder only where what it removes is file (device and inode): the
+// name is first moved aside under a name of this process's own (".kyt-gone.<pid>.<n>") and what
+// was moved is looked at there; anything else (another program exchanged another file into the
+// name since the caller looked) gets its name back. True where removed; false with errno set
+// where the move or the removal failed, errno 0 where another file lay there. A file system
+// that cannot move a name without replacing one removes it by its name.
+bool RemoveMovedAside(int folder, const std::string& name, const struct stat& file);
+
+// The name file (device and inode) has in the held folder now, from the folder's listing; ""
+// where it has none there, or the folder may not be read.
+std::string NameIn(int folder, const struct stat& file);
 
 }  // namespace whole_file

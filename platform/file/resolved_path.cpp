@@ -339,7 +339,7 @@ bool RemoveIfStill(int folder, const std::string& name, const struct stat& file)
     struct stat now;
     if (::fstatat(folder, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !Same(now, file)) return false;
     if (auto hook = nameTakenHook.load()) hook(folder, name.c_str());
-    return ::unlinkat(folder, name.c_str(), 0) == 0;
+    return RemoveMovedAside(folder, name, file);
 }
 
 TakeOver TakeOverIfStill(int folder, const std::string& name, const struct stat& old, const std::string& fresh) {

@@ -91,9 +91,9 @@ void SetFolderMadeHookForTest(void (*hook)(int folder, const char* name));
 int CreateFileIn(int folder, const std::string& name);
 
 // Removes name from the held folder where it is still the file (device and inode of) file:
-// whatever another program put under the name meanwhile stays. True where removed. Between the
-// look and the removal another program could still put a file there: where a name must never
-// be free, TakeOverIfStill takes it over.
+// whatever another program put under the name meanwhile stays, also one exchanged into it at
+// the last moment (RemoveMovedAside: the name is free for that moment). True where removed.
+// Where a name must never be free, TakeOverIfStill takes it over.
 bool RemoveIfStill(int folder, const std::string& name, const struct stat& file);
 
 enum class TakeOver {

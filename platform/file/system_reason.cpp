@@ -44,6 +44,8 @@ constexpr Own_reason kOwn[] = {
     {Fault::InUse, "ein anderes Programm verwendet die Datei", "another program is using the file"},
     {Fault::NotTheFileRead, "der Pfad führt nicht mehr zu der Datei, die gelesen wurde",
      "the path no longer leads to the file that was read"},
+    {Fault::Moved, "ein anderes Programm hat der gespeicherten Datei seither einen anderen Namen gegeben",
+     "another program has since given the file saved another name"},
     {Fault::OthersFile, "eine Datei, die einem anderen Benutzer gehört oder die ein anderer Benutzer ändern darf",
      "a file another user owns or may change"},
     {Fault::OthersFolder, "ein Ordner, den ein anderer Benutzer ändern darf", "a folder another user may change"},

@@ -759,11 +759,16 @@ Result ReadWritten(const Held& h, std::size_t max_bytes, std::string& bytes) {
     // The file the save left under the name: the copy put in its place, or the file itself.
     struct stat written;
     if (::fstat(h.new_lock >= 0 ? h.new_lock : h.fd, &written) != 0) return Failed(Fault::System, errno, target);
+    // Another program that gave the file saved another name in the folder since: that name.
+    auto moved = [&](Result other) {
+        const std::string now = NameIn(h.where.folder, written);
+        return now.empty() ? other : Failed(Fault::Moved, 0, h.where.Beside(now));
+    };
     const int fd = ::openat(h.where.folder, h.where.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Failed(errno == ENOENT ? Fault::Missing : Fault::System, errno, target);
+    if (fd < 0) return moved(Failed(errno == ENOENT ? Fault::Missing : Fault::System, errno, target));
     struct stat opened;
     Result r = ::fstat(fd, &opened) != 0         ? Failed(Fault::System, errno, target)
-               : !SameFile(opened, written) ? Failed(Fault::Busy, 0, target)
+               : !SameFile(opened, written) ? moved(Failed(Fault::Busy, 0, target))
                                             : ReadOpen(fd, max_bytes, bytes, target);
     ::close(fd);
     return r;
@@ -780,6 +785,7 @@ std::string Result::Text() const {
         case Fault::TooLarge: return "too large";
         case Fault::Missing: return std::strerror(ENOENT);
         case Fault::NotTheFileRead: return "the path no longer leads to the file that was read";
+        case Fault::Moved: return "another program has since given the file saved another name";
         case Fault::OthersFile: return "a file another user owns or may change";
         case Fault::OthersFolder: return "a folder another user may change";
         case Fault::System: return std::strerror(error ? error : EIO);

@@ -54,6 +54,8 @@ enum class Fault {
     TooLarge,     // reading: larger than the caller's limit
     Missing,      // reading: there is no such file
     NotTheFileRead,  // writing back a file read (read_back.h, an update): its path leads to another file now
+    Moved,        // reading back what a save wrote: another program gave that file another name since
+                  // (target: that name's path)
     OthersFile,   // a program file the superuser would start that another user owns or may write
     OthersFolder,  // a folder another user may change, where a name passed there must be no one else's choice
     System,       // a system call failed; the error number is in Result::error

@@ -17,6 +17,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/file/replace_if_still.h"
 #include "platform/file/resolved_path.h"
 
 namespace serial {
@@ -154,16 +155,18 @@ LockState LookAtLock(int folder, const std::string& name, long& pid, struct stat
 }
 
 // Writes this process's id into the new lock file fd and closes it; st: the file made. False
-// where it was not written whole (a half-written lock would stop others until it grows old).
+// (errno: why) where it was not written whole (a half-written lock would stop others until it grows old).
 bool WriteOwnLock(int fd, struct stat& st) {
     // Every user must read the process id, whatever this user's mask.
     ::fchmod(fd, 0644);
     char text[24];
     const int n = std::snprintf(text, sizeof text, "%10ld\n", static_cast<long>(::getpid()));
-    const bool written = ::write(fd, text, static_cast<std::size_t>(n)) == n;
+    const bool written = whole_file::WriteAll(fd, text, static_cast<std::size_t>(n));
+    const int why = errno;
     st = {};
     const bool known = ::fstat(fd, &st) == 0;
     ::close(fd);
+    if (!written) errno = why;
     return written && known;
 }
 
@@ -171,22 +174,37 @@ enum class TakeOver {
     Taken,        // the new lock lies under the lock's name, the stale one is gone
     Again,        // the stale lock is gone, or another one lies there now: looked at again
     NotRemoved,   // this user may not remove it (errno: why)
-    Unsupported,  // no new lock could be written beside it: removed by its name instead
+    Unsupported,  // no new lock could be made beside it: removed by its name instead
+    NotWritten,   // the new lock could not be written (errno: why): nothing of it left, the stale one kept
 };
+
+// A name of this process's own for a new lock beside the lock file: LTMP.<pid>.<n>, as serial
+// programs name theirs, n counting every name this process tried, so that no two takeovers (nor
+// a name another program left) ever share one.
+int CreateOwnBeside(int folder, std::string& own) {
+    static std::atomic<unsigned> made{0};
+    for (int tries = 0; tries < 100; ++tries) {
+        own = "LTMP." + std::to_string(::getpid()) + "." + std::to_string(made.fetch_add(1));
+        const int fd = whole_file::CreateFileIn(folder, own);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
 
 // Takes a stale lock (or what else lies in its place: stale, as looked at), name in the held
 // folder, over with no moment in which the name is free: the new lock is written under a name
-// of its own (LTMP.<pid>.<n>, as serial programs name theirs) and takes its name where it is
-// still the stale one (whole_file::TakeOverIfStill). A live lock another program put there just
-// before is left, or put back, and looked at again.
+// of its own (CreateOwnBeside) and takes its name where it is still the stale one
+// (whole_file::TakeOverIfStill). A live lock another program put there just before is left, or
+// put back, and looked at again; the new lock goes, under whatever name it has by then.
 TakeOver TakeOverStale(int folder, const std::string& name, const struct stat& stale, struct stat& taken) {
-    static std::atomic<unsigned> made{0};
-    const std::string own = "LTMP." + std::to_string(::getpid()) + "." + std::to_string(made.fetch_add(1));
-    const int fd = whole_file::CreateFileIn(folder, own);
+    std::string own;
+    const int fd = CreateOwnBeside(folder, own);
     if (fd < 0) return TakeOver::Unsupported;
     if (!WriteOwnLock(fd, taken)) {
+        const int why = errno ? errno : EIO;
         whole_file::RemoveIfStill(folder, own, taken);
-        return TakeOver::Unsupported;
+        errno = why;
+        return TakeOver::NotWritten;
     }
     const whole_file::TakeOver over = whole_file::TakeOverIfStill(folder, name, stale, own);
     if (over == whole_file::TakeOver::Done) return TakeOver::Taken;
@@ -194,6 +212,11 @@ TakeOver TakeOverStale(int folder, const std::string& name, const struct stat& s
     whole_file::RemoveIfStill(folder, own, taken);
     errno = why;
     return over == whole_file::TakeOver::Other ? TakeOver::Again : TakeOver::NotRemoved;
+}
+
+// Why no lock was taken where the own lock could not be written whole.
+std::string NotWrittenNote(const std::string& file, int error) {
+    return "no lock: the lock file could not be written, " + file + ": " + std::strerror(error ? error : EIO);
 }
 
 bool Digits(const char* s) {
@@ -305,8 +328,13 @@ bool PortLock::Acquire(const std::string& device, PortHolder& holder) {
         const int fd = whole_file::CreateFileIn(where.folder, name);
         if (fd >= 0) {
             struct stat st{};
-            if (WriteOwnLock(fd, st)) Hold(file, name, where.folder, st);
-            else whole_file::RemoveIfStill(where.folder, name, st);
+            if (WriteOwnLock(fd, st)) {
+                Hold(file, name, where.folder, st);
+                return true;
+            }
+            const int why = errno;
+            whole_file::RemoveIfStill(where.folder, name, st);
+            note_ = NotWrittenNote(file, why);
             return true;
         }
         if (errno != EEXIST) return true;  // folder closed to this user or read-only: no lock kept
@@ -335,6 +363,10 @@ bool PortLock::Acquire(const std::string& device, PortHolder& holder) {
                     return true;
                 }
                 if (over == TakeOver::Again) continue;
+                if (over == TakeOver::NotWritten) {
+                    note_ = NotWrittenNote(file, errno);
+                    return true;
+                }
                 // Where no new lock could be written beside it: removed where it is still what
                 // was looked at, and the lock made anew; gone or another one put there meanwhile
                 // (another program took it away): tried again.
@@ -368,9 +400,19 @@ void PortLock::Release() {
     // taken the name over meanwhile.
     struct stat seen{};
     long pid = 0;
-    if (LookAtLock(folder_, name_, pid, seen) == LockState::Live && pid == ::getpid() && seen.st_dev == dev_ &&
-        seen.st_ino == ino_)
-        whole_file::RemoveIfStill(folder_, name_, seen);
+    auto own = [&](const std::string& name) {
+        return LookAtLock(folder_, name, pid, seen) == LockState::Live && pid == ::getpid() && seen.st_dev == dev_ &&
+               seen.st_ino == ino_;
+    };
+    if (!(own(name_) && whole_file::RemoveIfStill(folder_, name_, seen))) {
+        // Another program's exchange of names may have given it another name in the folder: it
+        // goes from there, still this lock's own.
+        struct stat made{};
+        made.st_dev = dev_;
+        made.st_ino = ino_;
+        const std::string now = whole_file::NameIn(folder_, made);
+        if (!now.empty() && now != name_ && own(now)) whole_file::RemoveIfStill(folder_, now, seen);
+    }
     Own().Remove(dev_, ino_);
     ::close(folder_);
     folder_ = -1;

@@ -69,9 +69,12 @@ public:
     // live process, or this process though none of its locks wrote it, or it names none
     // and is older than a few seconds or dated ahead of now) and anything in its place
     // that is no regular file are removed and the lock taken; where this user may not
-    // remove them the port is used without a lock and Note() says why.
+    // remove them the port is used without a lock and Note() says why. Where its own lock
+    // cannot be written whole (a full disk), nothing of it is left, a stale lock stays as it
+    // was, and the port is used without a lock, Note() saying why.
     bool Acquire(const std::string& device, PortHolder& holder);
-    // Removes the lock file if it is still the one this process wrote.
+    // Removes the lock file if it is still the one this process wrote, also where another
+    // program's exchange of names gave it another name in the lock folder.
     void Release();
     // The lock file taken, or "" when none is held.
     const std::string& File() const { return file_; }

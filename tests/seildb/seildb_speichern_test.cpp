@@ -1,6 +1,8 @@
 // The user's own conductors: a copy of a listed one, edited and saved, goes into the user's
 // list file (the shipped list is never written), comes back when the list is read, and
 // replaces an own conductor of the same designation. Where the exchange file lies.
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@
 #include "frame/settings.h"
 #include "platform/file/lock_call.h"
 #include "platform/file/locked_update.h"
+#include "platform/file/whole_file.h"
 #include "platform/ini/ini.h"
 #include "seildb_fixture.h"
 #include "support/as_user.h"
@@ -402,6 +405,40 @@ TEST_F(SeildbTest, ASaveThatDoesNotReadBackAsSavedIsAFailure) {
 // A save after which the list would be larger than a list is read writes nothing: none of
 // its conductors would show again, and no later save could write it. Up to that size the
 // save is made.
+// A save whose list another program gives another name right after the save put it in place
+// (it exchanges the list's name with another file's): the conductor is saved, and the user is
+// told under which name the list lies now, not that nothing was saved.
+std::string gListe, gAndere;
+void ListeUmbenennen(whole_file::Step step, const std::string&) {
+    if (step == whole_file::Step::FolderSyncing)
+        EXPECT_EQ(::renameat2(AT_FDCWD, gListe.c_str(), AT_FDCWD, gAndere.c_str(), RENAME_EXCHANGE), 0);
+}
+
+TEST_F(SeildbTest, ASaveWhoseListIsRenamedAtOnceIsToldWhereTheListIsNow) {
+    TempDir tmp;
+    gListe = tmp.file("seildb_eigene_leiter.tsv");
+    gAndere = tmp.file("andere.tsv");
+    auto boxen = Boxen(Gelistet(Geliefert(), "243-AL1/39-ST1A"));
+    for (int sprache : {1, 2}) {
+        SCOPED_TRACE(sprache);
+        testing_support::WriteFile(gListe, "");
+        testing_support::WriteFile(gAndere, "another file\n");
+        boxen[0] = "Umbenannt " + std::to_string(sprache);
+        seildb::Listendatei eigene{gListe};
+        whole_file::SetStepHookForTest(ListeUmbenennen);
+        const seildb::Ergebnis e = seildb::Speichern(boxen, "", eigene, sprache);
+        whole_file::SetStepHookForTest(nullptr);
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.meldung, (sprache == 1 ? "Der Leiter wurde gespeichert, doch ein anderes Programm hat der Liste "
+                                             "seither einen anderen Namen gegeben:\n"
+                                           : "The conductor has been saved, but another program has since given the "
+                                             "list another name:\n") +
+                                 gAndere);
+        EXPECT_EQ(testing_support::ReadFile(gListe), "another file\n");
+        EXPECT_NE(testing_support::ReadFile(gAndere).find(boxen[0]), std::string::npos);
+    }
+}
+
 TEST_F(SeildbTest, ASaveThatWouldPassTheListsSizeLimitWritesNothing) {
     TempDir tmp;
     const std::string datei = tmp.file("seildb_eigene_leiter.tsv");

@@ -31,6 +31,7 @@
 #include "serial/other_program.h"
 #include "serial/pty.h"
 #include "support/as_user.h"
+#include "support/on_call.h"
 #include "support/planted_link.h"
 #include "support/repeated.h"
 #include "support/temp_dir.h"
@@ -97,6 +98,21 @@ std::string WrappedId(long pid) {
     std::string digits;
     for (; v > 0; v /= 10) digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
     return digits;
+}
+
+// Opens the port on the device while the file system takes only 4 bytes of a file this process
+// writes (a lock file's 11 among them).
+bool OpenWithFourBytesWritten(serial::Port& port, const std::string& device) {
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    rlimit small = before;
+    small.rlim_cur = 4;
+    auto* const xfsz = ::signal(SIGXFSZ, SIG_IGN);
+    if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return false;
+    const bool opened = port.Open(device);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, xfsz);
+    return opened;
 }
 
 // Every opening takes a lock: the tests keep theirs out of the system's folder.
@@ -779,18 +795,8 @@ TEST(SerialPortExclusive, TheOwnLockFileIsReadableWholeAndRemovedOnlyWhileItIsOw
             EXPECT_EQ(st.st_mode & 07777, 0644u);
         }
         {
-            // The file system takes 4 of its 11 bytes.
-            rlimit before{};
-            ::getrlimit(RLIMIT_FSIZE, &before);
-            rlimit small = before;
-            small.rlim_cur = 4;
-            auto* const xfsz = ::signal(SIGXFSZ, SIG_IGN);
-            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
             serial::Port port;
-            const bool opened = port.Open(instrument.path());
-            ::setrlimit(RLIMIT_FSIZE, &before);
-            ::signal(SIGXFSZ, xfsz);
-            EXPECT_TRUE(opened) << port.Error();  // used without a lock, as for a closed folder
+            EXPECT_TRUE(OpenWithFourBytesWritten(port, instrument.path())) << port.Error();  // without a lock
             EXPECT_FALSE(Exists(lock));
         }
         {
@@ -869,6 +875,188 @@ TEST(SerialPortExclusive, ALockFolderSwappedForAMembersLinkGetsNoLockElsewhere) 
     ::unsetenv("KYT_LOCK_DIR");
     EXPECT_GT(swapping.Stop(), 0);
     EXPECT_EQ(testing_support::FolderListing(own), Lines{"notes.txt"});
+    EXPECT_EQ(testing_support::FolderListing(folder), Lines{});
+}
+
+// A team's lock folder (2770) with another member's live lock beside the stale lock under the
+// lock's name: the member exchanges the two names as the port is taken and given back.
+struct MembersLocks {
+    testing_support::TempDir dir;
+    std::string folder, lock, live;
+    explicit MembersLocks(const std::string& device) {
+        ::chmod(dir.path().c_str(), 0755);
+        folder = dir.file("locks");
+        testing_support::MakeTeamFolder(folder, testing_support::TeamFolders().front());
+        ::setenv("KYT_LOCK_DIR", folder.c_str(), 1);
+        lock = folder + "/" + serial::LockFileName(device);
+        live = folder + "/LCK..member";
+        testing_support::WriteFile(lock, LockText(testing_support::EndedProcess()));
+        EXPECT_EQ(::chown(lock.c_str(), testing_support::kOtherMember.uid, testing_support::kTeamGroup), 0);
+    }
+    ~MembersLocks() { ::unsetenv("KYT_LOCK_DIR"); }
+    bool Exchange() const { return ::renameat2(AT_FDCWD, lock.c_str(), AT_FDCWD, live.c_str(), RENAME_EXCHANGE) == 0; }
+    // The folder's names that a lock of this program's left.
+    Lines Left() const {
+        Lines left;
+        for (const std::string& name : testing_support::FolderListing(folder))
+            if (name.rfind("LTMP.", 0) == 0 || name.rfind(".kyt-", 0) == 0) left.push_back(name);
+        return left;
+    }
+    // Whether a name in the folder holds text.
+    bool Holds(const std::string& text) const {
+        for (const std::string& name : testing_support::FolderListing(folder))
+            if (testing_support::ReadFile(folder + "/" + name) == text) return true;
+        return false;
+    }
+};
+
+const testing_support::OnCall* gLockMember = nullptr;
+bool gBeforeTakeover = false, gAfterTakeover = false, gAtRelease = false, gReleasing = false;
+int gLockActs = 0, gLockExchanges = 0, gNamesTaken = 0, gReleaseActs = 0;
+
+void BeforeTheNameIsTaken(int, const char*) {
+    ++gNamesTaken;
+    const bool now = gReleasing ? gAtRelease && ++gReleaseActs == 1 : gBeforeTakeover && gNamesTaken == 1;
+    if (!now || !gLockMember) return;
+    ++gLockActs;
+    EXPECT_TRUE(gLockMember->Act());
+}
+
+void AfterTheTakeoversExchange(int, const char*, const char*) {
+    if (++gLockExchanges != 1 || !gAfterTakeover || !gLockMember) return;
+    ++gLockActs;
+    EXPECT_TRUE(gLockMember->Act());
+}
+
+// The member exchanges the stale lock with its live lock at the moments of a takeover (just
+// before its exchange, right after it, or both) and of the release: no lock of this program's is
+// left under any name, the member's live lock is never removed, and the port is told truly.
+TEST(SerialPortExclusive, AMembersExchangeOfItsLiveLockAtTheTakeoverOrReleaseLeavesNothingAndRemovesNoLiveLock) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a team's lock folder and another member need the superuser";
+    const std::string device = "/dev/ttyS9";
+    const struct {
+        const char* what;
+        bool before, after, at_release;
+        bool opens;
+        Lines left;  // the folder afterwards: the stale lock and the live one under either name
+    } moments[] = {
+        {"just before the takeover's exchange", true, false, false, false, {"LCK..member", "LCK..ttyS9"}},
+        {"just before the takeover's exchange and right after it", true, true, false, true, {"LCK..member"}},
+        {"right after the takeover's exchange", false, true, false, true, {"LCK..ttyS9"}},
+        {"at the release", false, false, true, true, {"LCK..ttyS9"}},
+    };
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.what);
+        MembersLocks locks(device);
+        OtherProgram other(device, OtherProgram::kLockFile, locks.live);
+        ASSERT_EQ(::chown(locks.live.c_str(), testing_support::kOtherMember.uid, testing_support::kTeamGroup), 0);
+        const testing_support::OnCall member(testing_support::kOtherMember, [&] { return locks.Exchange(); });
+        EXPECT_TRUE(testing_support::RunAs(testing_support::kMember, [&] {
+            gLockMember = &member;
+            gBeforeTakeover = m.before;
+            gAfterTakeover = m.after;
+            gAtRelease = m.at_release;
+            gReleasing = false;
+            gLockActs = gLockExchanges = gNamesTaken = gReleaseActs = 0;
+            whole_file::SetBeforeNameTakenHookForTest(BeforeTheNameIsTaken);
+            whole_file::SetAfterExchangeHookForTest(AfterTheTakeoversExchange);
+            {
+                serial::PortLock lock;
+                serial::PortHolder holder;
+                EXPECT_EQ(lock.Acquire(device, holder), m.opens);
+                if (m.opens) {
+                    EXPECT_EQ(lock.File(), locks.lock);
+                    EXPECT_EQ(lock.Note(), "");
+                } else {
+                    EXPECT_EQ(holder.pid, other.pid());
+                    EXPECT_EQ(holder.name, OtherProgram::kName);
+                }
+                gReleasing = true;
+            }
+            whole_file::SetAfterExchangeHookForTest(nullptr);
+            whole_file::SetBeforeNameTakenHookForTest(nullptr);
+            gLockMember = nullptr;
+            EXPECT_EQ(gLockActs, m.before + m.after + m.at_release);
+        }));
+        EXPECT_EQ(locks.Left(), Lines{});
+        EXPECT_TRUE(locks.Holds(LockText(other.pid()))) << "the member's live lock is gone";
+        EXPECT_EQ(testing_support::FolderListing(locks.folder), m.left);
+    }
+}
+
+// The member exchanges the stale lock with its live lock over and over while the user takes and
+// gives back the port a few hundred times: no lock of this program's is left under any name, the
+// member's live lock is never removed, and a port refused names the member's program.
+TEST(SerialPortExclusive, AMembersLoopOfExchangesWithItsLiveLockLeavesNothingAndRemovesNoLiveLock) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a team's lock folder and another member need the superuser";
+    const std::string device = "/dev/ttyS9";
+    MembersLocks locks(device);
+    OtherProgram other(device, OtherProgram::kLockFile, locks.live);
+    ASSERT_EQ(::chown(locks.live.c_str(), testing_support::kOtherMember.uid, testing_support::kTeamGroup), 0);
+    testing_support::Repeated exchanging(testing_support::kOtherMember, [&] {
+        (void)locks.Exchange();
+        return true;
+    });
+    ASSERT_TRUE(exchanging.Running());
+    EXPECT_TRUE(testing_support::RunAs(testing_support::kMember, [&] {
+        for (int i = 0; i < 500; ++i) {
+            serial::PortLock lock;
+            serial::PortHolder holder;
+            if (!lock.Acquire(device, holder)) EXPECT_EQ(holder.pid, other.pid());
+        }
+    }));
+    EXPECT_GT(exchanging.Stop(), 0);
+    EXPECT_EQ(locks.Left(), Lines{});
+    EXPECT_TRUE(locks.Holds(LockText(other.pid()))) << "the member's live lock is gone";
+}
+
+// Its own lock that cannot be written whole (the file system takes 4 of its 11 bytes), where the
+// name is free and at the takeover of a stale lock: nothing of it is left, the stale lock stays
+// as it was, and the port is used without a lock, saying why.
+TEST(SerialPortExclusive, AnOwnLockNotWrittenWholeLeavesNothingAndIsTold) {
+    for (const bool stale : {false, true}) {
+        SCOPED_TRACE(stale ? "at the takeover of a stale lock" : "where the name is free");
+        LockFolder locks;
+        EXPECT_TRUE(testing_support::RunAs(testing_support::BoundUser(), [&] {
+            SimulatedInstrument instrument;
+            const std::string lock = locks.LockOf(instrument.path());
+            const std::string stale_text = LockText(testing_support::EndedProcess());
+            if (stale) testing_support::WriteFile(lock, stale_text);
+            serial::Port port;
+            EXPECT_TRUE(OpenWithFourBytesWritten(port, instrument.path())) << port.Error();
+            EXPECT_EQ(port.LockNote(), "no lock: the lock file could not be written, " + lock + ": " +
+                                           std::strerror(EFBIG));
+            EXPECT_EQ(testing_support::FolderListing(locks.dir().path()),
+                      stale ? Lines{serial::LockFileName(instrument.path())} : Lines{});
+            if (stale) EXPECT_EQ(testing_support::ReadFile(lock), stale_text);
+        }));
+    }
+}
+
+// Each takeover writes its new lock under a name of its own, which names this process: two
+// takeovers one after the other never share one.
+TEST(SerialPortExclusive, EachTakeoverWritesItsLockUnderANameOfItsOwn) {
+    static std::vector<std::string> seen;
+    static std::string folder;
+    seen.clear();
+    LockFolder locks;
+    folder = locks.dir().path().string();
+    SimulatedInstrument instrument;
+    const std::string lock = locks.LockOf(instrument.path());
+    whole_file::SetBeforeNameTakenHookForTest([](int, const char*) {
+        for (const std::string& name : testing_support::FolderListing(folder))
+            if (name.rfind("LTMP.", 0) == 0) seen.push_back(name);
+    });
+    for (int i = 0; i < 2; ++i) {
+        testing_support::WriteFile(lock, LockText(testing_support::EndedProcess()));
+        serial::Port port;
+        EXPECT_TRUE(port.Open(instrument.path())) << port.Error();
+        EXPECT_EQ(testing_support::ReadFile(lock), LockText(::getpid()));
+    }
+    whole_file::SetBeforeNameTakenHookForTest(nullptr);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NE(seen[0], seen[1]);
+    for (const std::string& name : seen) EXPECT_EQ(name.rfind("LTMP." + std::to_string(::getpid()) + ".", 0), 0u);
     EXPECT_EQ(testing_support::FolderListing(folder), Lines{});
 }
 

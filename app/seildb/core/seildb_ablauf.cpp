@@ -101,6 +101,7 @@ Ergebnis Speichern(const std::vector<std::string>& eingaben, const std::string& 
         return false;
     };
     Listendatei geschrieben;
+    whole_file::Result zurueck;
     const whole_file::UpdateResult u = whole_file::Update(
         eigene.pfad, Liste_max_Bytes,
         [&](const whole_file::Result& gelesen, std::string& neu) {
@@ -115,6 +116,7 @@ Ergebnis Speichern(const std::vector<std::string>& eingaben, const std::string& 
         },
         [&](const whole_file::Result& gelesen, const std::string& text) {
             std::vector<Listenfehler> lesefehler;
+            zurueck = gelesen;
             geschrieben = Liste_aus_Gelesenem(eigene.pfad, gelesen, text, lesefehler, false);
         });
     if (!u.lock && u.lock.readers)
@@ -129,6 +131,10 @@ Ergebnis Speichern(const std::vector<std::string>& eingaben, const std::string& 
         return *abgelehnt;
     }
     if (!u.write) return {false, nicht_gespeichert + Schreibgrund(u.write, sprache)};
+    // Saved, and the file saved is under another name now: the user is told that name, not
+    // that nothing was saved.
+    if (zurueck.fault == whole_file::Fault::Moved)
+        return {false, Text_von(Text::Gespeichert_umbenannt, sprache) + "\n" + zurueck.target};
     eigene = std::move(geschrieben);
     for (Leiter& l : eigene.leiter) l.eigen = true;
     if (!Haelt(eigene, leiter))

@@ -32,6 +32,9 @@ const Eintrag kTexte[] = {
     {Text::Zurueckgelesen_anders,
      "Die Liste wurde geschrieben, hält den Leiter aber nicht so, wie er gespeichert wurde.",
      "The list was written but does not hold the conductor as it was saved."},
+    {Text::Gespeichert_umbenannt,
+     "Der Leiter wurde gespeichert, doch ein anderes Programm hat der Liste seither einen anderen Namen gegeben:",
+     "The conductor has been saved, but another program has since given the list another name:"},
     {Text::Liste_zu_gross,
      "Mit diesem Leiter wäre die Liste größer als 4 MB, größer als eine Leiterliste gelesen wird; er wird nicht "
      "gespeichert.",

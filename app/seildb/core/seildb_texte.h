@@ -19,6 +19,7 @@ enum class Text {
     Liste_bleibt,        // a list that cannot be read is left as it is
     Sperre_belegt,       // another program is saving the user's list and does not finish
     Zurueckgelesen_anders,  // the list read back after a save lacks the conductor as saved
+    Gespeichert_umbenannt,  // saved, but another program gave the list another name since (which follows)
     Liste_zu_gross,      // the user's list with the conductor would pass the size a list is read to
     Bezeichnung_fehlt,   // a conductor to save has no first designation
     Bezeichnung_Kommentar,  // a conductor to save has a first designation the list reads as a comment
