@@ -153,11 +153,14 @@ LockState LookAtLock(int folder, const std::string& name, long& pid, struct stat
     return Running(pid) ? LockState::Live : LockState::Stale;
 }
 
-// Writes this process's id into the new lock file fd and closes it; st: the file made. False
-// where it was not written whole (a half-written lock would stop others until it grows old).
+// A new lock file, name in the held folder: every user must read the process id, whatever this
+// user's mask, and no one else may write it at any moment.
+int MakeLock(int folder, const std::string& name) { return whole_file::CreateFileIn(folder, name, 0644); }
+
+// Writes this process's id into the new lock file fd (MakeLock) and closes it; st: the file
+// made. False where it was not written whole (a half-written lock would stop others until it
+// grows old).
 bool WriteOwnLock(int fd, struct stat& st) {
-    // Every user must read the process id, whatever this user's mask.
-    ::fchmod(fd, 0644);
     char text[24];
     const int n = std::snprintf(text, sizeof text, "%10ld\n", static_cast<long>(::getpid()));
     const bool written = ::write(fd, text, static_cast<std::size_t>(n)) == n;
@@ -182,7 +185,7 @@ enum class TakeOver {
 TakeOver TakeOverStale(int folder, const std::string& name, const struct stat& stale, struct stat& taken) {
     static std::atomic<unsigned> made{0};
     const std::string own = "LTMP." + std::to_string(::getpid()) + "." + std::to_string(made.fetch_add(1));
-    const int fd = whole_file::CreateFileIn(folder, own);
+    const int fd = MakeLock(folder, own);
     if (fd < 0) return TakeOver::Unsupported;
     if (!WriteOwnLock(fd, taken)) {
         whole_file::RemoveIfStill(folder, own, taken);
@@ -302,7 +305,7 @@ bool PortLock::Acquire(const std::string& device, PortHolder& holder) {
     const std::string file = folder + (folder.back() == '/' ? "" : "/") + name;
     // Three rounds: a lock that vanishes or is found stale is tried again.
     for (int round = 0; round < 3; ++round) {
-        const int fd = whole_file::CreateFileIn(where.folder, name);
+        const int fd = MakeLock(where.folder, name);
         if (fd >= 0) {
             struct stat st{};
             if (WriteOwnLock(fd, st)) Hold(file, name, where.folder, st);
