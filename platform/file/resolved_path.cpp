@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/file/access_list.h"
 #include "platform/file/replace_if_still.h"
 
 namespace whole_file {
@@ -331,8 +332,17 @@ void SetFolderMadeHookForTest(void (*hook)(int folder, const char* name)) { fold
 
 void SetBeforeNameTakenHookForTest(void (*hook)(int folder, const char* name)) { nameTakenHook.store(hook); }
 
-int CreateFileIn(int folder, const std::string& name) {
-    return OpenAt(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+int CreateFileIn(int folder, const std::string& name, std::optional<mode_t> mode) {
+    const int fd = OpenAt(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+    if (fd < 0) return -1;
+    if (mode ? ::fchmod(fd, *mode) == 0 : GiveMadeRights(folder, fd, 0666)) return fd;
+    // Only the file made here goes.
+    const int e = errno;
+    struct stat made;
+    if (::fstat(fd, &made) == 0) RemoveIfStill(folder, name, made);
+    ::close(fd);
+    errno = e;
+    return -1;
 }
 
 bool RemoveIfStill(int folder, const std::string& name, const struct stat& file) {

@@ -15,6 +15,7 @@
 // write. Reads follow every link.
 #include <sys/stat.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/file/whole_file.h"
@@ -85,10 +86,14 @@ void MakeFolders(const std::string& path, mode_t mode, ResolvedPath& out);
 // found made), before the walk enters it; nullptr removes it.
 void SetFolderMadeHookForTest(void (*hook)(int folder, const char* name));
 
-// Makes the new file name in the held folder for writing, as any program makes a file (0666:
-// the mask or the folder's default access list give its rights), never through a link nor over
-// a name already there (EEXIST); its descriptor, or -1 with errno.
-int CreateFileIn(int folder, const std::string& name);
+// Makes the new file name in the held folder, open for reading and writing, never through a link
+// nor over a name already there (EEXIST); its descriptor, or -1 with errno. Its rights: where
+// mode is given, that mode (as chmod gives it: entries of the folder's default access list stay,
+// under its mask); else those of a file any program makes there (0666 under the mask or the
+// folder's default access list). It is made the user's alone and given them through its
+// descriptor: nobody who watches the folder and opens each new name has more right to it
+// meanwhile than it has when done.
+int CreateFileIn(int folder, const std::string& name, std::optional<mode_t> mode = std::nullopt);
 
 // Removes name from the held folder where it is still the file (device and inode of) file:
 // whatever another program put under the name meanwhile stays, also one exchanged into it at

@@ -358,7 +358,7 @@ JournalFile WriteJournal(const std::string& target, int fd, const struct stat& s
     const std::string journal = JournalName(st);
     std::random_device rng;
     const std::string part = journal + ".part" + std::to_string(rng());
-    const int out = OpenAt(folder.fd, part.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+    const int out = CreateFileIn(folder.fd, part, 0600);
     if (out < 0) return {};
     // Locked while it is written: a start removes only parts nobody writes.
     (void)::flock(out, LOCK_EX | LOCK_NB);

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <random>
 #include <thread>
 #include <utility>
@@ -158,10 +159,10 @@ void SyncFolderAt(int at, const char* name) {
 // file under its name). A cleaner may take a copy away between its creation and the lock:
 // then it is no longer linked and a new one is made. Where the file system has no lock to
 // give, the copy is written unlocked: no cleaner can lock it there either. The copy of a new
-// file is made as any program makes a file (0666), so that it takes the mask or the folder's
-// default access list; that of an existing file is the user's alone until it has the file's
-// rights.
-int CreateCopy(const ResolvedPath& where, mode_t mode, std::string& name, int& error) {
+// file gets what any program's file gets there (mode none: the mask or the folder's default
+// access list); that of an existing file (mode 0600) is the user's alone until it has the
+// file's rights.
+int CreateCopy(const ResolvedPath& where, std::optional<mode_t> mode, std::string& name, int& error) {
     At(Step::Copying, where.path);
     if (const int e = copyFailure.load()) {
         error = e;
@@ -170,7 +171,7 @@ int CreateCopy(const ResolvedPath& where, mode_t mode, std::string& name, int& e
     const std::size_t name_max = NameMaxAt(where.folder);
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = NewCopyName(where.name, name_max);
-        const int fd = ::openat(where.folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        const int fd = CreateFileIn(where.folder, name, mode);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             error = errno;
@@ -221,14 +222,17 @@ bool MayReplace(const ResolvedPath& where, const struct stat& st) {
 // Gives the copy (fd) the held file's owner, group, mode and access list, read from the
 // file as it was opened; false where the copy cannot have them all (then the file is
 // written in place). The owner first: a change of owner clears the set-id bits the mode puts
-// back. The mode is looked at again last: giving an access list may clear the set-group
-// bit (and a file system may drop others), which the copy must keep too.
+// back. The access list before the mode: the copy, made the user's alone, holds the folder's
+// default list under a mask that gives nothing, which the file's mode given first would open to
+// the list's users until the file's own list takes its place. The mode is looked at again last:
+// giving an access list may clear the set-group bit (and a file system may drop others), which
+// the copy must keep too.
 bool KeepIdentity(int fd, const Held& h) {
     if (h.st.st_uid != ::geteuid() || h.st.st_gid != ::getegid()) (void)::fchown(fd, h.st.st_uid, h.st.st_gid);
     struct stat now;
     if (::fstat(fd, &now) != 0 || now.st_uid != h.st.st_uid || now.st_gid != h.st.st_gid) return false;
-    if (::fchmod(fd, h.st.st_mode & 07777) != 0) return false;
     if (!CopyAccess(h.fd, fd)) return false;
+    if (::fchmod(fd, h.st.st_mode & 07777) != 0) return false;
     if (const mode_t drop = modeDropForTest.load()) (void)::fchmod(fd, h.st.st_mode & 07777 & ~drop);
     return ::fstat(fd, &now) == 0 && (now.st_mode & 07777) == (h.st.st_mode & 07777);
 }
@@ -597,7 +601,7 @@ Result Create(Held& h, std::string_view bytes, bool& raced) {
     if (h.where.folder < 0) return Failed(Fault::System, h.where.missing ? h.where.missing : ENOENT, h.examined.target);
     std::string copy;
     int error = 0;
-    const int fd = CreateCopy(h.where, 0666, copy, error);
+    const int fd = CreateCopy(h.where, std::nullopt, copy, error);
     if (fd < 0) return Failed(Fault::System, error, h.examined.target);
     return PlaceCopy(h, fd, copy, bytes, false, raced);
 }

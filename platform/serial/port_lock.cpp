@@ -154,11 +154,14 @@ LockState LookAtLock(int folder, const std::string& name, long& pid, struct stat
     return Running(pid) ? LockState::Live : LockState::Stale;
 }
 
-// Writes this process's id into the new lock file fd and closes it; st: the file made. False
-// (errno: why) where it was not written whole (a half-written lock would stop others until it grows old).
+// A new lock file, name in the held folder: every user must read the process id, whatever this
+// user's mask, and no one else may write it at any moment.
+int MakeLock(int folder, const std::string& name) { return whole_file::CreateFileIn(folder, name, 0644); }
+
+// Writes this process's id into the new lock file fd (MakeLock) and closes it; st: the file
+// made. False (errno: why) where it was not written whole (a half-written lock would stop others
+// until it grows old).
 bool WriteOwnLock(int fd, struct stat& st) {
-    // Every user must read the process id, whatever this user's mask.
-    ::fchmod(fd, 0644);
     char text[24];
     const int n = std::snprintf(text, sizeof text, "%10ld\n", static_cast<long>(::getpid()));
     const bool written = whole_file::WriteAll(fd, text, static_cast<std::size_t>(n));
@@ -185,7 +188,7 @@ int CreateOwnBeside(int folder, std::string& own) {
     static std::atomic<unsigned> made{0};
     for (int tries = 0; tries < 100; ++tries) {
         own = "LTMP." + std::to_string(::getpid()) + "." + std::to_string(made.fetch_add(1));
-        const int fd = whole_file::CreateFileIn(folder, own);
+        const int fd = MakeLock(folder, own);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -325,7 +328,7 @@ bool PortLock::Acquire(const std::string& device, PortHolder& holder) {
     const std::string file = folder + (folder.back() == '/' ? "" : "/") + name;
     // Three rounds: a lock that vanishes or is found stale is tried again.
     for (int round = 0; round < 3; ++round) {
-        const int fd = whole_file::CreateFileIn(where.folder, name);
+        const int fd = MakeLock(where.folder, name);
         if (fd >= 0) {
             struct stat st{};
             if (WriteOwnLock(fd, st)) {

@@ -29,6 +29,7 @@
 #include "qt/painter_surface.h"
 #include "qt/pdf_job_file.h"
 #include "qt_app.h"
+#include "support/access_lists.h"
 #include "support/as_user.h"
 #include "support/full_at_close_disk.h"
 #include "support/planted_link.h"
@@ -596,6 +597,28 @@ TEST_F(PrintFolderLink, IsRefusedNamingTheLinkInTheUsersLanguage) {
             EXPECT_EQ(FolderListing(dir.path() / "team"), std::vector<std::string>{"print"});
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A job's file ends with the rights any program's new file gets in the print folder (0666 under
+// the process's mask, or the folder's default access list under it), for every mask and list;
+// as the superuser and as an ordinary user.
+TEST(PrintJobs, AJobFileEndsWithTheRightsAnyProgramsNewFileGetsInItsFolder) {
+    qt_test::App();
+    testing_support::ExpectRightsAsBefore(
+        [](const std::string&) {},
+        [](const std::string& folder) {
+            qtview::PrinterSurface pdf{qtview::kPdfPrinterName};
+            pdf.SetOutputFolder(folder);
+            Draw(pdf);
+            pdf.EndDoc();
+            ASSERT_EQ(pdf.Files().size(), 1u);
+            ASSERT_EQ(::rename(pdf.Files()[0].c_str(), (folder + "/job.pdf").c_str()), 0);
+        },
+        {{"job.pdf", "any"}});
 }
 
 }  // namespace
