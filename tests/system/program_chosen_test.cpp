@@ -24,6 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::Account;
+using testing_support::kMember;
+using testing_support::kOtherMember;
+using testing_support::kSuperuser;
+using testing_support::kTeamGroup;
+using testing_support::kTeamLeader;
 using testing_support::RunAs;
 using testing_support::TempDir;
 using testing_support::WriteFile;
@@ -61,11 +66,6 @@ std::string MarkerFolder(const TempDir& dir) {
 // and for a member alike.
 TEST(ProgramChosen, AMembersLinkInATeamFolderRefusesTheStartNamingIt) {
     if (::geteuid() != 0) GTEST_SKIP() << "a team's folders and another member's link need the superuser";
-    using testing_support::kMember;
-    using testing_support::kOtherMember;
-    using testing_support::kSuperuser;
-    using testing_support::kTeamGroup;
-    using testing_support::kTeamLeader;
     const struct {
         const char* what;
         mode_t mode;  // of the folder the link lies in (the leader's, of the team's group)
@@ -231,10 +231,6 @@ void TeamFolder(const std::string& path, const Account& owner, mode_t mode) {
 // another program, unjudged). Nothing runs then. A member starts such a script as before.
 TEST(ProgramChosen, TheSuperusersScriptRunsOnNoInterpreterAnotherUserCouldHaveChosen) {
     if (::geteuid() != 0) GTEST_SKIP() << "a member's interpreter and the team's folders need the superuser";
-    using testing_support::kMember;
-    using testing_support::kOtherMember;
-    using testing_support::kSuperuser;
-    using testing_support::kTeamLeader;
     const struct {
         const char* what;
         const char* folder;  // the interpreter's: "bin" (the superuser's 0755), "team" (2770), "sticky" (1777)
@@ -293,10 +289,6 @@ TEST(ProgramChosen, TheSuperusersScriptRunsOnNoInterpreterAnotherUserCouldHaveCh
 // the superuser's own helper further on is found. A member's start keeps PATH as it is.
 TEST(ProgramChosen, WhatTheSuperusersProgramLooksUpOnItsPathIsNoOtherUsersChoice) {
     if (::geteuid() != 0) GTEST_SKIP() << "a member's helper and the team's folders need the superuser";
-    using testing_support::kMember;
-    using testing_support::kOtherMember;
-    using testing_support::kSuperuser;
-    using testing_support::kTeamLeader;
     const struct {
         const char* what;
         bool opener;         // the desktop's opener (else the conductor program)
