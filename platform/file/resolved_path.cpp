@@ -147,11 +147,8 @@ bool OthersMaySwapFor(uid_t me, const struct stat& folder, const struct stat& na
     return (folder.st_mode & S_ISVTX) == 0 || !trusted(name.st_uid);
 }
 
-// Whether a user other than this one and the superuser could move the folder into another
-// one: the system asks for the right to write the folder itself (its ".." changes), which its
-// owner can give itself. Under an access list the group bits are its mask.
-bool OthersMayMoveFor(uid_t me, const struct stat& folder) {
-    return (folder.st_uid != me && folder.st_uid != 0) || (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+bool OthersMayChangeFor(uid_t me, const struct stat& st) {
+    return (st.st_uid != me && st.st_uid != 0) || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
 }
 
 }  // namespace
@@ -159,6 +156,8 @@ bool OthersMayMoveFor(uid_t me, const struct stat& folder) {
 bool OthersMaySwap(const struct stat& folder, const struct stat& name) {
     return OthersMaySwapFor(::geteuid(), folder, name);
 }
+
+bool OthersMayChange(const struct stat& st) { return OthersMayChangeFor(::geteuid(), st); }
 
 // In a folder other users may write, only a link of this user or of the folder's owner is
 // followed, as the kernel rules for links in sticky folders: we follow links ourselves, so its
@@ -225,8 +224,11 @@ void Walk(const std::string& path, Links links, const mode_t* make, ResolvedPath
             done /= name;
             if (!stand(nullptr)) return fail(Fault::System, errno, {});
             // Above the folder the walk began in, ".." is whatever folder that one lies in now:
-            // taken only where no one else could have moved it there.
-            if (above_start && OthersMaySwapFor(me, here, left) && OthersMayMoveFor(me, left))
+            // taken only where no one else could have moved it there. A move into another
+            // folder asks for the right to write both: the folder itself (its ".." changes) and
+            // the one it goes into, sticky or not (the sticky bit guards only what leaves a
+            // folder). Each ".." so taken is judged, so a move of any folder passed is seen.
+            if (above_start && OthersMayChangeFor(me, here) && OthersMayChangeFor(me, left))
                 return fail(Fault::OthersFolder, 0, NameOfHeld(dir.Get(), done.string()));
             continue;
         }

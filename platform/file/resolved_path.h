@@ -68,9 +68,10 @@ public:
 
 // Walks path from the folder it starts in (the root or the current one). A ".." above the
 // current folder leads to the folder that one lies in now: taken only where no user other than
-// this one and the superuser could have moved it there (OthersMaySwap of that folder and the
-// one left, and the one left another user's or writable by others, as a move into another
-// folder needs), else refused (OthersFolder, naming the folder reached).
+// this one and the superuser could have moved it there (a move asks for the right to write both
+// the folder left and the one reached: refused where each is another user's, or its group or
+// all users may write it, sticky or not), else refused (OthersFolder, naming the folder
+// reached).
 void Resolve(const std::string& path, Links links, ResolvedPath& out);
 
 // Walks path as a write does and makes every folder missing on it, the last name's too: each
@@ -128,6 +129,11 @@ bool OthersMayWrite(const struct stat& folder);
 // name of status name in the folder (its status): the folder is such a user's, or its group or
 // all users may write it and it is not sticky, or it is sticky and the name is such a user's.
 bool OthersMaySwap(const struct stat& folder, const struct stat& name);
+
+// Whether a user other than this one and the superuser may write the file or folder of status
+// st, or give itself the right to: it is such a user's, or its group or all users may write it.
+// Under an access list the group bits are its mask, which bounds every named entry.
+bool OthersMayChange(const struct stat& st);
 
 // Whether a link (its own status) in the folder (its status) may be followed by a write.
 bool MayFollow(const struct stat& link, const struct stat& folder);

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/file/program_file.h"
+
 namespace whole_file {
 
 namespace {
@@ -49,6 +51,9 @@ constexpr Own_reason kOwn[] = {
     {Fault::OthersFile, "eine Datei, die einem anderen Benutzer gehört oder die ein anderer Benutzer ändern darf",
      "a file another user owns or may change"},
     {Fault::OthersFolder, "ein Ordner, den ein anderer Benutzer ändern darf", "a folder another user may change"},
+    {Fault::OthersInterpreter, "ein Interpreter, den ein anderer Benutzer ändern oder an seine Stelle legen kann",
+     "an interpreter another user may change or put in its place"},
+    {Fault::ScriptInterpreter, "ein Interpreter, der selbst ein Skript ist", "an interpreter that is a script itself"},
 };
 
 }  // namespace
@@ -70,8 +75,7 @@ std::string Reason(const Result& r, bool german) {
 }
 
 std::string ReasonNamed(const Result& r, bool german) {
-    const bool named = r.fault == Fault::ForeignLink || r.fault == Fault::OthersFile || r.fault == Fault::OthersFolder;
-    if (!named || r.target.empty()) return Reason(r, german);
+    if (!ChosenByAnother(r) || r.target.empty()) return Reason(r, german);
     return "\"" + r.target + (german ? "\" ist " : "\" is ") + Reason(r, german);
 }
 

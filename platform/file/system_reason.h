@@ -17,7 +17,7 @@ std::string Reason(const Result& r, bool german);
 
 // The same, naming what the reason is about where the file is not what is meant: the link of
 // another user that refused a save ("\"team/sub\" is a link of another user in a shared
-// folder"), the folder or program file another user may change.
+// folder"), the folder, program file or interpreter another user may change.
 std::string ReasonNamed(const Result& r, bool german);
 
 }  // namespace whole_file

@@ -792,6 +792,8 @@ std::string Result::Text() const {
         case Fault::Moved: return "another program has since given the file saved another name";
         case Fault::OthersFile: return "a file another user owns or may change";
         case Fault::OthersFolder: return "a folder another user may change";
+        case Fault::OthersInterpreter: return "an interpreter another user may change or put in its place";
+        case Fault::ScriptInterpreter: return "an interpreter that is a script itself";
         case Fault::System: return std::strerror(error ? error : EIO);
     }
     return {};

@@ -58,6 +58,8 @@ enum class Fault {
                   // (target: that name's path)
     OthersFile,   // a program file the superuser would start that another user owns or may write
     OthersFolder,  // a folder another user may change, where a name passed there must be no one else's choice
+    OthersInterpreter,  // the interpreter of a script the superuser would start: another user's choice (file or folder)
+    ScriptInterpreter,  // the interpreter of a script the superuser would start is a script itself
     System,       // a system call failed; the error number is in Result::error
 };
 

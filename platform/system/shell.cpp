@@ -34,17 +34,10 @@ constexpr int kNoAssociation = 31;
 // program started (program_file.h); -1 where there is none or one was refused (why tells it).
 int HoldOpener(whole_file::Result& why) {
     const char* env = std::getenv("PATH");
-    std::string path = env ? env : "/usr/local/bin:/usr/bin:/bin";
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t colon = path.find(':', start);
-        std::string dir = path.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
-        if (!dir.empty()) {
-            const int fd = whole_file::OpenProgram(dir + "/xdg-open", why);
-            if (fd >= 0 || whole_file::ChosenByAnother(why)) return fd;
-        }
-        if (colon == std::string::npos) break;
-        start = colon + 1;
+    for (const std::string& dir : whole_file::FoldersOf(env ? env : "/usr/local/bin:/usr/bin:/bin")) {
+        if (dir.empty()) continue;
+        const int fd = whole_file::OpenProgram(dir + "/xdg-open", why);
+        if (fd >= 0 || whole_file::ChosenByAnother(why)) return fd;
     }
     why = {};
     return -1;
@@ -57,7 +50,20 @@ void WriteErrno(int fd, int e) {
 
 // The program held starts: a script's interpreter reads it through /dev/fd, so where the
 // close-on-exec descriptor made that fail, it is kept open across the exec.
-void ExecHeld(int program, char* const argv[]) { ::fexecve(program, argv, environ); }
+void ExecHeld(int program, char* const argv[], char* const envp[]) { ::fexecve(program, argv, envp); }
+
+// The environment a program started gets: this process's, with the search path judged for the
+// superuser (program_file.h), so that no program another user put on it runs by its name.
+// The strings live in owned; the pointers stay valid while owned does.
+std::vector<char*> StartEnvironment(std::vector<std::string>& owned) {
+    for (char** e = environ; *e; ++e) owned.emplace_back(*e);
+    for (std::string& e : owned)
+        if (e.compare(0, 5, "PATH=") == 0) e = "PATH=" + whole_file::SearchPathFor(e.substr(5));
+    std::vector<char*> envp;
+    for (std::string& e : owned) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    return envp;
+}
 
 // Starts the program file held open as program with args in a new session without a shell
 // (the arguments are never interpreted) and without waiting for it. The grandchild is
@@ -68,6 +74,8 @@ int SpawnDetached(int program, const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    std::vector<std::string> environment;
+    const std::vector<char*> envp = StartEnvironment(environment);
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0) return errno;
 
@@ -100,8 +108,8 @@ int SpawnDetached(int program, const std::vector<std::string>& args) {
             ::dup2(devnull, STDOUT_FILENO);
             if (devnull > STDERR_FILENO) ::close(devnull);
         }
-        ExecHeld(program, argv.data());
-        if (errno == ENOENT && ::fcntl(program, F_SETFD, 0) == 0) ExecHeld(program, argv.data());
+        ExecHeld(program, argv.data(), envp.data());
+        if (errno == ENOENT && ::fcntl(program, F_SETFD, 0) == 0) ExecHeld(program, argv.data(), envp.data());
         WriteErrno(report[1], errno);
         ::_exit(127);
     }

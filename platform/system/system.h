@@ -54,7 +54,9 @@ void IgnoreFileSizeSignal();
 // as a save's is and the very file judged there is started (program_file.h): another user's
 // link in a folder others may write refuses the start (ForeignLink, naming the link), and so,
 // for the superuser, does a program file or a folder on its way another user could have
-// chosen (OthersFile, OthersFolder); System (the errno) where it cannot be started.
+// chosen (OthersFile, OthersFolder), or a script's interpreter (OthersInterpreter,
+// ScriptInterpreter); System (the errno) where it cannot be started. A program the superuser
+// starts (this one or the desktop's opener) gets a search path of judged folders only.
 whole_file::Result StartProgram(const std::string& path);
 
 // Test hook: replaces the opener/starter (records instead of launching).

@@ -116,3 +116,41 @@ TEST(OwnFoldersUnderALooseMask, AMissingHomeFolderIsNotMade) {
         EXPECT_FALSE(fs::exists(home));
     }));
 }
+
+// Where XDG_STATE_HOME and XDG_CONFIG_HOME name the user's folders, the home folder plays no
+// part: one that is missing, that others may write, or that another user owns stops neither the
+// journals' folder nor the configuration folder, and nothing is made in its place.
+TEST(OwnFoldersUnderALooseMask, TheHomeCountsForNothingWhereTheVariablesNameTheFolders) {
+    const testing_support::Account user = testing_support::BoundUser();
+    const struct {
+        const char* what;
+        mode_t mode;       // the home's (0: none there)
+        bool others;       // another user's
+    } homes[] = {
+        {"a missing home", 0, false},
+        {"a home all users may write", 0777, false},
+        {"another user's home", 0700, true},
+    };
+    for (const auto& h : homes) {
+        SCOPED_TRACE(h.what);
+        if (h.others && ::geteuid() != 0) continue;  // a folder of another user needs the superuser
+        TempDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        if (::geteuid() == 0) ASSERT_EQ(::chown(dir.path().c_str(), user.uid, user.gid), 0);
+        const std::string home = dir.file("home");
+        if (h.mode != 0) {
+            fs::create_directory(home);
+            const testing_support::Account& owner = h.others ? testing_support::kSecondUser : user;
+            if (::geteuid() == 0) ASSERT_EQ(::chown(home.c_str(), owner.uid, owner.gid), 0);
+            ASSERT_EQ(::chmod(home.c_str(), h.mode), 0);
+        }
+        EXPECT_TRUE(testing_support::RunAs(user, [&] {
+            const Variable at_home("HOME", home), state("XDG_STATE_HOME", dir.file("state")),
+                config("XDG_CONFIG_HOME", dir.file("config"));
+            EXPECT_EQ(whole_file::JournalFolder(true), dir.file("state/kyt-saves"));
+            EXPECT_EQ(ConfigFolder(), dir.file("config"));
+        }));
+        EXPECT_EQ(fs::exists(home), h.mode != 0);
+        if (h.mode != 0 && !h.others) EXPECT_TRUE(fs::is_empty(home));
+    }
+}

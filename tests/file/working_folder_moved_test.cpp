@@ -1,9 +1,10 @@
 // A relative path's leading ".." leads to the folder the working folder lies in now. A member
 // who may move the user's working folder (in a team's folder) moves it into a folder of its
-// own, where its link under "notes.txt" leads to a private file: "../notes.txt" is refused,
-// naming the folder reached, and the private file stays as it was. A ".." is taken only where
+// own, where its link under "notes.txt" leads to a private file, or into a sticky folder all
+// users write, where its own "notes.txt" lies: "../notes.txt" is refused, naming the folder
+// reached, and the private file and the member's stay as they were. A ".." is taken only where
 // no user but the saver and the superuser could have moved the working folder there: a folder
-// moves into another only for one who may write it.
+// moves into another only for one who may write both.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -52,12 +53,16 @@ TEST(WorkingFolderMoved, ALeadingDotDotIsTakenOnlyWhereNoOneElseCouldHaveMovedTh
         const char* what;
         const char* parent;  // where the working folder lies when the save runs
         mode_t mode;         // the working folder's
+        bool theirs;         // the working folder another member's (else the saver's)
         bool refused;
     } cases[] = {
-        {"moved by a member into a folder of its own", "theirs", 02770, true},
-        {"in the team's folder, where a member may move it", "team", 02770, true},
-        {"in the team's folder, closed to the team: no one else may move it", "team", 0700, false},
-        {"in a folder of the saver's own", "own", 02770, false},
+        {"moved by a member into a folder of its own", "theirs", 02770, false, true},
+        {"moved by a member into a sticky folder all users write, beside its own notes", "sticky", 02770, false,
+         true},
+        {"in the team's folder, where a member may move it", "team", 02770, false, true},
+        {"another member's, in the team's folder: its owner may move it", "team", 0755, true, true},
+        {"in the team's folder, closed to the team: no one else may move it", "team", 0700, false, false},
+        {"in a folder of the saver's own", "own", 02770, false, false},
     };
     for (const Account* saver : {&kMember, &kSuperuser}) {
         for (const auto& c : cases) {
@@ -69,12 +74,19 @@ TEST(WorkingFolderMoved, ALeadingDotDotIsTakenOnlyWhereNoOneElseCouldHaveMovedTh
             testing_support::FolderOf(dir.file("team"), kTeamLeader, kTeamGroup, 02770);
             testing_support::FolderOf(dir.file("theirs"), kOtherMember, kOtherMember.gid, 0755);
             testing_support::FolderOf(dir.file("own"), *saver, saver->gid, 0755);
+            testing_support::FolderOf(dir.file("sticky"), kSuperuser, 0, 01777);
             testing_support::LinkOf(kOtherMember, secret, dir.file("theirs/notes.txt"));
+            const std::string members = dir.file("sticky/notes.txt");
+            ASSERT_TRUE(testing_support::RunAs(kOtherMember, [&] {
+                testing_support::WriteFile(members, "the member's\n");
+                ASSERT_EQ(::chmod(members.c_str(), 0666), 0);
+            }));
             // The saver's working folder (its group's to write, as the team's folders are, unless closed); the
             // member moves it from the team's folder into its own.
             const std::string work = dir.file(std::string(c.parent) + "/work");
-            const bool moved = std::string(c.parent) == "theirs";
-            testing_support::FolderOf(moved ? dir.file("team/work") : work, *saver, kTeamGroup, c.mode);
+            const bool moved = std::string(c.parent) == "theirs" || std::string(c.parent) == "sticky";
+            testing_support::FolderOf(moved ? dir.file("team/work") : work, c.theirs ? kOtherMember : *saver, kTeamGroup,
+                                      c.mode);
             if (moved) fs::rename(dir.file("team/work"), work);
             EXPECT_TRUE(testing_support::RunAs(*saver, [&] {
                 const WorkingFolderKept kept;
@@ -92,6 +104,7 @@ TEST(WorkingFolderMoved, ALeadingDotDotIsTakenOnlyWhereNoOneElseCouldHaveMovedTh
             }));
             EXPECT_EQ(ReadFile(secret), "mine\n");
             EXPECT_EQ(fs::read_symlink(dir.file("theirs/notes.txt")), secret);
+            EXPECT_EQ(ReadFile(members), "the member's\n");
             if (c.refused) EXPECT_FALSE(fs::exists(dir.file("team/notes.txt")));
         }
     }

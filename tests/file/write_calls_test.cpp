@@ -50,7 +50,7 @@ struct Allowed {
 const Allowed kAllowed[] = {
     {"platform/file/", {}, "the file layer: paths walked once from held folders"},
     {"platform/dao/", {}, "the data sets' layer: the engine's files opened in the held folder through its VFS"},
-    {"platform/system/shell.cpp", {"::open(\"/dev/null\", O_RDWR)", "::fexecve(program, argv, environ)"},
+    {"platform/system/shell.cpp", {"::open(\"/dev/null\", O_RDWR)", "::fexecve(program, argv, envp)"},
      "starting the conductor program or the desktop's opener is its job, with /dev/null as its standard streams"},
     {"qt/qt_settings_folder.cpp", {"QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path)",
       "QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path)"},

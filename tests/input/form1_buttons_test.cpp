@@ -17,6 +17,7 @@
 #include "platform/system/system.h"
 #include "support/as_user.h"
 #include "support/planted_link.h"
+#include "support/refused_programs.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -304,6 +305,30 @@ TEST_F(Form1Knoepfe, ConductorProgramThroughAMembersLinkIsNotStartedAndTheLinkNa
                                              "\" is a link of another user in a shared folder.\r\n");
             }
         }));
+    }
+    EXPECT_FALSE(fs::exists(marker));
+}
+
+// Whatever the reason the superuser's conductor program is refused (another user's file, a
+// folder its group may write, an interpreter a member chose or one that is a script itself),
+// the window tells that reason, naming the file or folder, and never that the program is missing.
+TEST_F(Form1Knoepfe, TheSuperusersConductorProgramRefusedIsToldByItsReason) {
+    if (::geteuid() != 0) GTEST_SKIP() << "other users' files need the superuser";
+    sys::SetShellHookForTest(nullptr, nullptr);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string marker = dir.file("ran");
+    for (const testing_support::RefusedProgram& p : testing_support::RefusedPrograms(dir.path().string(), marker)) {
+        SCOPED_TRACE(p.what);
+        Seildatenbanknamepluspfad = p.program;
+        for (int sprache : {1, 2}) {
+            LangId = static_cast<int16_t>(sprache);
+            ui.clear();
+            F().Command3.Click();
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].title,
+                      sprache == 1 ? " Fehler bei Programmstart..." : "Error extern program start...");
+            EXPECT_EQ(ui.messages[0].prompt, testing_support::RefusalTold(p, p.program, sprache));
+        }
     }
     EXPECT_FALSE(fs::exists(marker));
 }

@@ -133,11 +133,13 @@ TEST(QtSettingsFolder, OnlyAFolderOfTheUsersOwnGetsQtsSettings) {
     }
     const struct {
         const char* config;  // XDG_CONFIG_HOME below the test's folder (else unset)
-        const char* home;    // HOME below the test's folder, where XDG_CONFIG_HOME is unset
+        const char* home;    // HOME below the test's folder (else as it is)
         const char* kept;    // the folder Qt's settings go to ("": none)
     } rows[] = {
         {"own", nullptr, "own"},
         {"own/made", nullptr, "own/made"},  // made where missing
+        {"own/made", "homes/open", "own/made"},     // the home plays no part: one all users may write
+        {"own/made", "homes/missing", "own/made"},  // nor a missing one
         {"grouped", nullptr, ""},           // its group may write it
         {"open", nullptr, ""},              // all users may write it
         {"listed", nullptr, ""},            // another user may write it through its access list

@@ -19,6 +19,7 @@
 #include "platform/ui/scripted_modal.h"
 #include "support/as_user.h"
 #include "support/planted_link.h"
+#include "support/refused_programs.h"
 #include "support/stopped_save.h"
 #include "support/temp_dir.h"
 
@@ -695,6 +696,29 @@ TEST_F(KsFenster, ConductorProgramThroughAMembersLinkIsNotStartedAndTheLinkNamed
                                              "\" is a link of another user in a shared folder.\r\n");
             }
         }));
+    }
+    EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+// Whatever the reason the superuser's conductor program is refused, the window tells that
+// reason, naming the file or folder, and never a failed call.
+TEST_F(KsFenster, TheSuperusersConductorProgramRefusedIsToldByItsReason) {
+    if (::geteuid() != 0) GTEST_SKIP() << "other users' files need the superuser";
+    testing_support::TempDir tmp;
+    ASSERT_EQ(::chmod(tmp.path().c_str(), 0755), 0);
+    const std::string marker = tmp.file("ran");
+    for (const testing_support::RefusedProgram& p : testing_support::RefusedPrograms(tmp.path().string(), marker)) {
+        SCOPED_TRACE(p.what);
+        Seildatenbanknamepluspfad = p.program;
+        for (int sprache : {1, 2}) {
+            LangId = static_cast<int16_t>(sprache);
+            const std::size_t before = ui.messages.size();
+            F().Command3_Click();
+            ASSERT_EQ(ui.messages.size(), before + 1);
+            EXPECT_EQ(ui.messages.back().title,
+                      sprache == 1 ? " Fehler bei Programmstart..." : "Error extern program start...");
+            EXPECT_EQ(ui.messages.back().prompt, testing_support::RefusalTold(p, p.program, sprache));
+        }
     }
     EXPECT_FALSE(std::filesystem::exists(marker));
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/file/program_file.h"
 #include "platform/file/system_reason.h"
 #include "platform/system/system.h"
 #include "support/access_lists.h"
@@ -23,6 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::Account;
+using testing_support::kMember;
+using testing_support::kOtherMember;
+using testing_support::kSuperuser;
+using testing_support::kTeamGroup;
+using testing_support::kTeamLeader;
 using testing_support::RunAs;
 using testing_support::TempDir;
 using testing_support::WriteFile;
@@ -60,11 +66,6 @@ std::string MarkerFolder(const TempDir& dir) {
 // and for a member alike.
 TEST(ProgramChosen, AMembersLinkInATeamFolderRefusesTheStartNamingIt) {
     if (::geteuid() != 0) GTEST_SKIP() << "a team's folders and another member's link need the superuser";
-    using testing_support::kMember;
-    using testing_support::kOtherMember;
-    using testing_support::kSuperuser;
-    using testing_support::kTeamGroup;
-    using testing_support::kTeamLeader;
     const struct {
         const char* what;
         mode_t mode;  // of the folder the link lies in (the leader's, of the team's group)
@@ -203,4 +204,173 @@ TEST(ProgramChosen, TheDesktopOpenerIsJudgedAsAnyProgram) {
     EnvGuard own("PATH", dir.file("bin"));
     EXPECT_GT(sys::ShellOpen(dir.file("doc.pdf"), refused), 32);
     EXPECT_TRUE(Appears(marker));
+}
+
+namespace {
+
+// A copy of the system's shell at path, owner's, with mode: an interpreter someone put there.
+void ShellCopy(const std::string& path, const Account& owner, mode_t mode) {
+    fs::copy_file(fs::canonical("/bin/sh"), path);
+    ASSERT_EQ(::chown(path.c_str(), owner.uid, owner.gid), 0);
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+}
+
+// A folder of owner's and the team's group, with mode.
+void TeamFolder(const std::string& path, const Account& owner, mode_t mode) {
+    fs::create_directory(path);
+    ASSERT_EQ(::chown(path.c_str(), owner.uid, testing_support::kTeamGroup), 0);
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+}
+
+}  // namespace
+
+// A script the superuser starts runs only on an interpreter no one else could have chosen,
+// judged as the program is: a member's interpreter in the team's folder or in a sticky folder,
+// or the superuser's own in a folder its group may write, refuses the start naming the
+// interpreter; so does an interpreter that is a script itself (the system would start yet
+// another program, unjudged). Nothing runs then. A member starts such a script as before.
+TEST(ProgramChosen, TheSuperusersScriptRunsOnNoInterpreterAnotherUserCouldHaveChosen) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a member's interpreter and the team's folders need the superuser";
+    const struct {
+        const char* what;
+        const char* folder;  // the interpreter's: "bin" (the superuser's 0755), "team" (2770), "sticky" (1777)
+        const Account* owner;  // the interpreter's
+        bool script;           // the interpreter a script itself (running the system's shell)
+        const Account* starter;
+        Fault fault;  // None: started
+    } cases[] = {
+        {"the superuser's own interpreter", "bin", &kSuperuser, false, &kSuperuser, Fault::None},
+        {"a member's interpreter in the team's folder", "team", &kOtherMember, false, &kSuperuser,
+         Fault::OthersInterpreter},
+        {"a member's interpreter in a sticky folder", "sticky", &kOtherMember, false, &kSuperuser,
+         Fault::OthersInterpreter},
+        {"the superuser's interpreter in the team's folder", "team", &kSuperuser, false, &kSuperuser,
+         Fault::OthersInterpreter},
+        {"the superuser's interpreter that is a script itself", "bin", &kSuperuser, true, &kSuperuser,
+         Fault::ScriptInterpreter},
+        {"a member's interpreter in the team's folder, for a member", "team", &kOtherMember, false, &kMember,
+         Fault::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        const std::string marker = MarkerFolder(dir) + "/ran";
+        fs::create_directory(dir.file("bin"));
+        TeamFolder(dir.file("team"), kTeamLeader, 02770);
+        TeamFolder(dir.file("sticky"), kSuperuser, 01777);
+        const std::string interpreter = dir.file(std::string(c.folder) + "/sh");
+        if (c.script) {
+            WriteFile(interpreter, "#!/bin/sh\nexec /bin/sh \"$@\"\n");
+            ASSERT_EQ(::chmod(interpreter.c_str(), 0755), 0);
+        } else {
+            ShellCopy(interpreter, *c.owner, 0755);
+        }
+        const std::string program = dir.file("bin/tool");
+        WriteFile(program, "#!" + interpreter + "\n: > '" + marker + "'\n");
+        ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+        EXPECT_TRUE(RunAs(*c.starter, [&] {
+            const whole_file::Result r = sys::StartProgram(program);
+            EXPECT_EQ(r.fault, c.fault) << r.Text();
+            if (c.fault == Fault::None) {
+                EXPECT_TRUE(Appears(marker));
+                return;
+            }
+            EXPECT_EQ(r.target, interpreter);
+            EXPECT_TRUE(whole_file::ChosenByAnother(r));
+        }));
+        if (c.fault != Fault::None) EXPECT_FALSE(fs::exists(marker));
+    }
+}
+
+// A program the superuser starts (the conductor program, the desktop's opener) gets a search
+// path of only the folders no one else could put a program into, in their order: a member's
+// helper in the team's folder or in a sticky folder on PATH, first or last, never runs, and
+// the superuser's own helper further on is found. A member's start keeps PATH as it is.
+TEST(ProgramChosen, WhatTheSuperusersProgramLooksUpOnItsPathIsNoOtherUsersChoice) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a member's helper and the team's folders need the superuser";
+    const struct {
+        const char* what;
+        bool opener;         // the desktop's opener (else the conductor program)
+        mode_t team;         // the member's helper's folder: the team's (2770) or a sticky one (1777)
+        bool first;          // that folder first on PATH, the superuser's own helper after it (else last, none)
+        const Account* starter;
+        bool members_runs;
+    } cases[] = {
+        {"the conductor program, the team's folder first", false, 02770, true, &kSuperuser, false},
+        {"the conductor program, a sticky folder last", false, 01777, false, &kSuperuser, false},
+        {"the opener, the team's folder first", true, 02770, true, &kSuperuser, false},
+        {"the opener, a sticky folder last", true, 01777, false, &kSuperuser, false},
+        {"the conductor program of a member, the team's folder first", false, 02770, true, &kMember, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        const std::string markers = MarkerFolder(dir);
+        fs::create_directory(dir.file("bin"));
+        fs::create_directory(dir.file("own"));
+        TeamFolder(dir.file("team"), c.team == 01777 ? kSuperuser : kTeamLeader, c.team);
+        // The program looks its helper up by name, then tells it is done.
+        const std::string program = dir.file(c.opener ? "bin/xdg-open" : "bin/tool");
+        WriteFile(program, "#!/bin/sh\nhelper\n: > '" + markers + "/done'\n");
+        ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+        WriteFile(dir.file("own/helper"), "#!/bin/sh\n: > '" + markers + "/own'\n");
+        ASSERT_EQ(::chmod(dir.file("own/helper").c_str(), 0755), 0);
+        const std::string helper = dir.file("team/helper");
+        ASSERT_TRUE(RunAs(kOtherMember, [&] {
+            WriteFile(helper, "#!/bin/sh\n: > '" + markers + "/members'\n");
+            ASSERT_EQ(::chmod(helper.c_str(), 0755), 0);
+        }));
+        WriteFile(dir.file("doc.pdf"), "%PDF");
+        ::chmod(dir.file("doc.pdf").c_str(), 0644);
+        EnvGuard path("PATH", c.first ? dir.file("team") + ":" + dir.file("own") + ":" + dir.file("bin")
+                                      : dir.file("bin") + ":" + dir.file("team"));
+        EXPECT_TRUE(RunAs(*c.starter, [&] {
+            if (c.opener) {
+                whole_file::Result refused;
+                EXPECT_GT(sys::ShellOpen(dir.file("doc.pdf"), refused), 32) << refused.Text();
+            } else {
+                EXPECT_TRUE(sys::StartProgram(program));
+            }
+            EXPECT_TRUE(Appears(markers + "/done"));
+        }));
+        EXPECT_EQ(fs::exists(markers + "/members"), c.members_runs);
+        if (c.first && !c.members_runs) EXPECT_TRUE(fs::exists(markers + "/own"));
+    }
+}
+
+// The search path given is the one judged: relative folders and every folder another user
+// could put a program into are dropped, the others kept in their order; an ordinary user's
+// path is kept as it is.
+TEST(ProgramChosen, TheSuperusersSearchPathKeepsOnlyItsOwnFoldersInOrder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "folders of other users need the superuser";
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const Account other = testing_support::kSecondUser;
+    const struct {
+        const char* name;
+        mode_t mode;
+        bool others;  // another user's
+        bool kept;
+    } folders[] = {
+        {"a", 0755, false, true},  {"group", 0775, false, false}, {"all", 0777, false, false},
+        {"sticky", 01777, false, false}, {"theirs", 0755, true, false}, {"b", 0700, false, true},
+    };
+    std::string path = "relative:";
+    std::string kept;
+    for (const auto& f : folders) {
+        const std::string folder = dir.file(f.name);
+        fs::create_directory(folder);
+        if (f.others) ASSERT_EQ(::chown(folder.c_str(), other.uid, other.gid), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), f.mode), 0);
+        path += folder + ":";
+        if (f.kept) kept += (kept.empty() ? "" : ":") + folder;
+    }
+    // Below a folder another user could swap, and missing.
+    path += dir.file("all/below") + ":" + dir.file("missing") + "::.";
+    fs::create_directory(dir.file("all/below"));
+    ::chmod(dir.file("all/below").c_str(), 0755);
+    EXPECT_EQ(whole_file::SearchPathFor(path), kept);
+    EXPECT_TRUE(RunAs(testing_support::kFirstUser, [&] { EXPECT_EQ(whole_file::SearchPathFor(path), path); }));
 }

@@ -125,6 +125,14 @@ TEST(SettingsStore, TheUsersFoldersAreMadeItsAloneAndNeverAMissingHome) {
             EXPECT_EQ(r.reason.target, dir.file("gone"));
             EXPECT_FALSE(fs::exists(dir.file("gone")));
         }
+        {
+            // Where XDG_CONFIG_HOME names the folder, the home plays no part, missing or not.
+            EnvGuard config("XDG_CONFIG_HOME", dir.file("config"));
+            EnvGuard home("HOME", dir.file("gone"));
+            EXPECT_TRUE(SaveSetting("KYT", "S", "k", "4"));
+            EXPECT_EQ(GetSetting("KYT", "S", "k", "x"), "4");
+            EXPECT_FALSE(fs::exists(dir.file("gone")));
+        }
         ::umask(kept);
     }));
 }
