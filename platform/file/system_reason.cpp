@@ -71,7 +71,7 @@ std::string Reason(const Result& r, bool german) {
         if (o.fault == r.fault) return german ? o.de : o.en;
     if (r.fault == Fault::Missing) return SystemReason(ENOENT, german);
     if (r.fault == Fault::System) return SystemReason(r.error ? r.error : EIO, german);
-    return r.Text();
+    return {};
 }
 
 std::string ReasonNamed(const Result& r, bool german) {

@@ -25,6 +25,7 @@
 #include "platform/file/lock_wait.h"
 #include "platform/file/replace_if_still.h"
 #include "platform/file/resolved_path.h"
+#include "platform/file/system_reason.h"
 #include "platform/file/save_journal.h"
 
 namespace whole_file {
@@ -778,26 +779,8 @@ Result ReadWritten(const Held& h, std::size_t max_bytes, std::string& bytes) {
     return r;
 }
 
-std::string Result::Text() const {
-    switch (fault) {
-        case Fault::None: return {};
-        case Fault::NotRegular: return "not a regular file";
-        case Fault::ForeignLink: return "a link of another user in a shared folder";
-        case Fault::ReadOnly: return "read-only";
-        case Fault::Busy: return "another program is saving the file";
-        case Fault::InUse: return "another program is using the file";
-        case Fault::TooLarge: return "too large";
-        case Fault::Missing: return std::strerror(ENOENT);
-        case Fault::NotTheFileRead: return "the path no longer leads to the file that was read";
-        case Fault::Moved: return "another program has since given the file saved another name";
-        case Fault::OthersFile: return "a file another user owns or may change";
-        case Fault::OthersFolder: return "a folder another user may change";
-        case Fault::OthersInterpreter: return "an interpreter another user may change or put in its place";
-        case Fault::ScriptInterpreter: return "an interpreter that is a script itself";
-        case Fault::System: return std::strerror(error ? error : EIO);
-    }
-    return {};
-}
+// The reason in English, from the one table of reasons in both languages.
+std::string Result::Text() const { return fault == Fault::None ? std::string() : Reason(*this, false); }
 
 Result LinkFree(const std::string& path) {
     ResolvedPath where;
