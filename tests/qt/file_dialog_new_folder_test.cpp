@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,14 @@ public:
                 if (!w->isVisible()) continue;
                 if (auto* ask = qobject_cast<QInputDialog*>(w)) {
                     asked_ << ask->labelText();
+                    if (const char* ordner = std::getenv("KYT_SHOT_DIR"))
+                        ask->grab().save(QString(ordner) + QString("/new_folder_asked_%1.png").arg(asked_.size()));
                     ask->setTextValue(name_);
                     ask->accept();
                 } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
                     told_ << box->text();
+                    if (const char* ordner = std::getenv("KYT_SHOT_DIR"))
+                        box->grab().save(QString(ordner) + QString("/new_folder_told_%1.png").arg(told_.size()));
                     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
                     else box->accept();
                 }
@@ -126,6 +131,10 @@ TEST(FileDialogNewFolder, TheButtonAsksTheNameAndTheFolderMadeIsShownSelected) {
                 const QModelIndexList selected = view->selectionModel()->selectedRows();
                 ASSERT_EQ(selected.size(), 1);
                 EXPECT_EQ(selected.front().data().toString(), "Neu ü");
+                // For a look at the dialog as the user sees it.
+                if (const char* ordner = std::getenv("KYT_SHOT_DIR"))
+                    d.grab().save(QString(ordner) + QString("/new_folder_%1_%2.png").arg(language.lang).arg(
+                                                        QString(kind.what).replace(' ', '_')));
                 // Gone on into another folder, the user makes one there.
                 d.setDirectory(QString::fromStdString((team / "sub").string()));
                 ASSERT_TRUE(Listed(d, "b.mdb").isValid());
